@@ -1,0 +1,62 @@
+#pragma once
+
+namespace eng {
+
+// Intrusive reference count. A new object starts at one reference owned by
+// its creator; create() factories hand that reference to the autorelease pool.
+class Ref {
+public:
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned int retainCount() const { return refCount_; }
+
+    // Per-frame hook called by the scheduler for update targets.
+    virtual void update(float dt) { (void)dt; }
+
+protected:
+    Ref();
+    Ref(const Ref&) : refCount_(1) {}
+    Ref& operator=(const Ref&) { return *this; }
+
+private:
+    unsigned int refCount_;
+};
+
+// Member-function selectors that targets hand to the scheduler, menus,
+// the notification centre and instant actions.
+class Node;
+using SEL_SCHEDULE = void (Ref::*)(float);
+using SEL_CallFunc = void (Ref::*)();
+using SEL_CallFuncN = void (Ref::*)(Node*);
+using SEL_CallFuncND = void (Ref::*)(Node*, void*);
+using SEL_CallFuncO = void (Ref::*)(Ref*);
+using SEL_MenuHandler = void (Ref::*)(Ref*);
+
+#define schedule_selector(_SELECTOR) static_cast<eng::SEL_SCHEDULE>(&_SELECTOR)
+#define callfunc_selector(_SELECTOR) static_cast<eng::SEL_CallFunc>(&_SELECTOR)
+#define callfuncN_selector(_SELECTOR) static_cast<eng::SEL_CallFuncN>(&_SELECTOR)
+#define callfuncND_selector(_SELECTOR) static_cast<eng::SEL_CallFuncND>(&_SELECTOR)
+#define callfuncO_selector(_SELECTOR) static_cast<eng::SEL_CallFuncO>(&_SELECTOR)
+#define menu_selector(_SELECTOR) static_cast<eng::SEL_MenuHandler>(&_SELECTOR)
+
+// Retaining assignment for members that hold objects.
+template <typename T>
+inline void safeAssign(T*& member, T* value) {
+    if (member == value) return;
+    if (value) value->retain();
+    if (member) member->release();
+    member = value;
+}
+
+template <typename T>
+inline void safeRelease(T*& member) {
+    if (member) {
+        member->release();
+        member = nullptr;
+    }
+}
+
+}  // namespace eng

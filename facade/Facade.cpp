@@ -1,0 +1,243 @@
+#include "facade/Facade.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "facade/ICommand.h"
+#include "facade/Mediator.h"
+#include "facade/Proxy.h"
+
+namespace mvc {
+
+namespace {
+
+Facade* g_instance = nullptr;
+
+void logLine(const std::string& text) {
+    std::fprintf(stderr, "mvc: %s\n", text.c_str());
+}
+
+}  // namespace
+
+Facade* Facade::getInstance() {
+    if (!g_instance) new Facade();  // the constructor stores itself
+    return g_instance;
+}
+
+void Facade::destroyInstance() {
+    delete g_instance;
+}
+
+Facade::Facade() {
+    if (!g_instance) {
+        g_instance = this;
+    } else {
+        logLine("a facade instance already exists; the new facade is not shared");
+    }
+}
+
+Facade::~Facade() {
+    // Empty the tables first so destructors that call back find nothing.
+    std::vector<ProxyEntry> proxies;
+    std::vector<MediatorEntry> mediators;
+    for (auto& entry : proxies_)
+        proxies.push_back(entry.second);
+    for (auto& entry : mediators_)
+        mediators.push_back(std::move(entry.second));
+    proxies_.clear();
+    mediators_.clear();
+    observers_.clear();
+    commands_.clear();
+
+    // Newest first, mediators before the proxies they may use.
+    std::sort(mediators.begin(), mediators.end(),
+              [](const MediatorEntry& a, const MediatorEntry& b) { return a.serial > b.serial; });
+    std::sort(proxies.begin(), proxies.end(),
+              [](const ProxyEntry& a, const ProxyEntry& b) { return a.serial > b.serial; });
+    for (MediatorEntry& entry : mediators)
+        delete entry.mediator;
+    for (ProxyEntry& entry : proxies)
+        delete entry.proxy;
+
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void Facade::initializeFacade() {}
+
+bool Facade::registerCommand(const std::string& name, ICommand* command) {
+    if (!command) {
+        logLine("registerCommand(\"" + name + "\"): null command");
+        return false;
+    }
+    auto found = commands_.find(name);
+    if (found != commands_.end()) {
+        if (found->second == command) return true;
+        found->second = command;
+        for (Observer& observer : observers_[name]) {
+            if (observer.command) {
+                observer.command = command;
+                break;
+            }
+        }
+        return true;
+    }
+    commands_.emplace(name, command);
+    observers_[name].push_back(Observer{command, nullptr});
+    return true;
+}
+
+bool Facade::removeCommand(const std::string& name) {
+    auto found = commands_.find(name);
+    if (found == commands_.end()) return false;
+    ICommand* command = found->second;
+    commands_.erase(found);
+    dropObserver(name, command, nullptr);
+    return true;
+}
+
+bool Facade::hasCommand(const std::string& name) const {
+    return commands_.count(name) != 0;
+}
+
+bool Facade::registerProxy(Proxy* proxy) {
+    if (!proxy) {
+        logLine("registerProxy: null proxy");
+        return false;
+    }
+    const std::string name = proxy->getProxyName();
+    // Loop: an old proxy's onRemove might register yet another one here.
+    for (auto found = proxies_.find(name); found != proxies_.end(); found = proxies_.find(name)) {
+        if (found->second.proxy == proxy) return true;
+        removeProxy(name);
+    }
+    proxies_.emplace(name, ProxyEntry{proxy, serial_++});
+    proxy->onRegister();
+    return true;
+}
+
+Proxy* Facade::retrieveProxy(const std::string& name) const {
+    auto found = proxies_.find(name);
+    return found == proxies_.end() ? nullptr : found->second.proxy;
+}
+
+Proxy* Facade::removeProxy(const std::string& name) {
+    auto found = proxies_.find(name);
+    if (found == proxies_.end()) return nullptr;
+    Proxy* proxy = found->second.proxy;
+    proxies_.erase(found);
+    proxy->onRemove();
+    return proxy;
+}
+
+bool Facade::hasProxy(const std::string& name) const {
+    return proxies_.count(name) != 0;
+}
+
+bool Facade::registerMediator(Mediator* mediator) {
+    if (!mediator) {
+        logLine("registerMediator: null mediator");
+        return false;
+    }
+    const std::string name = mediator->getMediatorName();
+    for (auto found = mediators_.find(name); found != mediators_.end(); found = mediators_.find(name)) {
+        if (found->second.mediator == mediator) return true;
+        removeMediator(name);
+    }
+
+    MediatorEntry entry{mediator, {}, serial_++};
+    for (std::string& interest : mediator->listNotificationInterests()) {
+        if (std::find(entry.interests.begin(), entry.interests.end(), interest) != entry.interests.end()) {
+            continue;  // a name listed twice is delivered once
+        }
+        observers_[interest].push_back(Observer{nullptr, mediator});
+        entry.interests.push_back(std::move(interest));
+    }
+    mediators_.emplace(name, std::move(entry));
+    mediator->onRegister();
+    return true;
+}
+
+Mediator* Facade::retrieveMediator(const std::string& name) const {
+    auto found = mediators_.find(name);
+    return found == mediators_.end() ? nullptr : found->second.mediator;
+}
+
+Mediator* Facade::removeMediator(const std::string& name) {
+    auto found = mediators_.find(name);
+    if (found == mediators_.end()) return nullptr;
+    MediatorEntry entry = std::move(found->second);
+    mediators_.erase(found);
+    for (const std::string& interest : entry.interests)
+        dropObserver(interest, nullptr, entry.mediator);
+    entry.mediator->onRemove();
+    return entry.mediator;
+}
+
+bool Facade::hasMediator(const std::string& name) const {
+    return mediators_.count(name) != 0;
+}
+
+void Facade::sendNotification(const std::string& name, void* body, const std::string& type) {
+    auto found = observers_.find(name);
+    if (found == observers_.end()) return;
+    // Lists are only erased when no delivery runs and unordered_map keeps
+    // references across inserts, so this pointer holds for the whole loop.
+    std::vector<Observer>* list = &found->second;
+    const std::size_t count = list->size();  // later additions wait for the next send
+    if (count == 0) return;
+
+    if (depth_ == notes_.size()) notes_.push_back(std::make_unique<Notification>());
+    Notification* note = notes_[depth_].get();
+    note->reset(name, body, type);
+
+    ++depth_;
+    for (std::size_t i = 0; i < count; ++i) {
+        // Copy: the handler may remove (and delete) itself or grow the list.
+        const Observer observer = (*list)[i];
+        if (observer.mediator) {
+            observer.mediator->handleNotification(note);
+        } else if (observer.command) {
+            observer.command->execute(note);
+        }
+    }
+    --depth_;
+    note->body_ = nullptr;
+    if (depth_ == 0 && dirty_) compact();
+}
+
+void Facade::dropObserver(const std::string& name, const ICommand* command, const Mediator* mediator) {
+    auto found = observers_.find(name);
+    if (found == observers_.end()) return;
+    std::vector<Observer>& list = found->second;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        const bool match = command ? it->command == command : it->mediator == mediator;
+        if (!match) continue;
+        if (depth_ == 0) {
+            list.erase(it);
+            if (list.empty()) observers_.erase(found);
+        } else {
+            // A delivery may be walking this list: blank the entry, sweep later.
+            *it = Observer{nullptr, nullptr};
+            dirty_ = true;
+        }
+        return;
+    }
+}
+
+void Facade::compact() {
+    dirty_ = false;
+    for (auto it = observers_.begin(); it != observers_.end();) {
+        std::vector<Observer>& list = it->second;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const Observer& o) { return !o.command && !o.mediator; }),
+                   list.end());
+        if (list.empty()) {
+            it = observers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace mvc

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "facade/Notification.h"
+
+namespace mvc {
+
+class ICommand;
+class Mediator;
+class Proxy;
+
+// The one facade of the program: binds notification names to commands, holds
+// proxies and mediators by name, and delivers notifications synchronously.
+//
+// Ownership:
+// - Commands are never owned: the caller keeps every command object alive
+//   while it is bound, and deletes it itself.
+// - A registered proxy or mediator belongs to the facade and is deleted with
+//   it. removeProxy/removeMediator, and replacement by another object under the
+//   same name, hand it back to the caller undeleted.
+//
+// Delivery reaches every observer of the name in registration order (a command
+// from its registerCommand, a mediator from its registerMediator). Handlers may
+// send, register and remove during delivery: an observer removed meanwhile gets
+// nothing more, one added meanwhile waits for the next notification. The facade
+// must not be destroyed while it delivers.
+class Facade {
+public:
+    // The shared instance; a plain facade is made on first use when no derived
+    // facade was constructed.
+    static Facade* getInstance();
+    // Deletes the shared instance (and what it owns); the next getInstance
+    // starts afresh.
+    static void destroyInstance();
+
+    virtual ~Facade();
+
+    Facade(const Facade&) = delete;
+    Facade& operator=(const Facade&) = delete;
+
+    // Binds name to command. A name already bound keeps its place in the
+    // delivery order and takes the new command. False for a null command.
+    bool registerCommand(const std::string& name, ICommand* command);
+    // Unbinds name; false when it was not bound. The command is not deleted.
+    bool removeCommand(const std::string& name);
+    bool hasCommand(const std::string& name) const;
+
+    // Registers under getProxyName(); a proxy already there under that name is
+    // removed first (its onRemove runs, it is not deleted). False for null.
+    bool registerProxy(Proxy* proxy);
+    Proxy* retrieveProxy(const std::string& name) const;
+    // Unregisters and returns the proxy (after its onRemove), or null.
+    Proxy* removeProxy(const std::string& name);
+    bool hasProxy(const std::string& name) const;
+
+    // Registers under getMediatorName() and observes its interests; a mediator
+    // already there under that name is removed first (onRemove runs, its
+    // interests are dropped, it is not deleted). False for null.
+    bool registerMediator(Mediator* mediator);
+    Mediator* retrieveMediator(const std::string& name) const;
+    // Unregisters and returns the mediator (after its onRemove), or null.
+    Mediator* removeMediator(const std::string& name);
+    bool hasMediator(const std::string& name) const;
+
+    void sendNotification(const std::string& name, void* body = nullptr,
+                          const std::string& type = std::string());
+
+protected:
+    // The first facade constructed becomes the shared instance. A derived
+    // facade calls initializeFacade from its own constructor.
+    Facade();
+
+    virtual void initializeFacade();
+
+private:
+    // One entry of a name's delivery list; both null once removed mid-delivery.
+    struct Observer {
+        ICommand* command;
+        Mediator* mediator;
+    };
+    struct ProxyEntry {
+        Proxy* proxy;
+        std::uint64_t serial;
+    };
+    struct MediatorEntry {
+        Mediator* mediator;
+        std::vector<std::string> interests;
+        std::uint64_t serial;
+    };
+
+    void dropObserver(const std::string& name, const ICommand* command, const Mediator* mediator);
+    void compact();
+
+    std::unordered_map<std::string, std::vector<Observer>> observers_;
+    std::unordered_map<std::string, ICommand*> commands_;
+    std::unordered_map<std::string, ProxyEntry> proxies_;
+    std::unordered_map<std::string, MediatorEntry> mediators_;
+    // One reusable notification per nesting level, so sending allocates nothing
+    // once warm.
+    std::vector<std::unique_ptr<Notification>> notes_;
+    std::size_t depth_ = 0;
+    bool dirty_ = false;
+    std::uint64_t serial_ = 0;
+};
+
+}  // namespace mvc
