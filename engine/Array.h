@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/SnapshotIterator.h"
 
 namespace eng {
 
@@ -49,8 +50,8 @@ public:
     // Stable sort; lessThan(a, b) is true when a goes before b.
     void sort(const std::function<bool(Ref*, Ref*)>& lessThan);
 
-    class Iterator;
-    struct End {};
+    using Iterator = SnapshotIterator<Ref*>;
+    using End = Iterator::End;
     Iterator begin() const;
     End end() const { return End{}; }
 
@@ -59,32 +60,6 @@ protected:
 
 private:
     std::vector<Ref*> objects_;
-};
-
-class Array::Iterator {
-public:
-    explicit Iterator(std::vector<Ref*> snapshot) : items_(std::move(snapshot)) {}
-    Iterator(Iterator&& other) noexcept : items_(std::move(other.items_)), index_(other.index_) {
-        other.items_.clear();
-    }
-    Iterator(const Iterator&) = delete;
-    Iterator& operator=(const Iterator&) = delete;
-    Iterator& operator=(Iterator&&) = delete;
-    ~Iterator() {
-        for (Ref* object : items_)
-            object->release();
-    }
-
-    Ref* operator*() const { return items_[index_]; }
-    Iterator& operator++() {
-        ++index_;
-        return *this;
-    }
-    bool operator!=(const End&) const { return index_ < items_.size(); }
-
-private:
-    std::vector<Ref*> items_;
-    std::size_t index_ = 0;
 };
 
 }  // namespace eng

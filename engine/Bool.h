@@ -1,25 +1,9 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/Boxed.h"
 
 namespace eng {
 
-// Boxed bool.
-class Bool : public Ref {
-public:
-    static Bool* create(bool value) {
-        Bool* boxed = new Bool(value);
-        boxed->autorelease();
-        return boxed;
-    }
-
-    bool getValue() const { return value_; }
-
-protected:
-    explicit Bool(bool value) : value_(value) {}
-
-private:
-    bool value_;
-};
+using Bool = Boxed<bool>;
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/SnapshotIterator.h"
 
 namespace eng {
 
@@ -56,8 +57,8 @@ public:
     std::size_t count() const { return entries_.size(); }
     KeyKind keyKind() const { return kind_; }
 
-    class Iterator;
-    struct End {};
+    using Iterator = SnapshotIterator<Element>;
+    using End = Iterator::End;
     Iterator begin() const;
     End end() const { return End{}; }
 
@@ -76,30 +77,8 @@ private:
     std::unordered_map<intptr_t, EntryList::iterator> intIndex_;
 };
 
-class Dictionary::Iterator {
-public:
-    explicit Iterator(std::vector<Element> snapshot) : items_(std::move(snapshot)) {}
-    Iterator(Iterator&& other) noexcept : items_(std::move(other.items_)), index_(other.index_) {
-        other.items_.clear();
-    }
-    Iterator(const Iterator&) = delete;
-    Iterator& operator=(const Iterator&) = delete;
-    Iterator& operator=(Iterator&&) = delete;
-    ~Iterator() {
-        for (Element& element : items_)
-            element.object->release();
-    }
-
-    const Element& operator*() const { return items_[index_]; }
-    Iterator& operator++() {
-        ++index_;
-        return *this;
-    }
-    bool operator!=(const End&) const { return index_ < items_.size(); }
-
-private:
-    std::vector<Element> items_;
-    std::size_t index_ = 0;
-};
+inline Ref* snapshotObject(const Dictionary::Element& element) {
+    return element.object;
+}
 
 }  // namespace eng

@@ -1,25 +1,9 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/Boxed.h"
 
 namespace eng {
 
-// Boxed int.
-class Integer : public Ref {
-public:
-    static Integer* create(int value) {
-        Integer* boxed = new Integer(value);
-        boxed->autorelease();
-        return boxed;
-    }
-
-    int getValue() const { return value_; }
-
-protected:
-    explicit Integer(int value) : value_(value) {}
-
-private:
-    int value_;
-};
+using Integer = Boxed<int>;
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include "engine/String.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -26,15 +28,7 @@ void log(const char* format, ...) {
     if (format) {
         va_list args;
         va_start(args, format);
-        va_list copy;
-        va_copy(copy, args);
-        int needed = std::vsnprintf(nullptr, 0, format, copy);
-        va_end(copy);
-        if (needed > 0) {
-            line.resize(static_cast<std::size_t>(needed) + 1);
-            std::vsnprintf(&line[0], line.size(), format, args);
-            line.resize(static_cast<std::size_t>(needed));
-        }
+        line = formatV(format, args);
         va_end(args);
     }
 

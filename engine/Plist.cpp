@@ -17,6 +17,7 @@
 #include "engine/Integer.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "engine/XmlText.h"
 
 namespace eng {
 
@@ -184,25 +185,7 @@ void appendEscaped(std::string& out, const std::string& text) {
             out += "&#" + std::to_string(static_cast<int>(ch)) + ";";
         return;
     }
-    for (char ch : text) {
-        switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '\r':
-                out += "&#13;";
-                break;
-            default:
-                out += ch;
-                break;
-        }
-    }
+    appendXmlEscaped(out, text);
 }
 
 std::string formatReal(double value) {

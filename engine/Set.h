@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/SnapshotIterator.h"
 
 namespace eng {
 
@@ -25,8 +26,8 @@ public:
     bool containsObject(const Ref* object) const;
     std::size_t count() const { return order_.size(); }
 
-    class Iterator;
-    struct End {};
+    using Iterator = SnapshotIterator<Ref*>;
+    using End = Iterator::End;
     Iterator begin() const;
     End end() const { return End{}; }
 
@@ -36,32 +37,6 @@ protected:
 private:
     std::list<Ref*> order_;
     std::unordered_map<const Ref*, std::list<Ref*>::iterator> index_;
-};
-
-class Set::Iterator {
-public:
-    explicit Iterator(std::vector<Ref*> snapshot) : items_(std::move(snapshot)) {}
-    Iterator(Iterator&& other) noexcept : items_(std::move(other.items_)), index_(other.index_) {
-        other.items_.clear();
-    }
-    Iterator(const Iterator&) = delete;
-    Iterator& operator=(const Iterator&) = delete;
-    Iterator& operator=(Iterator&&) = delete;
-    ~Iterator() {
-        for (Ref* object : items_)
-            object->release();
-    }
-
-    Ref* operator*() const { return items_[index_]; }
-    Iterator& operator++() {
-        ++index_;
-        return *this;
-    }
-    bool operator!=(const End&) const { return index_ < items_.size(); }
-
-private:
-    std::vector<Ref*> items_;
-    std::size_t index_ = 0;
 };
 
 }  // namespace eng

@@ -8,6 +8,20 @@
 
 namespace eng {
 
+std::string formatV(const char* format, va_list args) {
+    std::string text;
+    va_list copy;
+    va_copy(copy, args);
+    int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (needed > 0) {
+        text.resize(static_cast<std::size_t>(needed) + 1);
+        std::vsnprintf(&text[0], text.size(), format, args);
+        text.resize(static_cast<std::size_t>(needed));
+    }
+    return text;
+}
+
 String* String::create(const std::string& text) {
     String* string = new String(text);
     string->autorelease();
@@ -19,15 +33,7 @@ String* String::createWithFormat(const char* format, ...) {
     if (format) {
         va_list args;
         va_start(args, format);
-        va_list copy;
-        va_copy(copy, args);
-        int needed = std::vsnprintf(nullptr, 0, format, copy);
-        va_end(copy);
-        if (needed > 0) {
-            text.resize(static_cast<std::size_t>(needed) + 1);
-            std::vsnprintf(&text[0], text.size(), format, args);
-            text.resize(static_cast<std::size_t>(needed));
-        }
+        text = formatV(format, args);
         va_end(args);
     }
     return create(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -7,6 +8,9 @@
 #include "engine/Ref.h"
 
 namespace eng {
+
+// printf-style formatting into a string of any length.
+std::string formatV(const char* format, va_list args);
 
 // Immutable engine string.
 class String : public Ref {

@@ -9,6 +9,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/XmlText.h"
 
 namespace eng {
 
@@ -19,36 +20,6 @@ UserDefault* s_instance = nullptr;
 const char kFileName[] = "UserDefault.xml";
 const char kRootName[] = "userDefaultRoot";
 const char kEntryName[] = "entry";
-
-// Attribute text with markup and control characters escaped, so that every
-// byte comes back as it was written.
-void appendEscaped(std::string& out, const std::string& text) {
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7f) {
-                    char ref[8];
-                    std::snprintf(ref, sizeof(ref), "&#x%X;", byte);
-                    out += ref;
-                } else {
-                    out += c;
-                }
-        }
-    }
-}
 
 std::string formatNumber(const char* format, double value) {
     char text[64];
@@ -191,9 +162,9 @@ bool UserDefault::flush() {
     xml += ">\n";
     for (const auto& entry : values_) {
         xml += "    <entry key=\"";
-        appendEscaped(xml, entry.first);
+        appendXmlEscaped(xml, entry.first);
         xml += "\" value=\"";
-        appendEscaped(xml, entry.second);
+        appendXmlEscaped(xml, entry.second);
         xml += "\"/>\n";
     }
     xml += "</";
