@@ -1,0 +1,71 @@
+#include "engine/Action.h"
+
+#include "engine/Log.h"
+
+namespace eng {
+
+void logWrongZoneObject(const char* className) {
+    log("%s::copyWithZone: the zone carries an object of another class", className);
+}
+
+Action::~Action() = default;
+
+Ref* Action::copyWithZone(Zone* zone) {
+    Action* copy = zoneObject<Action>(
+        zone, [] { return new Action(); }, "Action");
+    if (copy) copy->tag_ = tag_;
+    return copy;
+}
+
+Action* Action::copy() {
+    Ref* made = copyWithZone(nullptr);
+    Action* action = dynamic_cast<Action*>(made);
+    if (!action && made) {
+        log("Action::copy: the copy is not an action");
+        made->release();
+    }
+    return action;
+}
+
+bool Action::isDone() const {
+    return true;
+}
+
+void Action::startWithTarget(Node* target) {
+    originalTarget_ = target;
+    target_ = target;
+}
+
+void Action::stop() {
+    target_ = nullptr;
+}
+
+void Action::step(float dt) {
+    (void)dt;
+}
+
+void Action::update(float t) {
+    (void)t;
+}
+
+Action* Action::reverse() {
+    log("Action::reverse: this action has no reverse");
+    return nullptr;
+}
+
+Ref* FiniteTimeAction::copyWithZone(Zone* zone) {
+    FiniteTimeAction* copy = zoneObject<FiniteTimeAction>(
+        zone, [] { return new FiniteTimeAction(); }, "FiniteTimeAction");
+    if (!copy) return nullptr;
+    Zone base(copy);
+    Action::copyWithZone(&base);
+    copy->duration_ = duration_;
+    return copy;
+}
+
+FiniteTimeAction* FiniteTimeAction::reverse() {
+    log("FiniteTimeAction::reverse: this action has no reverse");
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,212 @@
+#include "engine/Menu.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
+#include "engine/Touch.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kDefaultPadding = 5.0f;
+
+std::vector<MenuItem*> itemsOf(const Node* menu) {
+    std::vector<MenuItem*> items;
+    for (Ref* object : *menu->getChildren())
+        if (MenuItem* item = dynamic_cast<MenuItem*>(object)) items.push_back(item);
+    return items;
+}
+
+}  // namespace
+
+Menu::~Menu() {
+    safeRelease(selectedItem_);
+}
+
+Menu* Menu::create() {
+    return createWithArray(nullptr);
+}
+
+Menu* Menu::create(MenuItem* item, ...) {
+    Array* items = Array::create();
+    va_list args;
+    va_start(args, item);
+    for (MenuItem* next = item; next; next = va_arg(args, MenuItem*))
+        items->addObject(next);
+    va_end(args);
+    return createWithArray(items);
+}
+
+Menu* Menu::createWithItem(MenuItem* item) {
+    return create(item, nullptr);
+}
+
+Menu* Menu::createWithArray(Array* items) {
+    Menu* menu = new Menu();
+    if (!menu->initWithArray(items)) {
+        delete menu;
+        return nullptr;
+    }
+    menu->autorelease();
+    return menu;
+}
+
+bool Menu::init() {
+    return initWithArray(nullptr);
+}
+
+bool Menu::initWithArray(Array* items) {
+    if (!Layer::init()) return false;
+    setTouchPriority(kMenuHandlerPriority);
+    setTouchEnabled(true);
+    enabled_ = true;
+    state_ = State::Waiting;
+    Size win = Director::getInstance()->getWinSize();
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint(Point(0.5f, 0.5f));
+    setContentSize(win);
+    setPosition(Point(win.width / 2, win.height / 2));
+    if (items) {
+        int z = 0;
+        for (Ref* object : *items) {
+            MenuItem* item = dynamic_cast<MenuItem*>(object);
+            if (!item) {
+                log("Menu: an entry of the item list is not a menu item");
+                continue;
+            }
+            addChild(item, z++);
+        }
+    }
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+    return true;
+}
+
+void Menu::setSelectedItem(MenuItem* item) {
+    safeAssign(selectedItem_, item);
+}
+
+void Menu::dropTracking() {
+    if (selectedItem_) selectedItem_->unselected();
+    setSelectedItem(nullptr);
+    state_ = State::Waiting;
+}
+
+void Menu::removeChild(Node* child, bool cleanup) {
+    if (child && child == selectedItem_) dropTracking();
+    Layer::removeChild(child, cleanup);
+}
+
+void Menu::removeAllChildrenWithCleanup(bool cleanup) {
+    if (selectedItem_) dropTracking();
+    Layer::removeAllChildrenWithCleanup(cleanup);
+}
+
+void Menu::onExit() {
+    if (state_ == State::TrackingTouch) dropTracking();
+    Layer::onExit();
+}
+
+void Menu::alignItemsVertically() {
+    alignItemsVerticallyWithPadding(kDefaultPadding);
+}
+
+void Menu::alignItemsVerticallyWithPadding(float padding) {
+    std::vector<MenuItem*> items = itemsOf(this);
+    if (items.empty()) return;
+    float height = -padding;
+    for (MenuItem* item : items)
+        height += item->getContentSize().height * item->getScaleY() + padding;
+    float y = height / 2.0f;
+    for (MenuItem* item : items) {
+        float h = item->getContentSize().height * item->getScaleY();
+        item->setPosition(Point(0.0f, y - h / 2.0f));
+        y -= h + padding;
+    }
+}
+
+void Menu::alignItemsHorizontally() {
+    alignItemsHorizontallyWithPadding(kDefaultPadding);
+}
+
+void Menu::alignItemsHorizontallyWithPadding(float padding) {
+    std::vector<MenuItem*> items = itemsOf(this);
+    if (items.empty()) return;
+    float width = -padding;
+    for (MenuItem* item : items)
+        width += item->getContentSize().width * item->getScaleX() + padding;
+    float x = -width / 2.0f;
+    for (MenuItem* item : items) {
+        float w = item->getContentSize().width * item->getScaleX();
+        item->setPosition(Point(x + w / 2.0f, 0.0f));
+        x += w + padding;
+    }
+}
+
+MenuItem* Menu::itemForTouch(Touch* touch) const {
+    if (!touch) return nullptr;
+    Point location = touch->getLocation();
+    std::vector<MenuItem*> items = itemsOf(this);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        MenuItem* item = *it;
+        if (!item->isVisible() || !item->isEnabled()) continue;
+        Point local = item->convertToNodeSpace(location);
+        Size size = item->getContentSize();
+        if (Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local)) return item;
+    }
+    return nullptr;
+}
+
+bool Menu::ccTouchBegan(Touch* touch, Event* event) {
+    (void)event;
+    if (state_ != State::Waiting || !enabled_ || !isVisible()) return false;
+    for (Node* node = getParent(); node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    MenuItem* item = itemForTouch(touch);
+    if (!item) return false;
+    setSelectedItem(item);
+    state_ = State::TrackingTouch;
+    item->selected();
+    return true;
+}
+
+void Menu::ccTouchMoved(Touch* touch, Event* event) {
+    (void)event;
+    if (state_ != State::TrackingTouch) return;
+    MenuItem* item = itemForTouch(touch);
+    if (item == selectedItem_) return;
+    if (selectedItem_) selectedItem_->unselected();
+    setSelectedItem(item);
+    if (item) item->selected();
+}
+
+void Menu::ccTouchEnded(Touch* touch, Event* event) {
+    (void)touch;
+    (void)event;
+    if (state_ != State::TrackingTouch) return;
+    // The item's handlers may remove the menu or the item.
+    retain();
+    MenuItem* item = selectedItem_;
+    selectedItem_ = nullptr;
+    state_ = State::Waiting;
+    if (item) {
+        item->unselected();
+        item->activate();
+        item->release();
+    }
+    release();
+}
+
+void Menu::ccTouchCancelled(Touch* touch, Event* event) {
+    (void)touch;
+    (void)event;
+    if (state_ != State::TrackingTouch) return;
+    dropTracking();
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#include "engine/MenuItemImage.h"
+
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+namespace eng {
+
+MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
+                                     const std::string& disabledFile) {
+    return create(normalFile, selectedFile, disabledFile, nullptr, nullptr);
+}
+
+MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
+                                     Ref* target, SEL_MenuHandler selector) {
+    return create(normalFile, selectedFile, "", target, selector);
+}
+
+MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
+                                     const std::string& disabledFile, Ref* target, SEL_MenuHandler selector) {
+    MenuItemImage* item = new MenuItemImage();
+    if (!item->initWithNormalImage(normalFile, selectedFile, disabledFile, target, selector)) {
+        delete item;
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
+                                     const std::string& disabledFile, const Callback& callback) {
+    MenuItemImage* item = create(normalFile, selectedFile, disabledFile, nullptr, nullptr);
+    if (item) item->setCallback(callback);
+    return item;
+}
+
+bool MenuItemImage::initWithNormalImage(const std::string& normalFile, const std::string& selectedFile,
+                                        const std::string& disabledFile, Ref* target,
+                                        SEL_MenuHandler selector) {
+    if (normalFile.empty()) {
+        log("MenuItemImage: no normal picture");
+        return false;
+    }
+    // Sprite::create logs a picture it cannot load.
+    Node* normal = Sprite::create(normalFile);
+    if (!normal) return false;
+    Node* selected = selectedFile.empty() ? nullptr : Sprite::create(selectedFile);
+    Node* disabled = disabledFile.empty() ? nullptr : Sprite::create(disabledFile);
+    return initWithNormalSprite(normal, selected, disabled, target, selector);
+}
+
+}  // namespace eng

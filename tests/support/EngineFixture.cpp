@@ -1,0 +1,58 @@
+#include "support/EngineFixture.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Clock.h"
+#include "engine/FileUtils.h"
+#include "support/FrameStepper.h"
+
+namespace testsupport {
+
+void EngineFixture::SetUp() {
+    eng::Clock::setTestTime(kStartTime);
+    eng::Random::seed(1);
+    writable_.reset(new ScopedWritableDir());
+    // The application package is found the way the program finds it.
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    savedSearchPaths_ = files->getSearchPaths();
+    files->setSearchPaths({VULD_TEST_RESOURCE_DIR});
+    files->purgeCachedEntries();
+    eng::AudioEngine::forceSilent(true);
+    eng::GLView* glview = eng::GLView::getInstance();
+    glview->setFrameSize(kWidth, kHeight);
+    glview->setDesignResolutionSize(kWidth, kHeight, eng::ResolutionPolicy::ShowAll);
+    eng::Director* d = eng::Director::getInstance();
+    d->setOpenGLView(glview);
+    d->setRenderer(std::unique_ptr<eng::Renderer>(new eng::NullRenderer()));
+    d->setAnimationInterval(1.0 / 60.0);
+}
+
+void EngineFixture::TearDown() {
+    if (eng::Director* d = eng::Director::peekInstance()) d->end();
+    eng::AutoreleasePool::getInstance()->drain();
+    eng::Director::purge();
+    eng::GLView::destroyInstance();
+    eng::AutoreleasePool::getInstance()->drain();
+    eng::AudioEngine::end();
+    eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+    eng::FileUtils::getInstance()->purgeCachedEntries();
+    writable_.reset();
+    eng::Clock::useSystemTime();
+}
+
+eng::NullRenderer* EngineFixture::renderer() const {
+    return dynamic_cast<eng::NullRenderer*>(director()->getRenderer());
+}
+
+eng::Scene* EngineFixture::runScene(eng::Scene* scene) {
+    if (!scene) scene = eng::Scene::create();
+    director()->runWithScene(scene);
+    step();
+    return scene;
+}
+
+void EngineFixture::step(float dt) {
+    FrameStepper(dt).frames(1);
+}
+
+}  // namespace testsupport

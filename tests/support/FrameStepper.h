@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+namespace testsupport {
+
+// Drives Director::mainLoop with a fixed delta, advancing the test clock by
+// the same amount before each frame.
+class FrameStepper {
+public:
+    explicit FrameStepper(float dt = 1.0f / 60.0f) : dt_(dt) {}
+
+    float dt() const { return dt_; }
+    // n frames of dt.
+    void frames(int n);
+    // Whole frames of dt while at least dt remains, then one shorter frame
+    // for the rest, so that exactly `seconds` pass.
+    void seconds(float seconds);
+    // Frames of dt until done() is true (checked before each frame) or
+    // maxFrames have run. True when done() became true.
+    bool until(const std::function<bool()>& done, int maxFrames);
+
+    // Frames and time run by this stepper.
+    int frameCount() const { return frameCount_; }
+    double elapsed() const { return elapsed_; }
+
+private:
+    void frame(float dt);
+
+    float dt_;
+    int frameCount_ = 0;
+    double elapsed_ = 0.0;
+};
+
+}  // namespace testsupport
