@@ -1,0 +1,189 @@
+#include "Net/ByteArray.h"
+
+#include <cstring>
+
+#include "Net/StrCode.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr int kMaxStringField = 256;
+
+}  // namespace
+
+ByteArray::ByteArray() = default;
+
+ByteArray::ByteArray(char* data, int length, bool copy) {
+    if (length < 0 || (data == nullptr && length > 0)) {
+        eng::log("ByteArray: bad buffer (%d bytes at %p), using an empty one", length,
+                 static_cast<void*>(data));
+        return;
+    }
+    if (!copy) {
+        buffer_ = data;
+        length_ = length;
+        return;
+    }
+    if (length > 0) {
+        buffer_ = new char[length];
+        std::memcpy(buffer_, data, static_cast<size_t>(length));
+        owns_ = true;
+    }
+    length_ = length;
+}
+
+ByteArray::~ByteArray() {
+    if (owns_) delete[] buffer_;
+}
+
+void ByteArray::init(char* data, int length, bool owns) {
+    if (length < 0 || (data == nullptr && length > 0)) {
+        eng::log("ByteArray::init: bad buffer (%d bytes at %p), using an empty one", length,
+                 static_cast<void*>(data));
+        data = nullptr;
+        length = 0;
+        owns = false;
+    }
+    buffer_ = data;
+    length_ = length;
+    position_ = 0;
+    owns_ = owns;
+}
+
+bool ByteArray::setPosition(int position) {
+    if (position < 0 || position > length_) {
+        eng::log("ByteArray::setPosition: %d is outside 0..%d", position, length_);
+        return false;
+    }
+    position_ = position;
+    return true;
+}
+
+unsigned char ByteArray::readByte() {
+    if (!fits(1)) return 0;
+    return static_cast<unsigned char>(buffer_[position_++]);
+}
+
+unsigned short ByteArray::readUnsignedShort() {
+    if (!fits(2)) return 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_ + position_);
+    position_ += 2;
+    return static_cast<unsigned short>(p[0] | (p[1] << 8));
+}
+
+short ByteArray::readShort() {
+    if (!fits(2)) return 0;
+    return static_cast<short>(readUnsignedShort());
+}
+
+unsigned int ByteArray::readUnsignedInt() {
+    if (!fits(4)) return 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_ + position_);
+    position_ += 4;
+    return static_cast<unsigned int>(p[0]) | (static_cast<unsigned int>(p[1]) << 8) |
+           (static_cast<unsigned int>(p[2]) << 16) | (static_cast<unsigned int>(p[3]) << 24);
+}
+
+int ByteArray::readInt() {
+    if (!fits(4)) return 0;
+    return static_cast<int>(readUnsignedInt());
+}
+
+char* ByteArray::readData(int n) {
+    if (n < 0) eng::log("ByteArray::readData: negative width %d", n);
+    if (n <= 0 || !fits(n)) return nullptr;
+    char* data = buffer_ + position_;
+    position_ += n;
+    return data;
+}
+
+bool ByteArray::readBuffer(void* destination, int n) {
+    if (n < 0) eng::log("ByteArray::readBuffer: negative width %d", n);
+    if (n <= 0 || !fits(n)) return false;
+    if (destination == nullptr) {
+        eng::log("ByteArray::readBuffer: no destination for %d bytes", n);
+        return false;
+    }
+    std::memcpy(destination, buffer_ + position_, static_cast<size_t>(n));
+    position_ += n;
+    return true;
+}
+
+std::string ByteArray::readMultiByte(int n, const char* to, const char* from) {
+    if (n < 0) eng::log("ByteArray::readMultiByte: negative width %d", n);
+    if (n <= 0 || !fits(n)) return std::string();
+    char* field = buffer_ + position_;
+    field[n - 1] = '\0';
+    size_t size = std::strlen(field);
+    std::memset(field + size, 0, static_cast<size_t>(n) - size);
+    position_ += n;
+    std::string text(field, size);
+    if (!text.empty()) StrCodeTraslate(text, to, from);
+    return text;
+}
+
+bool ByteArray::writeByte(unsigned char value) {
+    if (!fits(1)) return false;
+    buffer_[position_++] = static_cast<char>(value);
+    return true;
+}
+
+bool ByteArray::writeShort(short value) {
+    if (!fits(2)) return false;
+    unsigned short bits = static_cast<unsigned short>(value);
+    char* p = buffer_ + position_;
+    p[0] = static_cast<char>(bits & 0xFF);
+    p[1] = static_cast<char>(bits >> 8);
+    position_ += 2;
+    return true;
+}
+
+bool ByteArray::writeInt(int value) {
+    if (!fits(4)) return false;
+    unsigned int bits = static_cast<unsigned int>(value);
+    char* p = buffer_ + position_;
+    p[0] = static_cast<char>(bits & 0xFF);
+    p[1] = static_cast<char>((bits >> 8) & 0xFF);
+    p[2] = static_cast<char>((bits >> 16) & 0xFF);
+    p[3] = static_cast<char>(bits >> 24);
+    position_ += 4;
+    return true;
+}
+
+bool ByteArray::writeBuffer(const void* bytes, int n) {
+    if (n < 0 || (bytes == nullptr && n > 0)) {
+        eng::log("ByteArray::writeBuffer: bad block (%d bytes at %p)", n, bytes);
+        return false;
+    }
+    if (!fits(n)) return false;
+    if (n > 0) std::memcpy(buffer_ + position_, bytes, static_cast<size_t>(n));
+    position_ += n;
+    return true;
+}
+
+bool ByteArray::writeString(const std::string& s, int n) {
+    if (n < 1 || n > kMaxStringField) {
+        eng::log("ByteArray::writeString: width %d is outside 1..%d", n, kMaxStringField);
+        return false;
+    }
+    return writeField(s, n);
+}
+
+bool ByteArray::writeWholeString(const std::string& s, int n) {
+    if (n < 1) {
+        eng::log("ByteArray::writeWholeString: width %d is not positive", n);
+        return false;
+    }
+    return writeField(s, n);
+}
+
+bool ByteArray::writeField(const std::string& s, int n) {
+    if (!fits(n)) return false;
+    size_t width = static_cast<size_t>(n);
+    size_t size = s.size() < width ? s.size() : width;
+    char* field = buffer_ + position_;
+    std::memcpy(field, s.data(), size);
+    std::memset(field + size, 0, width - size);
+    position_ += n;
+    return true;
+}

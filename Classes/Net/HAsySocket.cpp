@@ -1,0 +1,332 @@
+#include "Net/HAsySocket.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "Net/CInetAddress.h"
+#include "Net/CTcpSock.h"
+#include "Net/Exception.h"
+#include "Net/HISocketLink.h"
+#include "Net/HThread.h"
+#include "engine/Log.h"
+
+namespace {
+
+const int kKernelBufferBytes = 65535;
+
+}  // namespace
+
+HAsySocket::CSwitchList::CSwitchList() : filling_(&lists_[0]), draining_(&lists_[1]) {}
+
+void HAsySocket::CSwitchList::push(const char* data, int length) {
+    HMutexGuard guard(mutex_);
+    filling_->emplace_back(data, length);
+}
+
+std::deque<HPacket>* HAsySocket::CSwitchList::switchList() {
+    HMutexGuard guard(mutex_);
+    std::deque<HPacket>* filled = filling_;
+    filling_ = draining_;
+    draining_ = filled;
+    return filled;
+}
+
+bool HAsySocket::CSwitchList::empty() {
+    HMutexGuard guard(mutex_);
+    return filling_->empty() && draining_->empty();
+}
+
+HAsySocket::HAsySocket()
+    : link_(nullptr),
+      socket_(nullptr),
+      thread_(nullptr),
+      state_(kIdle),
+      isClosed_(false),
+      port_(0),
+      connectReported_(false),
+      wakePipe_{-1, -1},
+      wasConnected_(false),
+      workerDone_(false) {
+    if (pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0) {
+        eng::log("HAsySocket: cannot create its wake-up pipe (%d)", errno);
+        wakePipe_[0] = wakePipe_[1] = -1;
+    }
+}
+
+HAsySocket::~HAsySocket() {
+    link_ = nullptr;
+    state_.store(kClosing);
+    if (socket_) socket_->disconnect();
+    wakeWorker();
+    if (thread_) {
+        thread_->join();
+        delete thread_;
+    }
+    delete socket_;
+    for (int fd : wakePipe_) {
+        if (fd >= 0) ::close(fd);
+    }
+}
+
+bool HAsySocket::moveState(int from, int to) {
+    return state_.compare_exchange_strong(from, to);
+}
+
+void HAsySocket::setErrorText(const std::string& text) {
+    HMutexGuard guard(errorMutex_);
+    errorText_ = text;
+}
+
+std::string HAsySocket::errorText() {
+    HMutexGuard guard(errorMutex_);
+    return errorText_;
+}
+
+void HAsySocket::wakeWorker() {
+    if (wakePipe_[1] < 0) return;
+    const char byte = 1;
+    // A full pipe already holds a wake-up.
+    ssize_t written = ::write(wakePipe_[1], &byte, 1);
+    (void)written;
+}
+
+void HAsySocket::drainWakeups() {
+    char bytes[64];
+    while (wakePipe_[0] >= 0 && ::read(wakePipe_[0], bytes, sizeof bytes) > 0) {
+    }
+}
+
+bool HAsySocket::connect(const char* host, int port, HISocketLink* link) {
+    if (state_.load() != kIdle) return false;
+    if (!host || wakePipe_[0] < 0) {
+        eng::log("HAsySocket::connect: %s", host ? "no wake-up pipe" : "no host");
+        return false;
+    }
+    doClosed();
+    drainWakeups();
+    thread_ = new HThread();
+    link_ = link;
+    host_ = host;
+    port_ = port;
+    state_.store(kConnecting);
+    socket_ = new CTcpSock();
+    socket_->setLogging(true);
+    if (!thread_->start(this)) {
+        setErrorText("Socket error: Unable to start the socket thread");
+        workerDone_ = true;
+        moveState(kConnecting, kClosing);
+    }
+    return true;
+}
+
+int HAsySocket::send(const char* data, int length) {
+    if (length > kMaxSendMessage) {
+        eng::log("HAsySocket::send: message of %d bytes is over the limit of %d, not sent", length,
+                 kMaxSendMessage);
+        return 0;
+    }
+    if (!data || length <= 0) {
+        eng::log("HAsySocket::send: empty message, not sent");
+        return 0;
+    }
+    if (state_.load() == kConnected && socket_ && socket_->isConnected()) send_helper(data, length);
+    return 0;
+}
+
+void HAsySocket::doClosed() {
+    int state = state_.load();
+    while (state != kFinished && state != kClosing && !state_.compare_exchange_weak(state, kClosing)) {
+    }
+    link_ = nullptr;
+    if (socket_) socket_->disconnect();
+    wakeWorker();
+}
+
+void HAsySocket::closed() {
+    // The descriptor itself is closed once the worker has been joined.
+    if (socket_ && socket_->isConnected()) socket_->disconnect();
+    wakeWorker();
+    isClosed_ = true;
+}
+
+int HAsySocket::socketHandle() const {
+    if (!socket_) return 0;
+    int fd = socket_->descriptor();
+    return fd < 0 ? 0 : fd;
+}
+
+void HAsySocket::run() {
+    if (state_.load() != kConnecting) {
+        workerDone_ = true;
+        return;
+    }
+    try {
+        CInetAddress address(host_.c_str(), port_);
+        socket_->connect(address);
+    } catch (const std::exception& error) {
+        eng::log("connected sucess socketid = closedstate");
+        setErrorText(error.what());
+        moveState(kConnecting, kClosing);
+        workerDone_ = true;
+        return;
+    }
+    eng::log("connected sucess socketid = connect");
+    eng::log("connected sucess socketid = %d", socket_->descriptor());
+    try {
+        socket_->setSendBufferSize(kKernelBufferBytes);
+        socket_->setRecvBufferSize(kKernelBufferBytes);
+        socket_->setNonBlockingMode(true);
+    } catch (const std::exception& error) {
+        setErrorText(error.what());
+        moveState(kConnecting, kClosing);
+        workerDone_ = true;
+        return;
+    }
+    if (!moveState(kConnecting, kConnected)) {
+        eng::log("connect closedstate>.......2");
+        workerDone_ = true;
+        return;
+    }
+    wasConnected_ = true;
+    eng::log("connect successed 1");
+
+    while (state_.load() == kConnected) {
+        pollfd waits[2] = {{socket_->descriptor(), POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+        int ready = ::poll(waits, 2, -1);
+        if (state_.load() == kClosing) {
+            eng::log("connect closedstate>.......2");
+            break;
+        }
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            moveState(kConnected, kClosing);
+            eng::log("connect closedstate>.......4");
+            break;
+        }
+        if (ready == 0) continue;
+        if (waits[1].revents) drainWakeups();
+        if (!socket_->isConnected()) {
+            // Shut down by the main thread after a failed send.
+            moveState(kConnected, kClosing);
+        } else if (waits[0].revents) {
+            onAsyRecv();
+        }
+        if (state_.load() != kConnected) {
+            eng::log("connect closedstate>.......4");
+            break;
+        }
+    }
+    workerDone_ = true;
+}
+
+void HAsySocket::onAsyRecv() {
+    if (state_.load() == kClosing || !socket_->isConnected()) return;
+    for (;;) {
+        char* message = nullptr;
+        int length = recvBuffer_.recv(socket_, &message);
+        if (length > 0) {
+            recvList_.push(message, length);
+            continue;
+        }
+        if (length < 0) moveState(kConnected, kClosing);
+        return;
+    }
+}
+
+void HAsySocket::reportConnected() {
+    if (connectReported_) return;
+    connectReported_ = true;
+    eng::log("on connceted");
+    if (link_) link_->onConnected();
+}
+
+void HAsySocket::deliver(std::deque<HPacket>* messages) {
+    while (link_ && !messages->empty()) {
+        HPacket message = std::move(messages->front());
+        messages->pop_front();
+        link_->onRecv(message.data(), message.length());
+    }
+    messages->clear();
+}
+
+bool HAsySocket::update() {
+    switch (state_.load()) {
+        case kFinished:
+            // The worker may still be leaving run(), e.g. inside a name lookup.
+            if (thread_ && thread_->isStarted() && !workerDone_.load()) return true;
+            delete this;
+            return false;
+        case kClosing:
+            if (link_ && wasConnected_.load()) {
+                // What arrived before the connection ended comes first.
+                reportConnected();
+                deliver(recvList_.switchList());
+            }
+            if (link_) {
+                std::string text = errorText();
+                if (!text.empty()) {
+                    link_->onConnectedError(text.c_str());
+                } else {
+                    link_->onClosed();
+                }
+            }
+            state_.store(kFinished);
+            closed();
+            return true;
+        case kConnected: {
+            reportConnected();
+            std::deque<HPacket>* messages = recvList_.switchList();
+            onSynSend();
+            deliver(messages);
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+void HAsySocket::send_helper(const char* data, int length) {
+    char frame[kMaxSendMessage + 2];
+    frame[0] = static_cast<char>(length & 0xff);
+    frame[1] = static_cast<char>((length >> 8) & 0xff);
+    std::memcpy(frame + 2, data, length);
+    const int total = length + 2;
+    if (!sendList_.empty()) {
+        // Older frames wait: this one goes behind them.
+        sendList_.push(frame, total);
+        return;
+    }
+    int sent = total;
+    if (socket_->send(frame, sent) != CSock::kOk) {
+        closed();
+        return;
+    }
+    if (sent < total) sendList_.push(frame + sent, total - sent);
+}
+
+void HAsySocket::onSynSend() {
+    if (state_.load() != kConnected || !socket_ || !socket_->isConnected()) return;
+    // The drained half holds the older frames; the other half is taken only
+    // once it is empty.
+    std::deque<HPacket>* frames = sendList_.drainList();
+    if (frames->empty()) frames = sendList_.switchList();
+    while (!frames->empty()) {
+        HPacket& head = frames->front();
+        int sent = head.length();
+        if (socket_->send(head.data(), sent) != CSock::kOk) {
+            closed();
+            return;
+        }
+        if (sent < head.length()) {
+            // The kernel is full: the unsent rest stays first.
+            if (sent > 0) head.update(head.data() + sent, head.length() - sent);
+            return;
+        }
+        frames->pop_front();
+        if (frames->empty()) frames = sendList_.switchList();
+    }
+}

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Net/HAsySocket.h"
+#include "Net/HSocketService.h"
+#include "engine/Log.h"
+#include "net/SocketTestSupport.h"
+#include "support/FixtureGameServer.h"
+#include "support/MessageBuilder.h"
+
+namespace {
+
+using nettest::header;
+using nettest::patterned;
+using nettest::RecordingLink;
+using testsupport::FixtureGameServer;
+using testsupport::MessageBuilder;
+
+using Events = std::vector<std::string>;
+
+class NetSocketAsy : public ::testing::Test {
+protected:
+    void TearDown() override { service_->release(); }
+
+    HAsySocket* connectTo(const FixtureGameServer& server, RecordingLink& link) {
+        HAsySocket* socket = service_->createAsySocket();
+        EXPECT_TRUE(socket->connect("127.0.0.1", server.port(), &link));
+        return socket;
+    }
+    bool pump(const std::function<bool()>& done) {
+        return testsupport::pumpUntil([this] { service_->update(); }, done);
+    }
+    void pumpFrames(int frames) {
+        int left = frames;
+        testsupport::pumpUntil([this] { service_->update(); }, [&] { return left-- == 0; });
+    }
+
+    HSocketService* service_ = new HSocketService();
+};
+
+TEST_F(NetSocketAsy, TwoFramesInOneWriteArriveAsTwoMessagesInOrder) {
+    const std::string first = MessageBuilder::message(1, 2).raw("hello").bytes();
+    const std::string second = MessageBuilder::message(5, 7).u16(0).u8('z').bytes();
+    FixtureGameServer server;
+    server.sendFrames({first, second});
+    server.start();
+    RecordingLink link;
+    connectTo(server, link);
+
+    ASSERT_TRUE(pump([&] { return link.messages.size() == 2; }));
+    EXPECT_EQ(link.events, (Events{"connected", "recv", "recv"}));
+    EXPECT_EQ(link.messages, (Events{first, second}));
+}
+
+TEST_F(NetSocketAsy, FrameSplitAtEveryByteBoundaryArrivesWhole) {
+    const std::string first = patterned(9, 1);
+    const std::string second = patterned(300, 2);
+    const std::string bytes = FixtureGameServer::frame(first) + FixtureGameServer::frame(second);
+    std::vector<std::size_t> cuts;
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut)
+        cuts.push_back(cut);
+    FixtureGameServer server;
+    server.sendSplit(bytes, cuts, 1);
+    server.start();
+    RecordingLink link;
+    connectTo(server, link);
+
+    ASSERT_TRUE(pump([&] { return link.messages.size() == 2; }));
+    EXPECT_EQ(link.events, (Events{"connected", "recv", "recv"}));
+    EXPECT_EQ(link.messages[0], first);
+    EXPECT_EQ(link.messages[1], second);
+}
+
+TEST_F(NetSocketAsy, AnnouncedLengthsOutsideOneTo16638EndTheConnection) {
+    struct Case {
+        unsigned length;
+        bool delivered;
+    };
+    const Case cases[] = {{16638, true}, {1, true}, {16639, false}, {0, false}, {0xffff, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("length " + std::to_string(c.length));
+        FixtureGameServer server;
+        // A broken header is followed by a few bytes only: the client stops reading there.
+        std::string body = c.delivered ? patterned(c.length, c.length) : std::string("abc");
+        server.sendRaw(header(c.length) + body);
+        server.start();
+        RecordingLink link;
+        HAsySocket* socket = connectTo(server, link);
+
+        if (c.delivered) {
+            ASSERT_TRUE(pump([&] { return !link.messages.empty(); }));
+            EXPECT_EQ(link.events, (Events{"connected", "recv"}));
+            EXPECT_EQ(link.messages[0], body);
+        } else {
+            ASSERT_TRUE(pump([&] { return link.ended(); }));
+            EXPECT_EQ(link.events, (Events{"connected", "closed"}));
+        }
+        // The link goes with this iteration.
+        socket->doClosed();
+    }
+}
+
+TEST_F(NetSocketAsy, ServerClosingMidFrameDeliversWholeFramesThenClosed) {
+    const std::string a = patterned(40, 3);
+    const std::string b = patterned(7, 4);
+    const std::string cut = FixtureGameServer::frame(patterned(100, 5)).substr(0, 51);
+    FixtureGameServer server;
+    server.sendRaw(FixtureGameServer::frame(a) + FixtureGameServer::frame(b) + cut).closeConnection();
+    server.start();
+    RecordingLink link;
+    HAsySocket* socket = connectTo(server, link);
+
+    ASSERT_TRUE(pump([&] { return link.ended(); }));
+    EXPECT_EQ(link.events, (Events{"connected", "recv", "recv", "closed"}));
+    EXPECT_EQ(link.messages, (Events{a, b}));
+    EXPECT_TRUE(socket->isClosed());
+    EXPECT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
+    EXPECT_EQ(link.events.size(), 4u);
+}
+
+TEST_F(NetSocketAsy, MessagesUpTo4094BytesAreFramedAndLongerOnesDroppedWithALogLine) {
+    FixtureGameServer server;
+    server.accept();
+    server.start();
+    RecordingLink link;
+    HAsySocket* socket = connectTo(server, link);
+    ASSERT_TRUE(pump([&] { return link.count("connected") == 1; }));
+
+    const std::string largest = patterned(4094, 6);
+    const std::string tooLong = patterned(4095, 7);
+    eng::LogCapture log;
+    EXPECT_EQ(socket->send(largest.data(), 4094), 0);
+    EXPECT_EQ(socket->send(tooLong.data(), 4095), 0);
+    EXPECT_EQ(socket->send("end", 3), 0);
+    EXPECT_EQ(log.count(), 1u);
+    EXPECT_NE(log.lines()[0].find("4095"), std::string::npos) << log.lines()[0];
+
+    ASSERT_TRUE(server.waitForFrames(2));
+    EXPECT_EQ(server.frames(), (Events{largest, "end"}));
+    EXPECT_EQ(server.received().substr(0, 2), "\xfe\x0f");
+    EXPECT_EQ(server.received().size(), 4096u + 5u);
+}
+
+// The server stops reading and its receive window is small, so the kernel
+// takes only part of the ~3 MB: frames are cut anywhere and must queue.
+TEST_F(NetSocketAsy, BlockedSendsGoOutLaterWholeAndInOrder) {
+    FixtureGameServer server(4096);
+    server.accept().holdReading();
+    server.start();
+    RecordingLink link;
+    HAsySocket* socket = connectTo(server, link);
+    ASSERT_TRUE(pump([&] { return link.count("connected") == 1; }));
+
+    std::vector<std::string> sent;
+    for (unsigned i = 0; i < 1500; ++i) {
+        sent.push_back(patterned(1 + (i * 977u) % 4094u, i));
+        socket->send(sent.back().data(), static_cast<int>(sent.back().size()));
+        if (i % 100 == 0) service_->update();
+    }
+    for (int i = 0; i < 5; ++i)
+        service_->update();
+    EXPECT_EQ(server.frameCount(), 0u);
+
+    // More frames while the backlog drains: none may overtake it.
+    server.resumeReading();
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] {
+            for (int k = 0; k < 20 && sent.size() < 2000; ++k) {
+                sent.push_back(
+                    patterned(1 + (sent.size() * 977u) % 4094u, static_cast<unsigned>(sent.size())));
+                socket->send(sent.back().data(), static_cast<int>(sent.back().size()));
+            }
+            service_->update();
+        },
+        [&] { return sent.size() == 2000 && server.frameCount() >= sent.size(); }));
+    std::vector<std::string> got = server.frames();
+    ASSERT_EQ(got.size(), sent.size());
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        ASSERT_EQ(got[i], sent[i]) << "frame " << i;
+    EXPECT_EQ(link.events, (Events{"connected"}));
+}
+
+TEST_F(NetSocketAsy, DoClosedSilencesTheLinkAndTheSocketGoes) {
+    FixtureGameServer server;
+    server.sendFrame("first").holdReading().sendFrames({"late1", "late2"}).closeConnection();
+    server.start();
+    RecordingLink link;
+    HAsySocket* socket = connectTo(server, link);
+    ASSERT_TRUE(pump([&] { return link.messages.size() == 1; }));
+
+    socket->doClosed();
+    server.resumeReading();
+    server.waitForScript();
+    EXPECT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
+    pumpFrames(3);
+    EXPECT_EQ(link.events, (Events{"connected", "recv"}));
+}
+
+TEST_F(NetSocketAsy, DoClosedInsideOnRecvDropsTheMessagesNotYetDelivered) {
+    FixtureGameServer server;
+    server.sendFrames({"one", "two", "three"}).closeConnection();
+    server.start();
+    RecordingLink link;
+    HAsySocket* socket = connectTo(server, link);
+    link.onEvent = [&](const std::string& kind) {
+        if (kind == "recv") socket->doClosed();
+    };
+
+    ASSERT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
+    server.waitForScript();
+    EXPECT_EQ(link.events, (Events{"connected", "recv"}));
+    EXPECT_EQ(link.messages, (Events{"one"}));
+}
+
+TEST_F(NetSocketAsy, FailedConnectionsReachTheLinkAsConnectedError) {
+    FixtureGameServer refusing;
+    refusing.refuseNow();
+    char refused[256];
+    std::snprintf(refused, sizeof refused,
+                  "Socket error: Connection to 127.0.0.1:%d (127.0.0.1) failed (%d: %s)", refusing.port(),
+                  ECONNREFUSED, std::strerror(ECONNREFUSED));
+    struct Case {
+        const char* host;
+        int port;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no-such-host.invalid", 4000, "Socket error: Hostname resolution failed for no-such-host.invalid"},
+        {"127.0.0.1", refusing.port(), refused},
+        {"127.0.0.1", 0, "Socket error: Unable to connect to invalid address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        RecordingLink link;
+        HAsySocket* socket = service_->createAsySocket();
+        ASSERT_TRUE(socket->connect(c.host, c.port, &link));
+        ASSERT_TRUE(pump([&] { return link.ended(); }));
+        EXPECT_EQ(link.events, (Events{"error"}));
+        EXPECT_EQ(link.errors[0], c.text);
+        EXPECT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
+        EXPECT_EQ(link.events.size(), 1u);
+    }
+}
+
+TEST_F(NetSocketAsy, ConnectOnASocketThatIsNotIdleChangesNothing) {
+    FixtureGameServer server;
+    server.sendFrame("hi");
+    server.start();
+    RecordingLink link;
+    RecordingLink other;
+    HAsySocket* socket = connectTo(server, link);
+    EXPECT_FALSE(socket->connect("127.0.0.1", server.port(), &other));
+    ASSERT_TRUE(pump([&] { return link.messages.size() == 1; }));
+    EXPECT_FALSE(socket->connect("127.0.0.1", server.port(), &other));
+    socket->send("back", 4);
+
+    ASSERT_TRUE(server.waitForFrames(1));
+    EXPECT_EQ(server.frames(), (Events{"back"}));
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(link.events, (Events{"connected", "recv"}));
+    EXPECT_TRUE(other.events.empty());
+}
+
+// Destroying the service must stop and join workers in every state: waiting
+// for data, never started, and closed but not yet collected.
+TEST_F(NetSocketAsy, ReleaseJoinsEveryWorker) {
+    FixtureGameServer server;
+    server.accept().holdReading();
+    server.start();
+    HSocketService* service = new HSocketService();
+    RecordingLink waiting;
+    RecordingLink closing;
+    service->createAsySocket()->connect("127.0.0.1", server.port(), &waiting);
+    service->createAsySocket();
+    HAsySocket* closed = service->createAsySocket();
+    closed->connect("127.0.0.1", server.port(), &closing);
+    ASSERT_TRUE(
+        testsupport::pumpUntil([&] { service->update(); },
+                               [&] { return waiting.count("connected") + closing.count("connected") == 2; }));
+    closed->doClosed();
+    service->update();
+    EXPECT_EQ(service->asySocketCount(), 3u);
+    service->release();
+    server.resumeReading();
+    EXPECT_EQ(waiting.events, (Events{"connected"}));
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Net/HSocket.h"
+#include "Net/HSocketService.h"
+#include "engine/Log.h"
+#include "net/SocketTestSupport.h"
+#include "support/FixtureGameServer.h"
+#include "support/MessageBuilder.h"
+
+namespace {
+
+using nettest::header;
+using nettest::patterned;
+using nettest::RecordingLink;
+using testsupport::FixtureGameServer;
+using testsupport::MessageBuilder;
+
+using Events = std::vector<std::string>;
+
+class NetSocketSync : public ::testing::Test {
+protected:
+    void TearDown() override { service_->release(); }
+
+    HSocket* connectTo(const FixtureGameServer& server, RecordingLink& link) {
+        HSocket* socket = service_->createSocket();
+        EXPECT_TRUE(socket->connect("127.0.0.1", server.port(), &link));
+        return socket;
+    }
+    bool pump(const std::function<bool()>& done) {
+        return testsupport::pumpUntil([this] { service_->update(); }, done);
+    }
+
+    HSocketService* service_ = new HSocketService();
+};
+
+TEST_F(NetSocketSync, ConnectsAtOnceAndReceivesFramesThroughTheService) {
+    const std::string first = MessageBuilder::message(2, 1).u32(0).bytes();
+    const std::string second = MessageBuilder::message(3, 4).raw("chat").bytes();
+    const std::string third = patterned(16638, 9);
+    const std::string split = FixtureGameServer::frame(third);
+    FixtureGameServer server;
+    server.sendFrames({first, second}).sendSplit(split, {1, 2, 3, 8000, split.size() - 1}, 5);
+    server.start();
+    RecordingLink link;
+    HSocket* socket = connectTo(server, link);
+    EXPECT_EQ(link.events, (Events{"connected"}));
+    EXPECT_GT(socket->socketHandle(), 0);
+
+    ASSERT_TRUE(pump([&] { return link.messages.size() == 3; }));
+    EXPECT_EQ(link.events, (Events{"connected", "recv", "recv", "recv"}));
+    EXPECT_EQ(link.messages, (Events{first, second, third}));
+}
+
+TEST_F(NetSocketSync, FailedConnectReportsTheReasonAndReturnsFalse) {
+    FixtureGameServer refusing;
+    refusing.refuseNow();
+    char refused[256];
+    std::snprintf(refused, sizeof refused,
+                  "Socket error: Connection to 127.0.0.1:%d (127.0.0.1) failed (%d: %s)", refusing.port(),
+                  ECONNREFUSED, std::strerror(ECONNREFUSED));
+    struct Case {
+        const char* host;
+        int port;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no-such-host.invalid", 4000, "Socket error: Hostname resolution failed for no-such-host.invalid"},
+        {"127.0.0.1", refusing.port(), refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        RecordingLink link;
+        HSocket* socket = service_->createSocket();
+        EXPECT_FALSE(socket->connect(c.host, c.port, &link));
+        EXPECT_EQ(link.events, (Events{"error"}));
+        EXPECT_EQ(link.errors[0], c.text);
+        EXPECT_EQ(socket->socketHandle(), 0);
+        EXPECT_FALSE(socket->connect(c.host, c.port, &link));
+        service_->update();
+        EXPECT_EQ(link.events.size(), 1u);
+    }
+}
+
+TEST_F(NetSocketSync, PeerCloseOrABrokenHeaderEndsTheConnection) {
+    const std::string whole = patterned(20, 1);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"closed mid-frame",
+         FixtureGameServer::frame(whole) + FixtureGameServer::frame(patterned(9, 2)).substr(0, 5)},
+        {"length 0", FixtureGameServer::frame(whole) + header(0)},
+        {"length 16639", FixtureGameServer::frame(whole) + header(16639) + "abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureGameServer server;
+        server.sendRaw(c.bytes).closeConnection();
+        server.start();
+        RecordingLink link;
+        HSocket* socket = connectTo(server, link);
+
+        ASSERT_TRUE(pump([&] { return link.ended(); }));
+        EXPECT_EQ(link.events, (Events{"connected", "recv", "closed"}));
+        EXPECT_EQ(link.messages, (Events{whole}));
+        EXPECT_TRUE(socket->isClosed());
+        service_->update();
+        EXPECT_EQ(service_->synSocketCount(), 0u);
+    }
+}
+
+TEST_F(NetSocketSync, MessagesUpTo2046BytesAreFramedAndLongerOnesDroppedWithALogLine) {
+    FixtureGameServer server;
+    server.accept();
+    server.start();
+    RecordingLink link;
+    HSocket* socket = connectTo(server, link);
+
+    const std::string largest = patterned(2046, 6);
+    const std::string tooLong = patterned(2047, 7);
+    eng::LogCapture log;
+    socket->send(largest.data(), 2046);
+    socket->send(tooLong.data(), 2047);
+    socket->send("end", 3);
+    EXPECT_EQ(log.count(), 1u);
+    EXPECT_NE(log.lines()[0].find("2047"), std::string::npos) << log.lines()[0];
+
+    ASSERT_TRUE(server.waitForFrames(2));
+    EXPECT_EQ(server.frames(), (Events{largest, "end"}));
+    EXPECT_EQ(server.received().substr(0, 2), "\xfe\x07");
+}
+
+TEST_F(NetSocketSync, BlockedSendsGoOutLaterWholeAndInOrder) {
+    FixtureGameServer server(4096);
+    server.accept().holdReading();
+    server.start();
+    RecordingLink link;
+    HSocket* socket = connectTo(server, link);
+
+    std::vector<std::string> sent;
+    for (unsigned i = 0; i < 2500; ++i) {
+        sent.push_back(patterned(1 + (i * 577u) % 2046u, i));
+        socket->send(sent.back().data(), static_cast<int>(sent.back().size()));
+        if (i % 100 == 0) service_->update();
+    }
+    EXPECT_TRUE(socket->needSend());
+    EXPECT_EQ(server.frameCount(), 0u);
+
+    // More frames while the backlog drains: none may overtake it.
+    server.resumeReading();
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] {
+            for (int k = 0; k < 20 && sent.size() < 3000; ++k) {
+                sent.push_back(
+                    patterned(1 + (sent.size() * 577u) % 2046u, static_cast<unsigned>(sent.size())));
+                socket->send(sent.back().data(), static_cast<int>(sent.back().size()));
+            }
+            service_->update();
+        },
+        [&] { return sent.size() == 3000 && server.frameCount() >= sent.size(); }));
+    std::vector<std::string> got = server.frames();
+    ASSERT_EQ(got.size(), sent.size());
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        ASSERT_EQ(got[i], sent[i]) << "frame " << i;
+    EXPECT_FALSE(socket->needSend());
+    EXPECT_EQ(link.events, (Events{"connected"}));
+}
+
+TEST_F(NetSocketSync, DoClosedSilencesTheLink) {
+    FixtureGameServer server;
+    server.sendFrame("first").holdReading().sendFrame("late").closeConnection();
+    server.start();
+    RecordingLink link;
+    HSocket* socket = connectTo(server, link);
+    ASSERT_TRUE(pump([&] { return link.messages.size() == 1; }));
+
+    socket->doClosed();
+    EXPECT_TRUE(socket->isClosed());
+    server.resumeReading();
+    server.waitForScript();
+    service_->update();
+    EXPECT_EQ(service_->synSocketCount(), 0u);
+    EXPECT_EQ(link.events, (Events{"connected", "recv"}));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Net/CInetAddress.h"
+#include "Net/CTcpSock.h"
+#include "Net/HISocketLink.h"
+
+namespace nettest {
+
+// Helpers shared by the socket tests.
+
+// Records a socket's events in arrival order: "connected", "recv", "closed",
+// "error"; message bytes and error texts are kept beside them. `onEvent`, when
+// set, runs after each event is recorded (on the main thread, inside update).
+class RecordingLink : public HISocketLink {
+public:
+    void onConnected() override { record("connected"); }
+    void onClosed() override { record("closed"); }
+    void onRecv(char* data, int length) override {
+        messages.emplace_back(data, static_cast<std::size_t>(length));
+        record("recv");
+    }
+    void onConnectedError(const char* text) override {
+        errors.emplace_back(text ? text : "");
+        record("error");
+    }
+
+    bool ended() const { return count("closed") + count("error") > 0; }
+    int count(const std::string& kind) const {
+        int n = 0;
+        for (const std::string& event : events)
+            n += event == kind ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::string> events;
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::function<void(const std::string&)> onEvent;
+
+private:
+    void record(const std::string& kind) {
+        events.push_back(kind);
+        if (onEvent) onEvent(kind);
+    }
+};
+
+// Message bytes of a given length whose content depends on `seed`, so that a
+// frame cut, shifted or swapped with another is caught.
+inline std::string patterned(std::size_t length, unsigned seed) {
+    std::string bytes(length, '\0');
+    for (std::size_t i = 0; i < length; ++i)
+        bytes[i] = static_cast<char>((seed * 131u + i * 7u + (i >> 8)) & 0xff);
+    return bytes;
+}
+
+// A frame header announcing `length` bytes.
+inline std::string header(unsigned length) {
+    return std::string{static_cast<char>(length & 0xff), static_cast<char>((length >> 8) & 0xff)};
+}
+
+// A connected loopback pair: `client` is a non-blocking CTcpSock, `peer` the
+// plain descriptor of the other end, written by the test itself.
+class LoopbackPair {
+public:
+    LoopbackPair() {
+        int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(listener, 1) == 0 &&
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            client.connect(CInetAddress("127.0.0.1", ntohs(address.sin_port)));
+            peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            client.setNonBlockingMode(true);
+        }
+        ::close(listener);
+    }
+    ~LoopbackPair() { closePeer(); }
+    LoopbackPair(const LoopbackPair&) = delete;
+    LoopbackPair& operator=(const LoopbackPair&) = delete;
+
+    bool ok() const { return peer >= 0 && client.isConnected(); }
+    bool write(const std::string& bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t sent = ::send(peer, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            done += static_cast<std::size_t>(sent);
+        }
+        return true;
+    }
+    void closePeer() {
+        if (peer >= 0) ::close(peer);
+        peer = -1;
+    }
+    // Waits (bounded) until the client end has something to read.
+    bool waitReadable(int timeoutMs = 5000) {
+        pollfd entry = {client.descriptor(), POLLIN, 0};
+        return ::poll(&entry, 1, timeoutMs) > 0;
+    }
+
+    CTcpSock client;
+    int peer = -1;
+};
+
+}  // namespace nettest
