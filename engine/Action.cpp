@@ -8,6 +8,10 @@ void logWrongZoneObject(const char* className) {
     log("%s::copyWithZone: the zone carries an object of another class", className);
 }
 
+void logPartNotCopied() {
+    log("copyWithZone: a part of a composite action could not be copied");
+}
+
 Action::~Action() = default;
 
 Ref* Action::copyWithZone(Zone* zone) {
@@ -54,12 +58,9 @@ Action* Action::reverse() {
 }
 
 Ref* FiniteTimeAction::copyWithZone(Zone* zone) {
-    FiniteTimeAction* copy = zoneObject<FiniteTimeAction>(
-        zone, [] { return new FiniteTimeAction(); }, "FiniteTimeAction");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    Action::copyWithZone(&base);
-    copy->duration_ = duration_;
+    FiniteTimeAction* copy =
+        copyWithBase<Action>(this, zone, "FiniteTimeAction", [] { return new FiniteTimeAction(); });
+    if (copy) copy->duration_ = duration_;
     return copy;
 }
 

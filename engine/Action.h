@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/Ref.h"
 
 namespace eng {
@@ -71,6 +73,34 @@ public:
 protected:
     Action() = default;
 
+    // For create(): hands a new action to the autorelease pool.
+    template <typename T>
+    static T* autoreleased(T* action) {
+        action->autorelease();
+        return action;
+    }
+    // For create(): runs an init member function on a new action and
+    // autoreleases it; when init fails, releases it and returns null.
+    template <typename T, typename Owner, typename... Params, typename... Args>
+    static T* initAndAutorelease(T* action, bool (Owner::*init)(Params...), Args&&... args) {
+        if (!(action->*init)(std::forward<Args>(args)...)) {
+            action->release();
+            return nullptr;
+        }
+        return autoreleased(action);
+    }
+    // The common part of T::copyWithZone: the object the zone carries (make()
+    // for an empty zone) with the fields of T's base class Base filled in.
+    // Null with a log line when the zone carries another class.
+    template <typename Base, typename T, typename Make>
+    static T* copyWithBase(T* self, Zone* zone, const char* className, Make make) {
+        T* copy = zoneObject<T>(zone, make, className);
+        if (!copy) return nullptr;
+        Zone base(copy);
+        self->Base::copyWithZone(&base);
+        return copy;
+    }
+
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;
@@ -91,5 +121,21 @@ protected:
 
     float duration_ = 0.0f;
 };
+
+void logPartNotCopied();
+
+// For the copy of a composite action: a copy of one of its parts, which the
+// caller releases. Null with a log line when the copy is not a T.
+template <typename T>
+T* copyPart(T* part) {
+    if (!part) return nullptr;
+    Action* copy = part->copy();
+    auto* typed = dynamic_cast<T*>(copy);
+    if (!typed) {
+        logPartNotCopied();
+        if (copy) copy->release();
+    }
+    return typed;
+}
 
 }  // namespace eng

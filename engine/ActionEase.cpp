@@ -6,37 +6,6 @@
 
 namespace eng {
 
-namespace {
-
-template <typename T>
-T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
-
-// Copy of an eased action's inner action; the caller releases it.
-ActionInterval* copyInner(ActionInterval* inner) {
-    if (!inner) return nullptr;
-    Action* copy = inner->copy();
-    auto* interval = dynamic_cast<ActionInterval*>(copy);
-    if (!interval) {
-        log("copyWithZone: the inner action of an ease could not be copied");
-        if (copy) copy->release();
-    }
-    return interval;
-}
-
-template <typename T>
-T* makeEase(T* ease, ActionInterval* action, float rate) {
-    if (!ease->initWithAction(action, rate)) {
-        ease->release();
-        return nullptr;
-    }
-    return autoreleased(ease);
-}
-
-}  // namespace
-
 // ActionEase
 
 bool ActionEase::initWithAction(ActionInterval* action) {
@@ -68,12 +37,10 @@ void ActionEase::update(float t) {
 }
 
 Ref* ActionEase::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<ActionEase>(
-        zone, [] { return new ActionEase(); }, "ActionEase");
+    ActionEase* copy =
+        copyWithBase<ActionInterval>(this, zone, "ActionEase", [] { return new ActionEase(); });
     if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    if (ActionInterval* inner = copyInner(inner_)) {
+    if (ActionInterval* inner = copyPart(inner_)) {
         copy->initWithAction(inner);
         inner->release();
     }
@@ -83,9 +50,7 @@ Ref* ActionEase::copyWithZone(Zone* zone) {
 ActionEase* ActionEase::reverse() {
     ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
     if (!inner) return nullptr;
-    auto* ease = new ActionEase();
-    ease->initWithAction(inner);
-    return autoreleased(ease);
+    return initAndAutorelease(new ActionEase(), &ActionEase::initWithAction, inner);
 }
 
 // EaseRateAction
@@ -97,19 +62,16 @@ bool EaseRateAction::initWithAction(ActionInterval* action, float rate) {
 }
 
 Ref* EaseRateAction::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<EaseRateAction>(
-        zone, [] { return new EaseRateAction(); }, "EaseRateAction");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionEase::copyWithZone(&base);
-    copy->rate_ = rate_;
+    EaseRateAction* copy =
+        copyWithBase<ActionEase>(this, zone, "EaseRateAction", [] { return new EaseRateAction(); });
+    if (copy) copy->rate_ = rate_;
     return copy;
 }
 
 // EaseIn, EaseOut, EaseInOut
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    return makeEase(new EaseIn(), action, rate);
+    return initAndAutorelease(new EaseIn(), &EaseIn::initWithAction, action, rate);
 }
 
 float EaseIn::ease(float t) const {
@@ -117,12 +79,7 @@ float EaseIn::ease(float t) const {
 }
 
 Ref* EaseIn::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<EaseIn>(
-        zone, [] { return new EaseIn(); }, "EaseIn");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    EaseRateAction::copyWithZone(&base);
-    return copy;
+    return copyWithBase<EaseRateAction>(this, zone, "EaseIn", [] { return new EaseIn(); });
 }
 
 ActionEase* EaseIn::reverse() {
@@ -131,7 +88,7 @@ ActionEase* EaseIn::reverse() {
 }
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    return makeEase(new EaseOut(), action, rate);
+    return initAndAutorelease(new EaseOut(), &EaseOut::initWithAction, action, rate);
 }
 
 float EaseOut::ease(float t) const {
@@ -139,12 +96,7 @@ float EaseOut::ease(float t) const {
 }
 
 Ref* EaseOut::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<EaseOut>(
-        zone, [] { return new EaseOut(); }, "EaseOut");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    EaseRateAction::copyWithZone(&base);
-    return copy;
+    return copyWithBase<EaseRateAction>(this, zone, "EaseOut", [] { return new EaseOut(); });
 }
 
 ActionEase* EaseOut::reverse() {
@@ -153,7 +105,7 @@ ActionEase* EaseOut::reverse() {
 }
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-    return makeEase(new EaseInOut(), action, rate);
+    return initAndAutorelease(new EaseInOut(), &EaseInOut::initWithAction, action, rate);
 }
 
 float EaseInOut::ease(float t) const {
@@ -163,12 +115,7 @@ float EaseInOut::ease(float t) const {
 }
 
 Ref* EaseInOut::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<EaseInOut>(
-        zone, [] { return new EaseInOut(); }, "EaseInOut");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    EaseRateAction::copyWithZone(&base);
-    return copy;
+    return copyWithBase<EaseRateAction>(this, zone, "EaseInOut", [] { return new EaseInOut(); });
 }
 
 ActionEase* EaseInOut::reverse() {

@@ -7,16 +7,6 @@
 
 namespace eng {
 
-namespace {
-
-template <typename T>
-T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
-
-}  // namespace
-
 // ActionInstant
 
 void ActionInstant::step(float dt) {
@@ -29,12 +19,7 @@ void ActionInstant::update(float t) {
 }
 
 Ref* ActionInstant::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<ActionInstant>(
-        zone, [] { return new ActionInstant(); }, "ActionInstant");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    FiniteTimeAction::copyWithZone(&base);
-    return copy;
+    return copyWithBase<FiniteTimeAction>(this, zone, "ActionInstant", [] { return new ActionInstant(); });
 }
 
 ActionInstant* ActionInstant::reverse() {
@@ -60,12 +45,7 @@ void Show::update(float t) {
 }
 
 Ref* Show::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<Show>(
-        zone, [] { return new Show(); }, "Show");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInstant::copyWithZone(&base);
-    return copy;
+    return copyWithBase<ActionInstant>(this, zone, "Show", [] { return new Show(); });
 }
 
 ActionInstant* Show::reverse() {
@@ -82,12 +62,7 @@ void Hide::update(float t) {
 }
 
 Ref* Hide::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<Hide>(
-        zone, [] { return new Hide(); }, "Hide");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInstant::copyWithZone(&base);
-    return copy;
+    return copyWithBase<ActionInstant>(this, zone, "Hide", [] { return new Hide(); });
 }
 
 ActionInstant* Hide::reverse() {
@@ -104,20 +79,13 @@ void ToggleVisibility::update(float t) {
 }
 
 Ref* ToggleVisibility::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<ToggleVisibility>(
-        zone, [] { return new ToggleVisibility(); }, "ToggleVisibility");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInstant::copyWithZone(&base);
-    return copy;
+    return copyWithBase<ActionInstant>(this, zone, "ToggleVisibility", [] { return new ToggleVisibility(); });
 }
 
 // Place
 
 Place* Place::create(const Point& position) {
-    auto* action = new Place();
-    action->initWithPosition(position);
-    return autoreleased(action);
+    return initAndAutorelease(new Place(), &Place::initWithPosition, position);
 }
 
 bool Place::initWithPosition(const Point& position) {
@@ -131,21 +99,15 @@ void Place::update(float t) {
 }
 
 Ref* Place::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<Place>(
-        zone, [] { return new Place(); }, "Place");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInstant::copyWithZone(&base);
-    copy->initWithPosition(position_);
+    Place* copy = copyWithBase<ActionInstant>(this, zone, "Place", [] { return new Place(); });
+    if (copy) copy->initWithPosition(position_);
     return copy;
 }
 
 // RemoveSelf
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-    auto* action = new RemoveSelf();
-    action->init(cleanup);
-    return autoreleased(action);
+    return initAndAutorelease(new RemoveSelf(), &RemoveSelf::init, cleanup);
 }
 
 bool RemoveSelf::init(bool cleanup) {
@@ -159,21 +121,15 @@ void RemoveSelf::update(float t) {
 }
 
 Ref* RemoveSelf::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<RemoveSelf>(
-        zone, [] { return new RemoveSelf(); }, "RemoveSelf");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInstant::copyWithZone(&base);
-    copy->init(cleanup_);
+    RemoveSelf* copy = copyWithBase<ActionInstant>(this, zone, "RemoveSelf", [] { return new RemoveSelf(); });
+    if (copy) copy->init(cleanup_);
     return copy;
 }
 
 // FlipX, FlipY
 
 FlipX* FlipX::create(bool flip) {
-    auto* action = new FlipX();
-    action->initWithFlipX(flip);
-    return autoreleased(action);
+    return initAndAutorelease(new FlipX(), &FlipX::initWithFlipX, flip);
 }
 
 bool FlipX::initWithFlipX(bool flip) {
@@ -187,12 +143,8 @@ void FlipX::update(float t) {
 }
 
 Ref* FlipX::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<FlipX>(
-        zone, [] { return new FlipX(); }, "FlipX");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInstant::copyWithZone(&base);
-    copy->initWithFlipX(flip_);
+    FlipX* copy = copyWithBase<ActionInstant>(this, zone, "FlipX", [] { return new FlipX(); });
+    if (copy) copy->initWithFlipX(flip_);
     return copy;
 }
 
@@ -201,9 +153,7 @@ FlipX* FlipX::reverse() {
 }
 
 FlipY* FlipY::create(bool flip) {
-    auto* action = new FlipY();
-    action->initWithFlipY(flip);
-    return autoreleased(action);
+    return initAndAutorelease(new FlipY(), &FlipY::initWithFlipY, flip);
 }
 
 bool FlipY::initWithFlipY(bool flip) {
@@ -217,12 +167,8 @@ void FlipY::update(float t) {
 }
 
 Ref* FlipY::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<FlipY>(
-        zone, [] { return new FlipY(); }, "FlipY");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInstant::copyWithZone(&base);
-    copy->initWithFlipY(flip_);
+    FlipY* copy = copyWithBase<ActionInstant>(this, zone, "FlipY", [] { return new FlipY(); });
+    if (copy) copy->initWithFlipY(flip_);
     return copy;
 }
 
@@ -269,11 +215,8 @@ void CallFunc::update(float t) {
 }
 
 Ref* CallFunc::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<CallFunc>(
-        zone, [] { return new CallFunc(); }, "CallFunc");
+    CallFunc* copy = copyWithBase<ActionInstant>(this, zone, "CallFunc", [] { return new CallFunc(); });
     if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInstant::copyWithZone(&base);
     copy->initWithTarget(selectorTarget_);
     copy->callFunc_ = callFunc_;
     copy->function_ = function_;
@@ -308,11 +251,8 @@ void CallFuncN::execute() {
 }
 
 Ref* CallFuncN::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<CallFuncN>(
-        zone, [] { return new CallFuncN(); }, "CallFuncN");
+    CallFuncN* copy = copyWithBase<CallFunc>(this, zone, "CallFuncN", [] { return new CallFuncN(); });
     if (!copy) return nullptr;
-    Zone base(copy);
-    CallFunc::copyWithZone(&base);
     copy->callFuncN_ = callFuncN_;
     copy->functionN_ = functionN_;
     return copy;
@@ -337,11 +277,8 @@ void CallFuncND::execute() {
 }
 
 Ref* CallFuncND::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<CallFuncND>(
-        zone, [] { return new CallFuncND(); }, "CallFuncND");
+    CallFuncND* copy = copyWithBase<CallFuncN>(this, zone, "CallFuncND", [] { return new CallFuncND(); });
     if (!copy) return nullptr;
-    Zone base(copy);
-    CallFuncN::copyWithZone(&base);
     copy->callFuncND_ = callFuncND_;
     copy->data_ = data_;
     return copy;

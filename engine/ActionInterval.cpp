@@ -23,12 +23,6 @@ constexpr float kProgressSlack = 1e-6f;
 // Rounds of a RepeatForever one frame may complete.
 constexpr int kMaxRoundsPerFrame = 1000;
 
-template <typename T>
-T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
-
 float clamp01(float t) {
     return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
 }
@@ -47,17 +41,23 @@ ProgressTarget* progressTargetOf(Node* node) {
     return dynamic_cast<ProgressTarget*>(node);
 }
 
-// Copies a part of a composite for the composite's copy; null with a log
-// line when the part's copy is not a finite-time action.
-FiniteTimeAction* copyPart(FiniteTimeAction* part) {
-    if (!part) return nullptr;
-    Action* copy = part->copy();
-    auto* finite = dynamic_cast<FiniteTimeAction*>(copy);
-    if (!finite) {
-        log("copyWithZone: a part of a composite action could not be copied");
-        if (copy) copy->release();
-    }
-    return finite;
+// Moves the target to start + offset. Moves made by others since the last
+// call (previous is where it was left) shift start.
+void moveKeepingOtherMoves(Node* target, Point& start, Point& previous, const Point& offset) {
+    start += target->getPosition() - previous;
+    Point position = start + offset;
+    target->setPosition(position);
+    previous = position;
+}
+
+// Inits the copy of a two-action composite with copies of its parts.
+template <typename T>
+void initWithCopiedParts(T* copy, FiniteTimeAction* first, FiniteTimeAction* second) {
+    FiniteTimeAction* firstCopy = copyPart(first);
+    FiniteTimeAction* secondCopy = copyPart(second);
+    if (firstCopy && secondCopy) copy->initWithTwoActions(firstCopy, secondCopy);
+    if (firstCopy) firstCopy->release();
+    if (secondCopy) secondCopy->release();
 }
 
 // Left fold of a list into nested two-action composites.
@@ -92,6 +92,15 @@ T* chainArray(Array* array, const char* who) {
     return chain<T>(actions, who);
 }
 
+// The actions from first up to the null that ends args, chained.
+template <typename T>
+T* chainList(FiniteTimeAction* first, va_list args, const char* who) {
+    std::vector<FiniteTimeAction*> actions;
+    for (FiniteTimeAction* action = first; action; action = va_arg(args, FiniteTimeAction*))
+        actions.push_back(action);
+    return chain<T>(actions, who);
+}
+
 }  // namespace
 
 // ActionInterval
@@ -123,12 +132,9 @@ void ActionInterval::step(float dt) {
 }
 
 Ref* ActionInterval::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<ActionInterval>(
-        zone, [] { return new ActionInterval(); }, "ActionInterval");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    FiniteTimeAction::copyWithZone(&base);
-    copy->initWithDuration(duration_);
+    ActionInterval* copy =
+        copyWithBase<FiniteTimeAction>(this, zone, "ActionInterval", [] { return new ActionInterval(); });
+    if (copy) copy->initWithDuration(duration_);
     return copy;
 }
 
@@ -140,9 +146,7 @@ ActionInterval* ActionInterval::reverse() {
 // MoveBy
 
 MoveBy* MoveBy::create(float duration, const Point& delta) {
-    auto* action = new MoveBy();
-    action->initWithDuration(duration, delta);
-    return autoreleased(action);
+    return initAndAutorelease(new MoveBy(), &MoveBy::initWithDuration, duration, delta);
 }
 
 bool MoveBy::initWithDuration(float duration, const Point& delta) {
@@ -157,20 +161,12 @@ void MoveBy::startWithTarget(Node* target) {
 }
 
 void MoveBy::update(float t) {
-    if (!target_) return;
-    start_ += target_->getPosition() - previous_;
-    Point position = start_ + delta_ * t;
-    target_->setPosition(position);
-    previous_ = position;
+    if (target_) moveKeepingOtherMoves(target_, start_, previous_, delta_ * t);
 }
 
 Ref* MoveBy::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<MoveBy>(
-        zone, [] { return new MoveBy(); }, "MoveBy");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, delta_);
+    MoveBy* copy = copyWithBase<ActionInterval>(this, zone, "MoveBy", [] { return new MoveBy(); });
+    if (copy) copy->initWithDuration(duration_, delta_);
     return copy;
 }
 
@@ -181,9 +177,7 @@ MoveBy* MoveBy::reverse() {
 // MoveTo
 
 MoveTo* MoveTo::create(float duration, const Point& position) {
-    auto* action = new MoveTo();
-    action->initWithDuration(duration, position);
-    return autoreleased(action);
+    return initAndAutorelease(new MoveTo(), &MoveTo::initWithDuration, duration, position);
 }
 
 bool MoveTo::initWithDuration(float duration, const Point& position) {
@@ -205,21 +199,15 @@ void MoveTo::update(float t) {
 }
 
 Ref* MoveTo::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<MoveTo>(
-        zone, [] { return new MoveTo(); }, "MoveTo");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, end_);
+    MoveTo* copy = copyWithBase<ActionInterval>(this, zone, "MoveTo", [] { return new MoveTo(); });
+    if (copy) copy->initWithDuration(duration_, end_);
     return copy;
 }
 
 // JumpBy
 
 JumpBy* JumpBy::create(float duration, const Point& delta, float height, unsigned int jumps) {
-    auto* action = new JumpBy();
-    action->initWithDuration(duration, delta, height, jumps);
-    return autoreleased(action);
+    return initAndAutorelease(new JumpBy(), &JumpBy::initWithDuration, duration, delta, height, jumps);
 }
 
 bool JumpBy::initWithDuration(float duration, const Point& delta, float height, unsigned int jumps) {
@@ -240,19 +228,12 @@ void JumpBy::update(float t) {
     // Each hop is a parabola over its share of the time, peaking at height_.
     float hop = std::fmod(t * static_cast<float>(jumps_), 1.0f);
     float y = height_ * 4.0f * hop * (1.0f - hop) + delta_.y * t;
-    start_ += target_->getPosition() - previous_;
-    Point position = start_ + Point(delta_.x * t, y);
-    target_->setPosition(position);
-    previous_ = position;
+    moveKeepingOtherMoves(target_, start_, previous_, Point(delta_.x * t, y));
 }
 
 Ref* JumpBy::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<JumpBy>(
-        zone, [] { return new JumpBy(); }, "JumpBy");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, delta_, height_, jumps_);
+    JumpBy* copy = copyWithBase<ActionInterval>(this, zone, "JumpBy", [] { return new JumpBy(); });
+    if (copy) copy->initWithDuration(duration_, delta_, height_, jumps_);
     return copy;
 }
 
@@ -263,10 +244,10 @@ JumpBy* JumpBy::reverse() {
 // JumpTo
 
 JumpTo* JumpTo::create(float duration, const Point& position, float height, unsigned int jumps) {
-    auto* action = new JumpTo();
-    action->initWithDuration(duration, Point(), height, jumps);
-    action->end_ = position;
-    return autoreleased(action);
+    JumpTo* action =
+        initAndAutorelease(new JumpTo(), &JumpTo::initWithDuration, duration, Point(), height, jumps);
+    if (action) action->end_ = position;
+    return action;
 }
 
 void JumpTo::startWithTarget(Node* target) {
@@ -283,12 +264,8 @@ void JumpTo::update(float t) {
 }
 
 Ref* JumpTo::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<JumpTo>(
-        zone, [] { return new JumpTo(); }, "JumpTo");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    JumpBy::copyWithZone(&base);
-    copy->end_ = end_;
+    JumpTo* copy = copyWithBase<JumpBy>(this, zone, "JumpTo", [] { return new JumpTo(); });
+    if (copy) copy->end_ = end_;
     return copy;
 }
 
@@ -304,9 +281,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* action = new ScaleTo();
-    action->initWithDuration(duration, scaleX, scaleY);
-    return autoreleased(action);
+    return initAndAutorelease(new ScaleTo(), &ScaleTo::initWithDuration, duration, scaleX, scaleY);
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -330,12 +305,8 @@ void ScaleTo::update(float t) {
 }
 
 Ref* ScaleTo::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<ScaleTo>(
-        zone, [] { return new ScaleTo(); }, "ScaleTo");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, endX_, endY_);
+    ScaleTo* copy = copyWithBase<ActionInterval>(this, zone, "ScaleTo", [] { return new ScaleTo(); });
+    if (copy) copy->initWithDuration(duration_, endX_, endY_);
     return copy;
 }
 
@@ -346,11 +317,11 @@ ScaleBy* ScaleBy::create(float duration, float scale) {
 }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    auto* action = new ScaleBy();
-    action->initWithDuration(duration, scaleX, scaleY);
+    ScaleBy* action = initAndAutorelease(new ScaleBy(), &ScaleBy::initWithDuration, duration, scaleX, scaleY);
+    if (!action) return nullptr;
     action->byX_ = scaleX;
     action->byY_ = scaleY;
-    return autoreleased(action);
+    return action;
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -360,11 +331,8 @@ void ScaleBy::startWithTarget(Node* target) {
 }
 
 Ref* ScaleBy::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<ScaleBy>(
-        zone, [] { return new ScaleBy(); }, "ScaleBy");
+    ScaleBy* copy = copyWithBase<ScaleTo>(this, zone, "ScaleBy", [] { return new ScaleBy(); });
     if (!copy) return nullptr;
-    Zone base(copy);
-    ScaleTo::copyWithZone(&base);
     copy->byX_ = byX_;
     copy->byY_ = byY_;
     return copy;
@@ -381,9 +349,7 @@ ScaleBy* ScaleBy::reverse() {
 // RotateTo
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* action = new RotateTo();
-    action->initWithDuration(duration, degrees);
-    return autoreleased(action);
+    return initAndAutorelease(new RotateTo(), &RotateTo::initWithDuration, duration, degrees);
 }
 
 bool RotateTo::initWithDuration(float duration, float degrees) {
@@ -406,21 +372,15 @@ void RotateTo::update(float t) {
 }
 
 Ref* RotateTo::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<RotateTo>(
-        zone, [] { return new RotateTo(); }, "RotateTo");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, angle_);
+    RotateTo* copy = copyWithBase<ActionInterval>(this, zone, "RotateTo", [] { return new RotateTo(); });
+    if (copy) copy->initWithDuration(duration_, angle_);
     return copy;
 }
 
 // RotateBy
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    auto* action = new RotateBy();
-    action->initWithDuration(duration, degrees);
-    return autoreleased(action);
+    return initAndAutorelease(new RotateBy(), &RotateBy::initWithDuration, duration, degrees);
 }
 
 bool RotateBy::initWithDuration(float duration, float degrees) {
@@ -439,12 +399,8 @@ void RotateBy::update(float t) {
 }
 
 Ref* RotateBy::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<RotateBy>(
-        zone, [] { return new RotateBy(); }, "RotateBy");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, angle_);
+    RotateBy* copy = copyWithBase<ActionInterval>(this, zone, "RotateBy", [] { return new RotateBy(); });
+    if (copy) copy->initWithDuration(duration_, angle_);
     return copy;
 }
 
@@ -455,9 +411,7 @@ RotateBy* RotateBy::reverse() {
 // FadeIn, FadeOut, FadeTo
 
 FadeIn* FadeIn::create(float duration) {
-    auto* action = new FadeIn();
-    action->initWithDuration(duration);
-    return autoreleased(action);
+    return initAndAutorelease(new FadeIn(), &FadeIn::initWithDuration, duration);
 }
 
 void FadeIn::update(float t) {
@@ -465,12 +419,7 @@ void FadeIn::update(float t) {
 }
 
 Ref* FadeIn::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<FadeIn>(
-        zone, [] { return new FadeIn(); }, "FadeIn");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    return copy;
+    return copyWithBase<ActionInterval>(this, zone, "FadeIn", [] { return new FadeIn(); });
 }
 
 ActionInterval* FadeIn::reverse() {
@@ -478,9 +427,7 @@ ActionInterval* FadeIn::reverse() {
 }
 
 FadeOut* FadeOut::create(float duration) {
-    auto* action = new FadeOut();
-    action->initWithDuration(duration);
-    return autoreleased(action);
+    return initAndAutorelease(new FadeOut(), &FadeOut::initWithDuration, duration);
 }
 
 void FadeOut::update(float t) {
@@ -488,12 +435,7 @@ void FadeOut::update(float t) {
 }
 
 Ref* FadeOut::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<FadeOut>(
-        zone, [] { return new FadeOut(); }, "FadeOut");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    return copy;
+    return copyWithBase<ActionInterval>(this, zone, "FadeOut", [] { return new FadeOut(); });
 }
 
 ActionInterval* FadeOut::reverse() {
@@ -501,9 +443,7 @@ ActionInterval* FadeOut::reverse() {
 }
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* action = new FadeTo();
-    action->initWithDuration(duration, opacity);
-    return autoreleased(action);
+    return initAndAutorelease(new FadeTo(), &FadeTo::initWithDuration, duration, opacity);
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
@@ -522,21 +462,15 @@ void FadeTo::update(float t) {
 }
 
 Ref* FadeTo::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<FadeTo>(
-        zone, [] { return new FadeTo(); }, "FadeTo");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, to_);
+    FadeTo* copy = copyWithBase<ActionInterval>(this, zone, "FadeTo", [] { return new FadeTo(); });
+    if (copy) copy->initWithDuration(duration_, to_);
     return copy;
 }
 
 // TintTo, TintBy
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
-    auto* action = new TintTo();
-    action->initWithDuration(duration, Color3B(red, green, blue));
-    return autoreleased(action);
+    return initAndAutorelease(new TintTo(), &TintTo::initWithDuration, duration, Color3B(red, green, blue));
 }
 
 bool TintTo::initWithDuration(float duration, const Color3B& color) {
@@ -557,19 +491,14 @@ void TintTo::update(float t) {
 }
 
 Ref* TintTo::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<TintTo>(
-        zone, [] { return new TintTo(); }, "TintTo");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, to_);
+    TintTo* copy = copyWithBase<ActionInterval>(this, zone, "TintTo", [] { return new TintTo(); });
+    if (copy) copy->initWithDuration(duration_, to_);
     return copy;
 }
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
-    auto* action = new TintBy();
-    action->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue);
-    return autoreleased(action);
+    return initAndAutorelease(new TintBy(), &TintBy::initWithDuration, duration, deltaRed, deltaGreen,
+                              deltaBlue);
 }
 
 bool TintBy::initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
@@ -593,12 +522,8 @@ void TintBy::update(float t) {
 }
 
 Ref* TintBy::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<TintBy>(
-        zone, [] { return new TintBy(); }, "TintBy");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, deltaR_, deltaG_, deltaB_);
+    TintBy* copy = copyWithBase<ActionInterval>(this, zone, "TintBy", [] { return new TintBy(); });
+    if (copy) copy->initWithDuration(duration_, deltaR_, deltaG_, deltaB_);
     return copy;
 }
 
@@ -610,9 +535,7 @@ TintBy* TintBy::reverse() {
 // Blink
 
 Blink* Blink::create(float duration, unsigned int blinks) {
-    auto* action = new Blink();
-    action->initWithDuration(duration, blinks);
-    return autoreleased(action);
+    return initAndAutorelease(new Blink(), &Blink::initWithDuration, duration, blinks);
 }
 
 bool Blink::initWithDuration(float duration, unsigned int blinks) {
@@ -643,12 +566,8 @@ void Blink::update(float t) {
 }
 
 Ref* Blink::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<Blink>(
-        zone, [] { return new Blink(); }, "Blink");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, blinks_);
+    Blink* copy = copyWithBase<ActionInterval>(this, zone, "Blink", [] { return new Blink(); });
+    if (copy) copy->initWithDuration(duration_, blinks_);
     return copy;
 }
 
@@ -659,9 +578,7 @@ Blink* Blink::reverse() {
 // DelayTime
 
 DelayTime* DelayTime::create(float duration) {
-    auto* action = new DelayTime();
-    action->initWithDuration(duration);
-    return autoreleased(action);
+    return initAndAutorelease(new DelayTime(), &DelayTime::initWithDuration, duration);
 }
 
 void DelayTime::update(float t) {
@@ -669,12 +586,7 @@ void DelayTime::update(float t) {
 }
 
 Ref* DelayTime::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<DelayTime>(
-        zone, [] { return new DelayTime(); }, "DelayTime");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    return copy;
+    return copyWithBase<ActionInterval>(this, zone, "DelayTime", [] { return new DelayTime(); });
 }
 
 DelayTime* DelayTime::reverse() {
@@ -684,13 +596,11 @@ DelayTime* DelayTime::reverse() {
 // Sequence
 
 Sequence* Sequence::create(FiniteTimeAction* first, ...) {
-    std::vector<FiniteTimeAction*> actions;
     va_list args;
     va_start(args, first);
-    for (FiniteTimeAction* action = first; action; action = va_arg(args, FiniteTimeAction*))
-        actions.push_back(action);
+    Sequence* sequence = chainList<Sequence>(first, args, "Sequence");
     va_end(args);
-    return chain<Sequence>(actions, "Sequence");
+    return sequence;
 }
 
 Sequence* Sequence::create(Array* actions) {
@@ -698,12 +608,7 @@ Sequence* Sequence::create(Array* actions) {
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    auto* action = new Sequence();
-    if (!action->initWithTwoActions(first, second)) {
-        action->release();
-        return nullptr;
-    }
-    return autoreleased(action);
+    return initAndAutorelease(new Sequence(), &Sequence::initWithTwoActions, first, second);
 }
 
 bool Sequence::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
@@ -772,16 +677,8 @@ void Sequence::update(float t) {
 }
 
 Ref* Sequence::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<Sequence>(
-        zone, [] { return new Sequence(); }, "Sequence");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    FiniteTimeAction* first = copyPart(actions_[0]);
-    FiniteTimeAction* second = copyPart(actions_[1]);
-    if (first && second) copy->initWithTwoActions(first, second);
-    if (first) first->release();
-    if (second) second->release();
+    Sequence* copy = copyWithBase<ActionInterval>(this, zone, "Sequence", [] { return new Sequence(); });
+    if (copy) initWithCopiedParts(copy, actions_[0], actions_[1]);
     return copy;
 }
 
@@ -796,13 +693,11 @@ Sequence* Sequence::reverse() {
 // Spawn
 
 Spawn* Spawn::create(FiniteTimeAction* first, ...) {
-    std::vector<FiniteTimeAction*> actions;
     va_list args;
     va_start(args, first);
-    for (FiniteTimeAction* action = first; action; action = va_arg(args, FiniteTimeAction*))
-        actions.push_back(action);
+    Spawn* spawn = chainList<Spawn>(first, args, "Spawn");
     va_end(args);
-    return chain<Spawn>(actions, "Spawn");
+    return spawn;
 }
 
 Spawn* Spawn::create(Array* actions) {
@@ -810,12 +705,7 @@ Spawn* Spawn::create(Array* actions) {
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    auto* action = new Spawn();
-    if (!action->initWithTwoActions(first, second)) {
-        action->release();
-        return nullptr;
-    }
-    return autoreleased(action);
+    return initAndAutorelease(new Spawn(), &Spawn::initWithTwoActions, first, second);
 }
 
 bool Spawn::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
@@ -858,16 +748,8 @@ void Spawn::update(float t) {
 }
 
 Ref* Spawn::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<Spawn>(
-        zone, [] { return new Spawn(); }, "Spawn");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    FiniteTimeAction* first = copyPart(one_);
-    FiniteTimeAction* second = copyPart(two_);
-    if (first && second) copy->initWithTwoActions(first, second);
-    if (first) first->release();
-    if (second) second->release();
+    Spawn* copy = copyWithBase<ActionInterval>(this, zone, "Spawn", [] { return new Spawn(); });
+    if (copy) initWithCopiedParts(copy, one_, two_);
     return copy;
 }
 
@@ -882,12 +764,7 @@ Spawn* Spawn::reverse() {
 // Repeat
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    auto* repeat = new Repeat();
-    if (!repeat->initWithAction(action, times)) {
-        repeat->release();
-        return nullptr;
-    }
-    return autoreleased(repeat);
+    return initAndAutorelease(new Repeat(), &Repeat::initWithAction, action, times);
 }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
@@ -933,11 +810,8 @@ void Repeat::update(float t) {
 }
 
 Ref* Repeat::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<Repeat>(
-        zone, [] { return new Repeat(); }, "Repeat");
+    Repeat* copy = copyWithBase<ActionInterval>(this, zone, "Repeat", [] { return new Repeat(); });
     if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
     FiniteTimeAction* inner = copyPart(inner_);
     if (inner) {
         copy->initWithAction(inner, times_);
@@ -954,12 +828,7 @@ Repeat* Repeat::reverse() {
 // RepeatForever
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    auto* repeat = new RepeatForever();
-    if (!repeat->initWithAction(action)) {
-        repeat->release();
-        return nullptr;
-    }
-    return autoreleased(repeat);
+    return initAndAutorelease(new RepeatForever(), &RepeatForever::initWithAction, action);
 }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
@@ -995,12 +864,10 @@ void RepeatForever::step(float dt) {
 }
 
 Ref* RepeatForever::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<RepeatForever>(
-        zone, [] { return new RepeatForever(); }, "RepeatForever");
+    RepeatForever* copy =
+        copyWithBase<ActionInterval>(this, zone, "RepeatForever", [] { return new RepeatForever(); });
     if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    auto* inner = inner_ ? dynamic_cast<ActionInterval*>(copyPart(inner_)) : nullptr;
+    ActionInterval* inner = copyPart(inner_);
     if (inner) {
         copy->initWithAction(inner);
         inner->release();
@@ -1016,9 +883,7 @@ RepeatForever* RepeatForever::reverse() {
 // ProgressTo, ProgressFromTo
 
 ProgressTo* ProgressTo::create(float duration, float percentage) {
-    auto* action = new ProgressTo();
-    action->initWithDuration(duration, percentage);
-    return autoreleased(action);
+    return initAndAutorelease(new ProgressTo(), &ProgressTo::initWithDuration, duration, percentage);
 }
 
 bool ProgressTo::initWithDuration(float duration, float percentage) {
@@ -1039,19 +904,15 @@ void ProgressTo::update(float t) {
 }
 
 Ref* ProgressTo::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<ProgressTo>(
-        zone, [] { return new ProgressTo(); }, "ProgressTo");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, to_);
+    ProgressTo* copy =
+        copyWithBase<ActionInterval>(this, zone, "ProgressTo", [] { return new ProgressTo(); });
+    if (copy) copy->initWithDuration(duration_, to_);
     return copy;
 }
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage) {
-    auto* action = new ProgressFromTo();
-    action->initWithDuration(duration, fromPercentage, toPercentage);
-    return autoreleased(action);
+    return initAndAutorelease(new ProgressFromTo(), &ProgressFromTo::initWithDuration, duration,
+                              fromPercentage, toPercentage);
 }
 
 bool ProgressFromTo::initWithDuration(float duration, float fromPercentage, float toPercentage) {
@@ -1066,12 +927,9 @@ void ProgressFromTo::update(float t) {
 }
 
 Ref* ProgressFromTo::copyWithZone(Zone* zone) {
-    auto* copy = zoneObject<ProgressFromTo>(
-        zone, [] { return new ProgressFromTo(); }, "ProgressFromTo");
-    if (!copy) return nullptr;
-    Zone base(copy);
-    ActionInterval::copyWithZone(&base);
-    copy->initWithDuration(duration_, from_, to_);
+    ProgressFromTo* copy =
+        copyWithBase<ActionInterval>(this, zone, "ProgressFromTo", [] { return new ProgressFromTo(); });
+    if (copy) copy->initWithDuration(duration_, from_, to_);
     return copy;
 }
 

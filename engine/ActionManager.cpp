@@ -84,31 +84,33 @@ Ref* ActionManager::retireEntry(Entry* entry) {
     return target;
 }
 
+void ActionManager::retireWithActions(Entry* entry, std::vector<Ref*>& doomed) {
+    for (Slot& slot : entry->slots)
+        if (slot.action) doomed.push_back(slot.action);
+    doomed.push_back(retireEntry(entry));
+}
+
+void ActionManager::compactAndRelease(const std::vector<Ref*>& doomed) {
+    compact();
+    for (Ref* object : doomed)
+        object->release();
+}
+
 void ActionManager::removeAllActions() {
     // Detach everything first: releasing may destroy nodes and actions whose
     // destructors call back into the manager.
     std::vector<Ref*> doomed;
-    for (Entry* entry : entries_) {
-        if (!entry->alive) continue;
-        for (Slot& slot : entry->slots)
-            if (slot.action) doomed.push_back(slot.action);
-        doomed.push_back(retireEntry(entry));
-    }
-    compact();
-    for (Ref* object : doomed)
-        object->release();
+    for (Entry* entry : entries_)
+        if (entry->alive) retireWithActions(entry, doomed);
+    compactAndRelease(doomed);
 }
 
 void ActionManager::removeAllActionsFromTarget(Ref* target) {
     Entry* entry = find(target);
     if (!entry) return;
     std::vector<Ref*> doomed;
-    for (Slot& slot : entry->slots)
-        if (slot.action) doomed.push_back(slot.action);
-    doomed.push_back(retireEntry(entry));
-    compact();
-    for (Ref* object : doomed)
-        object->release();
+    retireWithActions(entry, doomed);
+    compactAndRelease(doomed);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -127,14 +129,7 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeActionByTag(int tag, Ref* target) {
-    Entry* entry = find(target);
-    if (!entry) return;
-    for (const Slot& slot : entry->slots) {
-        if (slot.action && slot.action->getTag() == tag) {
-            removeAction(slot.action);
-            return;
-        }
-    }
+    if (Action* action = getActionByTag(tag, target)) removeAction(action);
 }
 
 Action* ActionManager::getActionByTag(int tag, Ref* target) const {

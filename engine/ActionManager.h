@@ -74,6 +74,10 @@ private:
     // Drops an entry that has no live action left; the caller releases the
     // returned target.
     Ref* retireEntry(Entry* entry);
+    // Retires the entry, adding its actions and its target to doomed.
+    void retireWithActions(Entry* entry, std::vector<Ref*>& doomed);
+    // Compacts, then releases every object in doomed.
+    void compactAndRelease(const std::vector<Ref*>& doomed);
     // Lists an entry whose holes and fresh marks compact() clears.
     void markForCompaction(Entry* entry);
     // Outside update: clears the listed entries and sweeps dead ones now and

@@ -24,10 +24,7 @@ Animate* Animate::create(Animation* animation) {
         log("Animate: no animation");
         return nullptr;
     }
-    auto* animate = new Animate();
-    animate->initWithAnimation(animation);
-    animate->autorelease();
-    return animate;
+    return initAndAutorelease(new Animate(), &Animate::initWithAnimation, animation);
 }
 
 bool Animate::initWithAnimation(Animation* animation) {
@@ -81,17 +78,8 @@ void Animate::update(float t) {
 }
 
 Ref* Animate::copyWithZone(Zone* zone) {
-    Zone local;
-    Animate* copy = nullptr;
-    if (zone && zone->copyObject) {
-        copy = static_cast<Animate*>(zone->copyObject);
-    } else {
-        copy = new Animate();
-        local.copyObject = copy;
-        zone = &local;
-    }
-    ActionInterval::copyWithZone(zone);
-    copy->initWithAnimation(animation_);
+    Animate* copy = copyWithBase<ActionInterval>(this, zone, "Animate", [] { return new Animate(); });
+    if (copy) copy->initWithAnimation(animation_);
     return copy;
 }
 

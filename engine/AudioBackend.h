@@ -30,6 +30,18 @@ public:
     virtual void resumeMusic() = 0;
     virtual bool isMusicPlaying() const = 0;
     virtual void setMusicVolume(float volume) = 0;
+
+protected:
+    // The id for the next effect played: 1, 2, ... and never 0 (the count
+    // skips it when it wraps).
+    unsigned int takeEffectId() {
+        unsigned int id = nextEffectId_++;
+        if (nextEffectId_ == 0) nextEffectId_ = 1;
+        return id;
+    }
+
+private:
+    unsigned int nextEffectId_ = 1;
 };
 
 }  // namespace eng

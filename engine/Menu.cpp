@@ -33,11 +33,9 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::create(MenuItem* item, ...) {
-    Array* items = Array::create();
     va_list args;
     va_start(args, item);
-    for (MenuItem* next = item; next; next = va_arg(args, MenuItem*))
-        items->addObject(next);
+    Array* items = menuItemArray(item, args);
     va_end(args);
     return createWithArray(items);
 }
@@ -117,17 +115,7 @@ void Menu::alignItemsVertically() {
 }
 
 void Menu::alignItemsVerticallyWithPadding(float padding) {
-    std::vector<MenuItem*> items = itemsOf(this);
-    if (items.empty()) return;
-    float height = -padding;
-    for (MenuItem* item : items)
-        height += item->getContentSize().height * item->getScaleY() + padding;
-    float y = height / 2.0f;
-    for (MenuItem* item : items) {
-        float h = item->getContentSize().height * item->getScaleY();
-        item->setPosition(Point(0.0f, y - h / 2.0f));
-        y -= h + padding;
-    }
+    alignItemsInLine(padding, true);
 }
 
 void Menu::alignItemsHorizontally() {
@@ -135,16 +123,27 @@ void Menu::alignItemsHorizontally() {
 }
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
+    alignItemsInLine(padding, false);
+}
+
+void Menu::alignItemsInLine(float padding, bool vertical) {
     std::vector<MenuItem*> items = itemsOf(this);
     if (items.empty()) return;
-    float width = -padding;
+    auto length = [vertical](const MenuItem* item) {
+        Size size = item->getContentSize();
+        return vertical ? size.height * item->getScaleY() : size.width * item->getScaleX();
+    };
+    float total = -padding;
     for (MenuItem* item : items)
-        width += item->getContentSize().width * item->getScaleX() + padding;
-    float x = -width / 2.0f;
+        total += length(item) + padding;
+    // A column runs down from its top, a row right from its left end.
+    float direction = vertical ? -1.0f : 1.0f;
+    float at = -direction * total / 2.0f;
     for (MenuItem* item : items) {
-        float w = item->getContentSize().width * item->getScaleX();
-        item->setPosition(Point(x + w / 2.0f, 0.0f));
-        x += w + padding;
+        float extent = length(item);
+        float centre = at + direction * extent / 2.0f;
+        item->setPosition(vertical ? Point(0.0f, centre) : Point(centre, 0.0f));
+        at += direction * (extent + padding);
     }
 }
 

@@ -73,6 +73,8 @@ protected:
 
 private:
     void setSelectedItem(MenuItem* item);
+    // Items in a column (vertical) or a row centred on the origin.
+    void alignItemsInLine(float padding, bool vertical);
     void dropTracking();
 
     State state_ = State::Waiting;

@@ -1,5 +1,7 @@
 #include "engine/MenuItem.h"
 
+#include "engine/Array.h"
+
 namespace eng {
 
 MenuItem::MenuItem() {
@@ -75,6 +77,13 @@ void MenuItem::unselected() {
 
 void MenuItem::setEnabled(bool enabled) {
     enabled_ = enabled;
+}
+
+Array* menuItemArray(MenuItem* first, va_list args) {
+    Array* items = Array::create();
+    for (MenuItem* item = first; item; item = va_arg(args, MenuItem*))
+        items->addObject(item);
+    return items;
 }
 
 Rect MenuItem::rect() const {

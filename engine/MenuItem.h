@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 
 #include "engine/Node.h"
 
 namespace eng {
+
+class Array;
 
 // A tappable entry of a Menu. activate() calls the target's selector and the
 // callback (each when set) with the item as the sender. The target is not
@@ -39,6 +42,13 @@ public:
 protected:
     MenuItem();
 
+    // For the create functions that take a callback.
+    template <typename T>
+    static T* withCallback(T* item, const Callback& callback) {
+        if (item) item->setCallback(callback);
+        return item;
+    }
+
 private:
     Ref* target_ = nullptr;
     SEL_MenuHandler selector_ = nullptr;
@@ -46,5 +56,9 @@ private:
     bool enabled_ = true;
     bool selected_ = false;
 };
+
+// For null-terminated item lists: the items from first up to the null that
+// ends args, in an autoreleased array.
+Array* menuItemArray(MenuItem* first, va_list args);
 
 }  // namespace eng

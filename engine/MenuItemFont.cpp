@@ -54,9 +54,7 @@ MenuItemFont* MenuItemFont::create(const std::string& text, Ref* target, SEL_Men
 }
 
 MenuItemFont* MenuItemFont::create(const std::string& text, const Callback& callback) {
-    MenuItemFont* item = create(text, nullptr, nullptr);
-    if (item) item->setCallback(callback);
-    return item;
+    return withCallback(create(text, nullptr, nullptr), callback);
 }
 
 bool MenuItemFont::initWithString(const std::string& text, Ref* target, SEL_MenuHandler selector) {

@@ -28,9 +28,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                      const std::string& disabledFile, const Callback& callback) {
-    MenuItemImage* item = create(normalFile, selectedFile, disabledFile, nullptr, nullptr);
-    if (item) item->setCallback(callback);
-    return item;
+    return withCallback(create(normalFile, selectedFile, disabledFile, nullptr, nullptr), callback);
 }
 
 bool MenuItemImage::initWithNormalImage(const std::string& normalFile, const std::string& selectedFile,

@@ -26,9 +26,7 @@ MenuItemLabel* MenuItemLabel::create(Node* label, Ref* target, SEL_MenuHandler s
 }
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback) {
-    MenuItemLabel* item = create(label, nullptr, nullptr);
-    if (item) item->setCallback(callback);
-    return item;
+    return withCallback(create(label, nullptr, nullptr), callback);
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, Ref* target, SEL_MenuHandler selector) {

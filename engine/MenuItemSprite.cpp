@@ -25,9 +25,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                        const Callback& callback) {
-    MenuItemSprite* item = create(normal, selected, disabled, nullptr, nullptr);
-    if (item) item->setCallback(callback);
-    return item;
+    return withCallback(create(normal, selected, disabled, nullptr, nullptr), callback);
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Ref* target,

@@ -27,11 +27,9 @@ MenuItemToggle* MenuItemToggle::create(MenuItem* item) {
 }
 
 MenuItemToggle* MenuItemToggle::createWithTarget(Ref* target, SEL_MenuHandler selector, MenuItem* item, ...) {
-    Array* items = Array::create();
     va_list args;
     va_start(args, item);
-    for (MenuItem* next = item; next; next = va_arg(args, MenuItem*))
-        items->addObject(next);
+    Array* items = menuItemArray(item, args);
     va_end(args);
     return createWithTarget(target, selector, items);
 }

@@ -90,10 +90,8 @@ unsigned int MixerAudioBackend::playEffect(const std::string& path, bool loop, f
     Mix_Volume(channel, mixVolume(volume));
     auto index = static_cast<std::size_t>(channel);
     if (index >= channelIds_.size()) channelIds_.resize(index + 1, 0);
-    unsigned int id = nextId_++;
-    if (nextId_ == 0) nextId_ = 1;
-    channelIds_[index] = id;
-    return id;
+    channelIds_[index] = takeEffectId();
+    return channelIds_[index];
 }
 
 void MixerAudioBackend::stopEffect(unsigned int id) {

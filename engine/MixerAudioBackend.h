@@ -50,7 +50,6 @@ private:
 
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::vector<unsigned int> channelIds_;  // effect id per mixer channel
-    unsigned int nextId_ = 1;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
 };

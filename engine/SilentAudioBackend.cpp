@@ -6,13 +6,7 @@ namespace eng {
 
 void SilentAudioBackend::record(const char* op, const std::string& path, unsigned int id, bool loop,
                                 float volume) {
-    Call call;
-    call.op = op;
-    call.path = path;
-    call.id = id;
-    call.loop = loop;
-    call.volume = volume;
-    calls_.push_back(std::move(call));
+    calls_.push_back(Call{op, path, id, loop, volume});
 }
 
 std::size_t SilentAudioBackend::count(const std::string& op) const {
@@ -26,8 +20,7 @@ bool SilentAudioBackend::preloadEffect(const std::string& path) {
 }
 
 unsigned int SilentAudioBackend::playEffect(const std::string& path, bool loop, float volume) {
-    unsigned int id = nextId_++;
-    if (nextId_ == 0) nextId_ = 1;
+    unsigned int id = takeEffectId();
     record("playEffect", path, id, loop, volume);
     return id;
 }

@@ -49,7 +49,6 @@ private:
     void record(const char* op, const std::string& path, unsigned int id, bool loop, float volume);
 
     std::vector<Call> calls_;
-    unsigned int nextId_ = 1;
     float effectsVolume_ = 1.0f;
     float musicVolume_ = 1.0f;
     bool musicPlaying_ = false;
