@@ -210,8 +210,12 @@ SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
     SpriteFrame* frame = findSpriteFrame(name);
-    if (!frame) log("SpriteFrameCache: no sprite frame \"%s\"", name.c_str());
-    return frame;
+    if (frame) return frame;
+    log("SpriteFrameCache: no sprite frame \"%s\"", name.c_str());
+    if (!TextureCache::isPlaceholderForMissing()) return nullptr;
+    Texture2D* placeholder = TextureCache::getInstance()->getPlaceholderTexture();
+    if (!placeholder) return nullptr;
+    return SpriteFrame::createWithTexture(placeholder, Rect(Point(), placeholder->getContentSize()));
 }
 
 void SpriteFrameCache::removeName(const std::string& name) {

@@ -35,6 +35,9 @@ public:
     // Replaces a frame of the same name.
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null with one log line when there is no such frame (names and aliases).
+    // With TextureCache's placeholder switch on, a missing frame still logs
+    // but gives a new (autoreleased, uncached) frame over the whole
+    // placeholder texture.
     SpriteFrame* spriteFrameByName(const std::string& name);
     // The same without the log line.
     SpriteFrame* findSpriteFrame(const std::string& name) const;

@@ -16,6 +16,7 @@ namespace eng {
 namespace {
 
 TextureCache* s_instance = nullptr;
+bool s_placeholderForMissing = false;
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -51,6 +52,7 @@ TextureCache::~TextureCache() {
     for (Waiting& waiting : due_)
         releaseRequests(waiting.requests);
     removeAllTextures();
+    if (placeholder_) placeholder_->release();
     if (Director::peekInstance() == director_) director_->removeHooks(this);
 }
 
@@ -78,7 +80,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full = resolve(path);
     if (full.empty()) {
         log("TextureCache: cannot find picture \"%s\"", path.c_str());
-        return nullptr;
+        return s_placeholderForMissing ? getPlaceholderTexture() : nullptr;
     }
     auto found = textures_.find(full);
     if (found != textures_.end()) return found->second;
@@ -154,6 +156,42 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::reloadAllTextures() {
     for (auto& entry : textures_)
         entry.second->reload();
+    if (placeholder_) placeholder_->reload();
+}
+
+void TextureCache::setPlaceholderForMissing(bool enabled) {
+    s_placeholderForMissing = enabled;
+}
+
+bool TextureCache::isPlaceholderForMissing() {
+    return s_placeholderForMissing;
+}
+
+Texture2D* TextureCache::getPlaceholderTexture() {
+    if (placeholder_) return placeholder_;
+    constexpr int kSize = kPlaceholderSize;
+    constexpr int kBorder = 2;
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            bool edge = x < kBorder || y < kBorder || x >= kSize - kBorder || y >= kSize - kBorder;
+            uint8_t grey = edge ? 96 : 160;
+            uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * kSize + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = grey;
+            pixel[3] = 255;
+        }
+    }
+    auto* image = new Image();
+    if (image->initWithRawData(kSize, kSize, rgba.data(), false)) {
+        auto* texture = new Texture2D();
+        if (texture->initWithImage(image)) {
+            placeholder_ = texture;
+        } else {
+            texture->release();
+        }
+    }
+    image->release();
+    return placeholder_;
 }
 
 void TextureCache::addImageAsync(const std::string& path, Ref* target, SEL_CallFuncO selector) {
@@ -234,7 +272,12 @@ void TextureCache::drainAsync() {
     due.swap(due_);
     for (Waiting& entry : due) {
         // The texture may have been removed since the request; load it again.
-        Texture2D* texture = entry.key.empty() ? nullptr : addImage(entry.key);
+        Texture2D* texture = nullptr;
+        if (!entry.key.empty()) {
+            texture = addImage(entry.key);
+        } else if (s_placeholderForMissing) {
+            texture = getPlaceholderTexture();
+        }
         if (texture) texture->retain();
         deliveries.push_back(Delivery{texture, std::move(entry.requests)});
     }

@@ -30,11 +30,19 @@ class Texture2D;
 // the next frame. Requests still pending when the cache is destroyed are
 // dropped without a callback. The loader thread is joined on destruction.
 //
+// With the placeholder switch on (it is off by default), a file that cannot
+// be found still logs its one line but gives the shared placeholder texture
+// instead of null, synchronously and asynchronously. The switch outlives the
+// cache instance.
+//
 // The director ends the cache (destroyInstance) at every end(), and restores
 // its textures (reloadAllTextures) after a lost context. Main thread only.
 class TextureCache {
 public:
     using Callback = std::function<void(Texture2D*)>;
+
+    // Side of the square placeholder picture, in pixels.
+    static constexpr int kPlaceholderSize = 64;
 
     static TextureCache* getInstance();
     static void destroyInstance();
@@ -64,6 +72,13 @@ public:
     // The target is retained until its callback has run or been dropped.
     void addImageAsync(const std::string& path, Ref* target, SEL_CallFuncO selector);
     void addImageAsync(const std::string& path, Callback callback);
+
+    static void setPlaceholderForMissing(bool enabled);
+    static bool isPlaceholderForMissing();
+    // A plain grey picture with a darker border, made on first use and kept
+    // by the cache apart from the keyed textures (removeAllTextures and
+    // removeUnusedTextures leave it).
+    Texture2D* getPlaceholderTexture();
 
     // Test hook: runs on the loader thread before each decode, with the full
     // path. Set it while no load is pending.
@@ -105,6 +120,7 @@ private:
 
     Director* director_;
     std::unordered_map<std::string, Texture2D*> textures_;
+    Texture2D* placeholder_ = nullptr;
 
     // Main thread: requests waiting for a decode, and requests due in the
     // next frame (key "" means the file is missing).

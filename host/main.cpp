@@ -1,30 +1,21 @@
-// Desktop program. Until the game's entry points exist it only starts, reads its
-// options and stops cleanly.
+// The desktop program: the stand-in for the phone's activity.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-namespace {
-
-void printUsage() {
-    std::printf(
-        "usage: vuld [options]\n"
-        "  --writable DIR     folder for stored settings and downloads\n"
-        "  --resources DIR    application package folder\n"
-        "  --headless         run without a window\n"
-        "  --frames N         stop after N frames\n"
-        "  --help             show this text\n");
-}
-
-}  // namespace
+#include "host/Host.h"
+#include "host/HostOptions.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            printUsage();
-            return 0;
-        }
+    HostOptions options;
+    std::string error;
+    if (!HostOptions::parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "vuld: %s\n%s", error.c_str(), HostOptions::usage());
+        return Host::kExitUsage;
     }
-    std::printf("vuld: started (resources %s); nothing to run yet, stopping\n", VULD_DEFAULT_RESOURCE_DIR);
-    return 0;
+    if (options.help) {
+        std::fputs(HostOptions::usage(), stdout);
+        return Host::kExitOk;
+    }
+    Host host(options);
+    return host.run();
 }

@@ -207,4 +207,42 @@ TEST_F(EngineSpriteFrameCacheTest, AddedFrameReplacesOneOfTheSameName) {
     EXPECT_EQ(cache()->getSpriteFrameCount(), 1u);
 }
 
+TEST_F(EngineSpriteFrameCacheTest, MissingFramesAndSheetPicturesUseThePlaceholderWhenSwitchedOn) {
+    struct PlaceholderOn {
+        PlaceholderOn() { eng::TextureCache::setPlaceholderForMissing(true); }
+        ~PlaceholderOn() { eng::TextureCache::setPlaceholderForMissing(false); }
+    } on;
+    eng::Texture2D* placeholder = eng::TextureCache::getInstance()->getPlaceholderTexture();
+    ASSERT_NE(placeholder, nullptr);
+    {
+        eng::LogCapture capture;
+        SpriteFrame* frame = cache()->spriteFrameByName("lost.png");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(capture.count(), 1u);
+        EXPECT_EQ(frame->getTexture(), placeholder);
+        EXPECT_EQ(frame->getRect(), Rect(0, 0, 64, 64));
+        EXPECT_EQ(frame->getOriginalSize(), Size(64, 64));
+        eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName("lost.png");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), Size(64, 64));
+        EXPECT_EQ(capture.count(), 2u);
+        // Existence checks still see nothing, and nothing is cached.
+        EXPECT_EQ(cache()->findSpriteFrame("lost.png"), nullptr);
+        EXPECT_EQ(cache()->getSpriteFrameCount(), 0u);
+    }
+    // A sheet whose picture is missing keeps its frames' sizes over the placeholder.
+    writeText("no-texture.plist",
+              sheetText(simpleFrame("kept.png", "{{0,0},{30,12}}"), "<key>format</key><integer>2</integer>"));
+    cache()->addSpriteFramesWithFile(path("no-texture.plist"));
+    SpriteFrame* kept = cache()->findSpriteFrame("kept.png");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getTexture(), placeholder);
+    EXPECT_EQ(kept->getOriginalSize(), Size(30, 12));
+
+    eng::TextureCache::setPlaceholderForMissing(false);
+    eng::LogCapture capture;
+    EXPECT_EQ(cache()->spriteFrameByName("lost.png"), nullptr);
+    EXPECT_EQ(capture.count(), 1u);
+}
+
 }  // namespace

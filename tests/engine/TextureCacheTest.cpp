@@ -12,6 +12,8 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/MenuItemImage.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -54,6 +56,12 @@ protected:
     }
 
     bool inFrame_ = false;
+};
+
+// Turns the placeholder switch on for a scope.
+struct PlaceholderOn {
+    PlaceholderOn() { TextureCache::setPlaceholderForMissing(true); }
+    ~PlaceholderOn() { TextureCache::setPlaceholderForMissing(false); }
 };
 
 TEST_F(EngineTextureCacheTest, MissingOrBrokenFileGivesNullAndOneLogLine) {
@@ -287,6 +295,83 @@ TEST_F(EngineTextureCacheTest, DirectorEndDropsTheCacheAndItsLoader) {
         frame();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(cache()->getTextureCount(), 0u);
+}
+
+TEST_F(EngineTextureCacheTest, PlaceholderStandsInForMissingFilesOnlyWhenSwitchedOn) {
+    EXPECT_FALSE(TextureCache::isPlaceholderForMissing());
+    writeText("broken.png", "not a png");
+    PlaceholderOn on;
+    Texture2D* placeholder = cache()->getPlaceholderTexture();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->getPixelsWide(), TextureCache::kPlaceholderSize);
+    EXPECT_EQ(placeholder->getPixelsHigh(), TextureCache::kPlaceholderSize);
+    const std::vector<uint8_t>& rgba = placeholder->getPixels();
+    const std::size_t centre = (32 * 64 + 32) * 4;
+    EXPECT_EQ(rgba[3], 255);
+    EXPECT_LT(rgba[0], rgba[centre]);                 // the corner is border
+    EXPECT_EQ(rgba[(1 * 64 + 1) * 4], rgba[0]);       // two pixels wide
+    EXPECT_EQ(rgba[(2 * 64 + 2) * 4], rgba[centre]);  // then the inside
+
+    const std::string missing[] = {path("missing.png"), "missing-relative.png", path("missing.pvr.ccz")};
+    for (const std::string& name : missing) {
+        SCOPED_TRACE(name);
+        eng::LogCapture capture;
+        EXPECT_EQ(cache()->addImage(name), placeholder);
+        EXPECT_EQ(capture.count(), 1u);
+        eng::Sprite* sprite = eng::Sprite::create(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getTexture(), placeholder);
+        EXPECT_EQ(sprite->getContentSize(), eng::Size(64, 64));
+        EXPECT_EQ(capture.count(), 2u);
+        EXPECT_EQ(cache()->textureForKey(name), nullptr);
+    }
+    eng::Scale9Sprite* nine = eng::Scale9Sprite::create(path("missing.png"));
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->getContentSize(), eng::Size(64, 64));
+    eng::MenuItemImage* item = eng::MenuItemImage::create(path("missing.png"), path("missing2.png"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getContentSize(), eng::Size(64, 64));
+    // A file that is there but broken is not missing.
+    EXPECT_EQ(cache()->addImage(path("broken.png")), nullptr);
+
+    // Kept apart from the keyed textures.
+    EXPECT_EQ(cache()->getTextureCount(), 0u);
+    const auto held = placeholder->retainCount();
+    cache()->removeUnusedTextures();
+    cache()->removeAllTextures();
+    EXPECT_EQ(placeholder->retainCount(), held);
+    EXPECT_EQ(cache()->getPlaceholderTexture(), placeholder);
+
+    TextureCache::setPlaceholderForMissing(false);
+    EXPECT_EQ(cache()->addImage(path("missing.png")), nullptr);
+    EXPECT_EQ(eng::Sprite::create(path("missing.png")), nullptr);
+}
+
+TEST_F(EngineTextureCacheTest, PlaceholderComesAsyncAndOutlivesTheCache) {
+    PlaceholderOn on;
+    Texture2D* delivered = nullptr;
+    int calls = 0;
+    {
+        eng::LogCapture capture;
+        cache()->addImageAsync(path("missing.png"), [&](Texture2D* texture) {
+            ++calls;
+            delivered = texture;
+        });
+        EXPECT_EQ(capture.count(), 1u);
+    }
+    frame();
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(delivered, nullptr);
+    EXPECT_EQ(delivered, cache()->getPlaceholderTexture());
+    EXPECT_TRUE(recorder()->hasTexture(delivered->getId()));
+
+    // The director's end drops the cache, not the switch.
+    director()->end();
+    frame();
+    EXPECT_TRUE(TextureCache::isPlaceholderForMissing());
+    Texture2D* again = cache()->addImage(path("missing.png"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, cache()->getPlaceholderTexture());
 }
 
 }  // namespace

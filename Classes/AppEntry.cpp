@@ -1,0 +1,52 @@
+#include "AppEntry.h"
+
+#include <memory>
+
+#include "AppDelegate.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+#include "engine/TextureCache.h"
+#include "platform/PlatformBridge.h"
+
+namespace {
+
+std::unique_ptr<AppDelegate>& delegate() {
+    static std::unique_ptr<AppDelegate> instance;
+    return instance;
+}
+
+}  // namespace
+
+void vuldLibraryLoad() {
+    // The platform side is ready from here on.
+    PlatformBridge::get();
+}
+
+void vuldRendererInit(int width, int height) {
+    eng::Director* director = eng::Director::getInstance();
+    if (director->getOpenGLView()) {
+        director->restoreContext();
+        return;
+    }
+    if (width <= 0 || height <= 0) {
+        eng::log("vuldRendererInit: bad surface size %dx%d", width, height);
+        return;
+    }
+    eng::GLView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    if (!delegate()) delegate().reset(new AppDelegate());
+    delegate()->run();
+}
+
+void vuldRemoveUnusedTextures() {
+    eng::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void vuldShutdown() {
+    delegate().reset();
+    if (eng::Director* director = eng::Director::peekInstance()) director->end();
+    eng::AutoreleasePool::getInstance()->drain();
+    eng::Director::purge();
+    eng::AutoreleasePool::getInstance()->drain();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The desktop program's command line.
+struct HostOptions {
+    std::string writable;    // "" = VULD_WRITABLE_DIR or the default folder
+    std::string resources;   // "" = the build's resource folder, then ./Resources beside the program
+    std::string screenshot;  // "" = none
+    bool headless = false;
+    bool help = false;
+    int frames = 0;  // 0 = until quit
+    int width = 960;
+    int height = 640;
+
+    // False with a message in error for an unknown option or a bad value.
+    // Values follow their option ("--frames 3") or an '=' ("--frames=3").
+    static bool parse(int argc, char** argv, HostOptions& out, std::string& error);
+    static const char* usage();
+};

@@ -1,0 +1,343 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppEntry.h"
+#include "engine/Application.h"
+#include "engine/AudioEngine.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/SilentAudioBackend.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+using testsupport::TempDir;
+
+struct RunResult {
+    int exitCode = -1;   // the signal number, negated, when killed by one
+    std::string output;  // standard output and error
+};
+
+// Runs the built program in `cwd` with the environment changed as given
+// (a null value removes the variable).
+RunResult runProgram(const std::vector<std::string>& args, const TempDir& cwd,
+                     const std::map<std::string, std::optional<std::string>>& env = {}) {
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        std::string name = entry.substr(0, entry.find('='));
+        if (env.count(name) == 0) envText.push_back(entry);
+    }
+    for (const auto& [name, value] : env) {
+        if (value) envText.push_back(name + "=" + *value);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : envText)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> argText{VULD_HOST_BINARY};
+    argText.insert(argText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argText)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    const std::string outputFile = cwd.file(".vuld-output");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, cwd.path().c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    RunResult result;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        result.output = std::string("spawn failed: ") + std::strerror(spawned);
+        return result;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    result.output = cwd.read(".vuld-output");
+    return result;
+}
+
+// Size of a PNG file, read back through the engine; (0, 0) when unreadable.
+std::pair<int, int> pngSize(const std::string& path) {
+    eng::Image* image = new eng::Image();
+    std::pair<int, int> size{0, 0};
+    if (image->initWithImageFile(path)) size = {image->getWidth(), image->getHeight()};
+    image->release();
+    return size;
+}
+
+const std::map<std::string, std::optional<std::string>> kQuietAudio{{"SDL_AUDIODRIVER", "dummy"}};
+
+TEST(HostProgram, HeadlessRunWritesTheLastFrameAsPng) {
+    struct Case {
+        std::vector<std::string> sizeArgs;
+        int width;
+        int height;
+    } cases[] = {
+        {{}, 960, 640}, {{"--size", "480x320"}, 480, 320}, {{"--width=1024", "--height=768"}, 1024, 768}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::vector<std::string> args{"--headless", "--frames",      "3", "--screenshot", "out.png",
+                                      "--writable", dir.file("data")};
+        args.insert(args.end(), c.sizeArgs.begin(), c.sizeArgs.end());
+        RunResult run = runProgram(args, dir, kQuietAudio);
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        // A relative screenshot name is taken from the current folder.
+        EXPECT_EQ(std::make_pair(c.width, c.height), pngSize(dir.file("out.png"))) << run.output;
+        EXPECT_EQ((std::vector<std::string>{".vuld-output", "data", "out.png"}), dir.list());
+    }
+}
+
+TEST(HostProgram, WritableFolderComesFromTheEnvironmentWithoutTheOption) {
+    TempDir dir;
+    RunResult run = runProgram({"--headless", "--frames", "1"}, dir,
+                               {{"SDL_AUDIODRIVER", "dummy"}, {"VULD_WRITABLE_DIR", dir.file("env/data")}});
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_TRUE(dir.list("env") == std::vector<std::string>{"data"}) << run.output;
+}
+
+TEST(HostProgram, ResourcesThatCannotBeFoundStopItWithAMessage) {
+    TempDir dir;
+    ASSERT_TRUE(dir.makeDir("empty"));
+    ASSERT_TRUE(dir.write("other/readme.txt", "no fonts map here"));
+    for (const std::string& resources : {std::string("/nonexistent"), dir.file("empty"), dir.file("other")}) {
+        RunResult run = runProgram(
+            {"--headless", "--frames", "1", "--resources", resources, "--writable", dir.file("data")}, dir,
+            kQuietAudio);
+        EXPECT_EQ(2, run.exitCode) << resources << "\n" << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("resources not found")) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(resources)) << run.output;
+    }
+}
+
+TEST(HostProgram, WritableFolderThatCannotBeMadeStopsIt) {
+    TempDir dir;
+    ASSERT_TRUE(dir.write("file", "x"));
+    RunResult run =
+        runProgram({"--headless", "--frames", "1", "--writable", dir.file("file/data")}, dir, kQuietAudio);
+    EXPECT_EQ(2, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("writable folder")) << run.output;
+}
+
+TEST(HostProgram, BadOptionsShowTheUsage) {
+    TempDir dir;
+    const std::vector<std::vector<std::string>> cases{
+        {"--bogus"},         {"--frames"},      {"--frames", "0"},  {"--frames", "3x"}, {"--size", "640"},
+        {"--size", "0x480"}, {"--width", "-5"}, {"--headless=yes"}, {"--writable", ""}, {"--screenshot"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        RunResult run = runProgram(args, dir, kQuietAudio);
+        EXPECT_EQ(1, run.exitCode) << args[0] << "\n" << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("usage: vuld")) << args[0] << "\n" << run.output;
+    }
+    RunResult help = runProgram({"--help"}, dir, kQuietAudio);
+    EXPECT_EQ(0, help.exitCode);
+    EXPECT_NE(std::string::npos, help.output.find("--screenshot FILE")) << help.output;
+}
+
+TEST(HostProgram, NoDisplayWithoutHeadlessFailsCleanly) {
+    // No video driver that shows a window can work here: x11 asked for by
+    // name without a display, and nothing chosen with no display at all (SDL
+    // would fall back to a driver that shows nothing).
+    const std::optional<std::string> drivers[] = {std::string("x11"), std::nullopt};
+    for (const std::optional<std::string>& driver : drivers) {
+        TempDir dir;
+        RunResult run = runProgram({"--frames", "1", "--writable", dir.file("data")}, dir,
+                                   {{"SDL_AUDIODRIVER", "dummy"},
+                                    {"SDL_VIDEODRIVER", driver},
+                                    {"DISPLAY", std::nullopt},
+                                    {"WAYLAND_DISPLAY", std::nullopt}});
+        EXPECT_EQ(3, run.exitCode) << driver.value_or("(none)") << "\n" << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("no display")) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("--headless")) << run.output;
+    }
+}
+
+TEST(HostProgram, WindowOnSdlsDummyDriverRunsOrFailsCleanly) {
+    TempDir dir;
+    RunResult run =
+        runProgram({"--frames", "3", "--screenshot", "window.png", "--writable", dir.file("data")}, dir,
+                   {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "dummy"}});
+    if (run.exitCode == 3) {
+        EXPECT_NE(std::string::npos, run.output.find("--headless")) << run.output;
+        return;
+    }
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(std::make_pair(960, 640), pngSize(dir.file("window.png")));
+}
+
+// The entry points as the program calls them, in this process: no view on
+// the director until the first surface, the silent audio backend, a fresh
+// writable folder and the build's resources.
+class HostEntryPoints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::AudioEngine::forceSilent(true);
+        savedSearchPaths_ = eng::FileUtils::getInstance()->getSearchPaths();
+        eng::FileUtils::getInstance()->setSearchPaths({VULD_TEST_RESOURCE_DIR});
+        ASSERT_EQ(nullptr, eng::Director::getInstance()->getOpenGLView());
+    }
+    void TearDown() override {
+        vuldShutdown();
+        eng::GLView::destroyInstance();
+        eng::AutoreleasePool::getInstance()->drain();
+        eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+        eng::FileUtils::getInstance()->purgeCachedEntries();
+    }
+
+    static eng::SilentAudioBackend* audio() {
+        return dynamic_cast<eng::SilentAudioBackend*>(eng::AudioEngine::getInstance()->getBackend());
+    }
+
+    testsupport::ScopedWritableDir writable_;
+    std::vector<std::string> savedSearchPaths_;
+};
+
+// Counts the notifications it observes.
+class Counter : public eng::Ref {
+public:
+    void seen(eng::Ref* object) {
+        (void)object;
+        ++count;
+    }
+    int count = 0;
+};
+
+TEST_F(HostEntryPoints, FirstSurfaceLaunchesTheApplication) {
+    vuldLibraryLoad();
+    vuldRendererInit(1024, 768);
+    eng::Director* director = eng::Director::getInstance();
+    eng::GLView* view = eng::GLView::getInstance();
+    ASSERT_EQ(view, director->getOpenGLView());
+    EXPECT_NE(nullptr, eng::Application::getInstance());
+    EXPECT_EQ(eng::Size(1024, 768), view->getFrameSize());
+    EXPECT_EQ(eng::Size(960, 640), view->getDesignResolutionSize());
+    // Show-all: 1024x768 holds 960x640 scaled by 1024/960, with bars above and below.
+    EXPECT_FLOAT_EQ(1024.0f / 960.0f, view->getScaleX());
+    EXPECT_FLOAT_EQ(view->getScaleX(), view->getScaleY());
+    EXPECT_DOUBLE_EQ(1.0 / 60.0, director->getAnimationInterval());
+    EXPECT_EQ(nullptr, director->getRunningScene());
+    director->mainLoop(1.0f / 60.0f);
+    EXPECT_NE(nullptr, director->getRunningScene());
+}
+
+TEST_F(HostEntryPoints, LaterSurfacesOnlyRestoreTheContext) {
+    vuldRendererInit(960, 640);
+    eng::Director* director = eng::Director::getInstance();
+    director->mainLoop(1.0f / 60.0f);
+    eng::Application* app = eng::Application::getInstance();
+    eng::Scene* scene = director->getRunningScene();
+    uint32_t generation = director->getRendererGeneration();
+
+    Counter* counter = new Counter();
+    eng::NotificationCenter::getInstance()->addObserver(counter, callfuncO_selector(Counter::seen),
+                                                        "event_come_to_foreground", nullptr);
+    vuldRendererInit(960, 640);
+    vuldRendererInit(1280, 720);
+    director->mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(2, counter->count);
+    EXPECT_EQ(generation + 2, director->getRendererGeneration());
+    EXPECT_EQ(app, eng::Application::getInstance());
+    EXPECT_EQ(scene, director->getRunningScene());
+    EXPECT_EQ(1, director->sceneStackSize());
+    // The host sets a new frame size itself; restoring leaves it alone.
+    EXPECT_EQ(eng::Size(960, 640), eng::GLView::getInstance()->getFrameSize());
+    eng::NotificationCenter::getInstance()->removeObserver(counter, "event_come_to_foreground");
+    counter->release();
+}
+
+TEST_F(HostEntryPoints, BadFirstSurfaceLaunchesNothing) {
+    for (auto [width, height] : {std::make_pair(0, 640), std::make_pair(960, -1)}) {
+        eng::LogCapture capture;
+        vuldRendererInit(width, height);
+        EXPECT_EQ(1u, capture.count());
+        EXPECT_EQ(nullptr, eng::Director::getInstance()->getOpenGLView());
+        EXPECT_EQ(nullptr, eng::Application::getInstance());
+    }
+}
+
+TEST_F(HostEntryPoints, BackgroundStopsTheLoopAndMusicForegroundResumesThem) {
+    vuldRendererInit(960, 640);
+    eng::Director* director = eng::Director::getInstance();
+    director->mainLoop(1.0f / 60.0f);
+    eng::Application* app = eng::Application::getInstance();
+    ASSERT_NE(nullptr, app);
+    ASSERT_NE(nullptr, audio());
+
+    app->applicationDidEnterBackground();
+    EXPECT_FALSE(director->isAnimating());
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_EQ(1u, audio()->count("pauseMusic"));
+    unsigned int frames = director->getTotalFrames();
+    director->mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(frames, director->getTotalFrames());
+
+    app->applicationWillEnterForeground();
+    EXPECT_TRUE(director->isAnimating());
+    EXPECT_FALSE(director->isPaused());
+    EXPECT_EQ(1u, audio()->count("resumeMusic"));
+    director->mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(frames + 1, director->getTotalFrames());
+}
+
+TEST_F(HostEntryPoints, TextureReleaseKeepsOnlyTexturesInUse) {
+    vuldRendererInit(960, 640);
+    const uint8_t pixel[4] = {255, 0, 0, 255};
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    for (const char* key : {"kept", "dropped"}) {
+        eng::Image* image = eng::Image::create();
+        ASSERT_TRUE(image->initWithRawData(1, 1, pixel));
+        ASSERT_NE(nullptr, cache->addUIImage(image, key));
+    }
+    eng::Texture2D* kept = cache->textureForKey("kept");
+    kept->retain();
+    eng::AutoreleasePool::getInstance()->drain();
+    vuldRemoveUnusedTextures();
+    EXPECT_EQ(1u, cache->getTextureCount());
+    EXPECT_EQ(kept, cache->textureForKey("kept"));
+    EXPECT_EQ(nullptr, cache->textureForKey("dropped"));
+    kept->release();
+}
+
+TEST_F(HostEntryPoints, ShutdownLetsTheNextSurfaceLaunchAgain) {
+    vuldRendererInit(960, 640);
+    eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    vuldShutdown();
+    EXPECT_EQ(nullptr, eng::Application::getInstance());
+    eng::GLView::destroyInstance();
+    EXPECT_EQ(nullptr, eng::Director::getInstance()->getOpenGLView());
+    vuldRendererInit(800, 600);
+    EXPECT_NE(nullptr, eng::Application::getInstance());
+    EXPECT_EQ(eng::Size(800, 600), eng::GLView::getInstance()->getFrameSize());
+}
+
+}  // namespace
