@@ -22,24 +22,11 @@ using testsupport::MessageBuilder;
 
 using Events = std::vector<std::string>;
 
-class NetSocketAsy : public ::testing::Test {
+class NetSocketAsy : public nettest::ServiceTest {
 protected:
-    void TearDown() override { service_->release(); }
-
     HAsySocket* connectTo(const FixtureGameServer& server, RecordingLink& link) {
-        HAsySocket* socket = service_->createAsySocket();
-        EXPECT_TRUE(socket->connect("127.0.0.1", server.port(), &link));
-        return socket;
+        return ServiceTest::connectTo(service_->createAsySocket(), server, link);
     }
-    bool pump(const std::function<bool()>& done) {
-        return testsupport::pumpUntil([this] { service_->update(); }, done);
-    }
-    void pumpFrames(int frames) {
-        int left = frames;
-        testsupport::pumpUntil([this] { service_->update(); }, [&] { return left-- == 0; });
-    }
-
-    HSocketService* service_ = new HSocketService();
 };
 
 TEST_F(NetSocketAsy, TwoFramesInOneWriteArriveAsTwoMessagesInOrder) {

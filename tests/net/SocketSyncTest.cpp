@@ -23,20 +23,11 @@ using testsupport::MessageBuilder;
 
 using Events = std::vector<std::string>;
 
-class NetSocketSync : public ::testing::Test {
+class NetSocketSync : public nettest::ServiceTest {
 protected:
-    void TearDown() override { service_->release(); }
-
     HSocket* connectTo(const FixtureGameServer& server, RecordingLink& link) {
-        HSocket* socket = service_->createSocket();
-        EXPECT_TRUE(socket->connect("127.0.0.1", server.port(), &link));
-        return socket;
+        return ServiceTest::connectTo(service_->createSocket(), server, link);
     }
-    bool pump(const std::function<bool()>& done) {
-        return testsupport::pumpUntil([this] { service_->update(); }, done);
-    }
-
-    HSocketService* service_ = new HSocketService();
 };
 
 TEST_F(NetSocketSync, ConnectsAtOnceAndReceivesFramesThroughTheService) {

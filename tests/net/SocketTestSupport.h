@@ -1,6 +1,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,6 +14,8 @@
 #include "Net/CInetAddress.h"
 #include "Net/CTcpSock.h"
 #include "Net/HISocketLink.h"
+#include "Net/HSocketService.h"
+#include "support/FixtureGameServer.h"
 
 namespace nettest {
 
@@ -113,6 +116,28 @@ public:
 
     CTcpSock client;
     int peer = -1;
+};
+
+// A socket service released after each test, pumped until a condition holds.
+class ServiceTest : public ::testing::Test {
+protected:
+    void TearDown() override { service_->release(); }
+
+    // Socket is HAsySocket or HSocket.
+    template <class Socket>
+    Socket* connectTo(Socket* socket, const testsupport::FixtureGameServer& server, HISocketLink& link) {
+        EXPECT_TRUE(socket->connect("127.0.0.1", server.port(), &link));
+        return socket;
+    }
+    bool pump(const std::function<bool()>& done) {
+        return testsupport::pumpUntil([this] { service_->update(); }, done);
+    }
+    void pumpFrames(int frames) {
+        int left = frames;
+        testsupport::pumpUntil([this] { service_->update(); }, [&] { return left-- == 0; });
+    }
+
+    HSocketService* service_ = new HSocketService();
 };
 
 }  // namespace nettest

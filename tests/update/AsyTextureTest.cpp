@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Update/AsyTextureManager.h"
+#include "Update/CCAppConfig.h"
+#include "Update/CCDownloadManager.h"
+#include "Update/NetTextureSink.h"
+#include "engine/Dictionary.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "support/EngineFixture.h"
+#include "support/FixtureGameServer.h"
+#include "support/FixtureHttpServer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::FixtureHttpServer;
+
+// A requester of pictures: keeps every texture it is handed.
+class Requester : public eng::Ref {
+public:
+    void onTexture(eng::Ref* texture) { textures.push_back(dynamic_cast<eng::Texture2D*>(texture)); }
+    std::vector<eng::Texture2D*> textures;
+};
+
+bool writePng(const std::string& path, int width, int height) {
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 0x7f);
+    eng::Image* image = eng::Image::create();
+    return image->initWithRawData(width, height, pixels.data()) && image->saveToFile(path);
+}
+
+class UpdateAsyTexture : public testsupport::EngineFixture {
+protected:
+    UpdateAsyTexture() : server(served.path()) {}
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::FileUtils::getInstance()->addSearchPath(package.path(), true);
+        CCAppConfig::shareAppConfig()->setDownloadUrl(eng::String::create(server.url("/patch")));
+        // Where the missing pictures live, as the shipped file list says.
+        ASSERT_TRUE(package.write("files.xml",
+                                  "<files><file name=\"card7.png\" path=\"Images/Card\"/>"
+                                  "<file name=\"gone.png\" path=\"Images/Card\"/>"
+                                  "<file name=\"known.png\" path=\"Images/Card\"/></files>"));
+        CCAppConfig::shareAppConfig()->configPath(true);
+    }
+    void TearDown() override {
+        AsyTextureManager::purgeAsyTextureManager();
+        CCDownloadManager::purgeSharedManager();
+        CCAppConfig::purgeAppConfig();
+        eng::FileUtils::getInstance()->clearFilenameLookup();
+        for (Requester* requester : requesters)
+            requester->release();
+        EngineFixture::TearDown();
+    }
+
+    Requester* requester() {
+        requesters.push_back(new Requester());
+        return requesters.back();
+    }
+    void load(const std::string& name, Requester* target) {
+        AsyTextureManager::shareAsyTextureManager()->loadAsyTexture(name, target,
+                                                                    callfuncO_selector(Requester::onTexture));
+    }
+    // Frames of the program: downloads are pumped, then the director runs.
+    bool frameUntil(const std::function<bool()>& done) {
+        return testsupport::pumpUntil(
+            [this] {
+                CCDownloadManager::shareDownloadManager()->update();
+                step();
+            },
+            done, 4000, 2);
+    }
+    std::size_t pending() const {
+        return AsyTextureManager::shareAsyTextureManager()->getRequestDic()->count();
+    }
+
+    testsupport::TempDir package;
+    testsupport::TempDir served;
+    FixtureHttpServer server;
+    std::vector<Requester*> requesters;
+};
+
+TEST_F(UpdateAsyTexture, PictureInThePackageLoadsAsynchronouslyThenFromTheCache) {
+    ASSERT_TRUE(writePng(package.file("hero.png"), 4, 2));
+    runScene();
+    Requester* first = requester();
+
+    load("hero.png", first);
+    EXPECT_TRUE(first->textures.empty());  // never from inside the call
+    ASSERT_TRUE(frameUntil([&] { return !first->textures.empty(); }));
+    ASSERT_NE(nullptr, first->textures[0]);
+    EXPECT_EQ(4, first->textures[0]->getPixelsWide());
+    EXPECT_EQ(0u, pending());
+
+    Requester* second = requester();
+    load("hero.png", second);
+    ASSERT_EQ(1u, second->textures.size());  // cached: at once
+    EXPECT_EQ(first->textures[0], second->textures[0]);
+    EXPECT_EQ(1u, first->retainCount());
+    EXPECT_EQ(0u, server.requestCount());
+}
+
+TEST_F(UpdateAsyTexture, MissingPictureIsDownloadedOnceForEveryWaitingTarget) {
+    ASSERT_TRUE(served.makeDir("patch/Images/Card"));
+    ASSERT_TRUE(writePng(served.file("patch/Images/Card/card7.png"), 3, 3));
+    runScene();
+    Requester* first = requester();
+    Requester* second = requester();
+
+    load("card7.png", first);
+    load("card7.png", second);
+    EXPECT_EQ(2u, first->retainCount());  // held while it waits
+    ASSERT_TRUE(frameUntil([&] { return !first->textures.empty() && !second->textures.empty(); }));
+
+    EXPECT_EQ(1u, server.requestCount("/patch/Images/Card/card7.png"));
+    EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(writablePath() + "Images/Card/card7.png"));
+    ASSERT_NE(nullptr, first->textures[0]);
+    EXPECT_EQ(first->textures[0], second->textures[0]);
+    EXPECT_EQ(1u, first->retainCount());
+    EXPECT_EQ(1u, second->retainCount());
+    EXPECT_EQ(0u, pending());
+}
+
+// A failed download drops the waiting targets uncalled; the picture is not
+// asked for again while the program runs.
+TEST_F(UpdateAsyTexture, FailedDownloadDropsTargetsAndIsNotRetried) {
+    runScene();
+    Requester* first = requester();
+
+    load("gone.png", first);
+    ASSERT_TRUE(frameUntil([&] { return first->retainCount() == 1; }));
+    EXPECT_TRUE(first->textures.empty());
+    EXPECT_EQ(2u, server.requestCount());  // the transfer and its second try
+    EXPECT_EQ(1u, pending());
+
+    Requester* second = requester();
+    load("gone.png", second);
+    for (int i = 0; i < 20; ++i) {
+        CCDownloadManager::shareDownloadManager()->update();
+        step();
+    }
+    EXPECT_EQ(2u, server.requestCount());
+    EXPECT_TRUE(second->textures.empty());
+}
+
+TEST_F(UpdateAsyTexture, NothingIsRequestedWithoutAFolderOrAnAddress) {
+    runScene();
+    Requester* unknown = requester();
+    load("unknown.png", unknown);
+
+    CCAppConfig::shareAppConfig()->setDownloadUrl(nullptr);
+    Requester* known = requester();
+    eng::LogCapture log;
+    load("known.png", known);
+    EXPECT_TRUE(log.contains("no download address for known.png"));
+
+    for (int i = 0; i < 20; ++i)
+        step();
+    EXPECT_EQ(0u, server.requestCount());
+    EXPECT_TRUE(unknown->textures.empty());
+    EXPECT_TRUE(known->textures.empty());
+    EXPECT_EQ(0u, CCDownloadManager::shareDownloadManager()->getTaskCount());
+}
+
+TEST_F(UpdateAsyTexture, UnreadablePictureDropsTargetsUncalled) {
+    ASSERT_TRUE(package.write("broken.png", "not a picture"));
+    runScene();
+    Requester* target = requester();
+    eng::LogCapture log;
+
+    load("broken.png", target);
+    ASSERT_TRUE(frameUntil([&] { return target->retainCount() == 1; }));
+    EXPECT_TRUE(target->textures.empty());
+    EXPECT_TRUE(log.contains("can not load picture " + package.file("broken.png")));
+    EXPECT_EQ(0u, pending());
+}
+
+}  // namespace
