@@ -1,0 +1,17 @@
+#include "Game/Config/ActivityKaibaoPrize.h"
+
+#include "engine/String.h"
+
+ActivityKaibaoPrize* ActivityKaibaoPrize::create() {
+    ActivityKaibaoPrize* prize = new ActivityKaibaoPrize();
+    prize->autorelease();
+    return prize;
+}
+
+ActivityKaibaoPrize::~ActivityKaibaoPrize() {
+    eng::safeRelease(m_pIcon);
+}
+
+void ActivityKaibaoPrize::setIcon(eng::String* icon) {
+    eng::safeAssign(m_pIcon, icon);
+}

@@ -1,0 +1,48 @@
+#include "Game/Config/CRectArea.h"
+
+#include <algorithm>
+
+#include "engine/Array.h"
+#include "engine/String.h"
+
+CRectArea* CRectArea::initWithRectArea(int x1, int x2, int y1, int y2) {
+    CRectArea* area = new CRectArea();
+    area->m_iXMin = std::min(x1, x2);
+    area->m_iXMax = std::max(x1, x2);
+    area->m_iYMin = std::min(y1, y2);
+    area->m_iYMax = std::max(y1, y2);
+    area->m_iXStart = area->m_iXMin;
+    area->m_iXEnd = area->m_iXMax;
+    area->m_iSide = 0;
+    area->autorelease();
+    return area;
+}
+
+void CRectArea::TrunToTeam(int side) {
+    if (side == m_iSide) return;
+    if (side == 0) {
+        m_iXStart = m_iXMin;
+        m_iXEnd = m_iXMax;
+    } else {
+        m_iXStart = -m_iXMax;
+        m_iXEnd = -m_iXMin;
+    }
+    m_iSide = side;
+}
+
+eng::Array* CRectArea::GetAllPoints(int side) {
+    TrunToTeam(side);
+    eng::Array* points = eng::Array::create();
+    auto addColumn = [&](int x) {
+        for (int y = m_iYMin; y <= m_iYMax; ++y)
+            points->addObject(eng::String::createWithFormat("{%d,%d}", x, y));
+    };
+    if (side == 0) {
+        for (int x = m_iXStart; x <= m_iXEnd; ++x)
+            addColumn(x);
+    } else {
+        for (int x = m_iXEnd; x >= m_iXStart; --x)
+            addColumn(x);
+    }
+    return points;
+}

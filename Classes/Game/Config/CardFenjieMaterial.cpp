@@ -1,0 +1,11 @@
+#include "Game/Config/CardFenjieMaterial.h"
+
+CardFenjieMaterial* CardFenjieMaterial::create() {
+    CardFenjieMaterial* material = new CardFenjieMaterial();
+    if (!material->init()) {
+        material->release();
+        return nullptr;
+    }
+    material->autorelease();
+    return material;
+}

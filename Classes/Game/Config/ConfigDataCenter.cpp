@@ -1,0 +1,48 @@
+#include "Game/Config/ConfigDataCenter.h"
+
+#include "Game/Config/ParticleConfig.h"
+
+namespace {
+
+HSqlLite* g_sqlLite = nullptr;
+ConfigDataCenter* g_current = nullptr;
+
+}  // namespace
+
+bool ConfigDataCenter::Create() {
+    setParticleConfig(ParticleConfig::create());
+    g_current = this;
+    return true;
+}
+
+ConfigDataCenter::~ConfigDataCenter() {
+    if (g_current == this) g_current = nullptr;
+    eng::safeRelease(m_pParticleConfig);
+}
+
+ConfigDataCenter* ConfigDataCenter::current() {
+    return g_current;
+}
+
+void ConfigDataCenter::release() {
+    delete this;
+}
+
+HSqlLite* ConfigDataCenter::getSqlLite() {
+    return g_sqlLite;
+}
+
+void ConfigDataCenter::setSqlLite(HSqlLite* handle) {
+    g_sqlLite = handle;
+}
+
+SqlRows ConfigDataCenter::query(const char* format, const char* table, std::initializer_list<SqlParam> args) {
+    SqlRows rows;
+    HSqlLite* handle = getSqlLite();
+    if (!handle) return rows;
+    ConfigQuery statement(format, table, args);
+    if (!statement.isValid()) return rows;
+    // The result flag is not consulted: a failed statement simply yields no rows.
+    if (!handle->operateBoundSql(statement.statement(), statement.params(), &rows)) rows.clear();
+    return rows;
+}

@@ -1,0 +1,17 @@
+#include "Game/Config/ActivityInfo.h"
+#include "Game/Config/ConfigDataCenter.h"
+
+namespace {
+
+const char* const kAllActivities = "select * from %s";
+const char* const kActivityByTemplate = "select * from %s where timeActivity_templeID = '%d' ";
+
+}  // namespace
+
+ActivityInfo* ConfigDataCenter::getActivityInfoByTempleID(int templeID) {
+    return selectRecord<ActivityInfo>(kActivityByTemplate, ActivityInfo::kTableName, {templeID});
+}
+
+eng::Array* ConfigDataCenter::getAllActivityInfo() {
+    return selectRecords<ActivityInfo>(kAllActivities, ActivityInfo::kTableName);
+}

@@ -1,0 +1,51 @@
+#include <algorithm>
+
+#include "Game/Config/AreaInfo.h"
+#include "Game/Config/CContainerArea.h"
+#include "Game/Config/CPointsArea.h"
+#include "Game/Config/CRectArea.h"
+#include "Game/Config/ConfigDataCenter.h"
+#include "engine/String.h"
+
+namespace {
+
+const char* const kAreaTable = "Area";
+// The twelve parameters hold three rectangles or six points.
+constexpr int kMaxRects = 3;
+constexpr int kMaxPoints = 6;
+
+}  // namespace
+
+AreaInfo* ConfigDataCenter::getAreaInfoOfID(int id) {
+    return selectRecord<AreaInfo>("select * from %s where Area_ID = '%d' ", kAreaTable, {id});
+}
+
+IArea* ConfigDataCenter::getAreaOfID(int id) {
+    AreaInfo* info = getAreaInfoOfID(id);
+    if (!info) return nullptr;
+    if (info->m_iType == 0) {
+        const int rects = (info->m_iCellNum - 3) / 4;
+        if (rects < 1) return nullptr;
+        if (rects == 1) {
+            return CRectArea::initWithRectArea(info->getParam(1), info->getParam(2), info->getParam(3),
+                                               info->getParam(4));
+        }
+        CContainerArea* container = CContainerArea::create();
+        for (int i = 0; i < std::min(rects, kMaxRects); ++i) {
+            container->AddArea(
+                CRectArea::initWithRectArea(info->getParam(4 * i + 1), info->getParam(4 * i + 2),
+                                            info->getParam(4 * i + 3), info->getParam(4 * i + 4)));
+        }
+        return container;
+    }
+    if (info->m_iType == 1) {
+        const int points = (info->m_iCellNum - 3) / 2;
+        CPointsArea* area = CPointsArea::create();
+        for (int j = 0; j < std::min(points, kMaxPoints); ++j) {
+            area->AddPoint(eng::Point(static_cast<float>(info->getParam(2 * j + 1)),
+                                      static_cast<float>(info->getParam(2 * j + 2))));
+        }
+        return area;
+    }
+    return nullptr;
+}

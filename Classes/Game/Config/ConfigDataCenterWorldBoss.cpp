@@ -1,0 +1,64 @@
+// Getters of the world boss and arena tables.
+#include "Game/Config/AthleticsPrizeInfo.h"
+#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/WorldBossDesInfo.h"
+#include "Game/Config/WorldBossMercenaryInfo.h"
+#include "Game/Config/WorldBossPrizeInfo.h"
+#include "Game/Config/WorldBossRefreshCostInfo.h"
+#include "engine/String.h"
+
+namespace {
+
+bool hasFlagPicture(const AthleticsPrizeInfo* prize) {
+    return prize->getQizi() && prize->getQizi()->length() > 0;
+}
+
+}  // namespace
+
+WorldBossDesInfo* ConfigDataCenter::GetWorldBossDes() {
+    return selectRecord<WorldBossDesInfo>("select * from %s", "WorldBossDesTable");
+}
+
+eng::Array* ConfigDataCenter::GetWorldBossPrize() {
+    return selectRecords<WorldBossPrizeInfo>("select * from %s", "WorldBossPrizeTable");
+}
+
+WorldBossPrizeInfo* ConfigDataCenter::GetGetWorldBossPrizeForRank(int rankType) {
+    return selectRecord<WorldBossPrizeInfo>("select * from %s where WorldBossPrizeTable_iRankType = '%d' ",
+                                            "WorldBossPrizeTable", {rankType});
+}
+
+WorldBossRefreshCostInfo* ConfigDataCenter::GetBossRefreshGold() {
+    return selectRecord<WorldBossRefreshCostInfo>("select * from %s", "WorldBossRefreshCostTable");
+}
+
+eng::Array* ConfigDataCenter::GetWorldBossMercenary() {
+    return selectRecords<WorldBossMercenaryInfo>("select * from %s", "WorldBossMercenary");
+}
+
+AthleticsPrizeInfo* ConfigDataCenter::getAthleticsPrizeInfo(int wins) {
+    for (const SqlRow& row : query("select * from %s where _WinTime = '%d'", "AthleticsPrize", {wins})) {
+        AthleticsPrizeInfo* prize = AthleticsPrizeInfo::initWithDictionary(row);
+        if (hasFlagPicture(prize)) return prize;
+    }
+    return nullptr;
+}
+
+eng::Array* ConfigDataCenter::getAllAthleticsPrizeInfo() {
+    eng::Array* prizes = nullptr;
+    for (const SqlRow& row : query("select * from %s", "AthleticsPrize")) {
+        AthleticsPrizeInfo* prize = AthleticsPrizeInfo::initWithDictionary(row);
+        if (!hasFlagPicture(prize)) continue;
+        if (!prizes) prizes = eng::Array::create();
+        prizes->addObject(prize);
+    }
+    return prizes;
+}
+
+int ConfigDataCenter::getAthleticsPrizeBaoID(int wins) {
+    for (const SqlRow& row : query("select * from %s where _WinTime = '%d'", "AthleticsPrize", {wins})) {
+        AthleticsPrizeInfo* prize = AthleticsPrizeInfo::initWithDictionary(row);
+        if (!hasFlagPicture(prize)) return prize->m_BaoID;
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Ref.h"
+
+// An empty record with no table.
+class LevelcoefficientsInfo : public eng::Ref {
+public:
+    // Autoreleased.
+    static LevelcoefficientsInfo* create() {
+        LevelcoefficientsInfo* info = new LevelcoefficientsInfo();
+        info->autorelease();
+        return info;
+    }
+
+protected:
+    LevelcoefficientsInfo() = default;
+};

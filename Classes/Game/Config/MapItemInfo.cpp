@@ -1,0 +1,11 @@
+#include "Game/Config/MapItemInfo.h"
+
+#include "engine/String.h"
+
+MapItemInfo::~MapItemInfo() {
+    eng::safeRelease(m_pName);
+}
+
+void MapItemInfo::setName(eng::String* name) {
+    eng::safeAssign(m_pName, name);
+}

@@ -1,0 +1,38 @@
+#include "Game/Config/PacketLevelInfo.h"
+
+#include <string>
+#include <vector>
+
+PacketLevelInfo* PacketLevelInfo::initWithDictionary(const SqlRow& row) {
+    static const std::vector<std::string> columns = {
+        "_PacketLevelID",
+        "_Level",
+        "_CostGold",
+    };
+    PacketLevelInfo* info = new PacketLevelInfo();
+    fillFromRow(info, row, columns);
+    info->autorelease();
+    return info;
+}
+
+void PacketLevelInfo::SetValueWithIndex(int index, Result* cell) {
+    switch (index) {
+        case 0:
+            m_iPacketLevelID = cell->strIntValue();
+            break;
+        case 1:
+            m_iLevel = cell->strIntValue();
+            break;
+        case 2:
+            m_iCostGold = cell->strIntValue();
+            break;
+        default:
+            break;
+    }
+}
+
+PacketLevelInfo* PacketLevelInfo::create() {
+    PacketLevelInfo* info = new PacketLevelInfo();
+    info->autorelease();
+    return info;
+}

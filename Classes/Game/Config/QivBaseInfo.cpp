@@ -1,0 +1,48 @@
+#include "Game/Config/QivBaseInfo.h"
+
+#include <cstring>
+
+#include "Game/Config/HString.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+eng::String* QivBaseInfo::deleteBlankSpaceOfString(const char* text) {
+    if (!text) return nullptr;
+    const std::size_t n = std::strlen(text);
+    std::size_t start = 0;
+    std::size_t length = 0;
+    bool found = false;
+    for (std::size_t i = 0; i < n;) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t runStart = i;
+        while (i < n && text[i] != ' ')
+            ++i;
+        start = runStart;
+        length = i - runStart;
+        found = true;
+    }
+    if (!found) return eng::String::create(std::string(text, n));
+    return eng::String::create(std::string(text + start, length));
+}
+
+eng::Dictionary* QivBaseInfo::propertyListFromStringsFileFormat(const char* text) {
+    eng::Dictionary* properties = eng::Dictionary::create();
+    if (!text) return properties;
+    eng::Array* pieces = HString::componentsSeparatedByRangeStr(text, ";", 1);
+    const std::size_t pairs = pieces->count() > 0 ? pieces->count() - 1 : 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        auto* piece = static_cast<eng::String*>(pieces->objectAtIndex(i));
+        eng::Array* parts = HString::componentsSeparatedByRangeStr(piece->str(), "=", 0);
+        if (parts->count() < 2) continue;
+        eng::String* key =
+            deleteBlankSpaceOfString(static_cast<eng::String*>(parts->objectAtIndex(0))->getCString());
+        eng::String* value =
+            deleteBlankSpaceOfString(static_cast<eng::String*>(parts->objectAtIndex(1))->getCString());
+        properties->setObject(value, key->str());
+    }
+    return properties;
+}

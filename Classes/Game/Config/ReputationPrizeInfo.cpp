@@ -1,0 +1,7 @@
+#include "Game/Config/ReputationPrizeInfo.h"
+
+ReputationPrizeInfo* ReputationPrizeInfo::init() {
+    ReputationPrizeInfo* prize = new ReputationPrizeInfo();
+    prize->autorelease();
+    return prize;
+}

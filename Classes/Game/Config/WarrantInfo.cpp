@@ -1,0 +1,24 @@
+#include "Game/Config/WarrantInfo.h"
+
+#include <string>
+#include <vector>
+
+WarrantInfo* WarrantInfo::initWithDictionary(const SqlRow& goodsRow) {
+    // The goods columns without the type.
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> names;
+        for (int column = 0; column < kGoodsType; ++column)
+            names.push_back(goodsColumnName(column));
+        return names;
+    }();
+    WarrantInfo* info = new WarrantInfo();
+    fillFromRow(info, goodsRow, columns);
+    info->autorelease();
+    return info;
+}
+
+void WarrantInfo::SetValueWithIndex(int index, Result* cell) {
+    if (index < 0 || index >= kGoodsType) return;
+    setGoodsValue(index, cell);
+    if (index == kGoodsSubClass) m_iType = 3;
+}

@@ -1,0 +1,16 @@
+#include "Game/Config/WorldBossAllowInLevelInfo.h"
+
+#include <string>
+#include <vector>
+
+WorldBossAllowInLevelInfo* WorldBossAllowInLevelInfo::initWithDictionary(const SqlRow& row) {
+    static const std::vector<std::string> columns = {"WorldBossAllowInLevelTable_iLevel"};
+    WorldBossAllowInLevelInfo* info = new WorldBossAllowInLevelInfo();
+    fillFromRow(info, row, columns);
+    info->autorelease();
+    return info;
+}
+
+void WorldBossAllowInLevelInfo::SetValueWithIndex(int index, Result* cell) {
+    if (index == 0) m_iLevel = cell->strIntValue();
+}

@@ -1,0 +1,16 @@
+#include "Game/Config/WorldBossRefreshCostInfo.h"
+
+#include <string>
+#include <vector>
+
+WorldBossRefreshCostInfo* WorldBossRefreshCostInfo::initWithDictionary(const SqlRow& row) {
+    static const std::vector<std::string> columns = {"WorldBossRefreshCost_iCost"};
+    WorldBossRefreshCostInfo* info = new WorldBossRefreshCostInfo();
+    fillFromRow(info, row, columns);
+    info->autorelease();
+    return info;
+}
+
+void WorldBossRefreshCostInfo::SetValueWithIndex(int index, Result* cell) {
+    if (index == 0) m_iCost = cell->strIntValue();
+}

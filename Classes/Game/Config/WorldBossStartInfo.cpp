@@ -1,0 +1,35 @@
+#include "Game/Config/WorldBossStartInfo.h"
+
+#include <vector>
+
+WorldBossStartInfo* WorldBossStartInfo::initWithDictionary(const SqlRow& row) {
+    static const std::vector<std::string> columns = {"WorldBossStart_Status", "WorldBossStart_StartTime",
+                                                     "WorldBossStart_MsgID", "WorldBossStart_NotOpenTime",
+                                                     "WorldBossStart_PerformancesIndex"};
+    WorldBossStartInfo* info = new WorldBossStartInfo();
+    fillFromRow(info, row, columns);
+    info->autorelease();
+    return info;
+}
+
+void WorldBossStartInfo::SetValueWithIndex(int index, Result* cell) {
+    switch (index) {
+        case 0:
+            m_Status = cell->strIntValue();
+            break;
+        case 1:
+            m_StartTime = cell->strValue;
+            break;
+        case 2:
+            m_MsgID = cell->strIntValue();
+            break;
+        case 3:
+            m_NotOpenTime = cell->strIntValue();
+            break;
+        case 4:
+            m_PerformancesIndex = cell->strIntValue();
+            break;
+        default:
+            break;
+    }
+}

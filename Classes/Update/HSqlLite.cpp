@@ -1,0 +1,171 @@
+#include "Update/HSqlLite.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "Update/FileHelpers.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace {
+
+float narrowToFloat(double value) {
+    if (value > FLT_MAX) return HUGE_VALF;
+    if (value < -FLT_MAX) return -HUGE_VALF;
+    return static_cast<float>(value);
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    int bytes = sqlite3_column_bytes(statement, column);
+    if (!text || bytes <= 0) return std::string();
+    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
+}
+
+}  // namespace
+
+HSqlLite::~HSqlLite() {
+    // The connection stays open; only the prepared statements this handle made are dropped.
+    dropStatements();
+}
+
+bool HSqlLite::openDataBase(const char* name) {
+    if (!name || !*name) {
+        eng::log("open data base failed: no file name");
+        return false;
+    }
+    if (db_) closeDataBase();
+
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    std::string path = files->getWritablePath() + name;
+    eng::log("sqllite path = %s", path.c_str());
+
+    if (!files->isFileExist(path)) {
+        std::string::size_type slash = path.rfind('/');
+        std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        if (!createFullDirector(directory)) {
+            eng::log("make database path error %s", directory.c_str());
+            return false;
+        }
+        std::vector<uint8_t> data = files->getFileData(name);
+        if (data.empty()) {
+            eng::log("read data file from zip failed");
+            return false;
+        }
+        // Written under a temporary name and renamed, so a cut-short copy never becomes the working copy.
+        if (!files->writeFileAtomically(path, data)) return false;
+    }
+
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        eng::log("open data base %s failed", name);
+        return false;
+    }
+    db_ = db;
+    return true;
+}
+
+int HSqlLite::closeDataBase() {
+    if (!db_) return 0;
+    dropStatements();
+    int status = sqlite3_close(db_);
+    db_ = nullptr;
+    return status;
+}
+
+bool HSqlLite::operateSql(const char* statement, SqlRows* out) {
+    if (!statement || !db_) return false;
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db_, statement, -1, &prepared, nullptr) != SQLITE_OK || !prepared) {
+        sqlite3_finalize(prepared);
+        return false;
+    }
+    bool done = readRows(prepared, out);
+    sqlite3_finalize(prepared);
+    return done;
+}
+
+bool HSqlLite::operateBoundSql(const std::string& statement, const std::vector<SqlParam>& params,
+                               SqlRows* out) {
+    if (!db_) return false;
+    sqlite3_stmt* prepared = preparedStatement(statement);
+    if (!prepared) return false;
+
+    bool bound = static_cast<std::size_t>(sqlite3_bind_parameter_count(prepared)) == params.size();
+    if (!bound) {
+        eng::log("sql statement takes %d values, %zu given: %s", sqlite3_bind_parameter_count(prepared),
+                 params.size(), statement.c_str());
+    }
+    for (std::size_t i = 0; bound && i < params.size(); ++i) {
+        const SqlParam& param = params[i];
+        int index = static_cast<int>(i) + 1;
+        int rc = param.kind == SqlParam::Kind::Integer
+                     ? sqlite3_bind_int64(prepared, index, param.integer)
+                     : sqlite3_bind_text64(prepared, index, param.text.data(), param.text.size(),
+                                           SQLITE_TRANSIENT, SQLITE_UTF8);
+        bound = rc == SQLITE_OK;
+    }
+    bool done = bound && readRows(prepared, out);
+    sqlite3_reset(prepared);
+    sqlite3_clear_bindings(prepared);
+    return done;
+}
+
+sqlite3_stmt* HSqlLite::preparedStatement(const std::string& statement) {
+    auto found = statements_.find(statement);
+    if (found != statements_.end()) return found->second;
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db_, statement.c_str(), static_cast<int>(statement.size()) + 1, &prepared,
+                           nullptr) != SQLITE_OK ||
+        !prepared) {
+        sqlite3_finalize(prepared);
+        return nullptr;
+    }
+    statements_.emplace(statement, prepared);
+    return prepared;
+}
+
+void HSqlLite::dropStatements() {
+    for (auto& entry : statements_)
+        sqlite3_finalize(entry.second);
+    statements_.clear();
+}
+
+bool HSqlLite::readRows(sqlite3_stmt* statement, SqlRows* out) {
+    if (!out) return sqlite3_step(statement) == SQLITE_DONE;
+
+    int rc = sqlite3_step(statement);
+    while (rc == SQLITE_ROW) {
+        out->emplace_back();
+        SqlRow& row = out->back();
+        int columns = sqlite3_column_count(statement);
+        for (int i = 0; i < columns; ++i) {
+            const char* name = sqlite3_column_name(statement, i);
+            if (!name) continue;
+            Result cell;
+            switch (sqlite3_column_type(statement, i)) {
+                case SQLITE_INTEGER:
+                    cell.intValue = sqlite3_column_int(statement, i);
+                    cell.strValue = columnText(statement, i);
+                    break;
+                case SQLITE_FLOAT:
+                    cell.floatValue = narrowToFloat(sqlite3_column_double(statement, i));
+                    cell.strValue = columnText(statement, i);
+                    break;
+                case SQLITE_TEXT:
+                    cell.strValue = columnText(statement, i);
+                    break;
+                default:
+                    break;
+            }
+            row[name] = std::move(cell);
+        }
+        rc = sqlite3_step(statement);
+    }
+    return rc == SQLITE_DONE;
+}

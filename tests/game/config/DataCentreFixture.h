@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/Config/ConfigDataCenter.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+#include "support/TempDir.h"
+#include "support/TestDatabase.h"
+
+namespace gameconfig {
+
+// A data centre over a fixture database (the shipped SQL, then `sql`), made and Created as the program
+// does, with a fresh folder as the only search path (write files there before Create to have them read).
+// The destructor releases the centre, drains the pool and restores the search paths.
+class DataCentre {
+public:
+    explicit DataCentre(const std::string& sql, bool create = true) : db_(sql) {
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        savedSearchPaths_ = files->getSearchPaths();
+        files->setSearchPaths({folder_.path()});
+        files->purgeCachedEntries();
+        centre_ = new ConfigDataCenter();
+        if (create) centre_->Create();
+    }
+    ~DataCentre() {
+        centre_->release();
+        eng::AutoreleasePool::getInstance()->drain();
+        eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+        eng::FileUtils::getInstance()->purgeCachedEntries();
+    }
+    DataCentre(const DataCentre&) = delete;
+    DataCentre& operator=(const DataCentre&) = delete;
+
+    ConfigDataCenter* operator->() const { return centre_; }
+    ConfigDataCenter* centre() const { return centre_; }
+    testsupport::TestDatabase& db() { return db_; }
+    const testsupport::TempDir& folder() const { return folder_; }
+
+private:
+    testsupport::TempDir folder_;
+    testsupport::TestDatabase db_;
+    ConfigDataCenter* centre_ = nullptr;
+    std::vector<std::string> savedSearchPaths_;
+};
+
+// The texts of an array of strings, in order ("<array>" for a nested array, "<?>" for anything else).
+std::vector<std::string> texts(const eng::Array* array);
+
+}  // namespace gameconfig
