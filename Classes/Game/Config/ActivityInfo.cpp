@@ -29,16 +29,6 @@ const int kBackgroundColumn = 11;
 const int kRuleColumn = 12;
 const int kTargetsColumn = 22;
 
-eng::String* pieceAt(eng::Array* pieces, std::size_t i) {
-    return pieces && i < pieces->count() ? static_cast<eng::String*>(pieces->objectAtIndex(i)) : nullptr;
-}
-
-// Piece i as a whole number; 0 when the piece is missing.
-int numberAt(eng::Array* pieces, std::size_t i) {
-    eng::String* piece = pieceAt(pieces, i);
-    return piece ? piece->intValue() : 0;
-}
-
 std::string withoutEnds(const std::string& text) {
     return text.size() < 2 ? std::string() : text.substr(1, text.size() - 2);
 }
@@ -61,10 +51,7 @@ const std::vector<std::string>& ActivityInfo::columns() {
 }
 
 ActivityInfo* ActivityInfo::initWithDictionary(const SqlRow& row) {
-    ActivityInfo* info = new ActivityInfo();
-    fillFromRow(info, row, columns());
-    info->autorelease();
-    return info;
+    return readRecord(new ActivityInfo(), row, columns());
 }
 
 ActivityInfo::ActivityInfo() : m_pTargets(eng::Array::create()) {

@@ -9,10 +9,7 @@ ActorLevelInfo* ActorLevelInfo::initWithDictionary(const SqlRow& row) {
         "ActorLevelInfo_cardExps",  "ActorLevelInfo_deckCapacity", "ActorLevelInfo_pvpExp",
         "ActorLevelInfo_pvpSilver",
     };
-    ActorLevelInfo* info = new ActorLevelInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new ActorLevelInfo(), row, columns);
 }
 
 void ActorLevelInfo::SetValueWithIndex(int index, Result* cell) {

@@ -9,20 +9,6 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
-namespace {
-
-// Fills through a member other than SetValueWithIndex: the status columns share the record.
-template <class Fill>
-void fillColumns(const SqlRow& row, const std::vector<std::string>& columns, Fill fill) {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        auto found = row.find(columns[i]);
-        Result cell = found == row.end() ? Result() : found->second;
-        fill(static_cast<int>(i), &cell);
-    }
-}
-
-}  // namespace
-
 AnimateItemInfo::AnimateItemInfo() {
     setStatusDict(eng::Dictionary::create());
 }
@@ -65,6 +51,7 @@ void AnimateItemInfo::addAnimateStatus(const SqlRow& row) {
     static const std::vector<std::string> columns = {
         "AnimateItemInfo_satusName",  "AnimateItemInfo_statusDir",   "AnimateItemInfo_statusFile",
         "AnimateItemInfo_statusLoop", "AnimateItemInfo_statusFRate", "AnimateItemInfo_statusAttackParam"};
+    // Through a member other than SetValueWithIndex: the status columns share the record.
     fillColumns(row, columns, [this](int index, Result* cell) { SetStatusValueWithIndex(index, cell); });
 }
 

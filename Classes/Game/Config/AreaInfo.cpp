@@ -22,10 +22,7 @@ const std::vector<std::string>& areaColumns() {
 
 AreaInfo* AreaInfo::initWithDictionary(const SqlRow& row) {
     const std::vector<std::string>& columns = areaColumns();
-    AreaInfo* info = new AreaInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new AreaInfo(), row, columns);
 }
 
 AreaInfo::~AreaInfo() {

@@ -37,10 +37,7 @@ AthleticsPrizeInfo* AthleticsPrizeInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"_WinTime",    "_BaoID",       "_BaoNum",
                                                      "_PrizeGroup", "_FanPaiNum",   "_qizi",
                                                      "_baoxiang",   "_kaibaoxiang", "_prizeTimes"};
-    AthleticsPrizeInfo* info = new AthleticsPrizeInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new AthleticsPrizeInfo(), row, columns);
 }
 
 void AthleticsPrizeInfo::SetValueWithIndex(int index, Result* cell) {

@@ -42,10 +42,7 @@ const std::vector<std::string>& CardIndexInfo::columns() {
 }
 
 CardIndexInfo* CardIndexInfo::initWithDictionary(const SqlRow& row) {
-    CardIndexInfo* info = new CardIndexInfo();
-    fillFromRow(info, row, columns());
-    info->autorelease();
-    return info;
+    return readRecord(new CardIndexInfo(), row, columns());
 }
 
 CardIndexInfo::~CardIndexInfo() {

@@ -12,10 +12,7 @@ CardInfo* CardInfo::initWithDictionary(const SqlRow& row) {
         "card_cdTime",         "card_monsterID",   "card_skillID",  "card_des",         "card_nextCardID",
         "card_heChengRate",    "card_returanRate", "card_file",     "card_forBuilding", "card_auctionFloor",
         "card_auctionCeiling", "card_flag",        "card_abilities"};
-    CardInfo* info = new CardInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new CardInfo(), row, columns);
 }
 
 CardInfo::~CardInfo() {

@@ -12,10 +12,7 @@ const std::vector<std::string>& CardItemInfo::columns() {
 }
 
 CardItemInfo* CardItemInfo::initWithDictionary(const SqlRow& row) {
-    CardItemInfo* info = new CardItemInfo();
-    fillFromRow(info, row, columns());
-    info->autorelease();
-    return info;
+    return readRecord(new CardItemInfo(), row, columns());
 }
 
 CardItemInfo::~CardItemInfo() {

@@ -27,24 +27,14 @@ CardfenjieInfo::~CardfenjieInfo() {
 }
 
 CardfenjieInfo* CardfenjieInfo::initWithDictionary(const SqlRow& row) {
-    const std::vector<std::string>& names = columns();
     CardfenjieInfo* info = new CardfenjieInfo();
-    for (int i = 0; i < kFirstMaterialColumn; ++i) {
-        auto found = row.find(names[static_cast<std::size_t>(i)]);
-        Result cell = found == row.end() ? Result() : found->second;
-        info->SetValueWithIndex(i, &cell);
-    }
+    fillFromRow(info, row, columns(), 0, kFirstMaterialColumn);
     info->autorelease();
     return info;
 }
 
 void CardfenjieInfo::addMaterial(const SqlRow& row) {
-    const std::vector<std::string>& names = columns();
-    for (std::size_t i = kFirstMaterialColumn; i < names.size(); ++i) {
-        auto found = row.find(names[i]);
-        Result cell = found == row.end() ? Result() : found->second;
-        SetValueWithIndex(static_cast<int>(i), &cell);
-    }
+    fillFromRow(this, row, columns(), kFirstMaterialColumn);
 }
 
 void CardfenjieInfo::SetValueWithIndex(int index, Result* cell) {

@@ -25,10 +25,7 @@ ChargeInfo* ChargeInfo::create() {
 ChargeInfo* ChargeInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"charge_id",   "charge_type",  "charge_name",
                                                      "charge_desc", "charge_money", "charge_gold"};
-    ChargeInfo* info = new ChargeInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new ChargeInfo(), row, columns);
 }
 
 void ChargeInfo::SetValueWithIndex(int index, Result* cell) {

@@ -37,10 +37,7 @@ ChuZhengMaTouInfo* ChuZhengMaTouInfo::initWithDictionary(const SqlRow& row) {
         "ChuZhengMaTou_islandID", "ChuZhengMaTou_type",  "ChuZhengMaTou_name", "ChuZhengMaTou_needMatouLevel",
         "ChuZhengMaTou_maxHours", "ChuZhengMaTou_desID", "ChuZhengMaTou_pic",  "ChuZhengMaTou_needVIPLevel",
         "ChuZhengMaTou_needLevel"};
-    ChuZhengMaTouInfo* info = new ChuZhengMaTouInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new ChuZhengMaTouInfo(), row, columns);
 }
 
 void ChuZhengMaTouInfo::SetValueWithIndex(int index, Result* cell) {

@@ -27,10 +27,7 @@ CityInfo* CityInfo::initWithDictionary(const SqlRow& row) {
                                                      "city_conditionResource",
                                                      "city_conditionDependType",
                                                      "city_conditionDependLevel"};
-    CityInfo* info = new CityInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new CityInfo(), row, columns);
 }
 
 void CityInfo::SetValueWithIndex(int index, Result* cell) {

@@ -46,3 +46,11 @@ SqlRows ConfigDataCenter::query(const char* format, const char* table, std::init
     if (!handle->operateBoundSql(statement.statement(), statement.params(), &rows)) rows.clear();
     return rows;
 }
+
+SqlRows ConfigDataCenter::queryStatement(const char* statement) {
+    SqlRows rows;
+    HSqlLite* handle = getSqlLite();
+    if (!statement || !handle) return rows;
+    handle->operateSql(statement, &rows);
+    return rows;
+}

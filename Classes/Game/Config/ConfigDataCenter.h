@@ -66,12 +66,7 @@ public:
     template <class Record>
     static eng::Array* selectRecords(const char* format, const char* table,
                                      std::initializer_list<SqlParam> args = {}) {
-        SqlRows rows = query(format, table, args);
-        if (rows.empty()) return nullptr;
-        eng::Array* records = eng::Array::createWithCapacity(rows.size());
-        for (const SqlRow& row : rows)
-            records->addObject(Record::initWithDictionary(row));
-        return records;
+        return recordsOf<Record>(query(format, table, args));
     }
 
     // Table groups' getters follow, one block per group.
@@ -221,6 +216,19 @@ protected:
     virtual ~ConfigDataCenter();
 
 private:
+    // One record per row, as selectRecords gives them.
+    template <class Record>
+    static eng::Array* recordsOf(const SqlRows& rows) {
+        if (rows.empty()) return nullptr;
+        eng::Array* records = eng::Array::createWithCapacity(rows.size());
+        for (const SqlRow& row : rows)
+            records->addObject(Record::initWithDictionary(row));
+        return records;
+    }
+    // The rows of a whole statement that a filter builds from fixed texts (nothing bound); none for a
+    // null statement or when there is no database handle.
+    static SqlRows queryStatement(const char* statement);
+
     // Battle data tables: the particle list, read by Create.
     ParticleConfig* m_pParticleConfig = nullptr;
 };

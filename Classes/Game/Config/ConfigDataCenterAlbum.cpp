@@ -46,15 +46,7 @@ eng::Array* ConfigDataCenter::getAllCardItem() {
 }
 
 eng::Array* ConfigDataCenter::getCardsForFilterRace(const char* statement) {
-    HSqlLite* handle = getSqlLite();
-    if (!statement || !handle) return nullptr;
-    SqlRows rows;
-    handle->operateSql(statement, &rows);
-    if (rows.empty()) return nullptr;
-    eng::Array* items = eng::Array::createWithCapacity(rows.size());
-    for (const SqlRow& row : rows)
-        items->addObject(CardItemInfo::initWithDictionary(row));
-    return items;
+    return recordsOf<CardItemInfo>(queryStatement(statement));
 }
 
 eng::Array* ConfigDataCenter::getCardItemVer(int version) {

@@ -13,6 +13,7 @@
 #include "Game/Config/MonsterInfo.h"
 #include "Game/Config/ParticleConfig.h"
 #include "Game/Config/ParticleInfo.h"
+#include "Game/Config/QivBaseInfo.h"
 #include "Game/Config/RobotInfo.h"
 #include "Game/Config/SkillInfo.h"
 #include "Game/Config/SoundInfo.h"
@@ -26,6 +27,21 @@ namespace {
 
 const char* const kCardByID = "select * from %s where card_ID = '%d'";
 const char* const kSelectAll = "select * from %s";
+
+// The item of a lookup by name: made by Item::create, filled from the first row, then handed every row
+// through addPart. Null for a null name or no row.
+template <class Item>
+Item* selectItemWithParts(const char* format, const char* table, const char* name,
+                          void (Item::*addPart)(const SqlRow&)) {
+    if (!name) return nullptr;
+    SqlRows rows = ConfigDataCenter::query(format, table, {name});
+    if (rows.empty()) return nullptr;
+    Item* item = Item::create();
+    item->initWithDictionary(rows.front());
+    for (const SqlRow& row : rows)
+        (item->*addPart)(row);
+    return item;
+}
 
 }  // namespace
 
@@ -94,17 +110,12 @@ eng::Array* ConfigDataCenter::getCardInfosFromArray(eng::Array* cards,
 }
 
 eng::Array* ConfigDataCenter::GetfilterCardsofQuanlityAndRace(const char* statement) {
-    HSqlLite* handle = getSqlLite();
-    if (!statement || !handle) return nullptr;
     // The card filter builds this statement from fixed texts only; no outside value is in it.
-    SqlRows rows;
-    handle->operateSql(statement, &rows);
+    SqlRows rows = queryStatement(statement);
     if (rows.empty()) return nullptr;
     eng::Array* ids = eng::Array::createWithCapacity(rows.size());
-    for (const SqlRow& row : rows) {
-        auto found = row.find("card_ID");
-        ids->addObject(eng::String::create(found == row.end() ? std::string() : found->second.strValue));
-    }
+    for (const SqlRow& row : rows)
+        ids->addObject(eng::String::create(QivBaseInfo::columnCell(row, "card_ID").strValue));
     return ids;
 }
 
@@ -166,19 +177,12 @@ eng::String* ConfigDataCenter::getActorAnimateNameBySex(int sex, int component, 
 int ConfigDataCenter::getWeapoinModeOfFashionModeID(int modelID) {
     SqlRows rows = query("select * from %s where fashion_modelID = '%d'", "fashion", {modelID});
     if (rows.empty()) return 0;
-    auto found = rows.front().find("fashion_weaponMode");
-    return found == rows.front().end() ? 0 : found->second.strIntValue();
+    return QivBaseInfo::columnCell(rows.front(), "fashion_weaponMode").strIntValue();
 }
 
 AnimateItemInfo* ConfigDataCenter::getAnimateItemInfo(const char* name) {
-    if (!name) return nullptr;
-    SqlRows rows = query("select * from %s where AnimateItemInfo_name = '%s'", "AnimateItemInfo", {name});
-    if (rows.empty()) return nullptr;
-    AnimateItemInfo* item = AnimateItemInfo::create();
-    item->initWithDictionary(rows.front());
-    for (const SqlRow& row : rows)
-        item->addAnimateStatus(row);
-    return item;
+    return selectItemWithParts("select * from %s where AnimateItemInfo_name = '%s'", "AnimateItemInfo", name,
+                               &AnimateItemInfo::addAnimateStatus);
 }
 
 eng::Array* ConfigDataCenter::getAllAnimateItemInfo() {
@@ -194,14 +198,8 @@ eng::Array* ConfigDataCenter::getAllAnimateItemInfo() {
 }
 
 MagicItemInfo* ConfigDataCenter::getMagicItemInfo(const char* name) {
-    if (!name) return nullptr;
-    SqlRows rows = query("select * from %s where MagicItemInfo_name = '%s'", "MagicItemInfo", {name});
-    if (rows.empty()) return nullptr;
-    MagicItemInfo* item = MagicItemInfo::create();
-    item->initWithDictionary(rows.front());
-    for (const SqlRow& row : rows)
-        item->addMagicItemEffect(row);
-    return item;
+    return selectItemWithParts("select * from %s where MagicItemInfo_name = '%s'", "MagicItemInfo", name,
+                               &MagicItemInfo::addMagicItemEffect);
 }
 
 ParticleInfo* ConfigDataCenter::getParticleInfo(const char* name) {

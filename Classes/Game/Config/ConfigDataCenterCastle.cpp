@@ -2,6 +2,7 @@
 #include "Game/Config/ChuZhengMaTouInfo.h"
 #include "Game/Config/CityInfo.h"
 #include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/QivBaseInfo.h"
 #include "Game/Config/TownGoldInfo.h"
 #include "Game/Config/TownInfo.h"
 #include "engine/Log.h"
@@ -81,6 +82,5 @@ int ConfigDataCenter::countResetNeedGold(int floor) {
     eng::log("%s", shown->getCString());
     SqlRows rows = query(kResetGold, nullptr, {floor, floor, floor, floor, floor});
     if (rows.empty()) return 0;
-    auto gold = rows.front().find("goldNum");
-    return gold == rows.front().end() ? 0 : gold->second.intValue;
+    return QivBaseInfo::columnCell(rows.front(), "goldNum").intValue;
 }

@@ -9,22 +9,26 @@ namespace {
 
 const char* const kGoodsByID = "select * from %s where Goods_ID = '%d' ";
 
+// The record of a goods row and the goods' row in its part table; null unless both exist.
+template <class Record>
+Record* selectGoodsWithPart(const char* partFormat, const char* partTable, int goodsID) {
+    SqlRows goods = ConfigDataCenter::query(kGoodsByID, "Goods", {goodsID});
+    if (goods.empty()) return nullptr;
+    SqlRows part = ConfigDataCenter::query(partFormat, partTable, {goodsID});
+    if (part.empty()) return nullptr;
+    return Record::initWithDictionary(goods.front(), part.front());
+}
+
 }  // namespace
 
 EquipmentInfo* ConfigDataCenter::getEquimentByGoodsID(int goodsID) {
-    SqlRows goods = query(kGoodsByID, "Goods", {goodsID});
-    if (goods.empty()) return nullptr;
-    SqlRows equipment = query("select * from %s where Equipment_goodsID = '%d' ", "Equipment", {goodsID});
-    if (equipment.empty()) return nullptr;
-    return EquipmentInfo::initWithDictionary(goods.front(), equipment.front());
+    return selectGoodsWithPart<EquipmentInfo>("select * from %s where Equipment_goodsID = '%d' ", "Equipment",
+                                              goodsID);
 }
 
 MedicamentInfo* ConfigDataCenter::getMedicamentByID(int goodsID) {
-    SqlRows goods = query(kGoodsByID, "Goods", {goodsID});
-    if (goods.empty()) return nullptr;
-    SqlRows medicament = query("select * from %s where Medicament_goodsID = '%d' ", "Medicament", {goodsID});
-    if (medicament.empty()) return nullptr;
-    return MedicamentInfo::initWithDictionary(goods.front(), medicament.front());
+    return selectGoodsWithPart<MedicamentInfo>("select * from %s where Medicament_goodsID = '%d' ",
+                                               "Medicament", goodsID);
 }
 
 WarrantInfo* ConfigDataCenter::getWarrantByID(int goodsID) {

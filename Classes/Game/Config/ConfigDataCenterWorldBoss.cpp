@@ -13,6 +13,16 @@ bool hasFlagPicture(const AthleticsPrizeInfo* prize) {
     return prize->getQizi() && prize->getQizi()->length() > 0;
 }
 
+// The first prize row of the wins that has (or lacks) a flag picture; null when there is none.
+AthleticsPrizeInfo* firstPrizeOf(int wins, bool withFlag) {
+    for (const SqlRow& row :
+         ConfigDataCenter::query("select * from %s where _WinTime = '%d'", "AthleticsPrize", {wins})) {
+        AthleticsPrizeInfo* prize = AthleticsPrizeInfo::initWithDictionary(row);
+        if (hasFlagPicture(prize) == withFlag) return prize;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 WorldBossDesInfo* ConfigDataCenter::GetWorldBossDes() {
@@ -37,11 +47,7 @@ eng::Array* ConfigDataCenter::GetWorldBossMercenary() {
 }
 
 AthleticsPrizeInfo* ConfigDataCenter::getAthleticsPrizeInfo(int wins) {
-    for (const SqlRow& row : query("select * from %s where _WinTime = '%d'", "AthleticsPrize", {wins})) {
-        AthleticsPrizeInfo* prize = AthleticsPrizeInfo::initWithDictionary(row);
-        if (hasFlagPicture(prize)) return prize;
-    }
-    return nullptr;
+    return firstPrizeOf(wins, true);
 }
 
 eng::Array* ConfigDataCenter::getAllAthleticsPrizeInfo() {
@@ -56,9 +62,6 @@ eng::Array* ConfigDataCenter::getAllAthleticsPrizeInfo() {
 }
 
 int ConfigDataCenter::getAthleticsPrizeBaoID(int wins) {
-    for (const SqlRow& row : query("select * from %s where _WinTime = '%d'", "AthleticsPrize", {wins})) {
-        AthleticsPrizeInfo* prize = AthleticsPrizeInfo::initWithDictionary(row);
-        if (!hasFlagPicture(prize)) return prize->m_BaoID;
-    }
-    return 0;
+    AthleticsPrizeInfo* prize = firstPrizeOf(wins, false);
+    return prize ? prize->m_BaoID : 0;
 }

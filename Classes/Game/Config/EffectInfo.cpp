@@ -10,10 +10,7 @@ EffectInfo* EffectInfo::initWithDictionary(const SqlRow& row) {
         "effect_typeID", "effect_typeDes",    "effect_ID",       "effect_name",
         "effect_des",    "effect_sourceView", "effect_destView",
     };
-    EffectInfo* info = new EffectInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new EffectInfo(), row, columns);
 }
 
 EffectInfo::~EffectInfo() {

@@ -27,10 +27,7 @@ EquipmentQiangHuaInfo* EquipmentQiangHuaInfo::initWithDictionary(const SqlRow& r
     for (const std::string& column : columns) {
         if (row.find(column) == row.end()) return nullptr;
     }
-    EquipmentQiangHuaInfo* info = new EquipmentQiangHuaInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new EquipmentQiangHuaInfo(), row, columns);
 }
 
 void EquipmentQiangHuaInfo::SetValueWithIndex(int index, Result* cell) {

@@ -23,10 +23,7 @@ const char* GoodsInfo::goodsColumnName(int column) {
 
 GoodsInfo* GoodsInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns(kGoodsColumns, kGoodsColumns + kGoodsColumnCount);
-    GoodsInfo* info = new GoodsInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new GoodsInfo(), row, columns);
 }
 
 GoodsInfo::~GoodsInfo() {

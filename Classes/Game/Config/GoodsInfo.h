@@ -77,12 +77,8 @@ protected:
     template <class Record>
     static void fillFromRows(Record* record, const SqlRow& first, const SqlRow& second,
                              const std::vector<std::string>& columns, std::size_t split) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const SqlRow& row = i < split ? first : second;
-            auto found = row.find(columns[i]);
-            Result cell = found == row.end() ? Result() : found->second;
-            record->SetValueWithIndex(static_cast<int>(i), &cell);
-        }
+        fillFromRow(record, first, columns, 0, split);
+        fillFromRow(record, second, columns, split);
     }
 
     int m_iID = 0;

@@ -19,8 +19,7 @@ eng::String* element(eng::Array* elements, std::size_t index) {
 }  // namespace
 
 GuildActiviteInfo* GuildActiviteInfo::initWithDictionary(const SqlRow& row) {
-    auto week = row.find("GuildActivite_weak");
-    m_week = week == row.end() ? 0 : week->second.intValue;
+    m_week = columnCell(row, "GuildActivite_weak").intValue;
 
     eng::Array* activities = eng::Array::create();
     auto cell = row.find("GuildActivite_activities");

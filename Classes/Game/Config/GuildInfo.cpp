@@ -19,10 +19,7 @@ GuildInfo* GuildInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {
         "Guild_index",   "Guild_level", "Guild_gold", "Guild_upgradeNeedWealth", "Guild_LVUPNeedContribution",
         "Guild_menbers", "Guild_desc",  "Guild_vice", "Guild_official"};
-    GuildInfo* info = new GuildInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new GuildInfo(), row, columns);
 }
 
 void GuildInfo::SetValueWithIndex(int index, Result* cell) {

@@ -15,10 +15,7 @@ GuilddonationInfo* GuilddonationInfo::initWithDictionary(const SqlRow& row) {
         "Guilddonation_ID",   "Guilddonation_sliver", "Guilddonation_gold",
         "Guilddonation_exp",  "Guilddonation_wealth", "Guilddonation_name",
         "Guilddonation_icon", "Guilddonation_level",  "Guilddonation_sliverLevel"};
-    GuilddonationInfo* info = new GuilddonationInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new GuilddonationInfo(), row, columns);
 }
 
 void GuilddonationInfo::SetValueWithIndex(int index, Result* cell) {

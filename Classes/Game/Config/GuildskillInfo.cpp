@@ -21,10 +21,7 @@ GuildskillInfo* GuildskillInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {
         "Guildskill_name", "Guildskill_GuildLevel",       "Guildskill_skillID", "Guildskill_level",
         "Guildskill_desc", "Guildskill_needContribution", "Guildskill_pic",     "Guildskill_param"};
-    GuildskillInfo* info = new GuildskillInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new GuildskillInfo(), row, columns);
 }
 
 void GuildskillInfo::SetValueWithIndex(int index, Result* cell) {

@@ -25,8 +25,7 @@ KaibaoInfo* KaibaoInfo::initWithDictionary(const SqlRow& row) {
         "kaibao_ID",   "kaibao_name",       "kaibao_des",     "kaibao_silver",    "kaibao_gold",
         "kaibao_tp",   "kaibao_configFile", "kaibao_pic",     "kaibao_level",     "kaibao_VIPLevel",
         "kaibao_type", "kaibao_discount",   "kaibao_onCheap", "kaibao_sortIndex", "kaibao_probabilities"};
-    KaibaoInfo* info = new KaibaoInfo();
-    fillFromRow(info, row, columns);
+    KaibaoInfo* info = readRecord(new KaibaoInfo(), row, columns);
     if (g_kaibaodownloadInfos) {
         auto* override = static_cast<DownloadKaiBaoInfo*>(
             g_kaibaodownloadInfos->objectForKey(static_cast<intptr_t>(info->m_ID)));
@@ -36,7 +35,6 @@ KaibaoInfo* KaibaoInfo::initWithDictionary(const SqlRow& row) {
             info->m_discount = override->m_discount;
         }
     }
-    info->autorelease();
     return info;
 }
 

@@ -13,10 +13,7 @@ KeywordsInfo* KeywordsInfo::initWithDictionary(const SqlRow& row) {
         "keywords_param16", "keywords_param17", "keywords_param18", "keywords_param19", "keywords_param20",
         "keywords_param21",
     };
-    KeywordsInfo* info = new KeywordsInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new KeywordsInfo(), row, columns);
 }
 
 KeywordsInfo::~KeywordsInfo() {

@@ -13,10 +13,7 @@ LivelyItemInfo* LivelyItemInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {
         "livelyconfig_IIndex",    "livelyconfig_ID",    "livelyconfig_type",     "livelyconfig_maxNum",
         "livelyconfig_startable", "livelyconfig_title", "livelyconfig_liveness", "livelyconfig_openLevel"};
-    LivelyItemInfo* info = new LivelyItemInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new LivelyItemInfo(), row, columns);
 }
 
 void LivelyItemInfo::SetValueWithIndex(int index, Result* cell) {

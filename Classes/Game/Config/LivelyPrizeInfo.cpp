@@ -14,10 +14,7 @@ LivelyPrizeInfo* LivelyPrizeInfo::initWithDictionary(const SqlRow& row) {
         "livelyprize_master2ID",  "livelyprize_master2Num",  "livelyprize_pastor1Type",
         "livelyprize_pastor1ID",  "livelyprize_pastor1Num",  "livelyprize_pastor2Type",
         "livelyprize_pastor2ID",  "livelyprize_pastor2Num"};
-    LivelyPrizeInfo* info = new LivelyPrizeInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new LivelyPrizeInfo(), row, columns);
 }
 
 void LivelyPrizeInfo::SetValueWithIndex(int index, Result* cell) {

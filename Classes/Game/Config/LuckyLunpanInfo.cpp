@@ -11,10 +11,7 @@ LuckyLunpanInfo::~LuckyLunpanInfo() {
 
 LuckyLunpanInfo* LuckyLunpanInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"lunpan_ID", "lunpan_desc", "lunpan_vip"};
-    LuckyLunpanInfo* info = new LuckyLunpanInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new LuckyLunpanInfo(), row, columns);
 }
 
 void LuckyLunpanInfo::SetValueWithIndex(int index, Result* cell) {

@@ -48,7 +48,6 @@ void MagicItemInfo::addMagicItemEffect(const SqlRow& row) {
         "MagicItemInfo_effectParams"};
     if (!m_pEffectDict) setEffectDict(eng::Dictionary::create());
     MagicEffectInfo* effect = MagicEffectInfo::create();
-    auto name = row.find("MagicItemInfo_effectName");
-    m_pEffectDict->setObject(effect, name == row.end() ? std::string() : name->second.strValue);
+    m_pEffectDict->setObject(effect, columnCell(row, "MagicItemInfo_effectName").strValue);
     fillFromRow(effect, row, columns);
 }

@@ -10,10 +10,7 @@ MapInfo* MapInfo::initWithDictionary(const SqlRow& row) {
         "mapinfo_ID",     "mapinfo_name",   "mapinfo_lmgPath",
         "mapinfo_toPath", "mapinfo_mapImg", "mapinfo_soundID",
     };
-    MapInfo* info = new MapInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new MapInfo(), row, columns);
 }
 
 MapInfo::~MapInfo() {

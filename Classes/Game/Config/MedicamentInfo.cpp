@@ -39,11 +39,8 @@ MedicamentInfo* MedicamentInfo::initWithDictionary(const SqlRow& medicamentRow) 
         return names;
     }();
     MedicamentInfo* info = new MedicamentInfo();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        auto found = medicamentRow.find(columns[i]);
-        Result cell = found == medicamentRow.end() ? Result() : found->second;
-        info->SetMedicamentValueWithIndex(static_cast<int>(i), &cell);
-    }
+    fillColumns(medicamentRow, columns,
+                [info](int index, Result* cell) { info->SetMedicamentValueWithIndex(index, cell); });
     info->autorelease();
     return info;
 }

@@ -13,10 +13,7 @@ MonsterInfo* MonsterInfo::initWithDictionary(const SqlRow& row) {
         "monster_attackType", "monster_ability1", "monster_ability2",      "monster_ability3",
         "monster_ability4",   "monster_ability5", "monster_normalSkillID", "monster_unique",
         "monster_speed",      "monster_aura",     "monster_moveStyle",     "monster_isTask"};
-    MonsterInfo* info = new MonsterInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new MonsterInfo(), row, columns);
 }
 
 MonsterInfo::~MonsterInfo() {

@@ -9,10 +9,7 @@ PacketLevelInfo* PacketLevelInfo::initWithDictionary(const SqlRow& row) {
         "_Level",
         "_CostGold",
     };
-    PacketLevelInfo* info = new PacketLevelInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new PacketLevelInfo(), row, columns);
 }
 
 void PacketLevelInfo::SetValueWithIndex(int index, Result* cell) {

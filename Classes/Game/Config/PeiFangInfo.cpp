@@ -6,10 +6,7 @@
 PeiFangInfo* PeiFangInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"_PeiFangID", "_FuWenID", "_WarrantID", "_CostCrystal",
                                                      "_AchievementID"};
-    PeiFangInfo* info = new PeiFangInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new PeiFangInfo(), row, columns);
 }
 
 void PeiFangInfo::SetValueWithIndex(int index, Result* cell) {

@@ -46,3 +46,23 @@ eng::Dictionary* QivBaseInfo::propertyListFromStringsFileFormat(const char* text
     }
     return properties;
 }
+
+Result QivBaseInfo::columnCell(const SqlRow& row, const std::string& column) {
+    auto found = row.find(column);
+    return found == row.end() ? Result() : found->second;
+}
+
+eng::String* QivBaseInfo::pieceAt(const eng::Array* pieces, std::size_t i) {
+    return pieces && i < pieces->count() ? static_cast<eng::String*>(pieces->objectAtIndex(i)) : nullptr;
+}
+
+int QivBaseInfo::numberAt(const eng::Array* pieces, std::size_t i) {
+    eng::String* piece = pieceAt(pieces, i);
+    return piece ? piece->intValue() : 0;
+}
+
+SqlRow QivBaseInfo::contentRow(const eng::Ref* piece) {
+    SqlRow row;
+    row["content"].strValue = static_cast<const eng::String*>(piece)->str();
+    return row;
+}

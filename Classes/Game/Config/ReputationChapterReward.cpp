@@ -15,10 +15,9 @@ ReputationChapterReward* ReputationChapterReward::initWithDictionary(const SqlRo
     if (content == row.end()) return nullptr;
     eng::Array* elements = HString::componentsSeparatedByRangeStr(content->second.strValue, ",", 1);
     ReputationChapterReward* reward = create();
-    const std::size_t count = elements->count();
-    reward->m_iChapterID = count > 0 ? static_cast<eng::String*>(elements->objectAtIndex(0))->intValue() : 0;
-    reward->setDes(count > 1 ? static_cast<eng::String*>(elements->objectAtIndex(1))
-                             : eng::String::create(""));
+    reward->m_iChapterID = numberAt(elements, 0);
+    eng::String* des = pieceAt(elements, 1);
+    reward->setDes(des ? des : eng::String::create(""));
     return reward;
 }
 

@@ -5,14 +5,6 @@
 #include "engine/Array.h"
 #include "engine/String.h"
 
-namespace {
-
-int numberAt(eng::Array* pieces, std::size_t i) {
-    return i < pieces->count() ? static_cast<eng::String*>(pieces->objectAtIndex(i))->intValue() : 0;
-}
-
-}  // namespace
-
 const char* const ReputationInfo::kTableName = "Reputation";
 
 const std::vector<std::string>& ReputationInfo::columns() {
@@ -29,10 +21,7 @@ const std::vector<std::string>& ReputationInfo::columns() {
 }
 
 ReputationInfo* ReputationInfo::initWithDictionary(const SqlRow& row) {
-    ReputationInfo* info = new ReputationInfo();
-    fillFromRow(info, row, columns());
-    info->autorelease();
-    return info;
+    return readRecord(new ReputationInfo(), row, columns());
 }
 
 ReputationInfo::ReputationInfo() : m_pQuality(eng::Array::create()), m_pPrizes(eng::Array::create()) {

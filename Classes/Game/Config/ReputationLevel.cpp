@@ -19,12 +19,10 @@ ReputationLevel* ReputationLevel::initWithDictionary(const SqlRow& row) {
     eng::Array* elements = HString::QivComplexComponentsSeparated(content->second.strValue);
     ReputationLevel* level = new ReputationLevel();
     level->autorelease();
-    const std::size_t count = elements->count();
-    level->m_iLevel = count > 0 ? static_cast<eng::String*>(elements->objectAtIndex(0))->intValue() : 0;
-    for (std::size_t i = 1; i < count; ++i) {
-        SqlRow group;
-        group["content"].strValue = static_cast<eng::String*>(elements->objectAtIndex(i))->str();
-        ReputationGoodsInfo* goods = ReputationGoodsInfo::initWithDictionary(group);
+    level->m_iLevel = numberAt(elements, 0);
+    for (std::size_t i = 1; i < elements->count(); ++i) {
+        ReputationGoodsInfo* goods =
+            ReputationGoodsInfo::initWithDictionary(contentRow(elements->objectAtIndex(i)));
         if (goods) level->m_pGoods->addObject(goods);
     }
     return level;

@@ -6,16 +6,6 @@
 #include "engine/Array.h"
 #include "engine/String.h"
 
-namespace {
-
-SqlRow contentRow(eng::Ref* group) {
-    SqlRow row;
-    row["content"].strValue = static_cast<eng::String*>(group)->str();
-    return row;
-}
-
-}  // namespace
-
 const char* const ReputationRewardInfo::kTableName = "ReputationReward";
 
 const std::vector<std::string>& ReputationRewardInfo::columns() {

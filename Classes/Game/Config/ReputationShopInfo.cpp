@@ -29,9 +29,7 @@ ReputationShopInfo* ReputationShopInfo::initWithDictionary(const SqlRow& row) {
     shop->autorelease();
     shop->m_iType = type->second.strIntValue();
     for (eng::Ref* group : *HString::componentsSeparatedByRangeStr(levels->second.strValue, "}},", 1)) {
-        SqlRow content;
-        content["content"].strValue = static_cast<eng::String*>(group)->str();
-        ReputationLevel* level = ReputationLevel::initWithDictionary(content);
+        ReputationLevel* level = ReputationLevel::initWithDictionary(contentRow(group));
         if (level) shop->m_pLevels->addObject(level);
     }
     return shop;

@@ -24,13 +24,11 @@ ReputationTargetsInfo* ReputationTargetsInfo::initWithDictionary(const SqlRow& r
     if (content == row.end()) return nullptr;
     eng::Array* elements = HString::QivComplexComponentsSeparated(content->second.strValue);
     ReputationTargetsInfo* info = create();
-    const std::size_t count = elements->count();
-    info->m_iValue1 = count > 0 ? static_cast<eng::String*>(elements->objectAtIndex(0))->intValue() : 0;
-    info->m_iValue2 = count > 1 ? static_cast<eng::String*>(elements->objectAtIndex(1))->intValue() : 0;
-    for (std::size_t i = 2; i < count; ++i) {
-        SqlRow group;
-        group["content"].strValue = static_cast<eng::String*>(elements->objectAtIndex(i))->str();
-        ReputationTargetReward* reward = ReputationTargetReward::initWithDictionary(group);
+    info->m_iValue1 = numberAt(elements, 0);
+    info->m_iValue2 = numberAt(elements, 1);
+    for (std::size_t i = 2; i < elements->count(); ++i) {
+        ReputationTargetReward* reward =
+            ReputationTargetReward::initWithDictionary(contentRow(elements->objectAtIndex(i)));
         if (reward) info->m_pTargets->addObject(reward);
     }
     return info;

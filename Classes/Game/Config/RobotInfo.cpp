@@ -13,10 +13,7 @@ RobotInfo* RobotInfo::initWithDictionary(const SqlRow& row) {
         "robot_level",     "robot_occ",       "robot_sex",    "robot_breakOut1", "robot_breakOut2",
         "robot_breakOut3", "robot_goods1",    "robot_goods2", "robot_goods3",    "robot_goods4",
     };
-    RobotInfo* info = new RobotInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new RobotInfo(), row, columns);
 }
 
 RobotInfo::~RobotInfo() {

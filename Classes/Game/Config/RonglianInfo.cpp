@@ -9,10 +9,7 @@ const std::vector<std::string>& RonglianInfo::columns() {
 }
 
 RonglianInfo* RonglianInfo::initWithDictionary(const SqlRow& row) {
-    RonglianInfo* info = new RonglianInfo();
-    fillFromRow(info, row, columns());
-    info->autorelease();
-    return info;
+    return readRecord(new RonglianInfo(), row, columns());
 }
 
 void RonglianInfo::SetValueWithIndex(int index, Result* cell) {

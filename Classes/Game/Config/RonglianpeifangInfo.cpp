@@ -11,10 +11,7 @@ const std::vector<std::string>& RonglianpeifangInfo::columns() {
 }
 
 RonglianpeifangInfo* RonglianpeifangInfo::initWithDictionary(const SqlRow& row) {
-    RonglianpeifangInfo* info = new RonglianpeifangInfo();
-    fillFromRow(info, row, columns());
-    info->autorelease();
-    return info;
+    return readRecord(new RonglianpeifangInfo(), row, columns());
 }
 
 void RonglianpeifangInfo::SetValueWithIndex(int index, Result* cell) {

@@ -34,10 +34,7 @@ SkillInfo* SkillInfo::initWithDictionary(const SqlRow& row) {
                                                      "skill_isTemp",
                                                      "skill_startX",
                                                      "skill_endX"};
-    SkillInfo* info = new SkillInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new SkillInfo(), row, columns);
 }
 
 SkillInfo::~SkillInfo() {

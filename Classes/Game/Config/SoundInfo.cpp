@@ -12,10 +12,7 @@ SoundInfo* SoundInfo::initWithDictionary(const SqlRow& row) {
         "sound_resPath",
         "sound_type",
     };
-    SoundInfo* info = new SoundInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new SoundInfo(), row, columns);
 }
 
 SoundInfo::~SoundInfo() {

@@ -11,10 +11,7 @@ StatusInfo* StatusInfo::initWithDictionary(const SqlRow& row) {
         "Status_image",   "Status_effect1",    "Status_effect2", "Status_effect3", "Status_effect4",
         "Status_effect5", "Status_statusView", "Status_subFlag",
     };
-    StatusInfo* info = new StatusInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new StatusInfo(), row, columns);
 }
 
 StatusInfo::~StatusInfo() {

@@ -11,10 +11,7 @@ StringResInfo* StringResInfo::initWithDictionary(const SqlRow& row) {
         "stringRes_contentDes",
         "stringRes_positionDes",
     };
-    StringResInfo* info = new StringResInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new StringResInfo(), row, columns);
 }
 
 StringResInfo::~StringResInfo() {

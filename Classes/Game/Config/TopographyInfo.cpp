@@ -12,10 +12,7 @@ TopographyInfo* TopographyInfo::initWithDictionary(const SqlRow& row) {
         "Topography_name",      "Topography_id",     "Topography_animateItem", "Topography_turns",
         "Topography_abilities", "Topography_layout", "Topography_desc",
     };
-    TopographyInfo* info = new TopographyInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new TopographyInfo(), row, columns);
 }
 
 TopographyInfo::~TopographyInfo() {

@@ -12,10 +12,7 @@ TownGoldInfo::~TownGoldInfo() {
 TownGoldInfo* TownGoldInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"TownGoldPrize_layerIndex", "TownGoldPrize_num",
                                                      "TownGoldPrize_type", "TownGoldPrize_bj"};
-    TownGoldInfo* info = new TownGoldInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new TownGoldInfo(), row, columns);
 }
 
 void TownGoldInfo::SetValueWithIndex(int index, Result* cell) {

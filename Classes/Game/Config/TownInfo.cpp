@@ -8,10 +8,7 @@ TownInfo* TownInfo::initWithDictionary(const SqlRow& row) {
         "TownLayouts_minLayout",    "TownLayouts_maxLayout",  "TownLayouts_enableRefresh",
         "TownLayouts_refreshPrice", "TownLayouts_enterPrice", "TownLayouts_prizeSilver",
         "TownLayouts_prizeExp",     "TownLayouts_preViewID",  "TownLayouts_resetPrice"};
-    TownInfo* info = new TownInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new TownInfo(), row, columns);
 }
 
 void TownInfo::SetValueWithIndex(int index, Result* cell) {

@@ -19,8 +19,7 @@ TradecityInfo* TradecityInfo::initWithDictionary(const SqlRow& row) {
         "tradecityconfig_goodsNum", "tradecityconfig_moneyType", "tradecityconfig_price",
         "tradecityconfig_discount", "tradecityconfig_buyLevel",  "tradecityconfig_VIPLevel",
         "tradecityconfig_type",     "tradecityconfig_onCheap",   "tradecityconfig_sortIndex"};
-    TradecityInfo* info = new TradecityInfo();
-    fillFromRow(info, row, columns);
+    TradecityInfo* info = readRecord(new TradecityInfo(), row, columns);
     if (g_downloadInfos) {
         auto* override = static_cast<DownloadCityInfo*>(
             g_downloadInfos->objectForKey(static_cast<intptr_t>(info->m_sellID)));
@@ -30,7 +29,6 @@ TradecityInfo* TradecityInfo::initWithDictionary(const SqlRow& row) {
             info->m_onCheap = override->m_onCheap;
         }
     }
-    info->autorelease();
     return info;
 }
 

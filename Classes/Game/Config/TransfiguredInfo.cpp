@@ -11,10 +11,7 @@ const std::vector<std::string>& TransfiguredInfo::columns() {
 }
 
 TransfiguredInfo* TransfiguredInfo::initWithDictionary(const SqlRow& row) {
-    TransfiguredInfo* info = new TransfiguredInfo();
-    fillFromRow(info, row, columns());
-    info->autorelease();
-    return info;
+    return readRecord(new TransfiguredInfo(), row, columns());
 }
 
 void TransfiguredInfo::SetValueWithIndex(int index, Result* cell) {

@@ -27,10 +27,7 @@ VipdialogInfo* VipdialogInfo::initWithDictionary(const SqlRow& row) {
         "vipdialog_vipLevel",           "vipdialog_dialogType",     "vipdialog_unlockFunctionDes",
         "vipdialog_cardPackageID",      "vipdialog_cardPackagePic", "vipdialog_CardIDs",
         "vipdialog_cardPackageContent", "vipdialog_presentDes",     "vipdialog_presentList"};
-    VipdialogInfo* info = new VipdialogInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new VipdialogInfo(), row, columns);
 }
 
 void VipdialogInfo::SetValueWithIndex(int index, Result* cell) {

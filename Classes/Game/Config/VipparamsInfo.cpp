@@ -7,10 +7,7 @@ VipparamsInfo* VipparamsInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"vipparam_vipLevel",     "vipparam_gold",
                                                      "vipparam_energyPerDay", "vipparam_energyPrice",
                                                      "vipparam_taxTime",      "vipparam_taxPrice"};
-    VipparamsInfo* info = new VipparamsInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new VipparamsInfo(), row, columns);
 }
 
 void VipparamsInfo::SetValueWithIndex(int index, Result* cell) {

@@ -11,10 +11,7 @@ WarrantInfo* WarrantInfo::initWithDictionary(const SqlRow& goodsRow) {
             names.push_back(goodsColumnName(column));
         return names;
     }();
-    WarrantInfo* info = new WarrantInfo();
-    fillFromRow(info, goodsRow, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new WarrantInfo(), goodsRow, columns);
 }
 
 void WarrantInfo::SetValueWithIndex(int index, Result* cell) {

@@ -5,10 +5,7 @@
 
 WorldBossAllowInLevelInfo* WorldBossAllowInLevelInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"WorldBossAllowInLevelTable_iLevel"};
-    WorldBossAllowInLevelInfo* info = new WorldBossAllowInLevelInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new WorldBossAllowInLevelInfo(), row, columns);
 }
 
 void WorldBossAllowInLevelInfo::SetValueWithIndex(int index, Result* cell) {

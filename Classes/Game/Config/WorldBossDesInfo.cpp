@@ -4,10 +4,7 @@
 
 WorldBossDesInfo* WorldBossDesInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"WorldBossDesTable_iDes"};
-    WorldBossDesInfo* info = new WorldBossDesInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new WorldBossDesInfo(), row, columns);
 }
 
 void WorldBossDesInfo::SetValueWithIndex(int index, Result* cell) {

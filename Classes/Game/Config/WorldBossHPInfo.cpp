@@ -5,10 +5,7 @@
 
 WorldBossHPInfo* WorldBossHPInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"WorldBossHP_InitHP"};
-    WorldBossHPInfo* info = new WorldBossHPInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new WorldBossHPInfo(), row, columns);
 }
 
 void WorldBossHPInfo::SetValueWithIndex(int index, Result* cell) {

@@ -6,10 +6,7 @@
 WorldBossMercenaryInfo* WorldBossMercenaryInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"WorldBossMercenary_ID", "WorldBossMercenary_MstCardID",
                                                      "WorldBossMercenary_HireCost"};
-    WorldBossMercenaryInfo* info = new WorldBossMercenaryInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new WorldBossMercenaryInfo(), row, columns);
 }
 
 void WorldBossMercenaryInfo::SetValueWithIndex(int index, Result* cell) {

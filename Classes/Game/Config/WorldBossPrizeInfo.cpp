@@ -7,10 +7,7 @@ WorldBossPrizeInfo* WorldBossPrizeInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"WorldBossPrizeTable_iRankType",
                                                      "WorldBossPrizeTable_iType", "WorldBossPrizeTable_iId",
                                                      "WorldBossPrizeTable_iNum"};
-    WorldBossPrizeInfo* info = new WorldBossPrizeInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new WorldBossPrizeInfo(), row, columns);
 }
 
 void WorldBossPrizeInfo::SetValueWithIndex(int index, Result* cell) {

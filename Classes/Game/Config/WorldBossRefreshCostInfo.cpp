@@ -5,10 +5,7 @@
 
 WorldBossRefreshCostInfo* WorldBossRefreshCostInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"WorldBossRefreshCost_iCost"};
-    WorldBossRefreshCostInfo* info = new WorldBossRefreshCostInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new WorldBossRefreshCostInfo(), row, columns);
 }
 
 void WorldBossRefreshCostInfo::SetValueWithIndex(int index, Result* cell) {

@@ -6,10 +6,7 @@ WorldBossStartInfo* WorldBossStartInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"WorldBossStart_Status", "WorldBossStart_StartTime",
                                                      "WorldBossStart_MsgID", "WorldBossStart_NotOpenTime",
                                                      "WorldBossStart_PerformancesIndex"};
-    WorldBossStartInfo* info = new WorldBossStartInfo();
-    fillFromRow(info, row, columns);
-    info->autorelease();
-    return info;
+    return readRecord(new WorldBossStartInfo(), row, columns);
 }
 
 void WorldBossStartInfo::SetValueWithIndex(int index, Result* cell) {

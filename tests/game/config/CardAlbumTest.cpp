@@ -11,6 +11,7 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Integer.h"
 #include "engine/String.h"
+#include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -41,19 +42,14 @@ const char* const kTree =
 
 class GameConfigCardAlbumTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        center_->release();
-        eng::AutoreleasePool::getInstance()->drain();
-    }
-
     CardIndexInfo* node(int id) {
         CardIndexInfo* info = center_->getCardIndex(id);
         EXPECT_NE(info, nullptr) << id;
         return info;
     }
 
-    testsupport::TestDatabase db_{kTree};
-    ConfigDataCenter* center_ = new ConfigDataCenter();
+    gameconfig::DataCentre center_{kTree, false};
+    testsupport::TestDatabase& db_ = center_.db();
 };
 
 std::vector<int> nodeIds(eng::Array* nodes) {

@@ -11,10 +11,10 @@
 #include "Game/Config/TownGoldInfo.h"
 #include "Game/Config/TownInfo.h"
 #include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -22,9 +22,7 @@ namespace {
 const char* const kEmptyTables =
     "DELETE FROM city; DELETE FROM ChuZhengMaTou; DELETE FROM TownLayouts; DELETE FROM TownGoldPrize;";
 
-std::string text(const eng::String* value) {
-    return value ? value->str() : "<null>";
-}
+using gameconfig::text;
 
 // An island row carrying a parameter (or, with a one-character name, a luck event).
 std::string islandRow(int island, const std::string& paramName, int luckID = 0,
@@ -51,13 +49,8 @@ std::vector<std::string> paramNames(const ChuZhengMaTouInfo* island) {
 
 class GameConfigCastleTablesTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        centre_->release();
-        eng::AutoreleasePool::getInstance()->drain();
-    }
-
-    testsupport::TestDatabase db_{kEmptyTables};
-    ConfigDataCenter* centre_ = new ConfigDataCenter();
+    gameconfig::DataCentre centre_{kEmptyTables, false};
+    testsupport::TestDatabase& db_ = centre_.db();
 };
 
 TEST_F(GameConfigCastleTablesTest, BuildingsAreFoundByTypeAndLevel) {

@@ -21,4 +21,8 @@ std::vector<std::string> texts(const eng::Array* array) {
     return out;
 }
 
+std::string text(const eng::String* value) {
+    return value ? value->str() : "<null>";
+}
+
 }  // namespace gameconfig

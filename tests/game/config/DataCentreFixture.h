@@ -8,14 +8,16 @@
 #include "Game/Config/ConfigDataCenter.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
+#include "engine/String.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 
 namespace gameconfig {
 
 // A data centre over a fixture database (the shipped SQL, then `sql`), made and Created as the program
-// does, with a fresh folder as the only search path (write files there before Create to have them read).
-// The destructor releases the centre, drains the pool and restores the search paths.
+// does (or only made, for table tests that need nothing Create reads), with a fresh folder as the only
+// search path (write files there before Create to have them read). The destructor releases the centre,
+// drains the pool and restores the search paths.
 class DataCentre {
 public:
     explicit DataCentre(const std::string& sql, bool create = true) : db_(sql) {
@@ -49,5 +51,7 @@ private:
 
 // The texts of an array of strings, in order ("<array>" for a nested array, "<?>" for anything else).
 std::vector<std::string> texts(const eng::Array* array);
+// The text of a string; "<null>" for null.
+std::string text(const eng::String* value);
 
 }  // namespace gameconfig

@@ -11,7 +11,7 @@
 #include "Game/Config/RonglianpeifangInfo.h"
 #include "Game/Config/TransfiguredInfo.h"
 #include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
+#include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -32,13 +32,8 @@ const char* const kRows =
 
 class GameConfigFusionTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        center_->release();
-        eng::AutoreleasePool::getInstance()->drain();
-    }
-
-    testsupport::TestDatabase db_{kRows};
-    ConfigDataCenter* center_ = new ConfigDataCenter();
+    gameconfig::DataCentre center_{kRows, false};
+    testsupport::TestDatabase& db_ = center_.db();
 };
 
 using Material = std::tuple<int, int, int, int>;

@@ -12,6 +12,7 @@
 #include "engine/Array.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/String.h"
+#include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -19,19 +20,12 @@ namespace {
 const char* const kEmptyTables =
     "DELETE FROM Guild; DELETE FROM Guildskill; DELETE FROM Guilddonation; DELETE FROM GuildActivite;";
 
-std::string text(const eng::String* value) {
-    return value ? value->str() : "<null>";
-}
+using gameconfig::text;
 
 class GameConfigGuildTablesTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        centre_->release();
-        eng::AutoreleasePool::getInstance()->drain();
-    }
-
-    testsupport::TestDatabase db_{kEmptyTables};
-    ConfigDataCenter* centre_ = new ConfigDataCenter();
+    gameconfig::DataCentre centre_{kEmptyTables, false};
+    testsupport::TestDatabase& db_ = centre_.db();
 };
 
 TEST_F(GameConfigGuildTablesTest, GuildLevelsKeepEveryColumnButTheRowIndex) {

@@ -16,6 +16,7 @@
 #include "engine/Array.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/String.h"
+#include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -211,13 +212,8 @@ const char* const kRows =
 
 class GameConfigReputationTest : public GameConfigReputationCellTest {
 protected:
-    void TearDown() override {
-        center_->release();
-        GameConfigReputationCellTest::TearDown();
-    }
-
-    testsupport::TestDatabase db_{kRows};
-    ConfigDataCenter* center_ = new ConfigDataCenter();
+    gameconfig::DataCentre center_{kRows, false};
+    testsupport::TestDatabase& db_ = center_.db();
 };
 
 std::vector<std::string> descriptions(eng::Array* levelsArray) {

@@ -18,9 +18,9 @@
 #include "Game/Config/VipparamsConfig.h"
 #include "Game/Config/VipparamsInfo.h"
 #include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -29,17 +29,8 @@ const char* const kEmptyTables =
     "DELETE FROM charge; DELETE FROM kaibao; DELETE FROM tradecityconfig; DELETE FROM vipparams;"
     "DELETE FROM vipdialog; DELETE FROM lunpan; DELETE FROM livelyconfig; DELETE FROM livelyprize;";
 
-std::string text(const eng::String* value) {
-    return value ? value->str() : "<null>";
-}
-
-std::vector<std::string> texts(const eng::Array* array) {
-    std::vector<std::string> result;
-    if (!array) return result;
-    for (eng::Ref* object : *array)
-        result.push_back(static_cast<eng::String*>(object)->str());
-    return result;
-}
+using gameconfig::text;
+using gameconfig::texts;
 
 // A kaibao row with the given id, type, on-sale flag, sort index and probabilities cell.
 std::string packRow(int id, int type, int onCheap, int sortIndex, const std::string& probabilities = "{}") {
@@ -51,13 +42,8 @@ std::string packRow(int id, int type, int onCheap, int sortIndex, const std::str
 
 class GameConfigShopTablesTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        centre_->release();
-        eng::AutoreleasePool::getInstance()->drain();
-    }
-
-    testsupport::TestDatabase db_{kEmptyTables};
-    ConfigDataCenter* centre_ = new ConfigDataCenter();
+    gameconfig::DataCentre centre_{kEmptyTables, false};
+    testsupport::TestDatabase& db_ = centre_.db();
 };
 
 TEST_F(GameConfigShopTablesTest, ChargeOffersHoldWholeMoneyAndTheDollarUnit) {

@@ -25,6 +25,7 @@
 #include "engine/Array.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/String.h"
+#include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -225,19 +226,14 @@ TEST_F(GameConfigTimedActivityTest, RowColumnsInOrderAndMissingColumns) {
 
 class GameConfigTimedActivityTableTest : public GameConfigTimedActivityTest {
 protected:
-    void TearDown() override {
-        center_->release();
-        GameConfigTimedActivityTest::TearDown();
-    }
-
     static std::string row(int index, int templeID, const char* name, const char* targets) {
         return "INSERT INTO timeActivity VALUES ('" + std::to_string(index) + "', '" +
                std::to_string(templeID) + "', '2', '0', '0', '0', '0', '0', '0', '0', '" + name +
                "', '', '', '0', '0', '0', '0', '0', '0', '0', '0', '0', '" + targets + "');";
     }
 
-    testsupport::TestDatabase db_{"DELETE FROM timeActivity;"};
-    ConfigDataCenter* center_ = new ConfigDataCenter();
+    gameconfig::DataCentre center_{"DELETE FROM timeActivity;", false};
+    testsupport::TestDatabase& db_ = center_.db();
 };
 
 TEST_F(GameConfigTimedActivityTableTest, LookupsByTemplateAndWholeTable) {

@@ -14,8 +14,8 @@
 #include "Game/Config/WorldBossRefreshCostInfo.h"
 #include "Game/Config/WorldBossStartInfo.h"
 #include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/String.h"
+#include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -24,9 +24,7 @@ const char* const kEmptyTables =
     "DELETE FROM WorldBossDesTable; DELETE FROM WorldBossPrizeTable; DELETE FROM WorldBossRefreshCostTable;"
     "DELETE FROM WorldBossMercenary; DELETE FROM AthleticsPrize;";
 
-std::string text(const eng::String* value) {
-    return value ? value->str() : "<null>";
-}
+using gameconfig::text;
 
 // An AthleticsPrize row; flag is SQL text ('' quoted, or NULL).
 std::string prizeRow(int wins, int pack, const std::string& flag, const std::string& baoNum = "1") {
@@ -43,13 +41,8 @@ SqlRow row(std::initializer_list<std::pair<const char*, const char*>> cells) {
 
 class GameConfigWorldBossTablesTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        centre_->release();
-        eng::AutoreleasePool::getInstance()->drain();
-    }
-
-    testsupport::TestDatabase db_{kEmptyTables};
-    ConfigDataCenter* centre_ = new ConfigDataCenter();
+    gameconfig::DataCentre centre_{kEmptyTables, false};
+    testsupport::TestDatabase& db_ = centre_.db();
 };
 
 TEST_F(GameConfigWorldBossTablesTest, EmptyTablesFindNothing) {
