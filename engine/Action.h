@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/Ref.h"
 
 namespace eng {
@@ -73,22 +71,6 @@ public:
 protected:
     Action() = default;
 
-    // For create(): hands a new action to the autorelease pool.
-    template <typename T>
-    static T* autoreleased(T* action) {
-        action->autorelease();
-        return action;
-    }
-    // For create(): runs an init member function on a new action and
-    // autoreleases it; when init fails, releases it and returns null.
-    template <typename T, typename Owner, typename... Params, typename... Args>
-    static T* initAndAutorelease(T* action, bool (Owner::*init)(Params...), Args&&... args) {
-        if (!(action->*init)(std::forward<Args>(args)...)) {
-            action->release();
-            return nullptr;
-        }
-        return autoreleased(action);
-    }
     // The common part of T::copyWithZone: the object the zone carries (make()
     // for an empty zone) with the fields of T's base class Base filled in.
     // Null with a log line when the zone carries another class.

@@ -17,15 +17,12 @@ Animation::~Animation() {
 }
 
 Animation* Animation::create() {
-    auto* animation = new Animation();
-    animation->autorelease();
-    return animation;
+    return autoreleased(new Animation());
 }
 
 Animation* Animation::createWithSpriteFrames(Array* frames, float delayPerUnit, unsigned int loops) {
-    auto* animation = new Animation();
+    Animation* animation = create();
     animation->initWithSpriteFrames(frames, delayPerUnit, loops);
-    animation->autorelease();
     return animation;
 }
 

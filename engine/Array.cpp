@@ -7,9 +7,7 @@
 namespace eng {
 
 Array* Array::create() {
-    Array* array = new Array();
-    array->autorelease();
-    return array;
+    return autoreleased(new Array());
 }
 
 Array* Array::createWithCapacity(std::size_t capacity) {

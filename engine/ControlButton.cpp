@@ -26,13 +26,8 @@ ControlButton* ControlButton::create(Scale9Sprite* background) {
 }
 
 ControlButton* ControlButton::create(Node* title, Scale9Sprite* background) {
-    ControlButton* button = new ControlButton();
-    if (!button->initWithLabelAndBackgroundSprite(title, background)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return initAndAutorelease(new ControlButton(), &ControlButton::initWithLabelAndBackgroundSprite, title,
+                              background);
 }
 
 ControlButton* ControlButton::create(const std::string& title, const std::string& fontName, float fontSize) {

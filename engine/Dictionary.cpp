@@ -29,12 +29,28 @@ std::string shortestText(T value, int precision) {
     return buffer;
 }
 
+using Entries = std::list<Dictionary::Element>;
+
+// Puts a retained entry under key; a key already there keeps its place and
+// releases its old object.
+template <typename Key>
+void storeEntry(Entries& entries, std::unordered_map<Key, Entries::iterator>& index, const Key& key,
+                Dictionary::Element entry) {
+    auto found = index.find(key);
+    if (found != index.end()) {
+        Ref* old = found->second->object;
+        found->second->object = entry.object;
+        old->release();
+        return;
+    }
+    entries.push_back(std::move(entry));
+    index.emplace(key, std::prev(entries.end()));
+}
+
 }  // namespace
 
 Dictionary* Dictionary::create() {
-    Dictionary* dictionary = new Dictionary();
-    dictionary->autorelease();
-    return dictionary;
+    return autoreleased(new Dictionary());
 }
 
 Dictionary::~Dictionary() {
@@ -59,18 +75,7 @@ void Dictionary::setObject(Ref* object, const std::string& key) {
     }
     if (!acceptKind(KeyKind::Text, true)) return;
     object->retain();
-    auto found = textIndex_.find(key);
-    if (found != textIndex_.end()) {
-        Ref* old = found->second->object;
-        found->second->object = object;
-        old->release();
-        return;
-    }
-    Element element;
-    element.textKey = key;
-    element.object = object;
-    entries_.push_back(std::move(element));
-    textIndex_.emplace(key, std::prev(entries_.end()));
+    storeEntry(entries_, textIndex_, key, Element{key, 0, object});
 }
 
 void Dictionary::setObject(Ref* object, intptr_t key) {
@@ -80,18 +85,7 @@ void Dictionary::setObject(Ref* object, intptr_t key) {
     }
     if (!acceptKind(KeyKind::Int, true)) return;
     object->retain();
-    auto found = intIndex_.find(key);
-    if (found != intIndex_.end()) {
-        Ref* old = found->second->object;
-        found->second->object = object;
-        old->release();
-        return;
-    }
-    Element element;
-    element.intKey = key;
-    element.object = object;
-    entries_.push_back(std::move(element));
-    intIndex_.emplace(key, std::prev(entries_.end()));
+    storeEntry(entries_, intIndex_, key, Element{std::string(), key, object});
 }
 
 Ref* Dictionary::objectForKey(const std::string& key) const {

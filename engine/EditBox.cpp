@@ -23,14 +23,11 @@ void setKeyboardState(bool open) {
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* background, Scale9Sprite* pressed,
                          Scale9Sprite* disabled) {
-    EditBox* box = new EditBox();
-    if (!box->initWithSizeAndBackgroundSprite(size, background)) {
-        delete box;
-        return nullptr;
-    }
+    EditBox* box =
+        initAndAutorelease(new EditBox(), &EditBox::initWithSizeAndBackgroundSprite, size, background);
+    if (!box) return nullptr;
     if (pressed) box->setBackgroundSpriteForState(pressed, ControlState::Highlighted);
     if (disabled) box->setBackgroundSpriteForState(disabled, ControlState::Disabled);
-    box->autorelease();
     return box;
 }
 

@@ -63,7 +63,7 @@ struct Rect {
     bool containsPoint(const Point& point) const;
     // Rects that share only an edge or a corner intersect.
     bool intersectsRect(const Rect& other) const;
-    bool equals(const Rect& other) const { return origin == other.origin && size == other.size; }
+    bool equals(const Rect& other) const { return *this == other; }
     constexpr bool operator==(const Rect& other) const {
         return origin == other.origin && size == other.size;
     }

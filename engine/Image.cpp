@@ -59,9 +59,7 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
 }  // namespace
 
 Image* Image::create() {
-    auto* image = new Image();
-    image->autorelease();
-    return image;
+    return autoreleased(new Image());
 }
 
 bool Image::initWithImageFile(const std::string& path) {

@@ -21,13 +21,8 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
                            const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-    LabelTTF* label = new LabelTTF();
-    if (!label->initWithString(text, fontName, fontSize, dimensions, hAlign, vAlign)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return initAndAutorelease(new LabelTTF(), &LabelTTF::initWithString, text, fontName, fontSize, dimensions,
+                              hAlign, vAlign);
 }
 
 bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,

@@ -19,13 +19,7 @@ KeypadDispatcher* keypadDispatcher() {
 }  // namespace
 
 Layer* Layer::create() {
-    Layer* layer = new Layer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initAndAutorelease(new Layer(), &Layer::init);
 }
 
 Layer::Layer() = default;

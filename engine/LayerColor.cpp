@@ -5,32 +5,20 @@
 namespace eng {
 
 LayerColor* LayerColor::create() {
-    LayerColor* layer = new LayerColor();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initAndAutorelease(new LayerColor(), &LayerColor::init);
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    LayerColor* layer = new LayerColor();
-    if (layer->initWithColor(color)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
+    auto* layer = new LayerColor();
+    if (layer->initWithColor(color)) return autoreleased(layer);
+    layer->release();
     return nullptr;
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    LayerColor* layer = new LayerColor();
-    if (layer->initWithColor(color, width, height)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
+    auto* layer = new LayerColor();
+    if (layer->initWithColor(color, width, height)) return autoreleased(layer);
+    layer->release();
     return nullptr;
 }
 

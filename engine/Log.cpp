@@ -24,13 +24,10 @@ std::vector<LogCapture*>& captures() {
 }  // namespace
 
 void log(const char* format, ...) {
-    std::string line;
-    if (format) {
-        va_list args;
-        va_start(args, format);
-        line = formatV(format, args);
-        va_end(args);
-    }
+    va_list args;
+    va_start(args, format);
+    std::string line = formatV(format, args);
+    va_end(args);
 
     std::lock_guard<std::mutex> lock(logMutex());
     bool echo = captures().empty();

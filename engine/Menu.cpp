@@ -45,13 +45,7 @@ Menu* Menu::createWithItem(MenuItem* item) {
 }
 
 Menu* Menu::createWithArray(Array* items) {
-    Menu* menu = new Menu();
-    if (!menu->initWithArray(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return initAndAutorelease(new Menu(), &Menu::initWithArray, items);
 }
 
 bool Menu::init() {

@@ -13,23 +13,11 @@ MenuItem* MenuItem::create() {
 }
 
 MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
-    MenuItem* item = new MenuItem();
-    if (!item->initWithTarget(target, selector)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return initAndAutorelease(new MenuItem(), &MenuItem::initWithTarget, target, selector);
 }
 
 MenuItem* MenuItem::create(const Callback& callback) {
-    MenuItem* item = new MenuItem();
-    if (!item->initWithCallback(callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return initAndAutorelease(new MenuItem(), &MenuItem::initWithCallback, callback);
 }
 
 bool MenuItem::initWithTarget(Ref* target, SEL_MenuHandler selector) {

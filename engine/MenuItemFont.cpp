@@ -44,13 +44,7 @@ MenuItemFont* MenuItemFont::create(const std::string& text) {
 }
 
 MenuItemFont* MenuItemFont::create(const std::string& text, Ref* target, SEL_MenuHandler selector) {
-    MenuItemFont* item = new MenuItemFont();
-    if (!item->initWithString(text, target, selector)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return initAndAutorelease(new MenuItemFont(), &MenuItemFont::initWithString, text, target, selector);
 }
 
 MenuItemFont* MenuItemFont::create(const std::string& text, const Callback& callback) {

@@ -17,13 +17,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                      const std::string& disabledFile, Ref* target, SEL_MenuHandler selector) {
-    MenuItemImage* item = new MenuItemImage();
-    if (!item->initWithNormalImage(normalFile, selectedFile, disabledFile, target, selector)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return initAndAutorelease(new MenuItemImage(), &MenuItemImage::initWithNormalImage, normalFile,
+                              selectedFile, disabledFile, target, selector);
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,

@@ -16,13 +16,7 @@ MenuItemLabel* MenuItemLabel::create(Node* label) {
 }
 
 MenuItemLabel* MenuItemLabel::create(Node* label, Ref* target, SEL_MenuHandler selector) {
-    MenuItemLabel* item = new MenuItemLabel();
-    if (!item->initWithLabel(label, target, selector)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return initAndAutorelease(new MenuItemLabel(), &MenuItemLabel::initWithLabel, label, target, selector);
 }
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback) {

@@ -14,13 +14,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Ref* target
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                        SEL_MenuHandler selector) {
-    MenuItemSprite* item = new MenuItemSprite();
-    if (!item->initWithNormalSprite(normal, selected, disabled, target, selector)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return initAndAutorelease(new MenuItemSprite(), &MenuItemSprite::initWithNormalSprite, normal, selected,
+                              disabled, target, selector);
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,

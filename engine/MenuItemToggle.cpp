@@ -35,13 +35,7 @@ MenuItemToggle* MenuItemToggle::createWithTarget(Ref* target, SEL_MenuHandler se
 }
 
 MenuItemToggle* MenuItemToggle::createWithTarget(Ref* target, SEL_MenuHandler selector, Array* items) {
-    MenuItemToggle* toggle = new MenuItemToggle();
-    if (!toggle->initWithTarget(target, selector, items)) {
-        delete toggle;
-        return nullptr;
-    }
-    toggle->autorelease();
-    return toggle;
+    return initAndAutorelease(new MenuItemToggle(), &MenuItemToggle::initWithTarget, target, selector, items);
 }
 
 MenuItemToggle* MenuItemToggle::createWithCallback(const Callback& callback,

@@ -34,13 +34,7 @@ ActionManager* actionManager() {
 }  // namespace
 
 Node* Node::create() {
-    Node* node = new Node();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return initAndAutorelease(new Node(), &Node::init);
 }
 
 Node::Node() : children_(Array::create()) {
@@ -384,33 +378,35 @@ void Node::setOpacity(uint8_t opacity) {
 void Node::updateDisplayedColor(const Color3B& parentColor) {
     displayedColor_ = multiply(realColor_, parentColor);
     updateColor();
-    if (!cascadeColor_) return;
-    for (Ref* obj : *children_)
-        static_cast<Node*>(obj)->updateDisplayedColor(displayedColor_);
+    if (cascadeColor_) passColorToChildren(displayedColor_);
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = multiply(realOpacity_, parentOpacity);
     updateColor();
-    if (!cascadeOpacity_) return;
-    for (Ref* obj : *children_)
-        static_cast<Node*>(obj)->updateDisplayedOpacity(displayedOpacity_);
+    if (cascadeOpacity_) passOpacityToChildren(displayedOpacity_);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
     if (cascadeColor_ == enabled) return;
     cascadeColor_ = enabled;
-    Color3B passed = enabled ? displayedColor_ : Color3B(255, 255, 255);
-    for (Ref* obj : *children_)
-        static_cast<Node*>(obj)->updateDisplayedColor(passed);
+    passColorToChildren(enabled ? displayedColor_ : Color3B(255, 255, 255));
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
     if (cascadeOpacity_ == enabled) return;
     cascadeOpacity_ = enabled;
-    uint8_t passed = enabled ? displayedOpacity_ : 255;
+    passOpacityToChildren(enabled ? displayedOpacity_ : 255);
+}
+
+void Node::passColorToChildren(const Color3B& color) {
     for (Ref* obj : *children_)
-        static_cast<Node*>(obj)->updateDisplayedOpacity(passed);
+        static_cast<Node*>(obj)->updateDisplayedColor(color);
+}
+
+void Node::passOpacityToChildren(uint8_t opacity) {
+    for (Ref* obj : *children_)
+        static_cast<Node*>(obj)->updateDisplayedOpacity(opacity);
 }
 
 // --- actions ----------------------------------------------------------------

@@ -195,6 +195,8 @@ private:
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty() { transformDirty_ = true; }
+    void passColorToChildren(const Color3B& color);
+    void passOpacityToChildren(uint8_t opacity);
 
     Node* parent_ = nullptr;
     Array* children_;

@@ -33,13 +33,7 @@ Point exitPoint(const Point& m, const Point& d) {
 }  // namespace
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    auto* timer = new ProgressTimer();
-    if (!timer->initWithSprite(sprite)) {
-        timer->release();
-        return nullptr;
-    }
-    timer->autorelease();
-    return timer;
+    return initAndAutorelease(new ProgressTimer(), &ProgressTimer::initWithSprite, sprite);
 }
 
 ProgressTimer::ProgressTimer() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace eng {
 
 // Intrusive reference count. A new object starts at one reference owned by
@@ -57,6 +59,24 @@ inline void safeRelease(T*& member) {
         member->release();
         member = nullptr;
     }
+}
+
+// For create(): hands a new object to the autorelease pool.
+template <typename T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
+// For create(): runs an init member function on a new object and
+// autoreleases it; when init fails, releases it and returns null.
+template <typename T, typename Owner, typename... Params, typename... Args>
+T* initAndAutorelease(T* object, bool (Owner::*init)(Params...), Args&&... args) {
+    if (!(object->*init)(std::forward<Args>(args)...)) {
+        object->release();
+        return nullptr;
+    }
+    return autoreleased(object);
 }
 
 }  // namespace eng

@@ -12,13 +12,7 @@
 namespace eng {
 
 RenderTexture* RenderTexture::create(int width, int height) {
-    auto* texture = new RenderTexture();
-    if (!texture->initWithWidthAndHeight(width, height)) {
-        texture->release();
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return initAndAutorelease(new RenderTexture(), &RenderTexture::initWithWidthAndHeight, width, height);
 }
 
 RenderTexture::RenderTexture() = default;

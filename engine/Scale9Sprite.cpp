@@ -12,17 +12,6 @@ namespace eng {
 
 namespace {
 
-template <typename Init>
-Scale9Sprite* makeScale9(Init init) {
-    auto* sprite = new Scale9Sprite();
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 // Splits a length into three parts: two caps that keep their size while
 // they fit, and the rest between them.
 void splitLength(float length, float lowCap, float highCap, float out[3]) {
@@ -55,7 +44,8 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, co
     if (!texture) return nullptr;
     Rect area = rect;
     if (area.size.width <= 0.0f || area.size.height <= 0.0f) area = Rect(Point(), texture->getContentSize());
-    return makeScale9([&](Scale9Sprite* s) { return s->initWithTexture(texture, area, false, capInsets); });
+    return initAndAutorelease(new Scale9Sprite(), &Scale9Sprite::initWithTexture, texture, area, false,
+                              capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
@@ -67,9 +57,8 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect
         log("Scale9Sprite: no sprite frame");
         return nullptr;
     }
-    return makeScale9([&](Scale9Sprite* s) {
-        return s->initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated(), capInsets);
-    });
+    return initAndAutorelease(new Scale9Sprite(), &Scale9Sprite::initWithTexture, frame->getTexture(),
+                              frame->getRect(), frame->isRotated(), capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name) {

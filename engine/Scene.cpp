@@ -5,13 +5,7 @@
 namespace eng {
 
 Scene* Scene::create() {
-    Scene* scene = new Scene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return initAndAutorelease(new Scene(), &Scene::init);
 }
 
 bool Scene::init() {

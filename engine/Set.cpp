@@ -5,9 +5,7 @@
 namespace eng {
 
 Set* Set::create() {
-    Set* set = new Set();
-    set->autorelease();
-    return set;
+    return autoreleased(new Set());
 }
 
 Set::~Set() {

@@ -74,17 +74,23 @@ SpriteFrameCache::~SpriteFrameCache() {
     if (Director* director = Director::peekInstance()) director->removeHooks(this);
 }
 
-void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
-    if (full.empty()) {
+Dictionary* SpriteFrameCache::readSheet(const std::string& plist, std::string& fullPath) const {
+    fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
+    if (fullPath.empty()) {
         log("SpriteFrameCache: cannot find sheet \"%s\"", plist.c_str());
-        return;
+        return nullptr;
     }
-    if (isSheetLoaded(full)) return;
+    if (isSheetLoaded(fullPath)) return nullptr;
+    Dictionary* sheet = FileUtils::getInstance()->createDictionaryWithContentsOfFile(fullPath);
+    return sheet->count() == 0 ? nullptr : sheet;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     // The plist is read before the texture so that a broken sheet costs one
     // log line, not two.
-    Dictionary* sheet = FileUtils::getInstance()->createDictionaryWithContentsOfFile(full);
-    if (sheet->count() == 0) return;
+    std::string full;
+    Dictionary* sheet = readSheet(plist, full);
+    if (!sheet) return;
     std::string textureName;
     if (auto* metadata = dynamic_cast<Dictionary*>(sheet->objectForKey("metadata"))) {
         textureName = textOf(metadata, "realTextureFileName", "textureFileName");
@@ -104,14 +110,9 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
-    std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
-    if (full.empty()) {
-        log("SpriteFrameCache: cannot find sheet \"%s\"", plist.c_str());
-        return;
-    }
-    if (isSheetLoaded(full)) return;
-    Dictionary* sheet = FileUtils::getInstance()->createDictionaryWithContentsOfFile(full);
-    if (sheet->count() == 0) return;
+    std::string full;
+    Dictionary* sheet = readSheet(plist, full);
+    if (!sheet) return;
     Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
     if (!texture) return;
     addFrames(sheet, texture, full);
@@ -122,15 +123,9 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
         log("SpriteFrameCache: no texture for sheet \"%s\"", plist.c_str());
         return;
     }
-    std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
-    if (full.empty()) {
-        log("SpriteFrameCache: cannot find sheet \"%s\"", plist.c_str());
-        return;
-    }
-    if (isSheetLoaded(full)) return;
-    Dictionary* sheet = FileUtils::getInstance()->createDictionaryWithContentsOfFile(full);
-    if (sheet->count() == 0) return;
-    addFrames(sheet, texture, full);
+    std::string full;
+    Dictionary* sheet = readSheet(plist, full);
+    if (sheet) addFrames(sheet, texture, full);
 }
 
 bool SpriteFrameCache::isSheetLoaded(const std::string& fullPath) const {

@@ -55,6 +55,9 @@ private:
     ~SpriteFrameCache();
 
     bool isSheetLoaded(const std::string& fullPath) const;
+    // The sheet's contents and its full path; null (one log line for a
+    // missing plist) when it is missing, empty or already loaded.
+    Dictionary* readSheet(const std::string& plist, std::string& fullPath) const;
     void addFrames(Dictionary* sheet, Texture2D* texture, const std::string& fullPath);
     void removeName(const std::string& name);
 

@@ -10,6 +10,7 @@ namespace eng {
 
 std::string formatV(const char* format, va_list args) {
     std::string text;
+    if (!format) return text;
     va_list copy;
     va_copy(copy, args);
     int needed = std::vsnprintf(nullptr, 0, format, copy);
@@ -23,19 +24,14 @@ std::string formatV(const char* format, va_list args) {
 }
 
 String* String::create(const std::string& text) {
-    String* string = new String(text);
-    string->autorelease();
-    return string;
+    return autoreleased(new String(text));
 }
 
 String* String::createWithFormat(const char* format, ...) {
-    std::string text;
-    if (format) {
-        va_list args;
-        va_start(args, format);
-        text = formatV(format, args);
-        va_end(args);
-    }
+    va_list args;
+    va_start(args, format);
+    std::string text = formatV(format, args);
+    va_end(args);
     return create(text);
 }
 

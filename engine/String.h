@@ -9,7 +9,8 @@
 
 namespace eng {
 
-// printf-style formatting into a string of any length.
+// printf-style formatting into a string of any length; empty for a null
+// format.
 std::string formatV(const char* format, va_list args);
 
 // Immutable engine string.

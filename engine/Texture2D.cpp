@@ -11,13 +11,7 @@ Texture2D::~Texture2D() {
 }
 
 Texture2D* Texture2D::createWithImage(Image* image) {
-    auto* texture = new Texture2D();
-    if (!texture->initWithImage(image)) {
-        texture->release();
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return initAndAutorelease(new Texture2D(), &Texture2D::initWithImage, image);
 }
 
 bool Texture2D::initWithImage(Image* image) {

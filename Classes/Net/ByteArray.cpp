@@ -64,28 +64,38 @@ unsigned char ByteArray::readByte() {
     return static_cast<unsigned char>(buffer_[position_++]);
 }
 
-unsigned short ByteArray::readUnsignedShort() {
-    if (!fits(2)) return 0;
+unsigned int ByteArray::readLittleEndian(int bytes) {
+    if (!fits(bytes)) return 0;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_ + position_);
-    position_ += 2;
-    return static_cast<unsigned short>(p[0] | (p[1] << 8));
+    position_ += bytes;
+    unsigned int bits = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        bits = (bits << 8) | p[i];
+    return bits;
+}
+
+bool ByteArray::writeLittleEndian(unsigned int bits, int bytes) {
+    if (!fits(bytes)) return false;
+    char* p = buffer_ + position_;
+    for (int i = 0; i < bytes; ++i)
+        p[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    position_ += bytes;
+    return true;
+}
+
+unsigned short ByteArray::readUnsignedShort() {
+    return static_cast<unsigned short>(readLittleEndian(2));
 }
 
 short ByteArray::readShort() {
-    if (!fits(2)) return 0;
     return static_cast<short>(readUnsignedShort());
 }
 
 unsigned int ByteArray::readUnsignedInt() {
-    if (!fits(4)) return 0;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_ + position_);
-    position_ += 4;
-    return static_cast<unsigned int>(p[0]) | (static_cast<unsigned int>(p[1]) << 8) |
-           (static_cast<unsigned int>(p[2]) << 16) | (static_cast<unsigned int>(p[3]) << 24);
+    return readLittleEndian(4);
 }
 
 int ByteArray::readInt() {
-    if (!fits(4)) return 0;
     return static_cast<int>(readUnsignedInt());
 }
 
@@ -129,25 +139,11 @@ bool ByteArray::writeByte(unsigned char value) {
 }
 
 bool ByteArray::writeShort(short value) {
-    if (!fits(2)) return false;
-    unsigned short bits = static_cast<unsigned short>(value);
-    char* p = buffer_ + position_;
-    p[0] = static_cast<char>(bits & 0xFF);
-    p[1] = static_cast<char>(bits >> 8);
-    position_ += 2;
-    return true;
+    return writeLittleEndian(static_cast<unsigned short>(value), 2);
 }
 
 bool ByteArray::writeInt(int value) {
-    if (!fits(4)) return false;
-    unsigned int bits = static_cast<unsigned int>(value);
-    char* p = buffer_ + position_;
-    p[0] = static_cast<char>(bits & 0xFF);
-    p[1] = static_cast<char>((bits >> 8) & 0xFF);
-    p[2] = static_cast<char>((bits >> 16) & 0xFF);
-    p[3] = static_cast<char>(bits >> 24);
-    position_ += 4;
-    return true;
+    return writeLittleEndian(static_cast<unsigned int>(value), 4);
 }
 
 bool ByteArray::writeBuffer(const void* bytes, int n) {

@@ -63,6 +63,9 @@ public:
 private:
     bool fits(int n) const { return buffer_ != nullptr && n <= length_ - position_; }
     bool writeField(const std::string& s, int n);
+    // An unsigned integer of 1 to 4 bytes, low byte first.
+    unsigned int readLittleEndian(int bytes);
+    bool writeLittleEndian(unsigned int bits, int bytes);
 
     char* buffer_ = nullptr;
     int length_ = 0;

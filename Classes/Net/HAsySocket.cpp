@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "Net/CInetAddress.h"
 #include "Net/CTcpSock.h"
@@ -124,15 +123,7 @@ bool HAsySocket::connect(const char* host, int port, HISocketLink* link) {
 }
 
 int HAsySocket::send(const char* data, int length) {
-    if (length > kMaxSendMessage) {
-        eng::log("HAsySocket::send: message of %d bytes is over the limit of %d, not sent", length,
-                 kMaxSendMessage);
-        return 0;
-    }
-    if (!data || length <= 0) {
-        eng::log("HAsySocket::send: empty message, not sent");
-        return 0;
-    }
+    if (!isSendableMessage("HAsySocket", data, length, kMaxSendMessage)) return 0;
     if (state_.load() == kConnected && socket_ && socket_->isConnected()) send_helper(data, length);
     return 0;
 }
@@ -291,10 +282,7 @@ bool HAsySocket::update() {
 
 void HAsySocket::send_helper(const char* data, int length) {
     char frame[kMaxSendMessage + 2];
-    frame[0] = static_cast<char>(length & 0xff);
-    frame[1] = static_cast<char>((length >> 8) & 0xff);
-    std::memcpy(frame + 2, data, length);
-    const int total = length + 2;
+    const int total = writeFrame(frame, data, length);
     if (!sendList_.empty()) {
         // Older frames wait: this one goes behind them.
         sendList_.push(frame, total);
@@ -315,17 +303,13 @@ void HAsySocket::onSynSend() {
     std::deque<HPacket>* frames = sendList_.drainList();
     if (frames->empty()) frames = sendList_.switchList();
     while (!frames->empty()) {
-        HPacket& head = frames->front();
-        int sent = head.length();
-        if (socket_->send(head.data(), sent) != CSock::kOk) {
+        const int left = sendPacket(socket_, frames->front());
+        if (left < 0) {
             closed();
             return;
         }
-        if (sent < head.length()) {
-            // The kernel is full: the unsent rest stays first.
-            if (sent > 0) head.update(head.data() + sent, head.length() - sent);
-            return;
-        }
+        // The kernel is full: the unsent rest stays first.
+        if (left > 0) return;
         frames->pop_front();
         if (frames->empty()) frames = sendList_.switchList();
     }

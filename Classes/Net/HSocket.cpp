@@ -1,6 +1,5 @@
 #include "Net/HSocket.h"
 
-#include <cstring>
 #include <exception>
 
 #include "Net/CInetAddress.h"
@@ -44,21 +43,10 @@ bool HSocket::connect(const char* host, int port, HISocketLink* link) {
 }
 
 int HSocket::send(const char* data, int length) {
-    if (length > kMaxSendMessage) {
-        eng::log("HSocket::send: message of %d bytes is over the limit of %d, not sent", length,
-                 kMaxSendMessage);
-        return 0;
-    }
-    if (!data || length <= 0) {
-        eng::log("HSocket::send: empty message, not sent");
-        return 0;
-    }
+    if (!isSendableMessage("HSocket", data, length, kMaxSendMessage)) return 0;
     if (!socket_ || !socket_->isConnected()) return 0;
     char frame[kMaxSendMessage + 2];
-    frame[0] = static_cast<char>(length & 0xff);
-    frame[1] = static_cast<char>((length >> 8) & 0xff);
-    std::memcpy(frame + 2, data, length);
-    const int total = length + 2;
+    const int total = writeFrame(frame, data, length);
     if (!queue_.empty()) {
         // Older frames wait: this one goes behind them.
         queue_.emplace_back(frame, total);
@@ -111,14 +99,8 @@ void HSocket::dataAvailable() {
 
 void HSocket::dataSend() {
     while (!queue_.empty() && socket_ && socket_->isConnected()) {
-        HPacket& head = queue_.front();
-        int sent = head.length();
-        if (socket_->send(head.data(), sent) != CSock::kOk) return;
-        if (sent < head.length()) {
-            // The kernel is full: the unsent rest stays first.
-            if (sent > 0) head.update(head.data() + sent, head.length() - sent);
-            return;
-        }
+        // A failed send, or a full kernel: the unsent rest stays first.
+        if (sendPacket(socket_, queue_.front()) != 0) return;
         queue_.pop_front();
     }
 }

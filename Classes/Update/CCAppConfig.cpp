@@ -66,6 +66,14 @@ tinyxml2::XMLElement* loadDocument(const char* name, const char* readError, tiny
     return root;
 }
 
+// Fetches name from the global address, then reads it as loadDocument does.
+tinyxml2::XMLElement* downloadDocument(eng::String* globalUrl, const char* name, const char* readError,
+                                       tinyxml2::XMLDocument& document) {
+    const std::string base = globalUrl ? globalUrl->str() : std::string();
+    if (!CCDownloadManager::shareDownloadManager()->requestSyncLoad(name, base, nullptr)) return nullptr;
+    return loadDocument(name, readError, document);
+}
+
 void insertVersion(std::vector<version_item>& list, const version_item& item) {
     auto higher =
         std::find_if(list.begin(), list.end(), [&item](const version_item& v) { return v.ver > item.ver; });
@@ -237,11 +245,9 @@ void CCAppConfig::configPath(bool writableLast) {
 }
 
 bool CCAppConfig::downloadServerlist() {
-    const std::string base = globalUrl_ ? globalUrl_->str() : std::string();
-    if (!CCDownloadManager::shareDownloadManager()->requestSyncLoad(kServerListFile, base, nullptr))
-        return false;
     tinyxml2::XMLDocument document;
-    tinyxml2::XMLElement* root = loadDocument(kServerListFile, "read serverlist.xml error", document);
+    tinyxml2::XMLElement* root =
+        downloadDocument(globalUrl_, kServerListFile, "read serverlist.xml error", document);
     if (!root) return false;
 
     std::vector<server_item> servers;
@@ -268,11 +274,9 @@ bool CCAppConfig::downloadServerlist() {
 }
 
 bool CCAppConfig::downloadVersionList() {
-    const std::string base = globalUrl_ ? globalUrl_->str() : std::string();
-    if (!CCDownloadManager::shareDownloadManager()->requestSyncLoad(kVersionListFile, base, nullptr))
-        return false;
     tinyxml2::XMLDocument document;
-    tinyxml2::XMLElement* root = loadDocument(kVersionListFile, "read update.xml error", document);
+    tinyxml2::XMLElement* root =
+        downloadDocument(globalUrl_, kVersionListFile, "read update.xml error", document);
     if (!root) return false;
 
     std::vector<version_item> versions;

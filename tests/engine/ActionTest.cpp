@@ -25,11 +25,7 @@ using namespace eng;
 // A node that the progress actions can drive.
 class ProgressNode : public Node, public ProgressTarget {
 public:
-    static ProgressNode* create() {
-        auto* node = new ProgressNode();
-        node->autorelease();
-        return node;
-    }
+    static ProgressNode* create() { return eng::autoreleased(new ProgressNode()); }
     void setPercentage(float percentage) override { percentage_ = percentage; }
     float getPercentage() const override { return percentage_; }
 
@@ -39,11 +35,7 @@ private:
 
 class FlipNode : public Node, public Flippable {
 public:
-    static FlipNode* create() {
-        auto* node = new FlipNode();
-        node->autorelease();
-        return node;
-    }
+    static FlipNode* create() { return eng::autoreleased(new FlipNode()); }
     void setFlipX(bool flip) override { flipX_ = flip; }
     void setFlipY(bool flip) override { flipY_ = flip; }
     bool isFlipX() const override { return flipX_; }
@@ -617,8 +609,7 @@ TEST_F(EngineActionTest, SelectorCallbacksReachTheirRetainedTarget) {
 
 TEST_F(EngineActionTest, CallFuncNRemovingItsOwnNodeMidSequenceIsSafe) {
     bool destroyed = false;
-    auto* node = new WatchedNode(&destroyed);
-    node->autorelease();
+    auto* node = eng::autoreleased(new WatchedNode(&destroyed));
     addNode<Node>(node);
     Node* other = addNode();
     other->runAction(MoveBy::create(1.0f, Point(10.0f, 0.0f)));
@@ -641,8 +632,7 @@ TEST_F(EngineActionTest, CallFuncNRemovingItsOwnNodeMidSequenceIsSafe) {
 
 TEST_F(EngineActionTest, RemoveSelfEndsTheNodeAndItsActions) {
     bool destroyed = false;
-    auto* node = new WatchedNode(&destroyed);
-    node->autorelease();
+    auto* node = eng::autoreleased(new WatchedNode(&destroyed));
     addNode<Node>(node);
     node->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), nullptr));
     node->runAction(RepeatForever::create(RotateBy::create(0.5f, 10.0f)));

@@ -30,11 +30,7 @@ class Item : public Ref {
 public:
     explicit Item(int id = 0, int key = 0) : id_(id), key_(key) { ++gAlive; }
     ~Item() override { --gAlive; }
-    static Item* create(int id = 0, int key = 0) {
-        Item* item = new Item(id, key);
-        item->autorelease();
-        return item;
-    }
+    static Item* create(int id = 0, int key = 0) { return eng::autoreleased(new Item(id, key)); }
     int id() const { return id_; }
     int key() const { return key_; }
 

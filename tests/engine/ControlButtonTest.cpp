@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ControlButton.h"
@@ -20,44 +21,32 @@ using eng::Point;
 using eng::Size;
 
 eng::Scale9Sprite* emptyBackground() {
-    auto* sprite = new eng::Scale9Sprite();
-    sprite->autorelease();
-    return sprite;
+    return eng::autoreleased(new eng::Scale9Sprite());
+}
+
+const std::pair<ControlEvent, const char*> kEventNames[] = {
+    {ControlEvent::TouchDown, "down"},
+    {ControlEvent::DragInside, "inside"},
+    {ControlEvent::DragOutside, "outside"},
+    {ControlEvent::DragEnter, "enter"},
+    {ControlEvent::DragExit, "exit"},
+    {ControlEvent::TouchUpInside, "up-inside"},
+    {ControlEvent::TouchUpOutside, "up-outside"},
+    {ControlEvent::TouchCancel, "cancel"},
+};
+
+const char* eventName(ControlEvent event) {
+    for (const auto& entry : kEventNames) {
+        if (entry.first == event) return entry.second;
+    }
+    return "other";
 }
 
 class EventLog : public eng::Ref {
 public:
     void onEvent(eng::Ref* sender, ControlEvent event) {
         (void)sender;
-        switch (event) {
-            case ControlEvent::TouchDown:
-                events.push_back("down");
-                break;
-            case ControlEvent::DragInside:
-                events.push_back("inside");
-                break;
-            case ControlEvent::DragOutside:
-                events.push_back("outside");
-                break;
-            case ControlEvent::DragEnter:
-                events.push_back("enter");
-                break;
-            case ControlEvent::DragExit:
-                events.push_back("exit");
-                break;
-            case ControlEvent::TouchUpInside:
-                events.push_back("up-inside");
-                break;
-            case ControlEvent::TouchUpOutside:
-                events.push_back("up-outside");
-                break;
-            case ControlEvent::TouchCancel:
-                events.push_back("cancel");
-                break;
-            default:
-                events.push_back("other");
-                break;
-        }
+        events.push_back(eventName(event));
         if (onUpInside && event == ControlEvent::TouchUpInside) onUpInside();
     }
     std::vector<std::string> events;

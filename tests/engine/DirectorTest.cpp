@@ -39,10 +39,7 @@ using Journal = std::vector<std::string>;
 class Marker : public Node {
 public:
     static Marker* create(Journal* journal, const std::string& name) {
-        auto* m = new Marker(journal, name);
-        m->init();
-        m->autorelease();
-        return m;
+        return eng::initAndAutorelease(new Marker(journal, name), &Marker::init);
     }
     void update(float) override { journal_->push_back(name_ + ".update"); }
     void tick(float) {
@@ -70,10 +67,7 @@ private:
 class MarkedScene : public Scene {
 public:
     static MarkedScene* create(Journal* journal, const std::string& name) {
-        auto* s = new MarkedScene(journal, name);
-        s->init();
-        s->autorelease();
-        return s;
+        return eng::initAndAutorelease(new MarkedScene(journal, name), &MarkedScene::init);
     }
     void onEnter() override {
         journal_->push_back(name_ + ".enter");
@@ -448,12 +442,7 @@ TEST_F(EngineDirectorTest, EndDuringAFrameTakesEffectWhenTheFrameIsOver) {
 // A layer whose touch ends the director, as an exit confirmation does.
 class Quitter : public eng::Layer {
 public:
-    static Quitter* create() {
-        auto* q = new Quitter();
-        q->init();
-        q->autorelease();
-        return q;
-    }
+    static Quitter* create() { return eng::initAndAutorelease(new Quitter(), &Quitter::init); }
     bool ccTouchBegan(eng::Touch*, eng::Event*) override { return true; }
     void ccTouchEnded(eng::Touch*, eng::Event*) override { Director::getInstance()->end(); }
 };

@@ -159,8 +159,7 @@ protected:
     }
 
     EditBox* makeBox(const Point& centre) {
-        auto* background = new eng::Scale9Sprite();
-        background->autorelease();
+        auto* background = eng::autoreleased(new eng::Scale9Sprite());
         EditBox* box = EditBox::create(Size(200, 40), background);
         box->setPosition(centre);
         scene_->addChild(box);

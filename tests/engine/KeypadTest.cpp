@@ -17,10 +17,7 @@ using Journal = std::vector<std::string>;
 class KeyLayer : public eng::Layer {
 public:
     static KeyLayer* create(Journal* journal, const std::string& name) {
-        auto* l = new KeyLayer(journal, name);
-        l->init();
-        l->autorelease();
-        return l;
+        return eng::initAndAutorelease(new KeyLayer(journal, name), &KeyLayer::init);
     }
     void keyBackClicked() override {
         journal_->push_back(name_ + ".back");

@@ -34,10 +34,7 @@ using testsupport::NodeQuery;
 class Recorder : public Node {
 public:
     static Recorder* create(std::vector<std::string>* journal, const std::string& name) {
-        auto* node = new Recorder(journal, name);
-        node->init();
-        node->autorelease();
-        return node;
+        return eng::initAndAutorelease(new Recorder(journal, name), &Recorder::init);
     }
     ~Recorder() override {
         if (destroyed) *destroyed = true;

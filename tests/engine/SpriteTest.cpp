@@ -321,8 +321,7 @@ public:
 };
 
 TEST_F(EngineSpriteTest, DrawPrimitivesUseTheNodeTransformAndCurrentState) {
-    auto* painter = new Painter();
-    painter->autorelease();
+    auto* painter = eng::autoreleased(new Painter());
     painter->setPosition(10, 20);
     painter->setScale(2.0f);
     const Point pentagon[5] = {Point(0, 0), Point(4, 0), Point(5, 3), Point(2, 5), Point(-1, 3)};

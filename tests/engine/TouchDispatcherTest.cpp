@@ -25,10 +25,7 @@ using testsupport::TouchInjector;
 class Probe : public eng::Layer {
 public:
     static Probe* create(std::vector<std::string>* journal, const std::string& name, bool claims) {
-        auto* p = new Probe(journal, name, claims);
-        p->init();
-        p->autorelease();
-        return p;
+        return eng::initAndAutorelease(new Probe(journal, name, claims), &Probe::init);
     }
     ~Probe() override {
         if (destroyed) *destroyed = true;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,20 +12,14 @@
 
 namespace {
 
+using nettest::Events;
 using nettest::header;
 using nettest::patterned;
 using nettest::RecordingLink;
 using testsupport::FixtureGameServer;
 using testsupport::MessageBuilder;
 
-using Events = std::vector<std::string>;
-
-class NetSocketAsy : public nettest::ServiceTest {
-protected:
-    HAsySocket* connectTo(const FixtureGameServer& server, RecordingLink& link) {
-        return ServiceTest::connectTo(service_->createAsySocket(), server, link);
-    }
-};
+using NetSocketAsy = nettest::SocketTest<HAsySocket, &HSocketService::createAsySocket>;
 
 TEST_F(NetSocketAsy, TwoFramesInOneWriteArriveAsTwoMessagesInOrder) {
     const std::string first = MessageBuilder::message(1, 2).raw("hello").bytes();
@@ -144,7 +136,7 @@ TEST_F(NetSocketAsy, BlockedSendsGoOutLaterWholeAndInOrder) {
 
     std::vector<std::string> sent;
     for (unsigned i = 0; i < 1500; ++i) {
-        sent.push_back(patterned(1 + (i * 977u) % 4094u, i));
+        sent.push_back(nettest::backlogMessage(i, 977u, 4094u));
         socket->send(sent.back().data(), static_cast<int>(sent.back().size()));
         if (i % 100 == 0) service_->update();
     }
@@ -153,21 +145,7 @@ TEST_F(NetSocketAsy, BlockedSendsGoOutLaterWholeAndInOrder) {
     EXPECT_EQ(server.frameCount(), 0u);
 
     // More frames while the backlog drains: none may overtake it.
-    server.resumeReading();
-    ASSERT_TRUE(testsupport::pumpUntil(
-        [&] {
-            for (int k = 0; k < 20 && sent.size() < 2000; ++k) {
-                sent.push_back(
-                    patterned(1 + (sent.size() * 977u) % 4094u, static_cast<unsigned>(sent.size())));
-                socket->send(sent.back().data(), static_cast<int>(sent.back().size()));
-            }
-            service_->update();
-        },
-        [&] { return sent.size() == 2000 && server.frameCount() >= sent.size(); }));
-    std::vector<std::string> got = server.frames();
-    ASSERT_EQ(got.size(), sent.size());
-    for (std::size_t i = 0; i < sent.size(); ++i)
-        ASSERT_EQ(got[i], sent[i]) << "frame " << i;
+    ASSERT_NO_FATAL_FAILURE(sendWhileDraining(socket, server, sent, 2000, 977u, 4094u));
     EXPECT_EQ(link.events, (Events{"connected"}));
 }
 
@@ -206,21 +184,9 @@ TEST_F(NetSocketAsy, DoClosedInsideOnRecvDropsTheMessagesNotYetDelivered) {
 TEST_F(NetSocketAsy, FailedConnectionsReachTheLinkAsConnectedError) {
     FixtureGameServer refusing;
     refusing.refuseNow();
-    char refused[256];
-    std::snprintf(refused, sizeof refused,
-                  "Socket error: Connection to 127.0.0.1:%d (127.0.0.1) failed (%d: %s)", refusing.port(),
-                  ECONNREFUSED, std::strerror(ECONNREFUSED));
-    struct Case {
-        const char* host;
-        int port;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"no-such-host.invalid", 4000, "Socket error: Hostname resolution failed for no-such-host.invalid"},
-        {"127.0.0.1", refusing.port(), refused},
-        {"127.0.0.1", 0, "Socket error: Unable to connect to invalid address"},
-    };
-    for (const Case& c : cases) {
+    std::vector<nettest::ConnectFailure> cases = nettest::connectFailures(refusing);
+    cases.push_back({"127.0.0.1", 0, "Socket error: Unable to connect to invalid address"});
+    for (const nettest::ConnectFailure& c : cases) {
         SCOPED_TRACE(c.host);
         RecordingLink link;
         HAsySocket* socket = service_->createAsySocket();

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,20 +12,14 @@
 
 namespace {
 
+using nettest::Events;
 using nettest::header;
 using nettest::patterned;
 using nettest::RecordingLink;
 using testsupport::FixtureGameServer;
 using testsupport::MessageBuilder;
 
-using Events = std::vector<std::string>;
-
-class NetSocketSync : public nettest::ServiceTest {
-protected:
-    HSocket* connectTo(const FixtureGameServer& server, RecordingLink& link) {
-        return ServiceTest::connectTo(service_->createSocket(), server, link);
-    }
-};
+using NetSocketSync = nettest::SocketTest<HSocket, &HSocketService::createSocket>;
 
 TEST_F(NetSocketSync, ConnectsAtOnceAndReceivesFramesThroughTheService) {
     const std::string first = MessageBuilder::message(2, 1).u32(0).bytes();
@@ -51,20 +42,7 @@ TEST_F(NetSocketSync, ConnectsAtOnceAndReceivesFramesThroughTheService) {
 TEST_F(NetSocketSync, FailedConnectReportsTheReasonAndReturnsFalse) {
     FixtureGameServer refusing;
     refusing.refuseNow();
-    char refused[256];
-    std::snprintf(refused, sizeof refused,
-                  "Socket error: Connection to 127.0.0.1:%d (127.0.0.1) failed (%d: %s)", refusing.port(),
-                  ECONNREFUSED, std::strerror(ECONNREFUSED));
-    struct Case {
-        const char* host;
-        int port;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"no-such-host.invalid", 4000, "Socket error: Hostname resolution failed for no-such-host.invalid"},
-        {"127.0.0.1", refusing.port(), refused},
-    };
-    for (const Case& c : cases) {
+    for (const nettest::ConnectFailure& c : nettest::connectFailures(refusing)) {
         SCOPED_TRACE(c.host);
         RecordingLink link;
         HSocket* socket = service_->createSocket();
@@ -137,7 +115,7 @@ TEST_F(NetSocketSync, BlockedSendsGoOutLaterWholeAndInOrder) {
 
     std::vector<std::string> sent;
     for (unsigned i = 0; i < 2500; ++i) {
-        sent.push_back(patterned(1 + (i * 577u) % 2046u, i));
+        sent.push_back(nettest::backlogMessage(i, 577u, 2046u));
         socket->send(sent.back().data(), static_cast<int>(sent.back().size()));
         if (i % 100 == 0) service_->update();
     }
@@ -145,21 +123,7 @@ TEST_F(NetSocketSync, BlockedSendsGoOutLaterWholeAndInOrder) {
     EXPECT_EQ(server.frameCount(), 0u);
 
     // More frames while the backlog drains: none may overtake it.
-    server.resumeReading();
-    ASSERT_TRUE(testsupport::pumpUntil(
-        [&] {
-            for (int k = 0; k < 20 && sent.size() < 3000; ++k) {
-                sent.push_back(
-                    patterned(1 + (sent.size() * 577u) % 2046u, static_cast<unsigned>(sent.size())));
-                socket->send(sent.back().data(), static_cast<int>(sent.back().size()));
-            }
-            service_->update();
-        },
-        [&] { return sent.size() == 3000 && server.frameCount() >= sent.size(); }));
-    std::vector<std::string> got = server.frames();
-    ASSERT_EQ(got.size(), sent.size());
-    for (std::size_t i = 0; i < sent.size(); ++i)
-        ASSERT_EQ(got[i], sent[i]) << "frame " << i;
+    ASSERT_NO_FATAL_FAILURE(sendWhileDraining(socket, server, sent, 3000, 577u, 2046u));
     EXPECT_FALSE(socket->needSend());
     EXPECT_EQ(link.events, (Events{"connected"}));
 }

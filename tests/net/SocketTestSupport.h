@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +23,9 @@
 namespace nettest {
 
 // Helpers shared by the socket tests.
+
+// Event names, messages or frames in order.
+using Events = std::vector<std::string>;
 
 // Records a socket's events in arrival order: "connected", "recv", "closed",
 // "error"; message bytes and error texts are kept beside them. `onEvent`, when
@@ -64,6 +70,30 @@ inline std::string patterned(std::size_t length, unsigned seed) {
     for (std::size_t i = 0; i < length; ++i)
         bytes[i] = static_cast<char>((seed * 131u + i * 7u + (i >> 8)) & 0xff);
     return bytes;
+}
+
+// The i-th message of a long run: lengths from 1 to maxLength, spread by
+// `stride`, each with its own content.
+inline std::string backlogMessage(std::size_t i, unsigned stride, unsigned maxLength) {
+    return patterned(1 + (i * stride) % maxLength, static_cast<unsigned>(i));
+}
+
+// Connections that fail, with the text the link must receive: a host that
+// does not resolve and a port of `refusing` (which refuses).
+struct ConnectFailure {
+    const char* host;
+    int port;
+    std::string text;
+};
+inline std::vector<ConnectFailure> connectFailures(const testsupport::FixtureGameServer& refusing) {
+    char refused[256];
+    std::snprintf(refused, sizeof refused,
+                  "Socket error: Connection to 127.0.0.1:%d (127.0.0.1) failed (%d: %s)", refusing.port(),
+                  ECONNREFUSED, std::strerror(ECONNREFUSED));
+    return {
+        {"no-such-host.invalid", 4000, "Socket error: Hostname resolution failed for no-such-host.invalid"},
+        {"127.0.0.1", refusing.port(), refused},
+    };
 }
 
 // A frame header announcing `length` bytes.
@@ -123,12 +153,6 @@ class ServiceTest : public ::testing::Test {
 protected:
     void TearDown() override { service_->release(); }
 
-    // Socket is HAsySocket or HSocket.
-    template <class Socket>
-    Socket* connectTo(Socket* socket, const testsupport::FixtureGameServer& server, HISocketLink& link) {
-        EXPECT_TRUE(socket->connect("127.0.0.1", server.port(), &link));
-        return socket;
-    }
     bool pump(const std::function<bool()>& done) {
         return testsupport::pumpUntil([this] { service_->update(); }, done);
     }
@@ -136,8 +160,43 @@ protected:
         int left = frames;
         testsupport::pumpUntil([this] { service_->update(); }, [&] { return left-- == 0; });
     }
+    // Lets a server that held its reading read again and keeps sending
+    // backlog messages (20 a frame) until `total` were sent; every frame
+    // must then have reached the server whole and in order. Use inside
+    // ASSERT_NO_FATAL_FAILURE.
+    template <class Socket>
+    void sendWhileDraining(Socket* socket, testsupport::FixtureGameServer& server,
+                           std::vector<std::string>& sent, std::size_t total, unsigned stride,
+                           unsigned maxLength) {
+        server.resumeReading();
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] {
+                for (int k = 0; k < 20 && sent.size() < total; ++k) {
+                    sent.push_back(backlogMessage(sent.size(), stride, maxLength));
+                    socket->send(sent.back().data(), static_cast<int>(sent.back().size()));
+                }
+                service_->update();
+            },
+            [&] { return sent.size() == total && server.frameCount() >= sent.size(); }));
+        std::vector<std::string> got = server.frames();
+        ASSERT_EQ(got.size(), sent.size());
+        for (std::size_t i = 0; i < sent.size(); ++i)
+            ASSERT_EQ(got[i], sent[i]) << "frame " << i;
+    }
 
     HSocketService* service_ = new HSocketService();
+};
+
+// The fixture of one kind of socket: connectTo makes a socket with `create`
+// and connects it to the server.
+template <class Socket, Socket* (HSocketService::*create)()>
+class SocketTest : public ServiceTest {
+protected:
+    Socket* connectTo(const testsupport::FixtureGameServer& server, HISocketLink& link) {
+        Socket* socket = (service_->*create)();
+        EXPECT_TRUE(socket->connect("127.0.0.1", server.port(), &link));
+        return socket;
+    }
 };
 
 }  // namespace nettest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,34 @@ protected:
         for (const version_item& item : config.getVersionList())
             list.push_back(item.ver);
         return list;
+    }
+
+    // A fetch or parse of a list file that fails: what the server answers
+    // (null: 404) and the line it must log.
+    struct Failure {
+        const char* what;
+        const char* text;
+        const char* line;
+    };
+    // Serves each failure as `name` in turn: `download` must fail with the
+    // failure's line, and `list` must still be `kept`.
+    void expectFailuresKeepTheList(const std::string& name, const std::vector<Failure>& failures,
+                                   bool (CCAppConfig::*download)(),
+                                   const std::function<std::vector<int>()>& list,
+                                   const std::vector<int>& kept) {
+        for (const Failure& c : failures) {
+            SCOPED_TRACE(c.what);
+            if (c.text) {
+                server.clearAnswers();
+                serve(name, c.text);
+            } else {
+                server.setStatus("/lists/" + name, 404);
+            }
+            eng::LogCapture capture;
+            EXPECT_FALSE((config.*download)());
+            EXPECT_TRUE(capture.contains(c.line)) << testing::PrintToString(capture.lines());
+            EXPECT_EQ(kept, list());
+        }
     }
 
     testsupport::TempDir served;
@@ -117,30 +146,14 @@ TEST_F(UpdateAppConfigServerList, EachParsedFetchReplacesTheList) {
     ASSERT_TRUE(config.downloadServerlist());
     EXPECT_EQ(std::vector<int>{9}, serverIds());
 
-    struct Case {
-        const char* what;
-        const char* text;  // null: the server answers 404
-        const char* line;
-    };
-    const Case failures[] = {
+    const std::vector<Failure> failures = {
         {"404", nullptr, "error when download package"},
         {"malformed", "<list><server siteid=\"1\" id=\"10\">", "is not a valid document"},
         {"no root element", "<?xml version=\"1.0\"?>", "read files error 2"},
         {"empty body", "", "is not a valid document"},
     };
-    for (const Case& c : failures) {
-        SCOPED_TRACE(c.what);
-        if (c.text) {
-            server.clearAnswers();
-            serve("serverlist.xml", c.text);
-        } else {
-            server.setStatus("/lists/serverlist.xml", 404);
-        }
-        eng::LogCapture capture;
-        EXPECT_FALSE(config.downloadServerlist());
-        EXPECT_TRUE(capture.contains(c.line)) << testing::PrintToString(capture.lines());
-        EXPECT_EQ(std::vector<int>{9}, serverIds());
-    }
+    expectFailuresKeepTheList("serverlist.xml", failures, &CCAppConfig::downloadServerlist,
+                              [this] { return serverIds(); }, {9});
 
     // An empty document is a list without servers.
     server.clearAnswers();
@@ -305,29 +318,13 @@ TEST_F(UpdateAppConfigVersionList, EachParsedFetchReplacesTheList) {
     ASSERT_TRUE(config.downloadVersionList());
     EXPECT_EQ((std::vector<int>{5, 6}), versions());
 
-    struct Case {
-        const char* what;
-        const char* text;  // null: the server answers 404
-        const char* line;
-    };
-    const Case failures[] = {
+    const std::vector<Failure> failures = {
         {"404", nullptr, "error when download package"},
         {"malformed", "<update><platform id=\"1\"><version ver=\"9\">", "is not a valid document"},
         {"no root element", "<!-- none -->", "read files error 2"},
     };
-    for (const Case& c : failures) {
-        SCOPED_TRACE(c.what);
-        if (c.text) {
-            server.clearAnswers();
-            serve("update.xml", c.text);
-        } else {
-            server.setStatus("/lists/update.xml", 404);
-        }
-        eng::LogCapture capture;
-        EXPECT_FALSE(config.downloadVersionList());
-        EXPECT_TRUE(capture.contains(c.line)) << testing::PrintToString(capture.lines());
-        EXPECT_EQ((std::vector<int>{5, 6}), versions());
-    }
+    expectFailuresKeepTheList("update.xml", failures, &CCAppConfig::downloadVersionList,
+                              [this] { return versions(); }, {5, 6});
 
     server.clearAnswers();
     serve("update.xml", "<update><platform id=\"1\"><version ver=\"7\"/></platform></update>");
