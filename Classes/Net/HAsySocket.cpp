@@ -247,8 +247,12 @@ void HAsySocket::deliver(std::deque<HPacket>* messages) {
 bool HAsySocket::update() {
     switch (state_.load()) {
         case kFinished:
-            // The worker may still be leaving run(), e.g. inside a name lookup.
-            if (thread_ && thread_->isStarted() && !workerDone_.load()) return true;
+            // The worker may still be leaving run(), e.g. inside a name lookup,
+            // or in a connect begun after the close found no descriptor to shut down.
+            if (thread_ && thread_->isStarted() && !workerDone_.load()) {
+                if (socket_) socket_->disconnect();
+                return true;
+            }
             delete this;
             return false;
         case kClosing:

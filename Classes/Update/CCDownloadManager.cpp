@@ -16,7 +16,10 @@ namespace {
 CCDownloadManager* g_sharedManager = nullptr;
 
 // Stops the workers of a manager still alive when the process ends.
+// The library is set up first, so its own exit-time clean-up runs after the
+// workers have stopped.
 struct SharedManagerReaper {
+    SharedManagerReaper() { Httpdownload::initLibrary(); }
     ~SharedManagerReaper() {
         delete g_sharedManager;
         g_sharedManager = nullptr;

@@ -12,13 +12,6 @@
 
 namespace {
 
-// libcurl's (and its TLS library's) global set-up runs on the thread that
-// creates transfers (the main thread), not on a worker thread that exits later.
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 std::size_t writeCallback(char* data, std::size_t size, std::size_t count, void* self) {
     return static_cast<Httpdownload*>(self)->onDownload(data, size, count);
 }
@@ -36,6 +29,13 @@ bool isHttpScheme(const char* scheme) {
 
 }  // namespace
 
+// libcurl's (and its TLS library's) global set-up runs on the thread that
+// creates transfers (the main thread), not on a worker thread that exits later.
+void Httpdownload::initLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
 Httpdownload::Httpdownload(const std::string& url, const std::string& folder, bool toFile)
     : url_(url),
       directory_(eng::FileUtils::getInstance()->getWritablePath() + folder),
@@ -48,7 +48,7 @@ Httpdownload::Httpdownload(const std::string& url, const std::string& folder, bo
       succeeded_(false),
       pathSafe_(false),
       aborted_(false) {
-    initCurlOnce();
+    initLibrary();
     std::size_t slash = url_.rfind('/');
     if (slash != std::string::npos) name_ = url_.substr(slash + 1);
     path_ = directory_ + name_;

@@ -19,6 +19,8 @@ class HttpdownloadSink;
 // getTotal()/getReceived() may be read at any time.
 class Httpdownload {
 public:
+    // libcurl's global set-up, once per process; safe to call again.
+    static void initLibrary();
     // directory = writable path + folder; nothing is transferred yet.
     Httpdownload(const std::string& url, const std::string& folder, bool toFile);
     ~Httpdownload();

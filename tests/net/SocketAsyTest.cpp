@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Net/HAsySocket.h"
@@ -196,6 +198,60 @@ TEST_F(NetSocketAsy, FailedConnectionsReachTheLinkAsConnectedError) {
         EXPECT_EQ(link.errors[0], c.text);
         EXPECT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
         EXPECT_EQ(link.events.size(), 1u);
+    }
+}
+
+// A listener that never accepts, with its queue already full: connects to it
+// hang until the kernel gives up.
+class SilentListener {
+public:
+    SilentListener() {
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 0) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            return;
+        }
+        port_ = ntohs(address.sin_port);
+        queued_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(queued_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) port_ = 0;
+    }
+    ~SilentListener() {
+        for (int fd : {queued_, listener_}) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int queued_ = -1;
+    int port_ = 0;
+};
+
+// Whenever doClosed comes, even before the worker has a descriptor to shut
+// down, a connect that hangs must not keep the socket in the service.
+TEST_F(NetSocketAsy, DoClosedWhileTheConnectHangsLetsTheSocketGo) {
+    SilentListener silent;
+    ASSERT_NE(silent.port(), 0);
+    // The worker is caught at different points: before it runs, looking up
+    // the host, creating its descriptor, or waiting in connect.
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE("try " + std::to_string(i));
+        RecordingLink link;
+        HAsySocket* socket = service_->createAsySocket();
+        ASSERT_TRUE(socket->connect("localhost", silent.port(), &link));
+        std::this_thread::sleep_for(std::chrono::microseconds(20 * i));
+        socket->doClosed();
+        ASSERT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
+        EXPECT_TRUE(link.events.empty());
     }
 }
 

@@ -1,9 +1,19 @@
 #include "Game/Config/CRectArea.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/Array.h"
 #include "engine/String.h"
+
+namespace {
+
+// -v, with the one int that has no negation kept at the far end of the range.
+int mirrored(int v) {
+    return v == INT_MIN ? INT_MAX : -v;
+}
+
+}  // namespace
 
 CRectArea* CRectArea::initWithRectArea(int x1, int x2, int y1, int y2) {
     CRectArea* area = new CRectArea();
@@ -24,8 +34,8 @@ void CRectArea::TrunToTeam(int side) {
         m_iXStart = m_iXMin;
         m_iXEnd = m_iXMax;
     } else {
-        m_iXStart = -m_iXMax;
-        m_iXEnd = -m_iXMin;
+        m_iXStart = mirrored(m_iXMax);
+        m_iXEnd = mirrored(m_iXMin);
     }
     m_iSide = side;
 }
@@ -33,15 +43,17 @@ void CRectArea::TrunToTeam(int side) {
 eng::Array* CRectArea::GetAllPoints(int side) {
     TrunToTeam(side);
     eng::Array* points = eng::Array::create();
-    auto addColumn = [&](int x) {
-        for (int y = m_iYMin; y <= m_iYMax; ++y)
-            points->addObject(eng::String::createWithFormat("{%d,%d}", x, y));
+    // Wide counters: a bound at the end of the int range must not overflow the walk.
+    auto addColumn = [&](long long x) {
+        for (long long y = m_iYMin; y <= m_iYMax; ++y)
+            points->addObject(
+                eng::String::createWithFormat("{%d,%d}", static_cast<int>(x), static_cast<int>(y)));
     };
     if (side == 0) {
-        for (int x = m_iXStart; x <= m_iXEnd; ++x)
+        for (long long x = m_iXStart; x <= m_iXEnd; ++x)
             addColumn(x);
     } else {
-        for (int x = m_iXEnd; x >= m_iXStart; --x)
+        for (long long x = m_iXEnd; x >= m_iXStart; --x)
             addColumn(x);
     }
     return points;

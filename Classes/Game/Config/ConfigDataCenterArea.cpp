@@ -23,15 +23,17 @@ AreaInfo* ConfigDataCenter::getAreaInfoOfID(int id) {
 IArea* ConfigDataCenter::getAreaOfID(int id) {
     AreaInfo* info = getAreaInfoOfID(id);
     if (!info) return nullptr;
+    // Wide arithmetic: a corrupt cell count at the bottom of the int range must not overflow.
+    const long long filled = static_cast<long long>(info->m_iCellNum) - 3;
     if (info->m_iType == 0) {
-        const int rects = (info->m_iCellNum - 3) / 4;
+        const long long rects = filled / 4;
         if (rects < 1) return nullptr;
         if (rects == 1) {
             return CRectArea::initWithRectArea(info->getParam(1), info->getParam(2), info->getParam(3),
                                                info->getParam(4));
         }
         CContainerArea* container = CContainerArea::create();
-        for (int i = 0; i < std::min(rects, kMaxRects); ++i) {
+        for (int i = 0; i < std::min<long long>(rects, kMaxRects); ++i) {
             container->AddArea(
                 CRectArea::initWithRectArea(info->getParam(4 * i + 1), info->getParam(4 * i + 2),
                                             info->getParam(4 * i + 3), info->getParam(4 * i + 4)));
@@ -39,9 +41,9 @@ IArea* ConfigDataCenter::getAreaOfID(int id) {
         return container;
     }
     if (info->m_iType == 1) {
-        const int points = (info->m_iCellNum - 3) / 2;
+        const long long points = filled / 2;
         CPointsArea* area = CPointsArea::create();
-        for (int j = 0; j < std::min(points, kMaxPoints); ++j) {
+        for (int j = 0; j < std::min<long long>(points, kMaxPoints); ++j) {
             area->AddPoint(eng::Point(static_cast<float>(info->getParam(2 * j + 1)),
                                       static_cast<float>(info->getParam(2 * j + 2))));
         }

@@ -46,6 +46,14 @@ const char* const kAreas =
     "'11');"
     "INSERT INTO Area VALUES ('11', '0', 'far cells', '50', '60', '0', '2', '', '', '', '', '', '', '', '', "
     "'7');"
+    "INSERT INTO Area VALUES ('12', '0', 'int max', '2147483647', '2147483647', '2147483647', '2147483647', "
+    "'', '', '', '', '', '', '', '', '7');"
+    "INSERT INTO Area VALUES ('13', '0', 'int min', '-2147483648', '-2147483648', '0', '0', '', '', '', '', "
+    "'', '', '', '', '7');"
+    "INSERT INTO Area VALUES ('14', '0', 'cell count at int min', '1', '2', '0', '1', '', '', '', '', "
+    "'', '', '', '', '-2147483648');"
+    "INSERT INTO Area VALUES ('15', '1', 'cell count at int min', '1', '2', '', '', '', '', '', '', '', '', "
+    "'', '', '-2147483648');"
     "INSERT INTO Area VALUES ('1', '1', 'second row of id 1', '', '', '', '', '', '', '', '', '', '', '', '',"
     " '3');"
     "DELETE FROM Skill;"
@@ -142,6 +150,31 @@ TEST_F(GameConfigAreaTest, RectangleIsMirroredForTheOtherSide) {
     // Side 1 walks x down from the mirrored range's end.
     EXPECT_EQ(texts(direct->GetAllPoints(1)),
               (Cells{"{1,4}", "{1,5}", "{0,4}", "{0,5}", "{-1,4}", "{-1,5}", "{-2,4}", "{-2,5}"}));
+}
+
+TEST_F(GameConfigAreaTest, BoundsAtTheEndsOfTheIntRangeNeitherOverflowNorHang) {
+    struct Case {
+        int id;
+        Shape shape;
+        Cells side0;
+        Cells side1;
+    };
+    const Case cases[] = {
+        {12, Shape::Rect, {"{2147483647,2147483647}"}, {"{-2147483647,2147483647}"}},
+        // The lowest int has no negation: its mirror stays at the far end of the range.
+        {13, Shape::Rect, {"{-2147483648,0}"}, {"{2147483647,0}"}},
+        {14, Shape::None, {}, {}},
+        {15, Shape::Points, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("area " + std::to_string(c.id));
+        IArea* area = centre_->getAreaOfID(c.id);
+        ASSERT_EQ(shapeOf(area), c.shape);
+        if (!area) continue;
+        EXPECT_EQ(texts(area->GetAllPoints(0)), c.side0);
+        EXPECT_EQ(texts(area->GetAllPoints(1)), c.side1);
+        EXPECT_EQ(texts(area->GetAllPoints(0)), c.side0);
+    }
 }
 
 TEST_F(GameConfigAreaTest, PointsAreaMirrorsInPlaceAndTogglesBack) {
