@@ -1,9 +1,9 @@
 #include "AppDelegate.h"
 
-#include "engine/AudioEngine.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Scene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

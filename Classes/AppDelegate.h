@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Application.h"
+#include "engine/scene/Application.h"
 
 // The application the engine drives: launch, background and foreground.
 class AppDelegate : public eng::Application {

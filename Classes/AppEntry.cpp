@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "AppDelegate.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Log.h"
-#include "engine/TextureCache.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/TextureCache.h"
 #include "platform/PlatformBridge.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/QivBaseInfo.h"
 #include "Update/HSqlLite.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
-#include "engine/String.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/String.h"
 
 namespace {
 

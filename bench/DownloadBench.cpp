@@ -12,7 +12,7 @@
 
 #include "Update/CCDownloadManager.h"
 #include "Update/ILoadSink.h"
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "support/FixtureHttpServer.h"
 
 namespace {

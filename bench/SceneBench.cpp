@@ -3,16 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ActionInterval.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Geometry.h"
-#include "engine/Image.h"
-#include "engine/NullRenderer.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/base/Geometry.h"
+#include "engine/platform/Image.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 
 namespace {
 

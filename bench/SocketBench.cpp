@@ -11,7 +11,7 @@
 #include "Net/HAsySocket.h"
 #include "Net/HISocketLink.h"
 #include "Net/HSocketService.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "support/FixtureGameServer.h"
 
 namespace {

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "AppEntry.h"
-#include "engine/Application.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Font.h"
-#include "engine/GLView.h"
-#include "engine/IMEDispatcher.h"
-#include "engine/Image.h"
-#include "engine/KeypadDispatcher.h"
-#include "engine/Log.h"
-#include "engine/SdlRenderer.h"
-#include "engine/TextureCache.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/text/Font.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/IMEDispatcher.h"
+#include "engine/platform/Image.h"
+#include "engine/scene/KeypadDispatcher.h"
+#include "engine/base/Log.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/TouchDispatcher.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Font.h"
-#include "engine/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/text/Font.h"
+#include "engine/base/Log.h"
 
 namespace {
 

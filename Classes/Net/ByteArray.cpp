@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Net/StrCode.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

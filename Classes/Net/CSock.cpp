@@ -8,7 +8,7 @@
 #include <cerrno>
 
 #include "Net/Exception.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 std::atomic<bool> CSock::_Initialized(false);
 

@@ -11,7 +11,7 @@
 #include "Net/Exception.h"
 #include "Net/HISocketLink.h"
 #include "Net/HThread.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Net/CSock.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 HPacket::HPacket(const char* data, int length) {
     update(data, length);

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 HSempore::HSempore() : semaphore_(&storage_) {
     if (sem_init(semaphore_, 0, 0) != 0) {

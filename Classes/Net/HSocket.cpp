@@ -5,7 +5,7 @@
 #include "Net/CInetAddress.h"
 #include "Net/CTcpSock.h"
 #include "Net/HISocketLink.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

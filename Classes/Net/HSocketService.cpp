@@ -7,7 +7,7 @@
 #include "Net/CSock.h"
 #include "Net/HAsySocket.h"
 #include "Net/HSocket.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 HSocketService::HSocketService() : synSocketsMade_(0) {
     CSock::initNetwork();

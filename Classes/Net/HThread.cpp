@@ -1,7 +1,7 @@
 #include "Net/HThread.h"
 
 #include "Net/IRunnable.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 HThread::HThread() : handle_(), runnable_(nullptr), started_(false), joined_(false) {}
 

@@ -3,12 +3,12 @@
 #include "Update/CCAppConfig.h"
 #include "Update/CCDownloadManager.h"
 #include "Update/NetTextureSink.h"
-#include "engine/Dictionary.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/String.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/base/Dictionary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 
 namespace {
 

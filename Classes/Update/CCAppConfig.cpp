@@ -12,13 +12,13 @@
 
 #include "Update/CCDownloadManager.h"
 #include "Update/FileHelpers.h"
-#include "engine/Dictionary.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/Plist.h"
-#include "engine/String.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Dictionary.h"
+#include "engine/scene/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Plist.h"
+#include "engine/base/String.h"
+#include "engine/platform/UserDefault.h"
 
 namespace {
 

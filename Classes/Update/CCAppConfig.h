@@ -6,7 +6,7 @@
 
 #include "Update/server_item.h"
 #include "Update/version_item.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace eng {
 class String;

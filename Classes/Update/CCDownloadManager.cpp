@@ -9,7 +9,7 @@
 #include "Update/ILoadSink.h"
 #include "Update/LoadTask.h"
 #include "Update/NetFileLoader.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

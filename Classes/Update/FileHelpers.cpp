@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Update/FileHelpers.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 

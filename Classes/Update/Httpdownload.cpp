@@ -7,8 +7,8 @@
 
 #include "Update/FileHelpers.h"
 #include "Update/HttpdownloadSink.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Update/NetTextureSink.h"
 
 #include "Update/AsyTextureManager.h"
-#include "engine/Log.h"
-#include "engine/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/TextureCache.h"
 
 NetTextureSink::NetTextureSink(const std::string& path) : path_(path) {}
 

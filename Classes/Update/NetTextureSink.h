@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Update/ILoadSink.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 class Texture2D;

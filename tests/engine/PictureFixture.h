@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Director.h"
-#include "engine/Geometry.h"
-#include "engine/Image.h"
-#include "engine/NullRenderer.h"
+#include "engine/base/Color.h"
+#include "engine/scene/Director.h"
+#include "engine/base/Geometry.h"
+#include "engine/platform/Image.h"
+#include "engine/render/NullRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace picturetest {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Net/ByteArray.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "support/MessageBuilder.h"
 
 namespace {

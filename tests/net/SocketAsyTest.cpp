@@ -7,7 +7,7 @@
 
 #include "Net/HAsySocket.h"
 #include "Net/HSocketService.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "net/SocketTestSupport.h"
 #include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Net/StrCode.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "support/MessageBuilder.h"
 
 namespace {

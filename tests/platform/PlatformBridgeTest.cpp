@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/base/Log.h"
 #include "platform/DesktopPlatformBridge.h"
 #include "platform/PlatformBridge.h"
 #include "support/EngineFixture.h"

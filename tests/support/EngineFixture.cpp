@@ -1,9 +1,9 @@
 #include "support/EngineFixture.h"
 
-#include "engine/AudioEngine.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Clock.h"
-#include "engine/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/platform/FileUtils.h"
 #include "support/FrameStepper.h"
 
 namespace testsupport {

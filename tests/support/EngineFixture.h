@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/NullRenderer.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
 #include "support/TempDir.h"
 
 namespace testsupport {

@@ -1,7 +1,7 @@
 #include "support/FrameStepper.h"
 
-#include "engine/Clock.h"
-#include "engine/Director.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
 
 namespace testsupport {
 

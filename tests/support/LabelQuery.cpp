@@ -1,7 +1,7 @@
 #include "support/LabelQuery.h"
 
-#include "engine/LabelTTF.h"
-#include "engine/MenuItemLabel.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/ui/MenuItemLabel.h"
 #include "support/NodeQuery.h"
 
 namespace testsupport {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Node.h"
+#include "engine/base/Color.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 class LabelTTF;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/Node.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
 
 namespace testsupport {
 

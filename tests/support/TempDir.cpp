@@ -9,8 +9,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/FileUtils.h"
-#include "engine/UserDefault.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 
 namespace testsupport {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Game/Config/ConfigDataCenter.h"
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 
 namespace testsupport {
 

@@ -1,8 +1,8 @@
 #include "support/TouchInjector.h"
 
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/TouchDispatcher.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace testsupport {
 

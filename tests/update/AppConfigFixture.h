@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Update/CCDownloadManager.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace appconfigtest {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Update/CCAppConfig.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/String.h"
-#include "engine/UserDefault.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/platform/UserDefault.h"
 #include "update/AppConfigFixture.h"
 
 namespace {

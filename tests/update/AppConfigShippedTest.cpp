@@ -4,8 +4,8 @@
 
 #include "Update/CCAppConfig.h"
 #include "Update/CCDownloadManager.h"
-#include "engine/FileUtils.h"
-#include "engine/String.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/String.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Update/Httpdownload.h"
 #include "Update/HttpdownloadSink.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "support/FixtureHttpServer.h"
 #include "support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Update/CCDownloadManager.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "support/FixtureHttpServer.h"
 #include "support/TempDir.h"
 #include "update/DownloadRecorder.h"

@@ -9,8 +9,8 @@
 
 #include "Update/HSqlLite.h"
 #include "Update/Result.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/Log.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Update/FileHelpers.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "Game/CommonUI/HCommonFun.h"
 
-#include "engine/Array.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 
 namespace {
 

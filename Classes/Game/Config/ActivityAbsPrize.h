@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 // One prize of a timed-activity goal; the kind tells the prize classes apart (1 item, 2 card, 3 card
 // pack).

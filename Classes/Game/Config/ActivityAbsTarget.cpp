@@ -1,6 +1,6 @@
 #include "Game/Config/ActivityAbsTarget.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 
 ActivityAbsTarget* ActivityAbsTarget::create() {
     ActivityAbsTarget* target = new ActivityAbsTarget();

@@ -19,8 +19,8 @@
 #include "Game/Config/ActivityTownTarget.h"
 #include "Game/Config/ActivityXianShiFuben.h"
 #include "Game/Config/HString.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 namespace {
 

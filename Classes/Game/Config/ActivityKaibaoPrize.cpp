@@ -1,6 +1,6 @@
 #include "Game/Config/ActivityKaibaoPrize.h"
 
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 ActivityKaibaoPrize* ActivityKaibaoPrize::create() {
     ActivityKaibaoPrize* prize = new ActivityKaibaoPrize();

@@ -5,9 +5,9 @@
 
 #include "Game/Config/AnimateStatusInfo.h"
 #include "Game/Config/HString.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 
 AnimateItemInfo::AnimateItemInfo() {
     setStatusDict(eng::Dictionary::create());

@@ -1,7 +1,7 @@
 #include "Game/Config/AnimateStatusInfo.h"
 
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 AnimateStatusInfo* AnimateStatusInfo::create() {
     AnimateStatusInfo* info = new AnimateStatusInfo();

@@ -1,7 +1,7 @@
 #include "Game/Config/CContainerArea.h"
 
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 CContainerArea::CContainerArea() {
     setAllArea(eng::Array::create());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Config/IArea.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 // A list of single cells, kept as "{x,y}" texts written with six decimals.
 class CPointsArea : public IArea {

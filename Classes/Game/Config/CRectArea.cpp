@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 // One material that breaking cards down may yield.
 class CardFenjieMaterial : public eng::Ref {

@@ -5,9 +5,9 @@
 #include "Game/Config/CardItemInfo.h"
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/HString.h"
-#include "engine/Array.h"
-#include "engine/Integer.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Integer.h"
+#include "engine/base/String.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Game/Config/CardfenjieInfo.h"
 
 #include "Game/Config/CardFenjieMaterial.h"
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 
 namespace {
 

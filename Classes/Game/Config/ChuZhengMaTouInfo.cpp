@@ -5,10 +5,10 @@
 
 #include "Game/Config/IslandParamInfo.h"
 #include "Game/Config/LuckInfo.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 
 namespace {
 

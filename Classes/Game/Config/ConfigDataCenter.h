@@ -7,7 +7,7 @@
 #include "Game/Config/HIConfigDataCenter.h"
 #include "Update/HSqlLite.h"
 #include "Update/Result.h"
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 
 // Reputation.
 class ReputationRewardInfo;

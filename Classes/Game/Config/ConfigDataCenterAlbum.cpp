@@ -1,7 +1,7 @@
 #include "Game/Config/CardIndexInfo.h"
 #include "Game/Config/CardItemInfo.h"
 #include "Game/Config/ConfigDataCenter.h"
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 
 namespace {
 

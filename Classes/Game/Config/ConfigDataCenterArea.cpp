@@ -5,7 +5,7 @@
 #include "Game/Config/CPointsArea.h"
 #include "Game/Config/CRectArea.h"
 #include "Game/Config/ConfigDataCenter.h"
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "Game/Config/StatusInfo.h"
 #include "Game/Config/StringResInfo.h"
 #include "Game/Config/TopographyInfo.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 
 namespace {
 

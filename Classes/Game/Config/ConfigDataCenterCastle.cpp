@@ -5,8 +5,8 @@
 #include "Game/Config/QivBaseInfo.h"
 #include "Game/Config/TownGoldInfo.h"
 #include "Game/Config/TownInfo.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Game/Config/ConfigDataCenter.h"
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 namespace {
 

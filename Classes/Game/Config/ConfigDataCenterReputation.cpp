@@ -2,7 +2,7 @@
 #include "Game/Config/ReputationInfo.h"
 #include "Game/Config/ReputationRewardInfo.h"
 #include "Game/Config/ReputationShopInfo.h"
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 
 namespace {
 

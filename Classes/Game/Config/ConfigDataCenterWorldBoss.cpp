@@ -5,7 +5,7 @@
 #include "Game/Config/WorldBossMercenaryInfo.h"
 #include "Game/Config/WorldBossPrizeInfo.h"
 #include "Game/Config/WorldBossRefreshCostInfo.h"
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 // A server override of one trade-shop offer's price, discount and on-sale flag.
 class DownloadCityInfo : public eng::Ref {

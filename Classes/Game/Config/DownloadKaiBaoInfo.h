@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 // A server override of one card pack's gold price, on-sale flag and discount.
 class DownloadKaiBaoInfo : public eng::Ref {

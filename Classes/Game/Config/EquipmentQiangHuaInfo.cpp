@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Game/Config/HString.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "Game/Config/HString.h"
 #include "Game/Model/GuildActiviteVO.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 int GuildActiviteInfo::m_week = 0;
 eng::Array* GuildActiviteInfo::m_activities = nullptr;

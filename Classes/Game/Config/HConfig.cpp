@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Update/CCAppConfig.h"
-#include "engine/UserDefault.h"
+#include "engine/platform/UserDefault.h"
 
 // Build settings (Classes/CMakeLists.txt).
 #ifndef VULD_FALLBACK_DEVICE_UUID

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Update/server_item.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 // The client's in-memory settings: the game server to connect to, the account name and password or
 // platform token sent at log-in, the chosen server, the push device token and the in-hall flag. One

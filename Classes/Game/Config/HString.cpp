@@ -1,6 +1,6 @@
 #include "Game/Config/HString.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Game/Config/QivBaseInfo.h"
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 namespace eng {
 class Array;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Ref.h"
-#include "engine/String.h"
+#include "engine/base/Ref.h"
+#include "engine/base/String.h"
 
 // One parameter of a port island: its name, star rating and value.
 class IslandParamInfo : public eng::Ref {

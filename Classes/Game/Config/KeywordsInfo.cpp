@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 KeywordsInfo* KeywordsInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 // An empty record with no table.
 class LevelcoefficientsInfo : public eng::Ref {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 LivelyItemInfo::~LivelyItemInfo() {
     eng::safeRelease(m_title);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Ref.h"
-#include "engine/String.h"
+#include "engine/base/Ref.h"
+#include "engine/base/String.h"
 
 // One luck event of a port island.
 class LuckInfo : public eng::Ref {

@@ -1,8 +1,8 @@
 #include "Game/Config/MagicEffectInfo.h"
 
 #include "Game/Config/HString.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 MagicEffectInfo* MagicEffectInfo::create() {
     MagicEffectInfo* info = new MagicEffectInfo();

@@ -2,7 +2,7 @@
 
 #include "Game/Config/QivBaseInfo.h"
 #include "Update/Result.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace eng {
 class Array;

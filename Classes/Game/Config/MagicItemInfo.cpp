@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Game/Config/MagicEffectInfo.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 
 MagicItemInfo* MagicItemInfo::create() {
     MagicItemInfo* info = new MagicItemInfo();

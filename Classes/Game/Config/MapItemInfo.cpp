@@ -1,6 +1,6 @@
 #include "Game/Config/MapItemInfo.h"
 
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 MapItemInfo::~MapItemInfo() {
     eng::safeRelease(m_pName);

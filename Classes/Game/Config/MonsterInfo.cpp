@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 MonsterInfo* MonsterInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {

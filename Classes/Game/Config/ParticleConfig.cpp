@@ -1,10 +1,10 @@
 #include "Game/Config/ParticleConfig.h"
 
 #include "Game/Config/ParticleInfo.h"
-#include "engine/Dictionary.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Dictionary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Game/Config/ParticleInfo.h"
 
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 ParticleInfo* ParticleInfo::create() {
     ParticleInfo* info = new ParticleInfo();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 class String;

@@ -2,7 +2,7 @@
 
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/PeiFangInfo.h"
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 
 namespace {
 

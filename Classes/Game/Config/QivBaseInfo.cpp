@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "Game/Config/HString.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 
 eng::String* QivBaseInfo::deleteBlankSpaceOfString(const char* text) {
     if (!text) return nullptr;

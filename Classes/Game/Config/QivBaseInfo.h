@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Update/Result.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 class Array;

@@ -1,8 +1,8 @@
 #include "Game/Config/ReputationChapterReward.h"
 
 #include "Game/Config/HString.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 ReputationChapterReward* ReputationChapterReward::create() {
     ReputationChapterReward* reward = new ReputationChapterReward();

@@ -2,8 +2,8 @@
 
 #include "Game/Config/HString.h"
 #include "Game/Config/ReputationGoodsInfo.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 ReputationLevel::ReputationLevel() : m_pGoods(eng::Array::create()) {
     m_pGoods->retain();

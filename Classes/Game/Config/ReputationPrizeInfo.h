@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 // One prize of a prestige level: a count of a prize type and id.
 class ReputationPrizeInfo : public eng::Ref {

@@ -3,8 +3,8 @@
 #include "Game/Config/HString.h"
 #include "Game/Config/ReputationChapterReward.h"
 #include "Game/Config/ReputationTargetsInfo.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 const char* const ReputationRewardInfo::kTableName = "ReputationReward";
 

@@ -2,8 +2,8 @@
 
 #include "Game/Config/HString.h"
 #include "Game/Config/ReputationLevel.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 const char* const ReputationShopInfo::kTableName = "ReputationShop";
 

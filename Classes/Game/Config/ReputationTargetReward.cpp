@@ -1,8 +1,8 @@
 #include "Game/Config/ReputationTargetReward.h"
 
 #include "Game/Config/HString.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 ReputationTargetReward* ReputationTargetReward::initWithDictionary(const SqlRow& row) {
     auto content = row.find("content");

@@ -2,8 +2,8 @@
 
 #include "Game/Config/HString.h"
 #include "Game/Config/ReputationTargetReward.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 ReputationTargetsInfo* ReputationTargetsInfo::create() {
     ReputationTargetsInfo* info = new ReputationTargetsInfo();

@@ -5,7 +5,7 @@
 
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/EquipmentInfo.h"
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 RobotInfo* RobotInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {

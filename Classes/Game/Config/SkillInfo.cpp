@@ -5,8 +5,8 @@
 
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/IArea.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 SkillInfo* SkillInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {"skill_ID",

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Game/Config/HString.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 TopographyInfo* TopographyInfo::initWithDictionary(const SqlRow& row) {
     static const std::vector<std::string> columns = {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Game/Config/DownloadCityInfo.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 
 eng::Dictionary* g_downloadInfos = nullptr;
 

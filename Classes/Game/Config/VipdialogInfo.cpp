@@ -5,9 +5,9 @@
 
 #include "Game/Config/HString.h"
 #include "Game/Config/VipdialogPresent.h"
-#include "engine/Array.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 
 VipdialogInfo::VipdialogInfo() : m_presentList(eng::Array::create()) {
     m_presentList->retain();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Ref.h"
-#include "engine/String.h"
+#include "engine/base/Ref.h"
+#include "engine/base/String.h"
 
 // One present of a VIP level dialog: its type and two numbers (id and count).
 class VipdialogPresent : public eng::Ref {

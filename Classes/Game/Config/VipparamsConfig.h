@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 // The daily energy-purchase and tax-collection allowances and price ladders of the VIP levels, read
 // from the vipparams rows of levels 0, 1, 2, ... (at most 20, up to the first missing level) on the

@@ -1,6 +1,6 @@
 #include "Game/Model/GuildActiviteVO.h"
 
-#include "engine/String.h"
+#include "engine/base/String.h"
 
 GuildActiviteVO* GuildActiviteVO::create() {
     GuildActiviteVO* vo = new GuildActiviteVO();

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "Game/CommonUI/HCommonFun.h"
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "Game/Config/CPointsArea.h"
 #include "Game/Config/CRectArea.h"
 #include "Game/Config/SkillInfo.h"
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 
 namespace {

@@ -19,10 +19,10 @@
 #include "Game/Config/StatusInfo.h"
 #include "Game/Config/StringResInfo.h"
 #include "Game/Config/TopographyInfo.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 
 namespace {

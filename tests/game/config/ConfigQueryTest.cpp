@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Game/Config/ConfigQuery.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

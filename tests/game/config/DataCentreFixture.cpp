@@ -1,7 +1,7 @@
 #include "game/config/DataCentreFixture.h"
 
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 namespace gameconfig {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Game/Config/ConfigDataCenter.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
-#include "engine/String.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/String.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 

@@ -10,7 +10,7 @@
 #include "Game/Config/RonglianInfo.h"
 #include "Game/Config/RonglianpeifangInfo.h"
 #include "Game/Config/TransfiguredInfo.h"
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 

@@ -11,10 +11,10 @@
 #include "Game/Config/PeiFangConfig.h"
 #include "Game/Config/PeiFangInfo.h"
 #include "Game/Config/WarrantInfo.h"
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 
 namespace {

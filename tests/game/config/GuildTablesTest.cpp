@@ -9,9 +9,9 @@
 #include "Game/Config/GuilddonationInfo.h"
 #include "Game/Config/GuildskillInfo.h"
 #include "Game/Model/GuildActiviteVO.h"
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 

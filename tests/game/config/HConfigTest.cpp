@@ -8,9 +8,9 @@
 #include "Game/Config/HConfig.h"
 #include "Update/CCAppConfig.h"
 #include "Update/CCDownloadManager.h"
-#include "engine/FileUtils.h"
-#include "engine/String.h"
-#include "engine/UserDefault.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/String.h"
+#include "engine/platform/UserDefault.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "Game/Config/HString.h"
 #include "Game/Config/QivBaseInfo.h"
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Game/Config/KeywordsInfo.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 
 namespace {

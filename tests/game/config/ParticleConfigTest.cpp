@@ -4,9 +4,9 @@
 
 #include "Game/Config/ParticleConfig.h"
 #include "Game/Config/ParticleInfo.h"
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 
 namespace {

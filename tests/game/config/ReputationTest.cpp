@@ -13,9 +13,9 @@
 #include "Game/Config/ReputationShopInfo.h"
 #include "Game/Config/ReputationTargetReward.h"
 #include "Game/Config/ReputationTargetsInfo.h"
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 

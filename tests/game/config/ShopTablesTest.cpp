@@ -17,9 +17,9 @@
 #include "Game/Config/VipdialogPresent.h"
 #include "Game/Config/VipparamsConfig.h"
 #include "Game/Config/VipparamsInfo.h"
-#include "engine/Array.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 

@@ -22,9 +22,9 @@
 #include "Game/Config/ActivityTownTarget.h"
 #include "Game/Config/ActivityXianShiFuben.h"
 #include "Game/Config/ConfigDataCenter.h"
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 

@@ -13,8 +13,8 @@
 #include "Game/Config/WorldBossPrizeInfo.h"
 #include "Game/Config/WorldBossRefreshCostInfo.h"
 #include "Game/Config/WorldBossStartInfo.h"
-#include "engine/Array.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 #include "game/config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "engine/Boxed.h"
-
-namespace eng {
-
-using Double = Boxed<double>;
-
-}  // namespace eng

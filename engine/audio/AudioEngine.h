@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace eng {
+
+// Sound effects and background music. File names are resolved through
+// FileUtils; a name that resolves to no file is refused with one log line
+// (play calls return 0). Volumes are 0..1 (clamped) and kept here, so they
+// survive a change of backend. Main thread only.
+class AudioEngine {
+public:
+    // Made on first use with SDL2_mixer when an audio device opens, else the
+    // silent backend (always the silent one after forceSilent(true)).
+    static AudioEngine* getInstance();
+    // Stops everything and drops the instance and its backend.
+    static void end();
+    // While set, new instances use the silent backend, and an existing one
+    // switches to it (tests).
+    static void forceSilent(bool silent);
+
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    // Replaces the backend (null means silent); the volumes are handed on.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend* getBackend() const { return backend_.get(); }
+
+    void preloadEffect(const std::string& file);
+    // The id of the playing effect, 0 when it cannot be played.
+    unsigned int playEffect(const std::string& file, bool loop = false);
+    void stopEffect(unsigned int id);
+    void pauseEffect(unsigned int id);
+    void resumeEffect(unsigned int id);
+    void stopAllEffects();
+
+    // Starts the file from its beginning, also when it is already playing.
+    void playBackgroundMusic(const std::string& file, bool loop = false);
+    void stopBackgroundMusic();
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    bool isBackgroundMusicPlaying() const;
+
+    float getBackgroundMusicVolume() const { return musicVolume_; }
+    void setBackgroundMusicVolume(float volume);
+    float getEffectsVolume() const { return effectsVolume_; }
+    void setEffectsVolume(float volume);
+
+private:
+    AudioEngine();
+    ~AudioEngine();
+
+    static std::unique_ptr<AudioBackend> makeBackend();
+    std::string resolve(const std::string& file, const char* what) const;
+
+    std::unique_ptr<AudioBackend> backend_;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+};
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/SnapshotIterator.h"
+
+namespace eng {
+
+// Ordered list of retained objects. Indexes out of range and null objects are
+// refused with a log line.
+//
+// Range-for (`for (Ref* obj : *array)`) walks a snapshot taken when the loop
+// starts, holding a reference on each object until the loop ends: the body may
+// add or remove objects freely; every object present at the start is visited
+// exactly once and stays alive for the loop, objects added by the body are not
+// visited.
+class Array : public Ref {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    static Array* create();
+    static Array* createWithCapacity(std::size_t capacity);
+    ~Array() override;
+
+    void addObject(Ref* object);
+    // index == count() appends.
+    void insertObject(Ref* object, std::size_t index);
+    // Removes the first occurrence; absent objects are ignored.
+    void removeObject(Ref* object);
+    void removeObjectAtIndex(std::size_t index);
+    void removeLastObject();
+    void removeAllObjects();
+    void exchangeObjectAtIndex(std::size_t first, std::size_t second);
+
+    // npos when absent.
+    std::size_t indexOfObject(const Ref* object) const;
+    bool containsObject(const Ref* object) const;
+    // Null when out of range.
+    Ref* objectAtIndex(std::size_t index) const;
+    // Null when empty.
+    Ref* lastObject() const;
+    std::size_t count() const { return objects_.size(); }
+
+    // New autoreleased array holding the same objects (each retained again).
+    Array* copy() const;
+    // Stable sort; lessThan(a, b) is true when a goes before b.
+    void sort(const std::function<bool(Ref*, Ref*)>& lessThan);
+
+    using Iterator = SnapshotIterator<Ref*>;
+    using End = Iterator::End;
+    Iterator begin() const;
+    End end() const { return End{}; }
+
+protected:
+    Array() = default;
+
+private:
+    std::vector<Ref*> objects_;
+};
+
+}  // namespace eng

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/base/Boxed.h"
+
+namespace eng {
+
+using Bool = Boxed<bool>;
+
+}  // namespace eng

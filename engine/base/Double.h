@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/base/Boxed.h"
+
+namespace eng {
+
+using Double = Boxed<double>;
+
+}  // namespace eng

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/base/Boxed.h"
+
+namespace eng {
+
+using Float = Boxed<float>;
+
+}  // namespace eng

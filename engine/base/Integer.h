@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/base/Boxed.h"
+
+namespace eng {
+
+using Integer = Boxed<int>;
+
+}  // namespace eng

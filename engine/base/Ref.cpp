@@ -1,0 +1,51 @@
+#include "engine/base/Ref.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/base/AutoreleasePool.h"
+
+namespace eng {
+
+Ref::Ref() : refCount_(1) {}
+
+Ref::~Ref() = default;
+
+void Ref::retain() {
+    assert(refCount_ > 0);
+    ++refCount_;
+}
+
+void Ref::release() {
+    assert(refCount_ > 0);
+    if (--refCount_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::getInstance()->addObject(this);
+    return this;
+}
+
+AutoreleasePool* AutoreleasePool::getInstance() {
+    static AutoreleasePool pool;
+    return &pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) {
+    objects_.push_back(object);
+}
+
+void AutoreleasePool::drain() {
+    while (!objects_.empty()) {
+        std::vector<Ref*> pending;
+        pending.swap(objects_);
+        for (Ref* object : pending)
+            object->release();
+    }
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+}  // namespace eng

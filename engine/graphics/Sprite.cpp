@@ -1,0 +1,208 @@
+#include "engine/graphics/Sprite.h"
+
+#include "engine/scene/Director.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+template <typename Init>
+Sprite* makeSprite(Init init) {
+    auto* sprite = new Sprite();
+    if (!init(sprite)) {
+        sprite->release();
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+}  // namespace
+
+Sprite* Sprite::create() {
+    return makeSprite([](Sprite* s) { return s->init(); });
+}
+
+Sprite* Sprite::create(const std::string& file) {
+    return makeSprite([&](Sprite* s) { return s->initWithFile(file); });
+}
+
+Sprite* Sprite::create(const std::string& file, const Rect& rect) {
+    return makeSprite([&](Sprite* s) { return s->initWithFile(file, rect); });
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    if (!texture) {
+        log("Sprite: no texture");
+        return nullptr;
+    }
+    return makeSprite([&](Sprite* s) { return s->initWithTexture(texture); });
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
+    if (!texture) {
+        log("Sprite: no texture");
+        return nullptr;
+    }
+    return makeSprite([&](Sprite* s) { return s->initWithTexture(texture, rect); });
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    return makeSprite([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    return makeSprite([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+}
+
+Sprite::Sprite() {
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
+
+Sprite::~Sprite() {
+    safeRelease(texture_);
+}
+
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect());
+}
+
+bool Sprite::initWithFile(const std::string& file) {
+    // addImage logs a missing or broken file.
+    Texture2D* texture = TextureCache::getInstance()->addImage(file);
+    return texture && initWithTexture(texture);
+}
+
+bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(file);
+    return texture && initWithTexture(texture, rect);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture) {
+    Rect rect;
+    if (texture) rect.size = texture->getContentSize();
+    return initWithTexture(texture, rect);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+    if (!Node::init()) return false;
+    safeAssign(texture_, texture);
+    flipX_ = flipY_ = false;
+    unflippedOffset_ = Point();
+    blend_ = kBlendAlpha;
+    setTextureRect(rect, rotated, rect.size);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) {
+        log("Sprite: no sprite frame");
+        return false;
+    }
+    if (!initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated())) return false;
+    setDisplayFrame(frame);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& name) {
+    // spriteFrameByName logs a missing frame.
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->spriteFrameByName(name);
+    return frame && initWithSpriteFrame(frame);
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    bool wasEmpty = !texture_ && rect_.size.width <= 0.0f && rect_.size.height <= 0.0f;
+    safeAssign(texture_, texture);
+    if (texture && wasEmpty) setTextureRect(Rect(Point(), texture->getContentSize()));
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    rect_ = rect;
+    rotated_ = rotated;
+    setContentSize(untrimmedSize);
+    updateOffsetPosition();
+}
+
+void Sprite::updateOffsetPosition() {
+    Point relative = unflippedOffset_;
+    if (flipX_) relative.x = -relative.x;
+    if (flipY_) relative.y = -relative.y;
+    Size content = getContentSize();
+    offsetPosition_ = Point(relative.x + (content.width - rect_.size.width) * 0.5f,
+                            relative.y + (content.height - rect_.size.height) * 0.5f);
+}
+
+void Sprite::setDisplayFrame(SpriteFrame* frame) {
+    if (!frame) {
+        log("Sprite: no sprite frame to display");
+        return;
+    }
+    unflippedOffset_ = frame->getOffset();
+    if (frame->getTexture() != texture_) safeAssign(texture_, frame->getTexture());
+    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+}
+
+SpriteFrame* Sprite::displayFrame() const {
+    if (!texture_) return nullptr;
+    return SpriteFrame::createWithTexture(texture_, rect_, rotated_, unflippedOffset_, getContentSize());
+}
+
+bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
+    return frame && frame->getTexture() == texture_ && frame->getRect() == rect_;
+}
+
+void Sprite::setFlipX(bool flip) {
+    if (flipX_ == flip) return;
+    flipX_ = flip;
+    updateOffsetPosition();
+}
+
+void Sprite::setFlipY(bool flip) {
+    if (flipY_ == flip) return;
+    flipY_ = flip;
+    updateOffsetPosition();
+}
+
+Point Sprite::textureCoordAt(float s, float t) const {
+    if (!texture_) return Point();
+    TextureRegion region;
+    region.rect = rect_;
+    region.rotated = rotated_;
+    region.textureSize = texture_->getContentSize();
+    return region.uvAt(flipX_ ? 1.0f - s : s, flipY_ ? 1.0f - t : t);
+}
+
+void Sprite::draw() {
+    if (rect_.size.width <= 0.0f || rect_.size.height <= 0.0f) return;
+    Director* director = Director::getInstance();
+    Renderer* renderer = director->getRenderer();
+    if (!renderer) return;
+    TextureId id = 0;
+    if (texture_) {
+        id = texture_->getId();
+        if (id == 0) return;
+    }
+    const AffineTransform world = director->getCurrentTransform();
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    const Rect quad = getQuadRect();
+    auto corner = [&](float s, float t) {
+        Vertex v;
+        v.pos = world.apply(Point(quad.origin.x + s * quad.size.width, quad.origin.y + t * quad.size.height));
+        v.color = color;
+        v.uv = textureCoordAt(s, t);
+        return v;
+    };
+    const Vertex bl = corner(0, 0), br = corner(1, 0), tl = corner(0, 1), tr = corner(1, 1);
+    const Vertex vertices[6] = {bl, br, tl, tl, br, tr};
+    renderer->drawTriangles(vertices, 6, id, blend_);
+}
+
+}  // namespace eng

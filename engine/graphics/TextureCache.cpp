@@ -1,0 +1,360 @@
+#include "engine/graphics/TextureCache.h"
+
+#include <SDL_thread.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Texture2D.h"
+
+namespace eng {
+
+namespace {
+
+TextureCache* s_instance = nullptr;
+bool s_placeholderForMissing = false;
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+    if (!s_instance) s_instance = new TextureCache();
+    return s_instance;
+}
+
+void TextureCache::destroyInstance() {
+    TextureCache* cache = s_instance;
+    s_instance = nullptr;
+    delete cache;
+}
+
+TextureCache::TextureCache() : director_(Director::getInstance()) {
+    director_->addContextRestoreHook(this, [] {
+        if (s_instance) s_instance->reloadAllTextures();
+    });
+    director_->addEndHook(this, [] { TextureCache::destroyInstance(); });
+}
+
+TextureCache::~TextureCache() {
+    stopLoader();
+    for (Decoded& done : decoded_) {
+        if (done.image) done.image->release();
+    }
+    for (Waiting& waiting : waiting_)
+        releaseRequests(waiting.requests);
+    for (Waiting& waiting : due_)
+        releaseRequests(waiting.requests);
+    removeAllTextures();
+    if (placeholder_) placeholder_->release();
+    if (Director::peekInstance() == director_) director_->removeHooks(this);
+}
+
+std::string TextureCache::resolve(const std::string& name) {
+    static const std::string kPvr = ".pvr.ccz";
+    std::string file = name;
+    if (endsWith(file, kPvr)) file = file.substr(0, file.size() - kPvr.size()) + ".png";
+    if (file.empty()) return std::string();
+    FileUtils* files = FileUtils::getInstance();
+    if (FileUtils::isAbsolutePath(file)) return files->isFileExist(file) ? file : std::string();
+    return files->fullPathForFilename(file);
+}
+
+Texture2D* TextureCache::insert(const std::string& key, Image* image) {
+    auto* texture = new Texture2D();
+    if (!texture->initWithImage(image)) {
+        texture->release();
+        return nullptr;
+    }
+    textures_[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    std::string full = resolve(path);
+    if (full.empty()) {
+        log("TextureCache: cannot find picture \"%s\"", path.c_str());
+        return s_placeholderForMissing ? getPlaceholderTexture() : nullptr;
+    }
+    auto found = textures_.find(full);
+    if (found != textures_.end()) return found->second;
+    auto* image = new Image();
+    Texture2D* texture = nullptr;
+    // initWithImageFile logs its own failure.
+    if (image->initWithImageFile(full)) texture = insert(full, image);
+    image->release();
+    return texture;
+}
+
+Texture2D* TextureCache::addUIImage(Image* image, const std::string& key) {
+    if (!key.empty()) {
+        auto found = textures_.find(key);
+        if (found != textures_.end()) return found->second;
+        return insert(key, image);
+    }
+    return Texture2D::createWithImage(image);
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& key) {
+    auto found = textures_.find(key);
+    if (found != textures_.end()) return found->second;
+    std::string full = resolve(key);
+    if (full.empty()) return nullptr;
+    found = textures_.find(full);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    if (!texture) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second == texture) {
+            it = textures_.erase(it);
+            texture->release();
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto found = textures_.find(key);
+    if (found == textures_.end()) {
+        std::string full = resolve(key);
+        if (full.empty()) return;
+        found = textures_.find(full);
+        if (found == textures_.end()) return;
+    }
+    Texture2D* texture = found->second;
+    textures_.erase(found);
+    texture->release();
+}
+
+void TextureCache::removeAllTextures() {
+    std::unordered_map<std::string, Texture2D*> textures;
+    textures.swap(textures_);
+    for (auto& entry : textures)
+        entry.second->release();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->retainCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::reloadAllTextures() {
+    for (auto& entry : textures_)
+        entry.second->reload();
+    if (placeholder_) placeholder_->reload();
+}
+
+void TextureCache::setPlaceholderForMissing(bool enabled) {
+    s_placeholderForMissing = enabled;
+}
+
+bool TextureCache::isPlaceholderForMissing() {
+    return s_placeholderForMissing;
+}
+
+Texture2D* TextureCache::getPlaceholderTexture() {
+    if (placeholder_) return placeholder_;
+    constexpr int kSize = kPlaceholderSize;
+    constexpr int kBorder = 2;
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            bool edge = x < kBorder || y < kBorder || x >= kSize - kBorder || y >= kSize - kBorder;
+            uint8_t grey = edge ? 96 : 160;
+            uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * kSize + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = grey;
+            pixel[3] = 255;
+        }
+    }
+    auto* image = new Image();
+    if (image->initWithRawData(kSize, kSize, rgba.data(), false)) {
+        auto* texture = new Texture2D();
+        if (texture->initWithImage(image)) {
+            placeholder_ = texture;
+        } else {
+            texture->release();
+        }
+    }
+    image->release();
+    return placeholder_;
+}
+
+void TextureCache::addImageAsync(const std::string& path, Ref* target, SEL_CallFuncO selector) {
+    Request request;
+    request.target = target;
+    request.selector = selector;
+    if (target) target->retain();
+    enqueue(path, std::move(request));
+}
+
+void TextureCache::addImageAsync(const std::string& path, Callback callback) {
+    Request request;
+    request.callback = std::move(callback);
+    enqueue(path, std::move(request));
+}
+
+void TextureCache::enqueue(const std::string& path, Request request) {
+    std::string full = resolve(path);
+    if (full.empty()) log("TextureCache: cannot find picture \"%s\"", path.c_str());
+    if (full.empty() || textures_.count(full) != 0) {
+        auto due = std::find_if(due_.begin(), due_.end(), [&](const Waiting& w) { return w.key == full; });
+        if (due == due_.end()) {
+            due_.push_back(Waiting{full, {}});
+            due = due_.end() - 1;
+        }
+        due->requests.push_back(std::move(request));
+        postDrain();
+        return;
+    }
+    auto waiting =
+        std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.key == full; });
+    if (waiting != waiting_.end()) {
+        waiting->requests.push_back(std::move(request));
+        return;
+    }
+    waiting_.push_back(Waiting{full, {}});
+    waiting_.back().requests.push_back(std::move(request));
+    startLoader();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back(Job{full, full});
+    }
+    wake_.notify_one();
+}
+
+void TextureCache::postDrain() {
+    director_->runOnMainThread([] {
+        if (s_instance) s_instance->drainAsync();
+    });
+}
+
+void TextureCache::drainAsync() {
+    std::vector<Decoded> decoded;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        decoded.swap(decoded_);
+    }
+    struct Delivery {
+        Texture2D* texture;
+        std::vector<Request> requests;
+    };
+    std::vector<Delivery> deliveries;
+    for (Decoded& done : decoded) {
+        auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                    [&](const Waiting& w) { return w.key == done.key; });
+        Texture2D* texture = nullptr;
+        if (done.image) {
+            auto found = textures_.find(done.key);
+            texture = found != textures_.end() ? found->second : insert(done.key, done.image);
+            done.image->release();
+        }
+        if (waiting == waiting_.end()) continue;
+        if (texture) texture->retain();
+        deliveries.push_back(Delivery{texture, std::move(waiting->requests)});
+        waiting_.erase(waiting);
+    }
+    std::vector<Waiting> due;
+    due.swap(due_);
+    for (Waiting& entry : due) {
+        // The texture may have been removed since the request; load it again.
+        Texture2D* texture = nullptr;
+        if (!entry.key.empty()) {
+            texture = addImage(entry.key);
+        } else if (s_placeholderForMissing) {
+            texture = getPlaceholderTexture();
+        }
+        if (texture) texture->retain();
+        deliveries.push_back(Delivery{texture, std::move(entry.requests)});
+    }
+    // From here on only local state is used: a callback may even destroy
+    // the cache.
+    for (Delivery& delivery : deliveries) {
+        for (Request& request : delivery.requests) {
+            if (request.target && request.selector) {
+                (request.target->*request.selector)(delivery.texture);
+            } else if (request.callback) {
+                request.callback(delivery.texture);
+            }
+        }
+        releaseRequests(delivery.requests);
+        if (delivery.texture) delivery.texture->release();
+    }
+}
+
+void TextureCache::releaseRequests(std::vector<Request>& requests) {
+    for (Request& request : requests) {
+        if (request.target) request.target->release();
+        request.target = nullptr;
+    }
+    requests.clear();
+}
+
+void TextureCache::setLoaderHook(std::function<void(const std::string&)> hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    loaderHook_ = std::move(hook);
+}
+
+void TextureCache::startLoader() {
+    if (loader_.joinable()) return;
+    stopping_ = false;
+    loader_ = std::thread([this] { loaderMain(); });
+}
+
+void TextureCache::stopLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    if (loader_.joinable()) loader_.join();
+}
+
+void TextureCache::loaderMain() {
+    loaderLoop();
+    // SDL keeps per-thread error text for threads it did not start.
+    SDL_TLSCleanup();
+}
+
+void TextureCache::loaderLoop() {
+    for (;;) {
+        Job job;
+        std::function<void(const std::string&)> hook;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+            hook = loaderHook_;
+        }
+        if (hook) hook(job.path);
+        auto* image = new Image();
+        if (!image->initWithImageFile(job.path)) {
+            image->release();
+            image = nullptr;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            decoded_.push_back(Decoded{job.key, image});
+        }
+        postDrain();
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace eng {
+
+class Director;
+class Image;
+class Texture2D;
+
+// Textures by key. Files are keyed by their full path; pictures added with
+// addUIImage by the key given. The cache holds one reference on each texture.
+//
+// Names ending in ".pvr.ccz" are read as the ".png" of the same stem.
+//
+// Asynchronous loads decode on one loader thread and call back on the main
+// thread, during a frame (through Director::runOnMainThread), never from
+// inside addImageAsync. A file that cannot be found or decoded calls back
+// with null (after one log line). A file already in the cache calls back in
+// the next frame. Requests still pending when the cache is destroyed are
+// dropped without a callback. The loader thread is joined on destruction.
+//
+// With the placeholder switch on (it is off by default), a file that cannot
+// be found still logs its one line but gives the shared placeholder texture
+// instead of null, synchronously and asynchronously. The switch outlives the
+// cache instance.
+//
+// The director ends the cache (destroyInstance) at every end(), and restores
+// its textures (reloadAllTextures) after a lost context. Main thread only.
+class TextureCache {
+public:
+    using Callback = std::function<void(Texture2D*)>;
+
+    // Side of the square placeholder picture, in pixels.
+    static constexpr int kPlaceholderSize = 64;
+
+    static TextureCache* getInstance();
+    static void destroyInstance();
+
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The cached texture, loading the file on first use. Null with exactly
+    // one log line when the file is missing or cannot be decoded.
+    Texture2D* addImage(const std::string& path);
+    // A texture of the image, kept under key; an existing texture of that
+    // key is returned as it is. An empty key makes an uncached texture
+    // (autoreleased). Null with a log line for a null or empty image.
+    Texture2D* addUIImage(Image* image, const std::string& key);
+    // Null when absent. The key is tried as given, then as a file name.
+    Texture2D* textureForKey(const std::string& key);
+
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures();
+    // Drops every texture that nothing but the cache holds.
+    void removeUnusedTextures();
+    // Makes every renderer texture again.
+    void reloadAllTextures();
+    std::size_t getTextureCount() const { return textures_.size(); }
+
+    // The target is retained until its callback has run or been dropped.
+    void addImageAsync(const std::string& path, Ref* target, SEL_CallFuncO selector);
+    void addImageAsync(const std::string& path, Callback callback);
+
+    static void setPlaceholderForMissing(bool enabled);
+    static bool isPlaceholderForMissing();
+    // A plain grey picture with a darker border, made on first use and kept
+    // by the cache apart from the keyed textures (removeAllTextures and
+    // removeUnusedTextures leave it).
+    Texture2D* getPlaceholderTexture();
+
+    // Test hook: runs on the loader thread before each decode, with the full
+    // path. Set it while no load is pending.
+    void setLoaderHook(std::function<void(const std::string&)> hook);
+
+private:
+    struct Request {
+        Ref* target = nullptr;
+        SEL_CallFuncO selector = nullptr;
+        Callback callback;
+    };
+    struct Waiting {
+        std::string key;
+        std::vector<Request> requests;
+    };
+    struct Job {
+        std::string key;
+        std::string path;
+    };
+    struct Decoded {
+        std::string key;
+        Image* image = nullptr;  // null when decoding failed
+    };
+
+    TextureCache();
+    ~TextureCache();
+
+    // The full path of a file name (".pvr.ccz" read as ".png"); "" if none.
+    static std::string resolve(const std::string& name);
+    Texture2D* insert(const std::string& key, Image* image);
+    void enqueue(const std::string& path, Request request);
+    void postDrain();
+    void drainAsync();
+    void startLoader();
+    void stopLoader();
+    void loaderMain();
+    void loaderLoop();
+    static void releaseRequests(std::vector<Request>& requests);
+
+    Director* director_;
+    std::unordered_map<std::string, Texture2D*> textures_;
+    Texture2D* placeholder_ = nullptr;
+
+    // Main thread: requests waiting for a decode, and requests due in the
+    // next frame (key "" means the file is missing).
+    std::vector<Waiting> waiting_;
+    std::vector<Waiting> due_;
+
+    // Shared with the loader thread.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::vector<Decoded> decoded_;
+    bool stopping_ = false;
+    std::function<void(const std::string&)> loaderHook_;
+    std::thread loader_;
+};
+
+}  // namespace eng

@@ -1,0 +1,570 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Image.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+
+// RGBA bytes in memory, whatever the byte order.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+// At most this wide (in pixels) a line is drawn by SDL's line drawing.
+constexpr float kThinLine = 1.5f;
+
+SDL_BlendFactor toSdl(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero:
+            return SDL_BLENDFACTOR_ZERO;
+        case BlendFactor::One:
+            return SDL_BLENDFACTOR_ONE;
+        case BlendFactor::SrcColor:
+            return SDL_BLENDFACTOR_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha:
+            return SDL_BLENDFACTOR_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha:
+            return SDL_BLENDFACTOR_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::DstColor:
+            return SDL_BLENDFACTOR_DST_COLOR;
+        case BlendFactor::OneMinusDstColor:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+// The standard SDL modes that compute exactly this function on colour.
+bool exactMode(const BlendFunc& blend, SDL_BlendMode& mode) {
+    if (blend == kBlendAlpha) {
+        mode = SDL_BLENDMODE_BLEND;
+    } else if (blend == kBlendAdditive) {
+        mode = SDL_BLENDMODE_ADD;
+    } else if (blend == kBlendDisable) {
+        mode = SDL_BLENDMODE_NONE;
+    } else if (blend == BlendFunc{BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha}) {
+        mode = SDL_BLENDMODE_MUL;
+    } else if (blend == BlendFunc{BlendFactor::DstColor, BlendFactor::Zero}) {
+        mode = SDL_BLENDMODE_MOD;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+SDL_BlendMode nearestMode(const BlendFunc& blend) {
+    if (blend.src == BlendFactor::DstColor) {
+        return blend.dst == BlendFactor::Zero ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_MUL;
+    }
+    if (blend.dst == BlendFactor::One) return SDL_BLENDMODE_ADD;
+    if (blend.dst == BlendFactor::Zero) return SDL_BLENDMODE_NONE;
+    return SDL_BLENDMODE_BLEND;
+}
+
+Uint8 toByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color toSdl(const Color4F& c) {
+    return SDL_Color{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
+
+// Pixel rect with the edges rounded to whole pixels; empty when w or h <= 0.
+SDL_Rect toPixelRect(const Rect& r) {
+    long x0 = std::lround(r.origin.x);
+    long y0 = std::lround(r.origin.y);
+    long x1 = std::lround(r.origin.x + r.size.width);
+    long y1 = std::lround(r.origin.y + r.size.height);
+    return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                    static_cast<int>(y1 - y0)};
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.origin.x, b.origin.x);
+    float y0 = std::max(a.origin.y, b.origin.y);
+    float x1 = std::min(a.origin.x + a.size.width, b.origin.x + b.size.width);
+    float y1 = std::min(a.origin.y + a.size.height, b.origin.y + b.size.height);
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+}  // namespace
+
+struct SdlRenderer::Scratch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_FPoint> points;
+};
+
+SdlRenderer::SdlRenderer() : scratch_(new Scratch()) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& entry : textures_)
+        SDL_DestroyTexture(entry.second.texture);
+    textures_.clear();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+    if (!window) {
+        log("SdlRenderer: no window to draw on");
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer());
+    if (!renderer->initWindow(window)) return nullptr;
+    return renderer;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int w, int h) {
+    if (w <= 0 || h <= 0) {
+        log("SdlRenderer: off-screen frame of %dx%d refused", w, h);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer());
+    if (!renderer->initOffscreen(w, h)) return nullptr;
+    return renderer;
+}
+
+bool SdlRenderer::initWindow(SDL_Window* window) {
+    if (SDL_GetRenderer(window)) {
+        log("SdlRenderer: the window already has a renderer");
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        log("SdlRenderer: no hardware renderer (%s), using software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        log("SdlRenderer: cannot make a renderer for the window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetVSync(renderer_, 0);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    window_ = window;
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    frameWidth_ = w;
+    frameHeight_ = h;
+    return true;
+}
+
+bool SdlRenderer::initOffscreen(int w, int h) {
+    // The software renderer needs a surface; the frame itself is a target
+    // texture, so that it can change size without losing the textures.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kPixelFormat);
+    if (!surface_) {
+        log("SdlRenderer: cannot make a surface: %s", SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        log("SdlRenderer: cannot make a software renderer: %s", SDL_GetError());
+        return false;
+    }
+    software_ = true;
+    if (!resizeFrame(w, h)) return false;
+    bindCurrent();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+bool SdlRenderer::resizeFrame(int w, int h) {
+    SDL_Texture* frame = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame) {
+        log("SdlRenderer: cannot make a %dx%d frame: %s", w, h, SDL_GetError());
+        return false;
+    }
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = frame;
+    frameWidth_ = w;
+    frameHeight_ = h;
+    return true;
+}
+
+const char* SdlRenderer::name() const {
+    if (!window_) return "sdl-offscreen";
+    return software_ ? "sdl-software" : "sdl-hardware";
+}
+
+SDL_Texture* SdlRenderer::lookup(TextureId id) const {
+    auto found = textures_.find(id);
+    return found == textures_.end() ? nullptr : found->second.texture;
+}
+
+TextureId SdlRenderer::createTexture(int w, int h, const uint8_t* rgba) {
+    if (w <= 0 || h <= 0 || !rgba) {
+        log("SdlRenderer: bad texture %dx%d", w, h);
+        return 0;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) {
+        log("SdlRenderer: cannot make a %dx%d texture: %s", w, h, SDL_GetError());
+        return 0;
+    }
+    if (SDL_UpdateTexture(texture, nullptr, rgba, w * 4) != 0) {
+        log("SdlRenderer: cannot fill a %dx%d texture: %s", w, h, SDL_GetError());
+        SDL_DestroyTexture(texture);
+        return 0;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    TextureId id = nextId_++;
+    textures_[id] = TextureInfo{texture, w, h, false};
+    return id;
+}
+
+void SdlRenderer::destroyTexture(TextureId id) {
+    if (id == 0) return;
+    auto found = textures_.find(id);
+    if (found == textures_.end()) {
+        log("SdlRenderer: destroyTexture of unknown id %u", id);
+        return;
+    }
+    bool bound = !targetStack_.empty() && targetStack_.back().target == id;
+    SDL_DestroyTexture(found->second.texture);
+    textures_.erase(found);
+    if (bound) {
+        // Drawing goes to the frame until the target ends.
+        log("SdlRenderer: render target %u destroyed while bound", id);
+        bindCurrent();
+    }
+}
+
+void SdlRenderer::bindCurrent() {
+    SDL_Texture* target = frame_;
+    if (!targetStack_.empty()) {
+        target = lookup(targetStack_.back().target);
+        if (!target) target = frame_;
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    applyScissor();
+}
+
+void SdlRenderer::applyScissor() {
+    if (scissors_.empty()) {
+        clipAll_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect clip = toPixelRect(scissors_.back());
+    clipAll_ = clip.w <= 0 || clip.h <= 0;
+    if (!clipAll_) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::unwindTargets(const char* where) {
+    if (targetStack_.empty()) return;
+    log("SdlRenderer: %zu render targets left bound at %s", targetStack_.size(), where);
+    projection_ = targetStack_.front().projection;
+    scissors_ = targetStack_.front().scissors;
+    targetStack_.clear();
+}
+
+void SdlRenderer::beginFrame(int pixelWidth, int pixelHeight) {
+    unwindTargets("the start of a frame");
+    scissors_.clear();
+    int w = pixelWidth;
+    int h = pixelHeight;
+    if (w <= 0 || h <= 0) {
+        if (!loggedBadFrame_) log("SdlRenderer: frame size %dx%d refused", w, h);
+        loggedBadFrame_ = true;
+        w = frameWidth_;
+        h = frameHeight_;
+    }
+    if (window_) {
+        int outW = 0;
+        int outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        // A frame of another size than the window is stretched over it.
+        if (w > 0 && h > 0 && outW > 0 && outH > 0) {
+            SDL_RenderSetScale(renderer_, static_cast<float>(outW) / static_cast<float>(w),
+                               static_cast<float>(outH) / static_cast<float>(h));
+        }
+        frameWidth_ = w;
+        frameHeight_ = h;
+    } else if ((w != frameWidth_ || h != frameHeight_) && w > 0 && h > 0) {
+        resizeFrame(w, h);
+    }
+    bindCurrent();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    inFrame_ = true;
+    hadFrame_ = true;
+}
+
+void SdlRenderer::endFrame() {
+    unwindTargets("the end of a frame");
+    if (!scissors_.empty()) {
+        scissors_.clear();
+        applyScissor();
+    }
+    inFrame_ = false;
+    if (!window_) return;
+    if (keepFrame_) {
+        int w = 0;
+        int h = 0;
+        if (readFramePixels(keptFrame_, w, h)) {
+            keptWidth_ = w;
+            keptHeight_ = h;
+        }
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::applyBlend(SDL_Texture* tex, const BlendFunc& blend) {
+    auto set = [&](SDL_BlendMode mode) {
+        return tex ? SDL_SetTextureBlendMode(tex, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
+    };
+    SDL_BlendMode mode;
+    if (exactMode(blend, mode)) {
+        set(mode);
+        return;
+    }
+    SDL_BlendMode custom =
+        SDL_ComposeCustomBlendMode(toSdl(blend.src), toSdl(blend.dst), SDL_BLENDOPERATION_ADD,
+                                   toSdl(blend.src), toSdl(blend.dst), SDL_BLENDOPERATION_ADD);
+    if (set(custom) == 0) return;
+    mode = nearestMode(blend);
+    auto key = std::make_pair(static_cast<int>(blend.src), static_cast<int>(blend.dst));
+    if (warnedBlends_.insert(key).second) {
+        log("SdlRenderer: blend (%d, %d) not supported here, drawing with SDL mode %d", key.first, key.second,
+            static_cast<int>(mode));
+    }
+    set(mode);
+}
+
+void SdlRenderer::drawTriangles(const Vertex* v, int count, TextureId tex, const BlendFunc& blend) {
+    if (!v || count <= 0) return;
+    if (count % 3 != 0) {
+        log("SdlRenderer: %d vertices are not whole triangles", count);
+        count -= count % 3;
+        if (count == 0) return;
+    }
+    if (clipAll_) return;
+    SDL_Texture* texture = nullptr;
+    if (tex != 0) {
+        texture = lookup(tex);
+        if (!texture) {
+            log("SdlRenderer: drawing with unknown texture %u", tex);
+            return;
+        }
+        for (const TargetState& state : targetStack_) {
+            if (state.target == tex) {
+                log("SdlRenderer: render target %u drawn into itself", tex);
+                return;
+            }
+        }
+    }
+    std::vector<SDL_Vertex>& out = scratch_->vertices;
+    out.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Point p = projection_.apply(v[i].pos);
+        SDL_Vertex& o = out[static_cast<std::size_t>(i)];
+        o.position = SDL_FPoint{p.x, p.y};
+        o.color = SDL_Color{v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
+        // No wrapping: coordinates outside the texture take its edge.
+        o.tex_coord = SDL_FPoint{std::clamp(v[i].uv.x, 0.0f, 1.0f), std::clamp(v[i].uv.y, 0.0f, 1.0f)};
+    }
+    applyBlend(texture, blend);
+    if (SDL_RenderGeometry(renderer_, texture, out.data(), count, nullptr, 0) != 0) {
+        log("SdlRenderer: drawing %d vertices failed: %s", count, SDL_GetError());
+    }
+}
+
+void SdlRenderer::drawWideLine(const Point& a, const Point& b, const Color4F& c, float width) {
+    float dx = b.x - a.x;
+    float dy = b.y - a.y;
+    float length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0.0f) return;
+    float nx = -dy / length * width * 0.5f;
+    float ny = dx / length * width * 0.5f;
+    SDL_Color color = toSdl(c);
+    SDL_FPoint zero{0.0f, 0.0f};
+    const SDL_Vertex corners[4] = {{SDL_FPoint{a.x + nx, a.y + ny}, color, zero},
+                                   {SDL_FPoint{b.x + nx, b.y + ny}, color, zero},
+                                   {SDL_FPoint{b.x - nx, b.y - ny}, color, zero},
+                                   {SDL_FPoint{a.x - nx, a.y - ny}, color, zero}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (SDL_RenderGeometry(renderer_, nullptr, corners, 4, indices, 6) != 0) {
+        log("SdlRenderer: drawing a line failed: %s", SDL_GetError());
+    }
+}
+
+void SdlRenderer::drawLines(const Point* pts, int count, const Color4F& c, float width, bool closed) {
+    if (!pts || count <= 0 || clipAll_) return;
+    std::vector<SDL_FPoint>& points = scratch_->points;
+    points.clear();
+    for (int i = 0; i < count; ++i) {
+        Point p = projection_.apply(pts[i]);
+        points.push_back(SDL_FPoint{p.x, p.y});
+    }
+    if (closed && count > 2) points.push_back(points.front());
+    applyBlend(nullptr, kBlendAlpha);
+    if (!(width > kThinLine)) {
+        SDL_Color color = toSdl(c);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        int n = static_cast<int>(points.size());
+        int failed = n == 1 ? SDL_RenderDrawPointF(renderer_, points[0].x, points[0].y)
+                            : SDL_RenderDrawLinesF(renderer_, points.data(), n);
+        if (failed != 0) log("SdlRenderer: drawing lines failed: %s", SDL_GetError());
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        drawWideLine(Point(points[i].x, points[i].y), Point(points[i + 1].x, points[i + 1].y), c, width);
+    }
+}
+
+void SdlRenderer::pushScissor(const Rect& pixelRect) {
+    Rect clip(pixelRect.origin.x, pixelRect.origin.y, std::max(0.0f, pixelRect.size.width),
+              std::max(0.0f, pixelRect.size.height));
+    if (!scissors_.empty()) clip = intersect(clip, scissors_.back());
+    scissors_.push_back(clip);
+    applyScissor();
+}
+
+void SdlRenderer::popScissor() {
+    if (scissors_.empty()) {
+        log("SdlRenderer: popScissor without a scissor");
+        return;
+    }
+    scissors_.pop_back();
+    applyScissor();
+}
+
+TextureId SdlRenderer::createRenderTarget(int w, int h) {
+    if (w <= 0 || h <= 0) {
+        log("SdlRenderer: bad render target %dx%d", w, h);
+        return 0;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture) {
+        log("SdlRenderer: cannot make a %dx%d render target: %s", w, h, SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // A new target starts transparent.
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    TextureId id = nextId_++;
+    textures_[id] = TextureInfo{texture, w, h, true};
+    bindCurrent();
+    return id;
+}
+
+void SdlRenderer::beginRenderTarget(TextureId target, bool clear, const Color4F& clearColor) {
+    auto found = textures_.find(target);
+    if (found == textures_.end() || !found->second.target) {
+        log("SdlRenderer: beginRenderTarget of unknown target %u", target);
+        return;
+    }
+    targetStack_.push_back(TargetState{target, projection_, scissors_});
+    scissors_.clear();
+    bindCurrent();
+    if (clear) {
+        SDL_Color color = toSdl(clearColor);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderClear(renderer_);
+    }
+}
+
+void SdlRenderer::endRenderTarget() {
+    if (targetStack_.empty()) {
+        log("SdlRenderer: endRenderTarget without a target");
+        return;
+    }
+    projection_ = targetStack_.back().projection;
+    scissors_ = std::move(targetStack_.back().scissors);
+    targetStack_.pop_back();
+    bindCurrent();
+}
+
+bool SdlRenderer::readTexture(SDL_Texture* tex, int w, int h, std::vector<uint8_t>& rgba) {
+    rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    SDL_SetRenderTarget(renderer_, tex);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, rgba.data(), w * 4) == 0;
+    if (!ok) log("SdlRenderer: reading %dx%d pixels failed: %s", w, h, SDL_GetError());
+    bindCurrent();
+    return ok;
+}
+
+bool SdlRenderer::readFramePixels(std::vector<uint8_t>& rgba, int& w, int& h) {
+    bool ok = false;
+    if (frame_) {
+        w = frameWidth_;
+        h = frameHeight_;
+        ok = readTexture(frame_, w, h, rgba);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        ok = w > 0 && h > 0 && readTexture(nullptr, w, h, rgba);
+    }
+    if (!ok) return false;
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
+    return true;
+}
+
+bool SdlRenderer::readPixels(TextureId target, std::vector<uint8_t>& rgba, int& w, int& h) {
+    if (target == 0) {
+        if (!hadFrame_) {
+            log("SdlRenderer: readPixels before any frame");
+            return false;
+        }
+        if (window_ && !inFrame_ && keepFrame_ && !keptFrame_.empty()) {
+            rgba = keptFrame_;
+            w = keptWidth_;
+            h = keptHeight_;
+            return true;
+        }
+        return readFramePixels(rgba, w, h);
+    }
+    auto found = textures_.find(target);
+    if (found == textures_.end()) {
+        log("SdlRenderer: readPixels of unknown texture %u", target);
+        return false;
+    }
+    const TextureInfo info = found->second;
+    w = info.w;
+    h = info.h;
+    if (info.target) return readTexture(info.texture, w, h, rgba);
+    // A plain texture is copied into a scratch target and read there.
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) {
+        log("SdlRenderer: cannot read texture %u: %s", target, SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(info.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, info.texture, nullptr, nullptr);
+    bool ok = readTexture(copy, w, h, rgba);
+    SDL_DestroyTexture(copy);
+    bindCurrent();
+    return ok;
+}
+
+bool SdlRenderer::readFrame(Image& out) {
+    std::vector<uint8_t> rgba;
+    int w = 0;
+    int h = 0;
+    if (!readPixels(0, rgba, w, h)) return false;
+    return out.initWithRawData(w, h, rgba.data(), true);
+}
+
+}  // namespace eng

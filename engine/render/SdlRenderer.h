@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class Image;
+
+// Renderer on SDL2's 2D renderer, on a window (hardware, software fallback)
+// or off-screen in software with no display at all.
+//
+// Blend functions that SDL has no exact mode for use a custom SDL mode where
+// the backend supports it, otherwise the nearest standard mode (one log line
+// per function). Line widths are in pixels. Each render target has its own
+// scissor stack: a clip set on the frame does not apply inside a target.
+class SdlRenderer : public Renderer {
+public:
+    // A renderer for the window: hardware with vsync off (the host paces the
+    // frames), else software. Null with one log line when neither works or
+    // the window already has a renderer.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // A software renderer drawing into a w x h frame in memory; needs no
+    // display and no video init. beginFrame with another size resizes the
+    // frame (textures and render targets are kept). Null with one log line
+    // for a size <= 0.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int w, int h);
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    TextureId createTexture(int w, int h, const uint8_t* rgba) override;
+    void destroyTexture(TextureId id) override;
+    void beginFrame(int pixelWidth, int pixelHeight) override;
+    void endFrame() override;
+    void setProjection(const AffineTransform& worldToPixels) override { projection_ = worldToPixels; }
+    AffineTransform getProjection() const override { return projection_; }
+    void drawTriangles(const Vertex* v, int count, TextureId tex, const BlendFunc& blend) override;
+    void drawLines(const Point* pts, int count, const Color4F& c, float width, bool closed) override;
+    void pushScissor(const Rect& pixelRect) override;
+    void popScissor() override;
+    TextureId createRenderTarget(int w, int h) override;
+    void beginRenderTarget(TextureId target, bool clear, const Color4F& clearColor) override;
+    void endRenderTarget() override;
+    // Reads any texture, render target or not. The frame reads opaque.
+    bool readPixels(TextureId target, std::vector<uint8_t>& rgba, int& w, int& h) override;
+    const char* name() const override;
+
+    // The frame's pixels (the one being drawn, else the last one) as an
+    // image. False with one log line before the first frame.
+    bool readFrame(Image& out);
+
+    // On a window the frame is gone once presented: with this on, endFrame
+    // keeps a copy first, and readFrame after a frame reads that copy.
+    // Off-screen frames are always kept.
+    void setKeepFrame(bool keep) { keepFrame_ = keep; }
+
+    bool isOffscreen() const { return window_ == nullptr; }
+    bool isSoftware() const { return software_; }
+    // Size of the frame being drawn, or last drawn, in pixels.
+    int frameWidth() const { return frameWidth_; }
+    int frameHeight() const { return frameHeight_; }
+    // Live textures, render targets included.
+    int textureCount() const { return static_cast<int>(textures_.size()); }
+
+private:
+    struct TextureInfo {
+        SDL_Texture* texture;
+        int w;
+        int h;
+        bool target;
+    };
+    struct TargetState {
+        TextureId target;
+        AffineTransform projection;
+        std::vector<Rect> scissors;
+    };
+    struct Scratch;
+
+    SdlRenderer();
+    bool initOffscreen(int w, int h);
+    bool initWindow(SDL_Window* window);
+    bool resizeFrame(int w, int h);
+    void unwindTargets(const char* where);
+    SDL_Texture* lookup(TextureId id) const;
+    // Binds the target on top of the stack (or the frame) and its scissor.
+    void bindCurrent();
+    void applyScissor();
+    void applyBlend(SDL_Texture* tex, const BlendFunc& blend);
+    bool readTexture(SDL_Texture* tex, int w, int h, std::vector<uint8_t>& rgba);
+    bool readFramePixels(std::vector<uint8_t>& rgba, int& w, int& h);
+    void drawWideLine(const Point& a, const Point& b, const Color4F& c, float width);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;  // off-screen only
+    bool software_ = false;
+    std::unordered_map<TextureId, TextureInfo> textures_;
+    TextureId nextId_ = 1;
+    std::vector<TargetState> targetStack_;
+    std::vector<Rect> scissors_;
+    bool clipAll_ = false;
+    AffineTransform projection_;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    bool hadFrame_ = false;
+    bool inFrame_ = false;
+    bool loggedBadFrame_ = false;
+    bool keepFrame_ = false;
+    std::vector<uint8_t> keptFrame_;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    std::set<std::pair<int, int>> warnedBlends_;
+    std::unique_ptr<Scratch> scratch_;
+};
+
+}  // namespace eng

@@ -1,0 +1,487 @@
+#include "engine/scene/Node.h"
+
+#include <cmath>
+
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Director.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Touch.h"
+
+namespace eng {
+
+namespace {
+
+unsigned long long nextOrderOfArrival = 1;
+
+constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+
+uint8_t multiply(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u);
+}
+
+Color3B multiply(const Color3B& a, const Color3B& b) {
+    return Color3B(multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b));
+}
+
+Scheduler* scheduler() {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* actionManager() {
+    return Director::getInstance()->getActionManager();
+}
+
+}  // namespace
+
+Node* Node::create() {
+    return initAndAutorelease(new Node(), &Node::init);
+}
+
+Node::Node() : children_(Array::create()) {
+    children_->retain();
+}
+
+Node::~Node() {
+    if (Director* director = Director::peekInstance()) {
+        if (Scheduler* s = director->getScheduler()) s->unscheduleAllForTarget(this);
+        if (ActionManager* m = director->getActionManager()) m->removeAllActionsFromTarget(this);
+    }
+    for (Ref* obj : *children_)
+        static_cast<Node*>(obj)->setParent(nullptr);
+    children_->release();
+    safeRelease(userObject_);
+}
+
+// --- children ---------------------------------------------------------------
+
+void Node::addChild(Node* child) {
+    if (!child) {
+        log("Node::addChild: null child");
+        return;
+    }
+    addChild(child, child->zOrder_, child->tag_);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (!child) {
+        log("Node::addChild: null child");
+        return;
+    }
+    addChild(child, zOrder, child->tag_);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child) {
+        log("Node::addChild: null child");
+        return;
+    }
+    if (child == this) {
+        log("Node::addChild: a node cannot be its own child");
+        return;
+    }
+    if (child->parent_) {
+        log("Node::addChild: child already has a parent");
+        return;
+    }
+    for (Node* up = parent_; up; up = up->parent_) {
+        if (up == child) {
+            log("Node::addChild: child is an ancestor of this node");
+            return;
+        }
+    }
+    child->tag_ = tag;
+    insertChild(child, zOrder);
+    child->parent_ = this;
+    child->updateDisplayedColor(child->inheritedColor());
+    child->updateDisplayedOpacity(child->inheritedOpacity());
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int zOrder) {
+    child->zOrder_ = zOrder;
+    child->orderOfArrival_ = nextOrderOfArrival++;
+    // After every child of the same or a lower z-order.
+    std::size_t index = children_->count();
+    while (index > 0 && static_cast<Node*>(children_->objectAtIndex(index - 1))->zOrder_ > zOrder)
+        --index;
+    children_->insertObject(child, index);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    std::size_t count = children_->count();
+    for (std::size_t i = 0; i < count; ++i) {
+        Node* child = static_cast<Node*>(children_->objectAtIndex(i));
+        if (child->tag_ == tag) return child;
+    }
+    return nullptr;
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    child->retain();
+    if (running_ && child->running_) child->onExit();
+    if (cleanup) child->cleanup();
+    if (child->parent_ == this) {
+        child->parent_ = nullptr;
+        children_->removeObject(child);
+        child->updateDisplayedColor(Color3B(255, 255, 255));
+        child->updateDisplayedOpacity(255);
+    }
+    child->release();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    Node* child = getChildByTag(tag);
+    if (!child) {
+        log("Node::removeChildByTag: no child with tag %d", tag);
+        return;
+    }
+    removeChild(child, cleanup);
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    if (children_->count() == 0) return;
+    // The children's callbacks may add or remove children meanwhile; those
+    // added stay.
+    for (Ref* obj : *children_) {
+        Node* child = static_cast<Node*>(obj);
+        if (child->parent_ == this) detachChild(child, cleanup);
+    }
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!child || child->parent_ != this) {
+        log("Node::reorderChild: not a child of this node");
+        return;
+    }
+    child->retain();
+    children_->removeObject(child);
+    insertChild(child, zOrder);
+    child->release();
+}
+
+void Node::setZOrder(int zOrder) {
+    if (parent_)
+        parent_->reorderChild(this, zOrder);
+    else
+        zOrder_ = zOrder;
+}
+
+// --- life cycle -------------------------------------------------------------
+
+void Node::onEnter() {
+    running_ = true;
+    for (Ref* obj : *children_) {
+        Node* child = static_cast<Node*>(obj);
+        if (child->parent_ == this && !child->running_) child->onEnter();
+    }
+    resumeSchedulerAndActions();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    for (Ref* obj : *children_) {
+        Node* child = static_cast<Node*>(obj);
+        if (child->parent_ == this) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    running_ = false;
+    for (Ref* obj : *children_) {
+        Node* child = static_cast<Node*>(obj);
+        if (child->parent_ == this && child->running_) child->onExit();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    for (Ref* obj : *children_) {
+        Node* child = static_cast<Node*>(obj);
+        if (child->parent_ == this) child->cleanup();
+    }
+}
+
+// --- geometry ---------------------------------------------------------------
+
+void Node::setPosition(const Point& position) {
+    position_ = position;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(const Point& anchor) {
+    anchorPoint_ = anchor;
+    anchorPointInPoints_ = Point(contentSize_.width * anchor.x, contentSize_.height * anchor.y);
+    markTransformDirty();
+}
+
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchorPointForPosition_ = ignore;
+    markTransformDirty();
+}
+
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+    anchorPointInPoints_ = Point(size.width * anchorPoint_.x, size.height * anchorPoint_.y);
+    markTransformDirty();
+}
+
+void Node::setScale(float scale) {
+    scaleX_ = scaleY_ = scale;
+    markTransformDirty();
+}
+
+void Node::setScaleX(float scaleX) {
+    scaleX_ = scaleX;
+    markTransformDirty();
+}
+
+void Node::setScaleY(float scaleY) {
+    scaleY_ = scaleY;
+    markTransformDirty();
+}
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    markTransformDirty();
+}
+
+AffineTransform Node::nodeToParentTransform() const {
+    if (!transformDirty_) return transform_;
+    // parent = T(position [+ anchor when ignored]) * R(clockwise) * S * T(-anchor)
+    float c = 1.0f, s = 0.0f;
+    if (rotation_ != 0.0f) {
+        float radians = rotation_ * kDegreesToRadians;
+        c = std::cos(radians);
+        s = std::sin(radians);
+    }
+    float a = c * scaleX_;
+    float b = -s * scaleX_;
+    float cc = s * scaleY_;
+    float d = c * scaleY_;
+    Point origin = position_;
+    if (ignoreAnchorPointForPosition_) origin += anchorPointInPoints_;
+    const Point& ap = anchorPointInPoints_;
+    float tx = origin.x - (a * ap.x + cc * ap.y);
+    float ty = origin.y - (b * ap.x + d * ap.y);
+    transform_ = AffineTransform::make(a, b, cc, d, tx, ty);
+    transformDirty_ = false;
+    return transform_;
+}
+
+AffineTransform Node::parentToNodeTransform() const {
+    return nodeToParentTransform().invert();
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = t.concat(p->nodeToParentTransform());
+    return t;
+}
+
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().invert();
+}
+
+Point Node::convertToNodeSpace(const Point& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
+
+Point Node::convertToWorldSpace(const Point& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+Point Node::convertToNodeSpaceAR(const Point& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - anchorPointInPoints_;
+}
+
+Point Node::convertToWorldSpaceAR(const Point& nodePoint) const {
+    return convertToWorldSpace(nodePoint + anchorPointInPoints_);
+}
+
+Point Node::convertTouchToNodeSpace(const Touch* touch) const {
+    if (!touch) {
+        log("Node::convertTouchToNodeSpace: null touch");
+        return Point();
+    }
+    return convertToNodeSpace(touch->getLocation());
+}
+
+Point Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    if (!touch) {
+        log("Node::convertTouchToNodeSpaceAR: null touch");
+        return Point();
+    }
+    return convertToNodeSpaceAR(touch->getLocation());
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(0.0f, 0.0f, contentSize_.width, contentSize_.height));
+}
+
+// --- drawing ----------------------------------------------------------------
+
+void Node::transform() {
+    Director::getInstance()->multiplyMatrix(nodeToParentTransform());
+}
+
+void Node::visit() {
+    if (!visible_) return;
+    Director* director = Director::getInstance();
+    director->pushMatrix();
+    transform();
+    std::size_t i = 0;
+    for (; i < children_->count(); ++i) {
+        Node* child = static_cast<Node*>(children_->objectAtIndex(i));
+        if (child->zOrder_ >= 0) break;
+        child->visit();
+    }
+    draw();
+    for (; i < children_->count(); ++i)
+        static_cast<Node*>(children_->objectAtIndex(i))->visit();
+    director->popMatrix();
+}
+
+// --- colour and opacity -----------------------------------------------------
+
+Color3B Node::inheritedColor() const {
+    return parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B(255, 255, 255);
+}
+
+uint8_t Node::inheritedOpacity() const {
+    return parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255;
+}
+
+void Node::setColor(const Color3B& color) {
+    realColor_ = color;
+    updateDisplayedColor(inheritedColor());
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    realOpacity_ = opacity;
+    updateDisplayedOpacity(inheritedOpacity());
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    displayedColor_ = multiply(realColor_, parentColor);
+    updateColor();
+    if (cascadeColor_) passColorToChildren(displayedColor_);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    displayedOpacity_ = multiply(realOpacity_, parentOpacity);
+    updateColor();
+    if (cascadeOpacity_) passOpacityToChildren(displayedOpacity_);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (cascadeColor_ == enabled) return;
+    cascadeColor_ = enabled;
+    passColorToChildren(enabled ? displayedColor_ : Color3B(255, 255, 255));
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (cascadeOpacity_ == enabled) return;
+    cascadeOpacity_ = enabled;
+    passOpacityToChildren(enabled ? displayedOpacity_ : 255);
+}
+
+void Node::passColorToChildren(const Color3B& color) {
+    for (Ref* obj : *children_)
+        static_cast<Node*>(obj)->updateDisplayedColor(color);
+}
+
+void Node::passOpacityToChildren(uint8_t opacity) {
+    for (Ref* obj : *children_)
+        static_cast<Node*>(obj)->updateDisplayedOpacity(opacity);
+}
+
+// --- actions ----------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        log("Node::runAction: null action");
+        return nullptr;
+    }
+    actionManager()->addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() {
+    actionManager()->removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+    if (action) actionManager()->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    actionManager()->removeActionByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return actionManager()->getActionByTag(tag, const_cast<Node*>(this));
+}
+
+unsigned int Node::numberOfRunningActions() const {
+    return actionManager()->numberOfRunningActionsInTarget(const_cast<Node*>(this));
+}
+
+// --- timers -----------------------------------------------------------------
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler()->scheduleUpdateForTarget(this, priority, !running_);
+}
+
+void Node::unscheduleUpdate() {
+    scheduler()->unscheduleUpdateForTarget(this);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval) {
+    scheduler()->scheduleSelector(selector, this, interval, kRepeatForever, 0.0f, !running_);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
+    scheduler()->scheduleSelector(selector, this, interval, repeat, delay, !running_);
+}
+
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    scheduler()->scheduleSelector(selector, this, 0.0f, 0, delay, !running_);
+}
+
+void Node::unschedule(SEL_SCHEDULE selector) {
+    scheduler()->unscheduleSelector(selector, this);
+}
+
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return scheduler()->isScheduled(selector, const_cast<Node*>(this));
+}
+
+void Node::unscheduleAllSelectors() {
+    scheduler()->unscheduleAllForTarget(this);
+}
+
+void Node::pauseSchedulerAndActions() {
+    scheduler()->pauseTarget(this);
+    actionManager()->pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    scheduler()->resumeTarget(this);
+    actionManager()->resumeTarget(this);
+}
+
+}  // namespace eng

@@ -1,0 +1,225 @@
+#include "engine/scene/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+
+// Holds a delegate that is a Ref while it is being called.
+class Hold {
+public:
+    explicit Hold(TouchDelegate* delegate) : ref_(dynamic_cast<Ref*>(delegate)) {
+        if (ref_) ref_->retain();
+    }
+    ~Hold() {
+        if (ref_) ref_->release();
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    Ref* ref_;
+};
+
+}  // namespace
+
+TouchDispatcher::TouchDispatcher() : event_(new Event()) {}
+
+TouchDispatcher::~TouchDispatcher() {
+    for (auto& handler : handlers_)
+        handler->removed = true;
+    for (auto& entry : touches_)
+        entry.second->release();
+    event_->release();
+}
+
+TouchDispatcher::Handler* TouchDispatcher::findLive(const TouchDelegate* delegate) const {
+    for (auto& handler : handlers_)
+        if (handler->delegate == delegate) return handler.get();
+    return nullptr;
+}
+
+void TouchDispatcher::sortHandlers() {
+    std::stable_sort(handlers_.begin(), handlers_.end(),
+                     [](const std::shared_ptr<Handler>& a, const std::shared_ptr<Handler>& b) {
+                         if (a->priority != b->priority) return a->priority < b->priority;
+                         return a->order > b->order;
+                     });
+}
+
+void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
+                                          bool swallowsTouches) {
+    if (!delegate) {
+        log("TouchDispatcher: addTargetedDelegate with a null delegate");
+        return;
+    }
+    if (findLive(delegate)) {
+        log("TouchDispatcher: delegate %p is already registered", static_cast<void*>(delegate));
+        return;
+    }
+    auto handler = std::make_shared<Handler>();
+    handler->delegate = delegate;
+    handler->priority = priority;
+    handler->swallows = swallowsTouches;
+    handler->order = nextOrder_++;
+    handler->removed = false;
+    handlers_.push_back(handler);
+    sortHandlers();
+}
+
+void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
+    if (!delegate) return;
+    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
+        if ((*it)->delegate == delegate) {
+            (*it)->removed = true;
+            handlers_.erase(it);
+            return;
+        }
+    }
+}
+
+void TouchDispatcher::removeAllDelegates() {
+    for (auto& handler : handlers_)
+        handler->removed = true;
+    handlers_.clear();
+}
+
+void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
+    Handler* handler = findLive(delegate);
+    if (!handler) {
+        log("TouchDispatcher: setPriority for a delegate that is not registered");
+        return;
+    }
+    handler->priority = priority;
+    sortHandlers();
+}
+
+bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
+    return findLive(delegate) != nullptr;
+}
+
+int TouchDispatcher::getPriority(const TouchDelegate* delegate) const {
+    Handler* handler = findLive(delegate);
+    return handler ? handler->priority : 0;
+}
+
+std::vector<TouchDelegate*> TouchDispatcher::delegatesInOrder() const {
+    std::vector<TouchDelegate*> out;
+    for (auto& handler : handlers_)
+        out.push_back(handler->delegate);
+    return out;
+}
+
+void TouchDispatcher::touchesBegan(const std::vector<TouchInput>& touches) {
+    dispatch(Phase::Began, touches);
+}
+
+void TouchDispatcher::touchesMoved(const std::vector<TouchInput>& touches) {
+    dispatch(Phase::Moved, touches);
+}
+
+void TouchDispatcher::touchesEnded(const std::vector<TouchInput>& touches) {
+    dispatch(Phase::Ended, touches);
+}
+
+void TouchDispatcher::touchesCancelled(const std::vector<TouchInput>& touches) {
+    dispatch(Phase::Cancelled, touches);
+}
+
+void TouchDispatcher::cancelAllTouches() {
+    std::vector<TouchInput> down;
+    for (auto& entry : touches_) {
+        Point p = entry.second->getLocationInView();
+        down.push_back(TouchInput{entry.first, p.x, p.y});
+    }
+    if (!down.empty()) dispatch(Phase::Cancelled, down);
+}
+
+void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& inputs) {
+    if (!dispatchEvents_) return;
+    // Touch objects of this event, each held until the event is over.
+    std::vector<Touch*> touches;
+    for (const TouchInput& input : inputs) {
+        auto it = touches_.find(input.id);
+        if (phase == Phase::Began) {
+            if (it != touches_.end()) {
+                log("TouchDispatcher: touch %d began while already down", input.id);
+                continue;
+            }
+            Touch* touch = new Touch();
+            touch->setTouchInfo(input.id, input.x, input.y);
+            touches_[input.id] = touch;
+            touch->retain();
+            touches.push_back(touch);
+        } else {
+            if (it == touches_.end()) {
+                log("TouchDispatcher: touch %d is not down", input.id);
+                continue;
+            }
+            Touch* touch = it->second;
+            touch->setTouchInfo(input.id, input.x, input.y);
+            touch->retain();
+            touches.push_back(touch);
+            if (phase == Phase::Ended || phase == Phase::Cancelled) {
+                touches_.erase(it);
+                touch->release();
+            }
+        }
+    }
+    if (touches.empty()) return;
+
+    ++dispatchDepth_;
+    std::vector<std::shared_ptr<Handler>> handlers = handlers_;
+    for (Touch* touch : touches)
+        dispatchOne(phase, touch, handlers);
+    --dispatchDepth_;
+
+    for (Touch* touch : touches)
+        touch->release();
+}
+
+void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
+                                  const std::vector<std::shared_ptr<Handler>>& handlers) {
+    const int id = touch->getID();
+    for (const auto& handler : handlers) {
+        if (handler->removed) continue;
+        if (phase == Phase::Began) {
+            bool claimed;
+            {
+                Hold hold(handler->delegate);
+                claimed = handler->delegate->ccTouchBegan(touch, event_);
+            }
+            if (claimed && !handler->removed) {
+                handler->claimed.insert(id);
+                if (handler->swallows) return;
+            } else if (claimed && handler->swallows) {
+                return;
+            }
+            continue;
+        }
+        if (!handler->claimed.count(id)) continue;
+        if (phase != Phase::Moved) handler->claimed.erase(id);
+        {
+            Hold hold(handler->delegate);
+            switch (phase) {
+                case Phase::Moved:
+                    handler->delegate->ccTouchMoved(touch, event_);
+                    break;
+                case Phase::Ended:
+                    handler->delegate->ccTouchEnded(touch, event_);
+                    break;
+                case Phase::Cancelled:
+                    handler->delegate->ccTouchCancelled(touch, event_);
+                    break;
+                case Phase::Began:
+                    break;
+            }
+        }
+        if (handler->swallows) return;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/scene/Touch.h"
+
+namespace eng {
+
+class TouchDelegate {
+public:
+    virtual ~TouchDelegate() = default;
+};
+
+// Receives touches one by one. A delegate that returns true from
+// ccTouchBegan claims the touch and gets its moves and its end or cancel.
+class TargetedTouchDelegate : public TouchDelegate {
+public:
+    virtual bool ccTouchBegan(Touch* touch, Event* event) {
+        (void)touch;
+        (void)event;
+        return false;
+    }
+    virtual void ccTouchMoved(Touch* touch, Event* event) {
+        (void)touch;
+        (void)event;
+    }
+    virtual void ccTouchEnded(Touch* touch, Event* event) {
+        (void)touch;
+        (void)event;
+    }
+    virtual void ccTouchCancelled(Touch* touch, Event* event) {
+        (void)touch;
+        (void)event;
+    }
+};
+
+// A touch as the host reports it: id and position in pixels (top-left
+// origin, y down).
+struct TouchInput {
+    int id;
+    float x;
+    float y;
+};
+
+// Targeted touch dispatch.
+//
+// Delegates are asked in order of priority (lower first) and, at equal
+// priority, the most recently added first. A claim (ccTouchBegan true) binds
+// the touch to the delegate: its moves, end or cancel go to the delegates that
+// claimed it, in the same order. A swallowing delegate that claims a touch
+// hides it from the delegates after it.
+//
+// Delegates are not retained: a delegate must be removed before it dies
+// (Layer does it in onExit and in its destructor). A delegate that is a Ref
+// holds one extra reference while it is being called. Adding, removing or
+// re-adding delegates during a dispatch is safe: each event is dispatched to
+// the delegates registered when it began, minus those removed since; a
+// delegate added (or re-added) meanwhile is asked from the next event on.
+// Main thread only.
+class TouchDispatcher {
+public:
+    TouchDispatcher();
+    ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+
+    // A delegate already registered is refused with a log line.
+    void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
+    void removeDelegate(TouchDelegate* delegate);
+    void removeAllDelegates();
+    void setPriority(int priority, TouchDelegate* delegate);
+
+    // Host entry points: each call is one event carrying a set of touches.
+    // Beginning an id that is already down, or moving/ending one that is not,
+    // is ignored with a log line.
+    void touchesBegan(const std::vector<TouchInput>& touches);
+    void touchesMoved(const std::vector<TouchInput>& touches);
+    void touchesEnded(const std::vector<TouchInput>& touches);
+    void touchesCancelled(const std::vector<TouchInput>& touches);
+    // Cancels every touch that is down (sent to its claimers).
+    void cancelAllTouches();
+
+    // When disabled, the touch entry points do nothing.
+    void setDispatchEvents(bool enabled) { dispatchEvents_ = enabled; }
+    bool isDispatchEvents() const { return dispatchEvents_; }
+    bool isDispatching() const { return dispatchDepth_ > 0; }
+
+    bool hasDelegate(const TouchDelegate* delegate) const;
+    // Priority of a registered delegate; 0 when it is not registered.
+    int getPriority(const TouchDelegate* delegate) const;
+    // Registered delegates in dispatch order.
+    std::vector<TouchDelegate*> delegatesInOrder() const;
+    int delegateCount() const { return static_cast<int>(handlers_.size()); }
+    // Touches currently down.
+    int activeTouchCount() const { return static_cast<int>(touches_.size()); }
+
+private:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    struct Handler {
+        TargetedTouchDelegate* delegate;
+        int priority;
+        bool swallows;
+        unsigned long long order;
+        bool removed;
+        std::set<int> claimed;
+    };
+    void dispatch(Phase phase, const std::vector<TouchInput>& touches);
+    void dispatchOne(Phase phase, Touch* touch, const std::vector<std::shared_ptr<Handler>>& handlers);
+    void sortHandlers();
+    Handler* findLive(const TouchDelegate* delegate) const;
+
+    std::vector<std::shared_ptr<Handler>> handlers_;
+    std::map<int, Touch*> touches_;
+    Event* event_;
+    unsigned long long nextOrder_ = 1;
+    int dispatchDepth_ = 0;
+    bool dispatchEvents_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,131 @@
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/PictureFixture.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+using eng::Image;
+
+class EngineImageTest : public picturetest::PictureFixture {
+protected:
+    // A picture written through SDL in a format Image does not write itself.
+    std::string writeSdlPicture(const std::string& name, Uint32 format, bool jpeg) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, format);
+        EXPECT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 200, 100, 50));
+        std::string file = path(name);
+        int result = jpeg ? IMG_SaveJPG(surface, file.c_str(), 95) : IMG_SavePNG(surface, file.c_str());
+        EXPECT_EQ(result, 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+        return file;
+    }
+};
+
+TEST_F(EngineImageTest, PngRoundTripKeepsStraightPixelsAndAlpha) {
+    // Transparent and half-transparent pixels keep their colour: nothing is
+    // premultiplied on the way.
+    const uint8_t pixels[3 * 2 * 4] = {
+        255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 255,
+    };
+    Image* source = Image::create();
+    ASSERT_TRUE(source->initWithRawData(3, 2, pixels));
+    const std::string file = path("round.png");
+    ASSERT_TRUE(source->saveToFile(file));
+
+    Image* fromFile = Image::create();
+    ASSERT_TRUE(fromFile->initWithImageFile(file));
+    std::vector<uint8_t> bytes = eng::FileUtils::getInstance()->getFileData(file);
+    Image* fromBytes = Image::create();
+    ASSERT_TRUE(fromBytes->initWithImageData(bytes));
+
+    for (Image* loaded : {fromFile, fromBytes}) {
+        EXPECT_EQ(loaded->getWidth(), 3);
+        EXPECT_EQ(loaded->getHeight(), 2);
+        EXPECT_TRUE(loaded->hasAlpha());
+        ASSERT_EQ(loaded->getDataLength(), sizeof(pixels));
+        EXPECT_EQ(std::vector<uint8_t>(loaded->getData(), loaded->getData() + sizeof(pixels)),
+                  std::vector<uint8_t>(pixels, pixels + sizeof(pixels)));
+    }
+}
+
+TEST_F(EngineImageTest, OpaqueFormatsDecodeToOpaqueRgba) {
+    struct Case {
+        const char* name;
+        Uint32 format;
+        bool jpeg;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"rgb.png", SDL_PIXELFORMAT_RGB24, false, 0},
+        {"photo.jpg", SDL_PIXELFORMAT_RGB24, true, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = writeSdlPicture(c.name, c.format, c.jpeg);
+        Image* image = Image::create();
+        ASSERT_TRUE(image->initWithImageFile(file));
+        EXPECT_EQ(image->getWidth(), 8);
+        EXPECT_EQ(image->getHeight(), 8);
+        EXPECT_FALSE(image->hasAlpha());
+        const uint8_t* last = image->getData() + image->getDataLength() - 4;
+        EXPECT_NEAR(last[0], 200, c.tolerance);
+        EXPECT_NEAR(last[1], 100, c.tolerance);
+        EXPECT_NEAR(last[2], 50, c.tolerance);
+        EXPECT_EQ(last[3], 255);
+    }
+}
+
+TEST_F(EngineImageTest, BadFilesFailWithOneLogLine) {
+    const std::string png = writePng("good.png", 4, 4);
+    std::string truncated = writableDir().read("good.png").substr(0, 30);
+    writeText("empty.png", "");
+    writeText("text.png", "this is not a picture at all");
+    writeText("cut.png", truncated);
+    const std::string files[] = {path("missing.png"), path("empty.png"), path("text.png"), path("cut.png"),
+                                 writablePath()};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        eng::LogCapture capture;
+        Image* image = Image::create();
+        EXPECT_FALSE(image->initWithImageFile(file));
+        EXPECT_EQ(capture.count(), 1u);
+        EXPECT_TRUE(image->isEmpty());
+    }
+}
+
+TEST_F(EngineImageTest, BadDataFailsWithOneLogLine) {
+    const uint8_t garbage[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const uint8_t rgba[4] = {1, 2, 3, 4};
+    eng::LogCapture capture;
+    Image* image = Image::create();
+    EXPECT_FALSE(image->initWithImageData(nullptr, 0));
+    EXPECT_EQ(capture.count(), 1u);
+    EXPECT_FALSE(image->initWithImageData(garbage, sizeof(garbage)));
+    EXPECT_EQ(capture.count(), 2u);
+    EXPECT_FALSE(image->initWithRawData(0, 1, rgba));
+    EXPECT_EQ(capture.count(), 3u);
+    EXPECT_FALSE(image->saveToFile(path("never.png")));
+    EXPECT_EQ(capture.count(), 4u);
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(path("never.png")));
+}
+
+TEST_F(EngineImageTest, RelativeSavePathGoesUnderTheWritableFolder) {
+    const uint8_t rgba[4] = {9, 8, 7, 255};
+    Image* image = Image::create();
+    ASSERT_TRUE(image->initWithRawData(1, 1, rgba));
+    ASSERT_TRUE(image->saveToFile("shot.png"));
+    Image* loaded = Image::create();
+    ASSERT_TRUE(loaded->initWithImageFile(path("shot.png")));
+    EXPECT_EQ(loaded->getData()[0], 9);
+}
+
+}  // namespace

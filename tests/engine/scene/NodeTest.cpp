@@ -1,0 +1,552 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
+#include "support/EngineFixture.h"
+#include "support/FrameStepper.h"
+#include "support/NodeQuery.h"
+
+namespace {
+
+using eng::AffineTransform;
+using eng::Node;
+using eng::Point;
+using eng::Rect;
+using eng::Size;
+using testsupport::FrameStepper;
+using testsupport::NodeQuery;
+
+// A node that writes its life cycle, drawing and timer calls into a journal.
+class Recorder : public Node {
+public:
+    static Recorder* create(std::vector<std::string>* journal, const std::string& name) {
+        return eng::initAndAutorelease(new Recorder(journal, name), &Recorder::init);
+    }
+    ~Recorder() override {
+        if (destroyed) *destroyed = true;
+    }
+
+    void onEnter() override {
+        journal_->push_back(name_ + ".enter");
+        Node::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        journal_->push_back(name_ + ".entered");
+        Node::onEnterTransitionDidFinish();
+    }
+    void onExit() override {
+        journal_->push_back(name_ + ".exit");
+        if (onExitHook) onExitHook();
+        Node::onExit();
+    }
+    void draw() override {
+        journal_->push_back(name_ + ".draw");
+        drawTransform = eng::Director::getInstance()->getCurrentTransform();
+    }
+    void update(float) override { ++updates; }
+    void tick(float) {
+        ++ticks;
+        if (onTick) onTick();
+    }
+
+    int updates = 0;
+    int ticks = 0;
+    int colorUpdates = 0;
+    bool* destroyed = nullptr;
+    AffineTransform drawTransform;
+    std::function<void()> onTick;
+    std::function<void()> onExitHook;
+
+protected:
+    void updateColor() override { ++colorUpdates; }
+
+private:
+    Recorder(std::vector<std::string>* journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
+    std::vector<std::string>* journal_;
+    std::string name_;
+};
+
+class EngineNodeTest : public testsupport::EngineFixture {
+protected:
+    Recorder* rec(const std::string& name) { return Recorder::create(&journal_, name); }
+    std::vector<std::string> tagsOf(Node* parent) {
+        std::vector<std::string> out;
+        for (eng::Ref* obj : *parent->getChildren())
+            out.push_back(std::to_string(static_cast<Node*>(obj)->getTag()));
+        return out;
+    }
+    std::vector<std::string> journal_;
+};
+
+Node* tagged(int tag) {
+    Node* n = Node::create();
+    n->setTag(tag);
+    return n;
+}
+
+TEST_F(EngineNodeTest, ChildrenAreOrderedByZThenArrival) {
+    Node* parent = Node::create();
+    ASSERT_NE(parent->getChildren(), nullptr);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+
+    Node* b = tagged(2);
+    parent->addChild(tagged(1), 1);
+    parent->addChild(b, 0);
+    parent->addChild(tagged(3), -1);
+    parent->addChild(tagged(4), 0);
+    EXPECT_EQ(tagsOf(parent), (std::vector<std::string>{"3", "2", "4", "1"}));
+
+    // A reorder counts as a new arrival within the z-order.
+    parent->reorderChild(b, 0);
+    EXPECT_EQ(tagsOf(parent), (std::vector<std::string>{"3", "4", "2", "1"}));
+    parent->getChildByTag(3)->setZOrder(5);
+    EXPECT_EQ(tagsOf(parent), (std::vector<std::string>{"4", "2", "1", "3"}));
+    EXPECT_EQ(parent->getChildByTag(3)->getZOrder(), 5);
+}
+
+TEST_F(EngineNodeTest, AddChildRefusesBadChildrenWithALogLine) {
+    Node* root = Node::create();
+    Node* child = Node::create();
+    Node* other = Node::create();
+    root->addChild(child);
+    eng::LogCapture capture;
+    root->addChild(nullptr);
+    other->addChild(child);  // already has a parent
+    root->addChild(root);
+    child->addChild(root);  // would make a cycle
+    EXPECT_EQ(capture.count(), 4u);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    EXPECT_EQ(other->getChildrenCount(), 0u);
+    EXPECT_EQ(child->getParent(), root);
+    EXPECT_EQ(root->getParent(), nullptr);
+}
+
+TEST_F(EngineNodeTest, TagsFindAndRemoveChildren) {
+    Node* root = Node::create();
+    Node* first = Node::create();
+    root->addChild(first, 0, 7);
+    root->addChild(Node::create(), 0, 7);
+    EXPECT_EQ(root->getChildByTag(7), first);
+    EXPECT_EQ(root->getChildByTag(8), nullptr);
+    eng::LogCapture capture;
+    root->removeChildByTag(8, true);
+    EXPECT_EQ(capture.count(), 1u);
+    root->removeChildByTag(7, true);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    EXPECT_NE(root->getChildByTag(7), first);
+}
+
+struct TransformCase {
+    const char* name;
+    Point position;
+    Point anchor;
+    Size size;
+    float scaleX, scaleY, rotation;
+    bool ignoreAnchor;
+    Point local;
+    Point expected;
+};
+
+class EngineNodeTransform : public EngineNodeTest, public ::testing::WithParamInterface<TransformCase> {};
+
+TEST_P(EngineNodeTransform, MapsLocalPointsToTheParent) {
+    const TransformCase& c = GetParam();
+    Node* n = Node::create();
+    n->setContentSize(c.size);
+    n->setAnchorPoint(c.anchor);
+    n->setPosition(c.position);
+    n->setScaleX(c.scaleX);
+    n->setScaleY(c.scaleY);
+    n->setRotation(c.rotation);
+    n->ignoreAnchorPointForPosition(c.ignoreAnchor);
+    Point got = n->nodeToParentTransform().apply(c.local);
+    EXPECT_NEAR(got.x, c.expected.x, 1e-3) << c.name;
+    EXPECT_NEAR(got.y, c.expected.y, 1e-3) << c.name;
+    Point back = n->parentToNodeTransform().apply(c.expected);
+    EXPECT_NEAR(back.x, c.local.x, 1e-3) << c.name;
+    EXPECT_NEAR(back.y, c.local.y, 1e-3) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineNodeTransforms, EngineNodeTransform,
+    ::testing::Values(
+        TransformCase{"translate", {10, 20}, {0, 0}, {0, 0}, 1, 1, 0, false, {1, 2}, {11, 22}},
+        TransformCase{
+            "anchor_centre_corner", {200, 100}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, false, {0, 0}, {150, 75}},
+        TransformCase{"anchor_centre_anchor",
+                      {200, 100},
+                      {0.5f, 0.5f},
+                      {100, 50},
+                      1,
+                      1,
+                      0,
+                      false,
+                      {50, 25},
+                      {200, 100}},
+        TransformCase{
+            "scale_about_anchor", {200, 100}, {0.5f, 0.5f}, {100, 50}, 2, 2, 0, false, {0, 0}, {100, 50}},
+        TransformCase{"rotation_is_clockwise_x", {0, 0}, {0, 0}, {0, 0}, 1, 1, 90, false, {10, 0}, {0, -10}},
+        TransformCase{"rotation_is_clockwise_y", {0, 0}, {0, 0}, {0, 0}, 1, 1, 90, false, {0, 10}, {10, 0}},
+        TransformCase{"rotation_about_anchor",
+                      {200, 100},
+                      {0.5f, 0.5f},
+                      {100, 50},
+                      1,
+                      1,
+                      90,
+                      false,
+                      {100, 25},
+                      {200, 50}},
+        TransformCase{"ignore_anchor", {10, 20}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, true, {0, 0}, {10, 20}},
+        TransformCase{
+            "ignore_anchor_scaled", {0, 0}, {0.5f, 0.5f}, {100, 50}, 2, 2, 0, true, {0, 0}, {-50, -25}},
+        TransformCase{"mirror_x", {100, 0}, {0, 0}, {0, 0}, -1, 1, 0, false, {10, 5}, {90, 5}},
+        TransformCase{"scale_y_only", {0, 0}, {0, 1}, {10, 10}, 1, 3, 0, false, {0, 0}, {0, -30}}),
+    [](const ::testing::TestParamInfo<TransformCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EngineNodeTest, WorldConversionsFollowEveryAncestor) {
+    Node* root = Node::create();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    root->setPosition(5, 5);
+    parent->setPosition(100, 100);
+    parent->setScale(2.0f);
+    child->setContentSize(Size(20, 10));
+    child->setAnchorPoint(Point(0.5f, 0.5f));
+    child->setPosition(10, 10);
+    child->setRotation(90);
+    root->addChild(parent);
+    parent->addChild(child);
+
+    // The anchor sits at the child's position: (5 + 100 + 2 * 10, 5 + 100 + 2 * 10).
+    Point anchorWorld = child->convertToWorldSpaceAR(Point());
+    EXPECT_NEAR(anchorWorld.x, 125.0f, 1e-3);
+    EXPECT_NEAR(anchorWorld.y, 125.0f, 1e-3);
+    EXPECT_NEAR(NodeQuery::worldPosition(child).x, 125.0f, 1e-3);
+    // The content's right edge, 10 points right of the anchor, turns clockwise to below it, doubled.
+    Point right = child->convertToWorldSpace(Point(20, 5));
+    EXPECT_NEAR(right.x, 125.0f, 1e-3);
+    EXPECT_NEAR(right.y, 105.0f, 1e-3);
+    Point back = child->convertToNodeSpace(right);
+    EXPECT_NEAR(back.x, 20.0f, 1e-3);
+    EXPECT_NEAR(back.y, 5.0f, 1e-3);
+    Point ar = child->convertToNodeSpaceAR(right);
+    EXPECT_NEAR(ar.x, 10.0f, 1e-3);
+    EXPECT_NEAR(ar.y, 0.0f, 1e-3);
+
+    // Rotated by 90: a 20x10 box becomes 10x20 in the parent.
+    Rect box = child->boundingBox();
+    EXPECT_NEAR(box.origin.x, 5.0f, 1e-3);
+    EXPECT_NEAR(box.origin.y, 0.0f, 1e-3);
+    EXPECT_NEAR(box.size.width, 10.0f, 1e-3);
+    EXPECT_NEAR(box.size.height, 20.0f, 1e-3);
+}
+
+TEST_F(EngineNodeTest, TouchesConvertIntoNodeSpace) {
+    Node* n = Node::create();
+    n->setContentSize(Size(100, 100));
+    n->setAnchorPoint(Point(0.5f, 0.5f));
+    n->setPosition(300, 200);
+    eng::Touch* touch = new eng::Touch();
+    // Pixel y runs down: pixel (310, 640 - 220) is design (310, 220) on the 960x640 frame.
+    touch->setTouchInfo(1, 310, 420);
+    Point p = n->convertTouchToNodeSpace(touch);
+    Point ar = n->convertTouchToNodeSpaceAR(touch);
+    touch->release();
+    EXPECT_NEAR(p.x, 60.0f, 1e-3);
+    EXPECT_NEAR(p.y, 70.0f, 1e-3);
+    EXPECT_NEAR(ar.x, 10.0f, 1e-3);
+    EXPECT_NEAR(ar.y, 20.0f, 1e-3);
+}
+
+TEST_F(EngineNodeTest, LifeCycleReachesEveryChild) {
+    eng::Scene* scene = runScene();
+    Recorder* parent = rec("p");
+    Recorder* child = rec("c");
+    parent->addChild(child);
+    EXPECT_TRUE(journal_.empty());
+    scene->addChild(parent);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"p.enter", "c.enter", "p.entered", "c.entered"}));
+    EXPECT_TRUE(parent->isRunning());
+    EXPECT_TRUE(child->isRunning());
+
+    journal_.clear();
+    Recorder* late = rec("late");
+    parent->addChild(late);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"late.enter", "late.entered"}));
+
+    journal_.clear();
+    parent->removeFromParentAndCleanup(true);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"p.exit", "c.exit", "late.exit"}));
+    EXPECT_FALSE(child->isRunning());
+}
+
+TEST_F(EngineNodeTest, TimersRunOnlyWhileTheNodeIsRunning) {
+    eng::Scene* scene = runScene();
+    Recorder* n = rec("n");
+    n->retain();
+    n->scheduleUpdate();
+    n->schedule(schedule_selector(Recorder::tick), 0.5f);
+    FrameStepper frames(0.1f);
+    frames.frames(10);
+    EXPECT_EQ(n->updates, 0);
+    EXPECT_EQ(n->ticks, 0);
+
+    scene->addChild(n);
+    frames.frames(7);
+    EXPECT_EQ(n->updates, 7);
+    EXPECT_EQ(n->ticks, 1);
+
+    // Out of the tree without cleanup: paused with its time kept.
+    n->removeFromParentAndCleanup(false);
+    frames.frames(20);
+    EXPECT_EQ(n->updates, 7);
+    EXPECT_TRUE(n->isScheduled(schedule_selector(Recorder::tick)));
+    scene->addChild(n);
+    frames.frames(3);
+    EXPECT_EQ(n->ticks, 2);
+    EXPECT_EQ(n->updates, 10);
+
+    // With cleanup: gone for good.
+    n->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(n->isScheduled(schedule_selector(Recorder::tick)));
+    scene->addChild(n);
+    frames.frames(10);
+    EXPECT_EQ(n->ticks, 2);
+    EXPECT_EQ(n->updates, 10);
+    n->release();
+}
+
+TEST_F(EngineNodeTest, CleanupStopsActionsAndTimersOfTheWholeSubtree) {
+    eng::Scene* scene = runScene();
+    Recorder* parent = rec("p");
+    Recorder* child = rec("c");
+    parent->addChild(child);
+    scene->addChild(parent);
+    child->runAction(eng::MoveBy::create(10.0f, Point(100, 0)));
+    child->scheduleUpdate();
+    parent->retain();
+    EXPECT_EQ(child->numberOfRunningActions(), 1u);
+    parent->removeFromParentAndCleanup(true);
+    EXPECT_EQ(child->numberOfRunningActions(), 0u);
+    scene->addChild(parent);
+    FrameStepper().frames(5);
+    EXPECT_EQ(child->updates, 0);
+    EXPECT_EQ(child->getPosition(), Point());
+    parent->release();
+}
+
+TEST_F(EngineNodeTest, ActionsOfANodeOutsideTheTreeWaitForItToEnter) {
+    eng::Scene* scene = runScene();
+    Node* n = Node::create();
+    n->runAction(eng::MoveBy::create(1.0f, Point(60, 0)));
+    FrameStepper frames(0.1f);
+    frames.frames(5);
+    EXPECT_EQ(n->getPosition(), Point());
+    scene->addChild(n);
+    frames.frames(5);
+    EXPECT_NEAR(n->getPositionX(), 30.0f, 1e-3);
+}
+
+TEST_F(EngineNodeTest, NodeMayRemoveItselfFromItsOwnTimer) {
+    eng::Scene* scene = runScene();
+    bool destroyed = false;
+    Recorder* n = rec("n");
+    n->destroyed = &destroyed;
+    scene->addChild(n);
+    n->onTick = [n] { n->removeFromParentAndCleanup(true); };
+    n->schedule(schedule_selector(Recorder::tick), 0.0f);
+    FrameStepper().frames(3);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(EngineNodeTest, RemoveAllChildrenSurvivesCallbacksThatRemoveSiblings) {
+    eng::Scene* scene = runScene();
+    Recorder* a = rec("a");
+    Recorder* b = rec("b");
+    Recorder* c = rec("c");
+    scene->addChild(a);
+    scene->addChild(b);
+    scene->addChild(c);
+    a->onExitHook = [scene, b] { scene->removeChild(b, true); };
+    journal_.clear();
+    scene->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"a.exit", "b.exit", "c.exit"}));
+    EXPECT_EQ(b->getParent(), nullptr);
+}
+
+TEST_F(EngineNodeTest, OpacityAndColourCascadeWhereTheParentSaysSo) {
+    Node* parent = Node::create();
+    Recorder* child = rec("c");
+    Node* grandchild = Node::create();
+    parent->addChild(child);
+    child->addChild(grandchild);
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(128);
+    child->setOpacity(128);
+    EXPECT_EQ(child->getOpacity(), 128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);  // the child does not cascade
+
+    child->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 64);
+    parent->setOpacity(255);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 128);
+    parent->setOpacity(0);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 0);
+    parent->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 128);
+
+    parent->setCascadeColorEnabled(true);
+    parent->setColor(eng::Color3B(255, 128, 0));
+    int before = child->colorUpdates;
+    child->setColor(eng::Color3B(128, 255, 255));
+    EXPECT_EQ(child->getColor(), eng::Color3B(128, 255, 255));
+    EXPECT_EQ(child->getDisplayedColor(), eng::Color3B(128, 128, 0));
+    EXPECT_GT(child->colorUpdates, before);
+
+    // Joining and leaving a cascading parent.
+    Node* joiner = Node::create();
+    joiner->setColor(eng::Color3B(255, 255, 255));
+    parent->addChild(joiner);
+    EXPECT_EQ(joiner->getDisplayedColor(), eng::Color3B(255, 128, 0));
+    joiner->removeFromParent();
+    EXPECT_EQ(joiner->getDisplayedColor(), eng::Color3B(255, 255, 255));
+}
+
+TEST_F(EngineNodeTest, VisitDrawsBehindChildrenFirstAndSkipsHiddenSubtrees) {
+    eng::Scene* scene = runScene();
+    Recorder* parent = rec("p");
+    Recorder* front = rec("front");
+    Recorder* back = rec("back");
+    Recorder* hidden = rec("hidden");
+    Recorder* underHidden = rec("underHidden");
+    parent->setPosition(100, 50);
+    parent->setScale(2.0f);
+    front->setPosition(10, 0);
+    hidden->setVisible(false);
+    hidden->addChild(underHidden);
+    parent->addChild(front, 1);
+    parent->addChild(hidden, 0);
+    parent->addChild(back, -1);
+    scene->addChild(parent);
+    journal_.clear();
+    step();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"back.draw", "p.draw", "front.draw"}));
+    // draw() sees its node's world transform.
+    EXPECT_TRUE(front->drawTransform.equals(front->nodeToWorldTransform()));
+    Point origin = front->drawTransform.apply(Point());
+    EXPECT_FLOAT_EQ(origin.x, 120.0f);
+    EXPECT_FLOAT_EQ(origin.y, 50.0f);
+    EXPECT_FALSE(NodeQuery::isEffectivelyVisible(underHidden));
+    EXPECT_TRUE(NodeQuery::isEffectivelyVisible(front));
+}
+
+TEST_F(EngineNodeTest, UserObjectIsRetainedUntilReplacedOrDestroyed) {
+    Node* holder = Node::create();
+    Node* payload = Node::create();
+    unsigned before = payload->retainCount();
+    holder->setUserObject(payload);
+    EXPECT_EQ(payload->retainCount(), before + 1);
+    holder->setUserObject(nullptr);
+    EXPECT_EQ(payload->retainCount(), before);
+    holder->setUserObject(payload);
+    int data = 3;
+    holder->setUserData(&data);
+    EXPECT_EQ(holder->getUserData(), &data);
+    EXPECT_EQ(holder->getUserObject(), payload);
+}
+
+TEST_F(EngineNodeTest, ScenesAndLayersFillTheWindowFromTheirCorner) {
+    eng::Layer* layer = eng::Layer::create();
+    eng::Scene* scene = eng::Scene::create();
+    for (Node* n : {static_cast<Node*>(layer), static_cast<Node*>(scene)}) {
+        EXPECT_EQ(n->getContentSize(), Size(960, 640));
+        EXPECT_TRUE(n->isIgnoreAnchorPointForPosition());
+        EXPECT_EQ(n->getAnchorPoint(), Point(0.5f, 0.5f));
+        EXPECT_EQ(n->boundingBox(), Rect(0, 0, 960, 640));
+    }
+}
+
+// Keeps the vertices it is handed.
+class VertexRecorder : public eng::NullRenderer {
+public:
+    void drawTriangles(const eng::Vertex* v, int count, eng::TextureId tex,
+                       const eng::BlendFunc& blend) override {
+        NullRenderer::drawTriangles(v, count, tex, blend);
+        vertices.assign(v, v + count);
+    }
+    std::vector<eng::Vertex> vertices;
+};
+
+TEST_F(EngineNodeTest, LayerColorDrawsOneQuadInWorldPointsWithItsDisplayedColour) {
+    auto* recorder = new VertexRecorder();
+    director()->setRenderer(std::unique_ptr<eng::Renderer>(recorder));
+    eng::Scene* scene = runScene();
+    Node* holder = Node::create();
+    holder->setPosition(100, 100);
+    holder->setCascadeOpacityEnabled(true);
+    holder->setOpacity(128);
+    eng::LayerColor* layer = eng::LayerColor::create(eng::Color4B(10, 20, 30, 200), 40, 20);
+    layer->setPosition(5, 5);
+    holder->addChild(layer);
+    scene->addChild(holder);
+    recorder->resetCounters();
+    step();
+    ASSERT_EQ(recorder->drawTrianglesCalls(), 1);
+    ASSERT_EQ(recorder->vertices.size(), 6u);
+    EXPECT_EQ(recorder->lastTexture(), 0u);
+    EXPECT_EQ(recorder->lastBlend(), eng::kBlendAlpha);
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const eng::Vertex& v : recorder->vertices) {
+        EXPECT_EQ(v.color, eng::Color4B(10, 20, 30, 100));
+        minX = std::min(minX, v.pos.x);
+        minY = std::min(minY, v.pos.y);
+        maxX = std::max(maxX, v.pos.x);
+        maxY = std::max(maxY, v.pos.y);
+    }
+    EXPECT_EQ(Rect(minX, minY, maxX - minX, maxY - minY), Rect(105, 105, 40, 20));
+
+    layer->changeWidth(0);
+    recorder->resetCounters();
+    step();
+    EXPECT_EQ(recorder->drawTrianglesCalls(), 0);
+    layer->changeWidthAndHeight(10, 10);
+    layer->setOpacity(0);
+    step();
+    EXPECT_EQ(recorder->drawTrianglesCalls(), 0);
+}
+
+TEST_F(EngineNodeTest, DumpNamesTypesAndTags) {
+    Node* root = Node::create();
+    root->setTag(1);
+    root->addChild(eng::LayerColor::create(eng::Color4B(1, 2, 3, 4)), 0, 2);
+    std::string dump = NodeQuery::dump(root);
+    EXPECT_NE(dump.find("Node tag=1"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("  LayerColor tag=2"), std::string::npos) << dump;
+    EXPECT_EQ(NodeQuery::byTagPath(root, {2}), root->getChildByTag(2));
+    EXPECT_EQ(NodeQuery::byTagPath(root, {2, 5}), nullptr);
+    EXPECT_EQ(NodeQuery::findFirst<eng::LayerColor>(root), root->getChildByTag(2));
+    EXPECT_EQ(NodeQuery::tagPath(root->getChildByTag(2)), "1/2");
+}
+
+}  // namespace

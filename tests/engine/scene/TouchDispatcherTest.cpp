@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Layer.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "support/EngineFixture.h"
+#include "support/TouchInjector.h"
+
+namespace {
+
+using eng::Event;
+using eng::Point;
+using eng::Touch;
+using eng::TouchDispatcher;
+using testsupport::TouchInjector;
+
+// A layer that claims touches when told to and writes every call into a journal.
+class Probe : public eng::Layer {
+public:
+    static Probe* create(std::vector<std::string>* journal, const std::string& name, bool claims) {
+        return eng::initAndAutorelease(new Probe(journal, name, claims), &Probe::init);
+    }
+    ~Probe() override {
+        if (destroyed) *destroyed = true;
+    }
+
+    bool ccTouchBegan(Touch* touch, Event*) override {
+        note("began", touch);
+        if (onBegan) onBegan(touch);
+        return claims;
+    }
+    void ccTouchMoved(Touch* touch, Event*) override {
+        note("moved", touch);
+        lastMove = touch->getLocation();
+        if (onMoved) onMoved(touch);
+    }
+    void ccTouchEnded(Touch* touch, Event*) override {
+        note("ended", touch);
+        if (onEnded) onEnded(touch);
+    }
+    void ccTouchCancelled(Touch* touch, Event*) override { note("cancelled", touch); }
+    void registerWithTouchDispatcher() override {
+        ++registrations;
+        Layer::registerWithTouchDispatcher();
+    }
+
+    bool claims;
+    int registrations = 0;
+    bool* destroyed = nullptr;
+    Point lastMove;
+    std::function<void(Touch*)> onBegan, onMoved, onEnded;
+
+private:
+    Probe(std::vector<std::string>* journal, std::string name, bool c)
+        : claims(c), journal_(journal), name_(std::move(name)) {}
+    void note(const char* what, Touch* touch) {
+        journal_->push_back(name_ + "." + what + (touch->getID() ? std::to_string(touch->getID()) : ""));
+    }
+    std::vector<std::string>* journal_;
+    std::string name_;
+};
+
+class EngineTouchTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene_ = runScene();
+    }
+    // A running, touch-enabled probe layer.
+    Probe* probe(const std::string& name, int priority, bool claims, bool swallows = true) {
+        Probe* p = Probe::create(&journal_, name, claims);
+        p->setTouchPriority(priority);
+        p->setSwallowsTouches(swallows);
+        p->setTouchEnabled(true);
+        scene_->addChild(p);
+        return p;
+    }
+    TouchDispatcher* dispatcher() { return director()->getTouchDispatcher(); }
+
+    eng::Scene* scene_ = nullptr;
+    std::vector<std::string> journal_;
+    TouchInjector touches_;
+};
+
+TEST_F(EngineTouchTest, LowerPriorityFirstThenMostRecentlyAdded) {
+    probe("a0", 0, false);
+    probe("b0", 0, false);
+    probe("menu", -128, false);
+    probe("screen", -129, false);
+    probe("c0", 0, false);
+    touches_.begin(0, Point(10, 10));
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"screen.began", "menu.began", "c0.began", "b0.began", "a0.began"}));
+}
+
+TEST_F(EngineTouchTest, ClaimerGetsMovesAndEndAndASwallowingClaimHidesTheTouch) {
+    probe("behind", 0, true);
+    probe("claimer", -1, true, true);
+    probe("first", -2, false);
+    touches_.begin(0, Point(10, 10));
+    touches_.move(0, Point(20, 10));
+    touches_.end(0, Point(30, 10));
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"first.began", "claimer.began", "claimer.moved", "claimer.ended"}));
+}
+
+TEST_F(EngineTouchTest, NonSwallowingClaimLetsLaterDelegatesClaimToo) {
+    probe("behind", 0, true);
+    probe("watcher", -1, true, false);
+    touches_.begin(0, Point(10, 10));
+    touches_.move(0, Point(20, 10));
+    touches_.cancel(0, Point(20, 10));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"watcher.began", "behind.began", "watcher.moved",
+                                                  "behind.moved", "watcher.cancelled", "behind.cancelled"}));
+    EXPECT_EQ(dispatcher()->activeTouchCount(), 0);
+}
+
+TEST_F(EngineTouchTest, TwoTouchesAtOnceGoToTheirOwnClaimers) {
+    Probe* left = probe("left", 0, true);
+    Probe* right = probe("right", -1, true);
+    // right claims only touches on the right half.
+    right->onBegan = [right](Touch* t) { right->claims = t->getLocation().x > 480; };
+    touches_.beginMany({{1, Point(100, 100)}, {2, Point(800, 100)}});
+    journal_.clear();
+    touches_.moveMany({{1, Point(110, 100)}, {2, Point(810, 120)}});
+    touches_.endMany({{2, Point(810, 120)}, {1, Point(110, 100)}});
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"left.moved1", "right.moved2", "right.ended2", "left.ended1"}));
+    EXPECT_EQ(left->lastMove, Point(110, 100));
+    EXPECT_EQ(right->lastMove, Point(810, 120));
+}
+
+TEST_F(EngineTouchTest, DelegatesAddedDuringADispatchWaitForTheNextEvent) {
+    Probe* first = probe("first", 0, false);
+    Probe* added = Probe::create(&journal_, "added", true);
+    added->setTouchEnabled(true);
+    first->onBegan = [this, added](Touch*) {
+        if (!added->getParent()) scene_->addChild(added);
+    };
+    touches_.begin(1, Point(10, 10));
+    touches_.end(1, Point(10, 10));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"first.began1"}));
+    journal_.clear();
+    touches_.begin(2, Point(10, 10));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"added.began2"}));
+}
+
+TEST_F(EngineTouchTest, DelegateRemovedDuringADispatchIsCalledNoMoreEvenWhenFreed) {
+    Probe* killer = probe("killer", -1, false);
+    Probe* victim = probe("victim", 0, true);
+    bool destroyed = false;
+    victim->destroyed = &destroyed;
+    step();  // the scene holds the only reference now
+    killer->onBegan = [victim](Touch*) { victim->removeFromParentAndCleanup(true); };
+    touches_.begin(0, Point(10, 10));
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"killer.began"}));
+    EXPECT_EQ(dispatcher()->delegateCount(), 1);
+}
+
+TEST_F(EngineTouchTest, ReRegisteringDuringADispatchPutsTheDelegateFirstAfterIt) {
+    Probe* older = probe("older", 0, false);
+    probe("newer", 0, false);
+    older->onBegan = [older](Touch*) {
+        older->setTouchEnabled(false);
+        older->setTouchEnabled(true);
+    };
+    touches_.begin(1, Point(10, 10));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"newer.began1", "older.began1"}));
+    journal_.clear();
+    older->onBegan = nullptr;
+    touches_.begin(2, Point(10, 10));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"older.began2", "newer.began2"}));
+}
+
+TEST_F(EngineTouchTest, ClaimerMayRemoveAndFreeItselfOnEnd) {
+    Probe* p = probe("p", 0, true);
+    bool destroyed = false;
+    p->destroyed = &destroyed;
+    p->onEnded = [p](Touch*) { p->removeFromParentAndCleanup(true); };
+    step();  // the scene holds the only reference now
+    touches_.tap(Point(10, 10));
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(dispatcher()->delegateCount(), 0);
+}
+
+TEST_F(EngineTouchTest, LayersAreRegisteredOnlyWhileRunning) {
+    Probe* p = Probe::create(&journal_, "p", true);
+    p->setTouchPriority(-129);
+    p->setTouchEnabled(true);
+    EXPECT_FALSE(dispatcher()->hasDelegate(p));
+    EXPECT_EQ(p->registrations, 0);
+    scene_->addChild(p);
+    EXPECT_TRUE(dispatcher()->hasDelegate(p));
+    EXPECT_EQ(dispatcher()->getPriority(p), -129);
+    EXPECT_EQ(p->registrations, 1);
+    p->retain();
+    p->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(dispatcher()->hasDelegate(p));
+    scene_->addChild(p);
+    EXPECT_EQ(p->registrations, 2);
+    p->setTouchEnabled(false);
+    EXPECT_FALSE(dispatcher()->hasDelegate(p));
+    p->release();
+}
+
+TEST_F(EngineTouchTest, TouchesCarryTheirLocations) {
+    Probe* p = probe("p", 0, true);
+    Point start, previous, location, delta, inView;
+    p->onMoved = [&](Touch* t) {
+        start = t->getStartLocation();
+        previous = t->getPreviousLocation();
+        location = t->getLocation();
+        delta = t->getDelta();
+        inView = t->getLocationInView();
+    };
+    touches_.begin(3, Point(100, 100));
+    touches_.move(3, Point(110, 105));
+    touches_.move(3, Point(130, 100));
+    EXPECT_EQ(start, Point(100, 100));
+    EXPECT_EQ(previous, Point(110, 105));
+    EXPECT_EQ(location, Point(130, 100));
+    EXPECT_EQ(delta, Point(20, -5));
+    EXPECT_EQ(inView, Point(130, 540));
+}
+
+TEST_F(EngineTouchTest, DesignPointsUnderShowAllWithBarsOnEitherSide) {
+    struct Case {
+        float frameW, frameH;
+        Point pixel, design;
+    };
+    const Case cases[] = {
+        {1280, 640, {160, 640}, {0, 0}},  // bars left and right, 160 px each
+        {1280, 640, {1120, 0}, {960, 640}}, {1280, 640, {640, 320}, {480, 320}},
+        {960, 800, {0, 720}, {0, 0}},  // bars above and below, 80 px each
+        {960, 800, {960, 80}, {960, 640}},  {1920, 1280, {960, 640}, {480, 320}},  // scale 2
+    };
+    probe("p", 0, false);
+    for (const Case& c : cases) {
+        view()->setFrameSize(c.frameW, c.frameH);
+        Point got;
+        static_cast<Probe*>(scene_->getChildren()->lastObject())->onBegan = [&](Touch* t) {
+            got = t->getLocation();
+        };
+        touches_.beginPixel(9, c.pixel);
+        touches_.cancelPixel(9, c.pixel);
+        EXPECT_NEAR(got.x, c.design.x, 1e-3) << c.frameW << "x" << c.frameH;
+        EXPECT_NEAR(got.y, c.design.y, 1e-3) << c.frameW << "x" << c.frameH;
+    }
+}
+
+TEST_F(EngineTouchTest, BadTouchSequencesAreIgnoredWithALogLine) {
+    probe("p", 0, true);
+    eng::LogCapture capture;
+    touches_.move(5, Point(1, 1));
+    touches_.end(5, Point(1, 1));
+    touches_.begin(6, Point(1, 1));
+    touches_.begin(6, Point(2, 2));
+    EXPECT_EQ(capture.count(), 3u);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"p.began6"}));
+    eng::TargetedTouchDelegate plain;
+    dispatcher()->addTargetedDelegate(&plain, 0, true);
+    dispatcher()->addTargetedDelegate(&plain, 0, true);
+    EXPECT_EQ(capture.count(), 4u);
+    dispatcher()->removeDelegate(&plain);
+}
+
+TEST_F(EngineTouchTest, EndingTheDirectorCancelsTouchesAndDropsDelegates) {
+    probe("p", 0, true);
+    touches_.begin(1, Point(1, 1));
+    director()->end();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"p.began1", "p.cancelled1"}));
+    EXPECT_EQ(dispatcher()->activeTouchCount(), 0);
+    EXPECT_EQ(dispatcher()->delegateCount(), 0);
+    EXPECT_TRUE(director()->isEnded());
+}
+
+}  // namespace
