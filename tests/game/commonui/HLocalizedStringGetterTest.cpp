@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string plist(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body +
+           "</dict>\n</plist>\n";
+}
+
+class GameLocalizedTextTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        HLocalizedStringGetter::reset();
+    }
+    void TearDown() override {
+        HLocalizedStringGetter::reset();
+        EngineFixture::TearDown();
+    }
+
+    // Puts a list of the given entries in front of the shipped one.
+    void replaceList(const std::string& body) {
+        ASSERT_TRUE(update_.write("LocalizedString.plist", plist(body)));
+        eng::FileUtils::getInstance()->addSearchPath(update_.path(), true);
+    }
+
+    testsupport::TempDir update_;
+};
+
+TEST_F(GameLocalizedTextTest, ShippedListAnswersWholeCaseSensitiveKeys) {
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"OK", "OK"},           {"Cancel", "Cancel"}, {"NOT", "None"}, {"NOT2", "None yet"},
+        {"ok", ""},             {"NO", ""},           {"NOT ", ""},    {"", ""},
+        {"CheckVersion", "Checking for updates (%d)"},
+    };
+    eng::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const char* text = HLocalizedStringGetter::getStringByKey(c.key);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text, c.text);
+    }
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey(nullptr), "");
+    EXPECT_EQ(log.count(), 0u);
+}
+
+TEST_F(GameLocalizedTextTest, ListIsReadOnceUntilReset) {
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("OK"), "OK");
+    replaceList("<key>OK</key><string>Fine</string>\n<key>Extra</key><string>New</string>\n");
+    // A missing key does not read the file again.
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("Extra"), "");
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("OK"), "OK");
+
+    HLocalizedStringGetter::reset();
+    HLocalizedStringGetter::reset();
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("OK"), "Fine");
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("Extra"), "New");
+    // The replaced list is the whole list: shipped keys it lacks are missing.
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("Cancel"), "");
+}
+
+TEST_F(GameLocalizedTextTest, TextStaysReadableAcrossResetUntilTheFrameEnds) {
+    const char* before = HLocalizedStringGetter::getStringByKey("Prompt");
+    const std::string copy = before;
+    replaceList("<key>Prompt</key><string>Changed</string>\n");
+    HLocalizedStringGetter::reset();
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("Prompt"), "Changed");
+    EXPECT_EQ(std::string(before), copy);  // read under ASan: not freed yet
+    eng::AutoreleasePool::getInstance()->drain();
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("Prompt"), "Changed");
+}
+
+TEST_F(GameLocalizedTextTest, MissingOrBrokenListGivesEmptyTextsWithOneLogLine) {
+    const char* const bodies[] = {nullptr, "not a property list", "<plist><array/></plist>"};
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body ? body : "(no file)");
+        testsupport::TempDir folder;
+        if (body) {
+            ASSERT_TRUE(folder.write("LocalizedString.plist", body));
+        }
+        eng::FileUtils::getInstance()->setSearchPaths({folder.path()});
+        HLocalizedStringGetter::reset();
+        eng::LogCapture log;
+        for (int i = 0; i < 3; ++i) EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("OK"), "");
+        EXPECT_EQ(log.count(), 1u);
+    }
+}
+
+TEST_F(GameLocalizedTextTest, NonStringValuesAreEmpty) {
+    replaceList("<key>Number</key><integer>5</integer>\n<key>List</key><array><string>a</string></array>\n");
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("Number"), "");
+    EXPECT_STREQ(HLocalizedStringGetter::getStringByKey("List"), "");
+}
+
+TEST_F(GameLocalizedTextTest, FormatsAreCheckedAgainstTheirArguments) {
+    struct Case {
+        const char* format;
+        const char* kinds;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"%d/%d", "ii", true},          {"Lv.%d", "i", true},         {"%s:  %d%s", "sis", true},
+        {"100%% done", "", true},       {"%5.2f%%", "f", true},       {"%-3s|%03d", "si", true},
+        {"%u %x %c", "iii", true},      {"%ld %lld", "lL", true},     {"%hd", "i", true},
+        {"plain", "", true},            {"%d", "", false},            {"plain", "i", false},
+        {"%s", "i", false},             {"%d", "s", false},           {"%d %d", "i", false},
+        {"%d%n", "i", false},           {"%*d", "ii", false},         {"%1$d", "i", false},
+        {"%.*f", "if", false},          {"50%", "", false},           {"%Lf", "f", false},
+        {"%ls", "s", false},            {"%zu", "i", false},          {"%lld", "l", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " / " + c.kinds);
+        EXPECT_EQ(HLocalizedStringGetter::formatFits(c.format, c.kinds), c.fits);
+    }
+}
+
+TEST_F(GameLocalizedTextTest, ReplacedTextThatDoesNotFitFallsBackToTheSafeForm) {
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("ShowPage", 2, 5), "2/5");
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("CheckVersion", 3), "Checking for updates (3)");
+
+    replaceList(
+        "<key>ShowPage</key><string>Page %s of %n</string>\n"
+        "<key>CheckVersion</key><string>%d%% checked</string>\n"
+        "<key>Greeting</key><string>Hello %s, level %d</string>\n");
+    HLocalizedStringGetter::reset();
+    eng::LogCapture log;
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("ShowPage", 2, 5), "Page %s of %n 2 5");
+    EXPECT_EQ(log.count(), 1u);
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("CheckVersion", 40), "40% checked");
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("Greeting", "Ann", 7L), "Hello %s, level %d Ann 7");
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("Greeting", static_cast<const char*>(nullptr), 7),
+              "Hello , level 7");
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("Missing", 1.5), " 1.5");
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("Missing"), "");
+}
+
+}  // namespace
