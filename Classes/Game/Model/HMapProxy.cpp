@@ -1,0 +1,17 @@
+#include "Game/Model/HMapProxy.h"
+
+#include "Game/Model/Map.h"
+
+const char* const HMapProxy::NAME = "HMapProxy";
+
+HMapProxy::HMapProxy() : mvc::Proxy(NAME) {
+    Map* map = Map::create();
+    map->retain();
+    setData(map);
+}
+
+HMapProxy::~HMapProxy() {
+    if (Map* map = getMap()) map->release();
+}
+
+Map* HMapProxy::getMap() const { return static_cast<Map*>(getData()); }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Game/View/CreatureItem.h"
+
+// The board visual of a player or a robot.
+class ActorItem : public CreatureItem {
+public:
+    static ActorItem* create() { return eng::autoreleased(new ActorItem()); }
+    int getType() const override { return 2; }
+};

@@ -1,0 +1,55 @@
+#include "Game/View/ItemManger.h"
+
+#include "Game/View/ActorItem.h"
+#include "Game/View/MagicItem.h"
+#include "Game/View/MonsterItem.h"
+#include "engine/base/Array.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+namespace {
+
+constexpr float kTickInterval = 1.0f / 60.0f;
+
+}  // namespace
+
+ItemManger::~ItemManger() {
+    if (scheduled_) {
+        eng::Director::getInstance()->getScheduler()->unscheduleSelector(
+            schedule_selector(ItemManger::onTick), this);
+    }
+    eng::safeRelease(items_);
+}
+
+bool ItemManger::create() {
+    timeTick_ = 0;
+    setItems(eng::Array::create());
+    eng::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(ItemManger::onTick), this,
+                                                                   kTickInterval, false);
+    scheduled_ = true;
+    return true;
+}
+
+void ItemManger::setItems(eng::Array* items) { eng::safeAssign(items_, items); }
+
+IMapItem* ItemManger::createItem(int type, int kind) {
+    IMapItem* item = nullptr;
+    switch (type) {
+        case 1: item = MonsterItem::create(); break;
+        case 2: item = ActorItem::create(); break;
+        case 4: item = MagicItem::create(kind); break;
+        default: return nullptr;
+    }
+    if (!items_) setItems(eng::Array::create());
+    items_->addObject(item);
+    return item;
+}
+
+void ItemManger::onTick(float dt) {
+    (void)dt;
+    ++timeTick_;
+    if (!items_) return;
+    for (eng::Ref* object : *items_) {
+        if (static_cast<IMapItem*>(object)->isDead()) items_->removeObject(object);
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Game/View/CreatureItem.h"
+
+// The board visual of a monster.
+class MonsterItem : public CreatureItem {
+public:
+    static MonsterItem* create() { return eng::autoreleased(new MonsterItem()); }
+    int getType() const override { return 1; }
+};

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "Game/Model/MagicContext.h"
+#include "Game/View/CreatureItem.h"
+#include "Game/View/ItemManger.h"
+#include "Game/View/MagicItem.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class GameItemMangerTest : public testsupport::EngineFixture {};
+
+TEST_F(GameItemMangerTest, CreateStartsTheTickAndKeepsEveryItemUntilDestroyed) {
+    auto* manager = new ItemManger();
+    EXPECT_EQ(manager->getTimeTick(), 0);
+    EXPECT_EQ(manager->getItems(), nullptr);
+    ASSERT_TRUE(manager->create());
+    ASSERT_NE(manager->getItems(), nullptr);
+
+    struct Case {
+        int type;
+        int kind;
+        int boardType;
+    };
+    const Case cases[] = {{1, 0, 1}, {2, 0, 2}, {4, 1, 0}, {4, 2, 0}, {4, 3, 0}, {4, 4, 0}, {4, 8, 0}};
+    for (const Case& c : cases) {
+        IMapItem* item = manager->createItem(c.type, c.kind);
+        ASSERT_NE(item, nullptr) << c.type << "," << c.kind;
+        EXPECT_EQ(item->getType(), c.boardType);
+        if (c.type == 4) {
+            auto* magic = dynamic_cast<MagicItem*>(item);
+            ASSERT_NE(magic, nullptr);
+            EXPECT_EQ(magic->getKind(), c.kind);
+        }
+    }
+    EXPECT_EQ(manager->createItem(3, 0), nullptr);
+    EXPECT_EQ(manager->getItems()->count(), 7u);
+
+    step(1.0f / 60.0f);
+    step(1.0f / 60.0f);
+    EXPECT_EQ(manager->getTimeTick(), 2);
+
+    static_cast<IMapItem*>(manager->getItems()->objectAtIndex(0))->destroy();
+    step(1.0f / 60.0f);
+    EXPECT_EQ(manager->getItems()->count(), 6u);
+
+    manager->release();
+    step(1.0f / 60.0f);  // the tick is gone with the manager
+}
+
+TEST_F(GameItemMangerTest, CreatureVisualKeepsWhatTheBoardCommandsSet) {
+    ItemManger manager;
+    manager.create();
+    auto* monster = static_cast<CreatureItem*>(manager.createItem(1, 0));
+    auto* actor = static_cast<CreatureItem*>(manager.createItem(2, 0));
+
+    int look[6] = {1, 3, 10, 11, 12, 13};
+    actor->onCommand(0, 1, look);
+    EXPECT_EQ(actor->getLook(), (std::vector<int>{1, 3, 10, 11, 12, 13}));
+    monster->onCommand(0, 1, eng::String::create("goblin"));
+    EXPECT_EQ(monster->getModelName(), "goblin");
+
+    std::uint16_t cell[2] = {7, 2};
+    monster->onCommand(1, 1, cell);
+    EXPECT_EQ(monster->getTilePos(), eng::Point(7, 2));
+    const int values[][2] = {{2, 5}, {3, 1}, {4, 30}, {5, 0xFF0000}, {6, 44}, {7, 0x00FF00}, {11, 7}};
+    for (const auto& v : values) {
+        int value = v[1];
+        EXPECT_EQ(monster->onCommand(1, v[0], &value), 0);
+    }
+    EXPECT_EQ(monster->getMovement(), 5);
+    EXPECT_EQ(monster->getSide(), 1);
+    EXPECT_EQ(monster->getAttack(), 30);
+    EXPECT_EQ(monster->getAttackColor(), 0xFF0000);
+    EXPECT_EQ(monster->getLife(), 44);
+    EXPECT_EQ(monster->getLifeColor(), 0x00FF00);
+    EXPECT_EQ(monster->getTerrainState(), 7);
+
+    eng::Point target(9, 3);
+    monster->onCommand(3, 4, &target);
+    EXPECT_EQ(monster->getTilePos(), target);
+    EXPECT_EQ(monster->getDirection(), 4);
+
+    monster->onCommand(7, 1, eng::String::create("poison"));
+    monster->onCommand(7, 1, eng::String::create("burn"));
+    monster->onCommand(8, 1, eng::String::create("poison"));
+    ASSERT_EQ(monster->getStatusIcons().size(), 1u);
+    EXPECT_EQ(monster->getStatusIcons().begin()->second, "burn");
+
+    int first = monster->onCommand(11, 0, eng::String::create("glow"));
+    int second = monster->onCommand(11, 0, eng::String::create("smoke"));
+    EXPECT_GT(first, 0);
+    EXPECT_NE(first, second);
+    monster->onCommand(12, 0, &first);
+    ASSERT_EQ(monster->getEffects().size(), 1u);
+    EXPECT_EQ(monster->getEffects().begin()->second, "smoke");
+
+    monster->onCommand(13, 0, eng::String::create("aura"));
+    EXPECT_EQ(monster->getAura(), "aura");
+
+    // Null data never crashes.
+    for (int command = 0; command <= 13; ++command) {
+        if (command != 10) monster->onCommand(command, 1, nullptr);
+    }
+
+    EXPECT_FALSE(monster->isDead());
+    monster->onCommand(10, 0, nullptr);
+    EXPECT_TRUE(monster->isDead());
+}
+
+TEST_F(GameItemMangerTest, MagicItemCopiesItsContext) {
+    ItemManger manager;
+    manager.create();
+    IMapItem* target = manager.createItem(1, 0);
+    auto* magic = static_cast<MagicItem*>(manager.createItem(4, 3));
+    MagicContext* context = MagicContext::create();
+    context->setTarget(target);
+    context->setStartPos(eng::Point(1, 2));
+    context->setEndPos(eng::Point(3, 4));
+    context->setCheckID(77);
+    EXPECT_FALSE(magic->create(nullptr));
+    ASSERT_TRUE(magic->create(context));
+    magic->start();
+    EXPECT_TRUE(magic->isStarted());
+    EXPECT_EQ(magic->getTarget(), target);
+    EXPECT_EQ(magic->getStartPos(), eng::Point(1, 2));
+    EXPECT_EQ(magic->getEndPos(), eng::Point(3, 4));
+    EXPECT_EQ(magic->getCheckID(), 77);
+
+    auto* terrain = static_cast<MagicItem*>(manager.createItem(4, 4));
+    std::uint16_t cell[2] = {11, 3};
+    terrain->onCommand(1, 1, cell);
+    terrain->onCommand(0, 1, eng::String::create("rock"));
+    EXPECT_EQ(terrain->getTilePos(), eng::Point(11, 3));
+    EXPECT_EQ(terrain->getLookName(), "rock");
+}
+
+}  // namespace
