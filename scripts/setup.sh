@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
+  clang libclang-rt-14-dev
 )
 
 missing=()

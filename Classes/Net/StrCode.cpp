@@ -112,8 +112,10 @@ int isUTF8(const char* bytes, int count) {
             if ((lead != 0xC2 && lead != 0xC3) || !isTrail(p[i + 1])) return 0;
             i += 2;
         } else {
+            // Cut off by the end: the bytes that are there must still be trail bytes.
+            if (i + 1 < count && !isTrail(p[i + 1])) return 0;
             if (i + 2 >= count) return 1;
-            if (!isTrail(p[i + 1]) || !isTrail(p[i + 2])) return 0;
+            if (!isTrail(p[i + 2])) return 0;
             i += 3;
         }
     }

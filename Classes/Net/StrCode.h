@@ -12,7 +12,8 @@ int StrCodeTraslate(std::string& s, const char* to, const char* from);
 
 // 1 when the bytes pass the narrow UTF-8 test (two-byte sequences only with the
 // lead bytes C2 and C3, three-byte sequences, no four-byte ones), else 0. A
-// sequence cut off by the end of the data passes.
+// sequence cut off by the end of the data passes when the bytes it has are
+// right.
 int isUTF8(const char* bytes, int count);
 
 // Leaves s alone and returns 1 when isUTF8 accepts it; otherwise converts it

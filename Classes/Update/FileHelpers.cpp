@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -23,12 +25,8 @@ bool isDirectory(const std::string& path) {
 
 bool createDirectory(const std::string& path) {
     if (path.empty()) return false;
-    // The mode is set with chmod rather than by clearing the process's
-    // file-creation mask, which other threads creating files rely on.
-    if (::mkdir(path.c_str(), 0777) == 0) {
-        ::chmod(path.c_str(), 0777);
-        return true;
-    }
+    // The file-creation mask applies: no folder others may write into.
+    if (::mkdir(path.c_str(), 0777) == 0) return true;
     return errno == EEXIST && isDirectory(path);
 }
 
@@ -158,6 +156,12 @@ bool unCompress(const std::string& zipPath) {
             break;
         }
         std::string target = destination + name;
+        std::error_code sameError;
+        if (std::filesystem::equivalent(target, zipPath, sameError)) {
+            eng::log("refusing zip entry %s of %s: it would overwrite the archive", name.c_str(), zipPath.c_str());
+            ok = false;
+            break;
+        }
         if (name.back() == '/') {
             if (!createDirectory(target)) {
                 eng::log("can not create directory %s", target.c_str());

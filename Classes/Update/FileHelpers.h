@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Makes one directory (mode 0777, the file-creation mask cleared for the call).
+// Makes one directory (mode 0777 less the file-creation mask).
 // True when it was made or already existed.
 bool createDirectory(const std::string& path);
 
@@ -21,6 +21,7 @@ bool renameFile(const std::string& from, const std::string& to);
 bool isSafeRelativePath(const std::string& name);
 
 // Unpacks a zip archive into the directory that holds it. Entries with an
-// absolute name or a ".." component are refused and the archive fails.
+// absolute name or a ".." component, or naming the archive itself, are refused
+// and the archive fails.
 // Entries written before a failure stay.
 bool unCompress(const std::string& zipPath);

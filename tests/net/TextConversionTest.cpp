@@ -145,6 +145,8 @@ TEST(NetTextConversion, Utf8Test) {
         {"two-byte lead in the last byte", "abc\xC3", 1},
         {"three-byte lead in the last byte", "abc\xE3", 1},
         {"three-byte lead with one byte after it", "abc\xE3\x81", 1},
+        {"three-byte lead cut off after a non-trail", "abc\xE3\x41", 0},
+        {"three-byte lead cut off after a lead", "abc\xE3\xE3", 0},
         {"cut-off after a bad sequence", "\xC4\x80\xE3", 0},
     };
     for (const Case& c : cases) {

@@ -27,16 +27,24 @@ TEST(UpdateDownloadFiles, CreateFullDirectorMakesTheWholeChain) {
     EXPECT_FALSE(createFullDirector(blocked));
 }
 
-TEST(UpdateDownloadFiles, CreateDirectoryMakesOneLevelWithFullMode) {
-    testsupport::TempDir dir;
-    mode_t old = ::umask(022);
-    EXPECT_TRUE(createDirectory(dir.file("one")));
-    EXPECT_EQ(022u, ::umask(old));  // the process's mask is left alone
-    struct stat info;
-    ASSERT_EQ(0, ::stat(dir.file("one").c_str(), &info));
-    EXPECT_EQ(0777u, info.st_mode & 0777);
-    EXPECT_TRUE(createDirectory(dir.file("one")));
-    EXPECT_FALSE(createDirectory(dir.file("missing/two")));
+TEST(UpdateDownloadFiles, CreateDirectoryMakesOneLevelUnderTheUmask) {
+    // No folder of the writable directory is open to other local users.
+    const struct {
+        mode_t mask;
+        mode_t mode;
+    } cases[] = {{022, 0755}, {077, 0700}, {002, 0775}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        testsupport::TempDir dir;
+        mode_t old = ::umask(c.mask);
+        EXPECT_TRUE(createDirectory(dir.file("one")));
+        EXPECT_EQ(c.mask, ::umask(old));  // the process's mask is left alone
+        struct stat info;
+        ASSERT_EQ(0, ::stat(dir.file("one").c_str(), &info));
+        EXPECT_EQ(c.mode, info.st_mode & 0777);
+        EXPECT_TRUE(createDirectory(dir.file("one")));
+        EXPECT_FALSE(createDirectory(dir.file("missing/two")));
+    }
 }
 
 TEST(UpdateDownloadFiles, DeleteAndRename) {

@@ -93,6 +93,20 @@ TEST_F(UpdateZipUnpack, RefusesEntriesLeavingTheArchiveDirectory) {
     }
 }
 
+TEST_F(UpdateZipUnpack, RefusesAnEntryNamingTheArchiveItself) {
+    for (const std::string& name : {std::string("update.zip"), std::string("./update.zip"), std::string(".//update.zip")}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(writeZip(archive(), {{"first.txt", "kept"}, {name, "not a zip any more"}}));
+        const std::string before = dir.read("pkg/update.zip");
+        eng::LogCapture log;
+
+        EXPECT_FALSE(unCompress(archive()));
+
+        EXPECT_EQ(before, dir.read("pkg/update.zip"));
+        EXPECT_TRUE(log.contains("refusing zip entry " + name));
+    }
+}
+
 TEST_F(UpdateZipUnpack, BrokenArchivesFailWithALogLine) {
     struct Case {
         const char* what;
