@@ -10,6 +10,30 @@
 
 std::atomic<bool> CInetAddress::RetrieveNames(false);
 
+namespace {
+
+std::atomic<CInetAddress::Resolver> g_resolver(&CInetAddress::systemResolver);
+
+}  // namespace
+
+bool CInetAddress::systemResolver(const std::string& host, in_addr& address) {
+    addrinfo hints = {};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    bool resolved = false;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) == 0 && found) {
+        address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+        resolved = true;
+    }
+    if (found) freeaddrinfo(found);
+    return resolved;
+}
+
+CInetAddress::Resolver CInetAddress::setResolver(Resolver resolver) {
+    return g_resolver.exchange(resolver ? resolver : &CInetAddress::systemResolver);
+}
+
 CInetAddress::CInetAddress() : address_(), valid_(false) {
     address_.sin_family = AF_INET;
 }
@@ -21,16 +45,7 @@ CInetAddress::CInetAddress(const char* host, int port) : host_(host ? host : "")
         valid_ = true;
         return;
     }
-    addrinfo hints = {};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (!host_.empty() && getaddrinfo(host_.c_str(), nullptr, &hints, &found) == 0 && found) {
-        const sockaddr_in* first = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
-        address_.sin_addr = first->sin_addr;
-        valid_ = true;
-    }
-    if (found) freeaddrinfo(found);
+    if (!host_.empty()) valid_ = g_resolver.load()(host_, address_.sin_addr);
     if (!valid_) throw ESocket(("Hostname resolution failed for " + host_).c_str(), false);
 }
 

@@ -11,10 +11,19 @@ public:
     // When true, setSockAddr looks the host name up by address.
     static std::atomic<bool> RetrieveNames;
 
+    // Looks a host name up: true with its first IPv4 address. May be called
+    // on any thread.
+    using Resolver = bool (*)(const std::string& host, in_addr& address);
+    // The system's resolver (getaddrinfo).
+    static bool systemResolver(const std::string& host, in_addr& address);
+    // Makes `resolver` (null: the system's) the one names go to; returns the
+    // one it replaces.
+    static Resolver setResolver(Resolver resolver);
+
     // Not valid.
     CInetAddress();
-    // `host` is taken as a dotted IPv4 address, else resolved by name (first
-    // address). Throws ESocket "Hostname resolution failed for <host>".
+    // `host` is taken as a dotted IPv4 address, else resolved by name through
+    // the resolver in place. Throws ESocket "Hostname resolution failed for <host>".
     CInetAddress(const char* host, int port);
 
     // Takes the address and port; the host name becomes the dotted address, or

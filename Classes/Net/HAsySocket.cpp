@@ -17,7 +17,13 @@ namespace {
 
 const int kKernelBufferBytes = 65535;
 
+void workerStep(const char* step) {
+    if (HAsySocket::WorkerStepHook hook = HAsySocket::WorkerStep.load()) hook(step);
+}
+
 }  // namespace
+
+std::atomic<HAsySocket::WorkerStepHook> HAsySocket::WorkerStep(nullptr);
 
 HAsySocket::CSwitchList::CSwitchList() : filling_(&lists_[0]), draining_(&lists_[1]) {}
 
@@ -151,12 +157,14 @@ int HAsySocket::socketHandle() const {
 }
 
 void HAsySocket::run() {
+    workerStep("start");
     if (state_.load() != kConnecting) {
         workerDone_ = true;
         return;
     }
     try {
         CInetAddress address(host_.c_str(), port_);
+        workerStep("connect");
         socket_->connect(address);
     } catch (const std::exception& error) {
         eng::log("connected sucess socketid = closedstate");

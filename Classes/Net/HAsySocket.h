@@ -22,6 +22,11 @@ public:
     enum State { kIdle = 0, kConnecting = 1, kConnected = 2, kClosing = 3, kFinished = 4 };
     // Longest message send() takes: its frame fills 4096 bytes.
     static constexpr int kMaxSendMessage = 4094;
+    // Test hook: when set, the worker calls it with the step it is about to
+    // take ("start" on entering run, "connect" once the host is resolved) and
+    // goes on when it returns.
+    using WorkerStepHook = void (*)(const char* step);
+    static std::atomic<WorkerStepHook> WorkerStep;
 
     // Two packet lists: one being filled, one being drained. push and
     // switchList lock; the consumer drains the list that switchList handed it

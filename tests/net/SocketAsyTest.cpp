@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Net/HAsySocket.h"
@@ -11,6 +18,7 @@
 #include "net/SocketTestSupport.h"
 #include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"
+#include "support/TestResolver.h"
 
 namespace {
 
@@ -35,6 +43,7 @@ TEST_F(NetSocketAsy, TwoFramesInOneWriteArriveAsTwoMessagesInOrder) {
     ASSERT_TRUE(pump([&] { return link.messages.size() == 2; }));
     EXPECT_EQ(link.events, (Events{"connected", "recv", "recv"}));
     EXPECT_EQ(link.messages, (Events{first, second}));
+    nettest::expectScriptPlayed(server);
 }
 
 TEST_F(NetSocketAsy, FrameSplitAtEveryByteBoundaryArrivesWhole) {
@@ -54,6 +63,7 @@ TEST_F(NetSocketAsy, FrameSplitAtEveryByteBoundaryArrivesWhole) {
     EXPECT_EQ(link.events, (Events{"connected", "recv", "recv"}));
     EXPECT_EQ(link.messages[0], first);
     EXPECT_EQ(link.messages[1], second);
+    nettest::expectScriptPlayed(server);
 }
 
 TEST_F(NetSocketAsy, AnnouncedLengthsOutsideOneTo16638EndTheConnection) {
@@ -80,6 +90,7 @@ TEST_F(NetSocketAsy, AnnouncedLengthsOutsideOneTo16638EndTheConnection) {
             ASSERT_TRUE(pump([&] { return link.ended(); }));
             EXPECT_EQ(link.events, (Events{"connected", "closed"}));
         }
+        nettest::expectScriptPlayed(server);
         // The link goes with this iteration.
         socket->doClosed();
     }
@@ -101,6 +112,7 @@ TEST_F(NetSocketAsy, ServerClosingMidFrameDeliversWholeFramesThenClosed) {
     EXPECT_TRUE(socket->isClosed());
     EXPECT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
     EXPECT_EQ(link.events.size(), 4u);
+    nettest::expectScriptPlayed(server);
 }
 
 TEST_F(NetSocketAsy, MessagesUpTo4094BytesAreFramedAndLongerOnesDroppedWithALogLine) {
@@ -124,6 +136,7 @@ TEST_F(NetSocketAsy, MessagesUpTo4094BytesAreFramedAndLongerOnesDroppedWithALogL
     EXPECT_EQ(server.frames(), (Events{largest, "end"}));
     EXPECT_EQ(server.received().substr(0, 2), "\xfe\x0f");
     EXPECT_EQ(server.received().size(), 4096u + 5u);
+    nettest::expectScriptPlayed(server);
 }
 
 // The server stops reading and its receive window is small, so the kernel
@@ -144,11 +157,13 @@ TEST_F(NetSocketAsy, BlockedSendsGoOutLaterWholeAndInOrder) {
     }
     for (int i = 0; i < 5; ++i)
         service_->update();
-    EXPECT_EQ(server.frameCount(), 0u);
+    // Frames really queue in the socket: the kernel takes no more.
+    EXPECT_TRUE(nettest::kernelSendBufferFull(socket->socketHandle()));
 
     // More frames while the backlog drains: none may overtake it.
     ASSERT_NO_FATAL_FAILURE(sendWhileDraining(socket, server, sent, 2000, 977u, 4094u));
     EXPECT_EQ(link.events, (Events{"connected"}));
+    nettest::expectScriptPlayed(server);
 }
 
 TEST_F(NetSocketAsy, DoClosedSilencesTheLinkAndTheSocketGoes) {
@@ -161,7 +176,7 @@ TEST_F(NetSocketAsy, DoClosedSilencesTheLinkAndTheSocketGoes) {
 
     socket->doClosed();
     server.resumeReading();
-    server.waitForScript();
+    nettest::expectScriptPlayed(server);
     EXPECT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
     pumpFrames(3);
     EXPECT_EQ(link.events, (Events{"connected", "recv"}));
@@ -178,7 +193,7 @@ TEST_F(NetSocketAsy, DoClosedInsideOnRecvDropsTheMessagesNotYetDelivered) {
     };
 
     ASSERT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
-    server.waitForScript();
+    nettest::expectScriptPlayed(server);
     EXPECT_EQ(link.events, (Events{"connected", "recv"}));
     EXPECT_EQ(link.messages, (Events{"one"}));
 }
@@ -236,22 +251,117 @@ private:
     int port_ = 0;
 };
 
+// Holds the socket worker at one of its steps (see HAsySocket::WorkerStep)
+// until released; the worker hook goes with it.
+class WorkerGate {
+public:
+    explicit WorkerGate(const char* step) {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        state().step = step;
+        state().held = false;
+        state().released = false;
+        HAsySocket::WorkerStep = &onStep;
+    }
+    ~WorkerGate() {
+        release();
+        HAsySocket::WorkerStep = nullptr;
+    }
+    WorkerGate(const WorkerGate&) = delete;
+    WorkerGate& operator=(const WorkerGate&) = delete;
+
+    bool waitUntilHeld() {
+        std::unique_lock<std::mutex> lock(state().mutex);
+        return state().changed.wait_for(lock, std::chrono::seconds(10), [] { return state().held; });
+    }
+    void release() {
+        {
+            std::lock_guard<std::mutex> lock(state().mutex);
+            state().released = true;
+        }
+        state().changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::string step;
+        bool held = false;
+        bool released = false;
+    };
+    static State& state() {
+        static State instance;
+        return instance;
+    }
+    static void onStep(const char* step) {
+        State& s = state();
+        std::unique_lock<std::mutex> lock(s.mutex);
+        if (s.step != step) return;
+        s.held = true;
+        s.changed.notify_all();
+        s.changed.wait_for(lock, std::chrono::seconds(10), [&] { return s.released; });
+    }
+};
+
+// True while a socket of this process waits in connect() for a reply from
+// 127.0.0.1:`port` (a SYN sent, none answered).
+bool connectPendingTo(int port) {
+    std::ifstream table("/proc/self/net/tcp");
+    std::string line;
+    std::getline(table, line);  // the heading
+    char wanted[32];
+    std::snprintf(wanted, sizeof wanted, "0100007F:%04X", static_cast<unsigned>(port));
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (remote == wanted && state == "02") return true;
+    }
+    return false;
+}
+
 // Whenever doClosed comes, even before the worker has a descriptor to shut
 // down, a connect that hangs must not keep the socket in the service.
 TEST_F(NetSocketAsy, DoClosedWhileTheConnectHangsLetsTheSocketGo) {
     SilentListener silent;
     ASSERT_NE(silent.port(), 0);
-    // The worker is caught at different points: before it runs, looking up
-    // the host, creating its descriptor, or waiting in connect.
-    for (int i = 0; i < 60; ++i) {
-        SCOPED_TRACE("try " + std::to_string(i));
+    testsupport::TestResolver::add("game.test", "127.0.0.1");
+    enum Where { kBeforeRun, kLookingUp, kBeforeConnect, kInConnect };
+    const std::pair<Where, const char*> cases[] = {
+        {kBeforeRun, "before it runs"},
+        {kLookingUp, "looking the host up"},
+        {kBeforeConnect, "resolved, no descriptor yet"},
+        {kInConnect, "waiting in connect"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        std::unique_ptr<WorkerGate> gate;
+        if (c.first == kBeforeRun) gate = std::make_unique<WorkerGate>("start");
+        if (c.first == kBeforeConnect) gate = std::make_unique<WorkerGate>("connect");
+        if (c.first == kLookingUp) testsupport::TestResolver::hold("game.test");
+        const std::size_t lookupsBefore = testsupport::TestResolver::lookups().size();
+
         RecordingLink link;
         HAsySocket* socket = service_->createAsySocket();
-        ASSERT_TRUE(socket->connect("localhost", silent.port(), &link));
-        std::this_thread::sleep_for(std::chrono::microseconds(20 * i));
+        ASSERT_TRUE(socket->connect("game.test", silent.port(), &link));
+        if (gate) {
+            ASSERT_TRUE(gate->waitUntilHeld());
+        } else if (c.first == kLookingUp) {
+            ASSERT_TRUE(testsupport::TestResolver::waitUntilHeld());
+        } else {
+            ASSERT_TRUE(testsupport::pumpUntil([] {}, [&] { return connectPendingTo(silent.port()); }));
+        }
         socket->doClosed();
+        if (gate) gate->release();
+        testsupport::TestResolver::release();
+
         ASSERT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
         EXPECT_TRUE(link.events.empty());
+        // Stopped before it began: the host was never looked up.
+        if (c.first == kBeforeRun) {
+            EXPECT_EQ(testsupport::TestResolver::lookups().size(), lookupsBefore);
+        }
+        EXPECT_FALSE(connectPendingTo(silent.port()));
     }
 }
 
@@ -272,6 +382,21 @@ TEST_F(NetSocketAsy, ConnectOnASocketThatIsNotIdleChangesNothing) {
     EXPECT_EQ(server.connections(), 1);
     EXPECT_EQ(link.events, (Events{"connected", "recv"}));
     EXPECT_TRUE(other.events.empty());
+    nettest::expectScriptPlayed(server);
+}
+
+// Counts the socket workers that began and those whose thread has ended: a
+// thread's thread_local objects are destroyed before a join of it returns.
+std::atomic<int> g_workersStarted{0};
+std::atomic<int> g_workersEnded{0};
+struct WorkerEnd {
+    ~WorkerEnd() { ++g_workersEnded; }
+};
+void countWorker(const char* step) {
+    if (std::string(step) != "start") return;
+    thread_local WorkerEnd end;
+    (void)end;
+    ++g_workersStarted;
 }
 
 // Destroying the service must stop and join workers in every state: waiting
@@ -280,6 +405,9 @@ TEST_F(NetSocketAsy, ReleaseJoinsEveryWorker) {
     FixtureGameServer server;
     server.accept().holdReading();
     server.start();
+    g_workersStarted = 0;
+    g_workersEnded = 0;
+    HAsySocket::WorkerStep = &countWorker;
     HSocketService* service = new HSocketService();
     RecordingLink waiting;
     RecordingLink closing;
@@ -293,9 +421,16 @@ TEST_F(NetSocketAsy, ReleaseJoinsEveryWorker) {
     closed->doClosed();
     service->update();
     EXPECT_EQ(service->asySocketCount(), 3u);
+    // One worker still waits for data.
+    EXPECT_LT(g_workersEnded.load(), 2);
+
     service->release();
+    EXPECT_EQ(g_workersStarted.load(), 2);
+    EXPECT_EQ(g_workersEnded.load(), 2);
+    HAsySocket::WorkerStep = nullptr;
     server.resumeReading();
     EXPECT_EQ(waiting.events, (Events{"connected"}));
+    nettest::expectScriptPlayed(server);
 }
 
 }  // namespace

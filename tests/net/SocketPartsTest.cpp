@@ -14,6 +14,7 @@
 #include "Net/HThread.h"
 #include "Net/IRunnable.h"
 #include "net/SocketTestSupport.h"
+#include "support/TestResolver.h"
 
 namespace {
 
@@ -59,16 +60,20 @@ TEST(NetSocketException, FailuresAreCaughtAsSocketExceptions) {
     }
 }
 
+// Names go to the resolver in place (the tests' own table, never the
+// network); dotted addresses and empty names never reach it.
 TEST(NetInetAddress, DottedNamedAndUnresolvableHosts) {
+    testsupport::TestResolver::add("game.test", "127.0.0.2");
+
     CInetAddress dotted("127.0.0.1", 4000);
     EXPECT_TRUE(dotted.isValid());
     EXPECT_EQ(dotted.port(), 4000);
     EXPECT_EQ(dotted.asString(), "127.0.0.1:4000 (127.0.0.1)");
 
-    CInetAddress named("localhost", 80);
+    CInetAddress named("game.test", 80);
     EXPECT_TRUE(named.isValid());
-    EXPECT_EQ(named.ipAddress(), "127.0.0.1");
-    EXPECT_EQ(named.asString(), "localhost:80 (127.0.0.1)");
+    EXPECT_EQ(named.ipAddress(), "127.0.0.2");
+    EXPECT_EQ(named.asString(), "game.test:80 (127.0.0.2)");
 
     EXPECT_FALSE(CInetAddress("127.0.0.1", 0).isValid());
     EXPECT_FALSE(CInetAddress("127.0.0.1", 70000).isValid());
@@ -85,6 +90,8 @@ TEST(NetInetAddress, DottedNamedAndUnresolvableHosts) {
                       std::string("Socket error: Hostname resolution failed for ") + host);
         }
     }
+    EXPECT_EQ(testsupport::TestResolver::lookups(),
+              (std::vector<std::string>{"game.test", "no-such-host.invalid", "999.1.1.1.invalid"}));
 }
 
 TEST(NetSocketSock, ReceiveResultsFollowThePeer) {

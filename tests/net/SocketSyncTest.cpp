@@ -37,6 +37,7 @@ TEST_F(NetSocketSync, ConnectsAtOnceAndReceivesFramesThroughTheService) {
     ASSERT_TRUE(pump([&] { return link.messages.size() == 3; }));
     EXPECT_EQ(link.events, (Events{"connected", "recv", "recv", "recv"}));
     EXPECT_EQ(link.messages, (Events{first, second, third}));
+    nettest::expectScriptPlayed(server);
 }
 
 TEST_F(NetSocketSync, FailedConnectReportsTheReasonAndReturnsFalse) {
@@ -82,6 +83,7 @@ TEST_F(NetSocketSync, PeerCloseOrABrokenHeaderEndsTheConnection) {
         EXPECT_TRUE(socket->isClosed());
         service_->update();
         EXPECT_EQ(service_->synSocketCount(), 0u);
+        nettest::expectScriptPlayed(server);
     }
 }
 
@@ -104,6 +106,7 @@ TEST_F(NetSocketSync, MessagesUpTo2046BytesAreFramedAndLongerOnesDroppedWithALog
     ASSERT_TRUE(server.waitForFrames(2));
     EXPECT_EQ(server.frames(), (Events{largest, "end"}));
     EXPECT_EQ(server.received().substr(0, 2), "\xfe\x07");
+    nettest::expectScriptPlayed(server);
 }
 
 TEST_F(NetSocketSync, BlockedSendsGoOutLaterWholeAndInOrder) {
@@ -120,12 +123,13 @@ TEST_F(NetSocketSync, BlockedSendsGoOutLaterWholeAndInOrder) {
         if (i % 100 == 0) service_->update();
     }
     EXPECT_TRUE(socket->needSend());
-    EXPECT_EQ(server.frameCount(), 0u);
+    EXPECT_TRUE(nettest::kernelSendBufferFull(socket->socketHandle()));
 
     // More frames while the backlog drains: none may overtake it.
     ASSERT_NO_FATAL_FAILURE(sendWhileDraining(socket, server, sent, 3000, 577u, 2046u));
     EXPECT_FALSE(socket->needSend());
     EXPECT_EQ(link.events, (Events{"connected"}));
+    nettest::expectScriptPlayed(server);
 }
 
 TEST_F(NetSocketSync, DoClosedSilencesTheLink) {
@@ -139,10 +143,65 @@ TEST_F(NetSocketSync, DoClosedSilencesTheLink) {
     socket->doClosed();
     EXPECT_TRUE(socket->isClosed());
     server.resumeReading();
-    server.waitForScript();
+    nettest::expectScriptPlayed(server);
     service_->update();
     EXPECT_EQ(service_->synSocketCount(), 0u);
     EXPECT_EQ(link.events, (Events{"connected", "recv"}));
+}
+
+// A loopback listener that never accepts: a connection made to it waits in
+// its queue, where the test sees it.
+class IdleListener {
+public:
+    IdleListener() {
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 4) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~IdleListener() { ::close(fd_); }
+    IdleListener(const IdleListener&) = delete;
+    IdleListener& operator=(const IdleListener&) = delete;
+
+    int port() const { return port_; }
+    bool connectionWaiting() const {
+        pollfd entry = {fd_, POLLIN, 0};
+        return ::poll(&entry, 1, 0) > 0;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// A connected socket refuses a second connect and keeps its connection and
+// its link.
+TEST_F(NetSocketSync, SecondConnectOnAConnectedSocketChangesNothing) {
+    FixtureGameServer server;
+    server.expectFrame("ping").sendFrame("pong");
+    server.start();
+    IdleListener other;
+    ASSERT_NE(other.port(), 0);
+    RecordingLink link;
+    RecordingLink second;
+    HSocket* socket = connectTo(server, link);
+    const int handle = socket->socketHandle();
+
+    EXPECT_FALSE(socket->connect("127.0.0.1", other.port(), &second));
+    EXPECT_EQ(socket->socketHandle(), handle);
+    // A connect on loopback is done when it returns: none was made.
+    EXPECT_FALSE(other.connectionWaiting());
+    socket->send("ping", 4);
+    ASSERT_TRUE(pump([&] { return link.messages.size() == 1; }));
+    EXPECT_EQ(link.events, (Events{"connected", "recv"}));
+    EXPECT_EQ(link.messages, (Events{"pong"}));
+    EXPECT_TRUE(second.events.empty());
+    nettest::expectScriptPlayed(server);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ inline std::string backlogMessage(std::size_t i, unsigned stride, unsigned maxLe
     return patterned(1 + (i * stride) % maxLength, static_cast<unsigned>(i));
 }
 
-// Connections that fail, with the text the link must receive: a host that
-// does not resolve and a port of `refusing` (which refuses).
+// Connections that fail, with the text the link must receive: a name the
+// tests' resolver does not know and a port of `refusing` (which refuses).
 struct ConnectFailure {
     const char* host;
     int port;
@@ -94,6 +94,20 @@ inline std::vector<ConnectFailure> connectFailures(const testsupport::FixtureGam
         {"no-such-host.invalid", 4000, "Socket error: Hostname resolution failed for no-such-host.invalid"},
         {"127.0.0.1", refusing.port(), refused},
     };
+}
+
+// The server played its whole script and met nothing unexpected. Every test
+// that scripts a server ends with it.
+inline void expectScriptPlayed(const testsupport::FixtureGameServer& server) {
+    EXPECT_TRUE(server.waitForScript()) << "the script did not end";
+    EXPECT_EQ(server.failures(), std::vector<std::string>{});
+}
+
+// The kernel takes no more bytes on `fd` now: what is sent next must wait in
+// the socket's own queue.
+inline bool kernelSendBufferFull(int fd) {
+    pollfd entry = {fd, POLLOUT, 0};
+    return fd > 0 && ::poll(&entry, 1, 0) == 0;
 }
 
 // A frame header announcing `length` bytes.
