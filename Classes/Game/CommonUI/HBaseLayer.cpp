@@ -1,0 +1,485 @@
+#include "Game/CommonUI/HBaseLayer.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Touch.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "facade/Facade.h"
+
+namespace {
+
+// Action tag of the snapshot's hide at the end of an entering slide.
+constexpr int kSnapshotHideAction = 1101;
+
+// Holds one reference for a scope: a callback may release the last other one.
+class Hold {
+public:
+    explicit Hold(eng::Ref* ref) : ref_(ref) {
+        if (ref_) ref_->retain();
+    }
+    ~Hold() {
+        if (ref_) ref_->release();
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    eng::Ref* ref_;
+};
+
+// Layers that saw the beginning of one touch, in the order they saw it. Touch and layers are retained.
+struct TouchChain {
+    eng::Touch* touch = nullptr;
+    std::vector<HBaseLayer*> layers;
+};
+
+void releaseChain(TouchChain& chain) {
+    for (HBaseLayer* layer : chain.layers) layer->release();
+    chain.layers.clear();
+    if (chain.touch) chain.touch->release();
+    chain.touch = nullptr;
+}
+
+// Process-wide window state. Allocated once and never destroyed: it holds engine objects that must not be
+// released after the engine has gone at process end.
+struct WindowState {
+    eng::Node* root = nullptr;
+    std::vector<HBaseLayer*> fullScreen;  // shown full-screen windows, the top last (retained)
+    std::vector<HBaseLayer*> counted;     // shown windows of screen type 1 (retained)
+    std::map<int, TouchChain> chains;     // by touch id
+};
+
+WindowState& state() {
+    static WindowState* s = new WindowState();
+    return *s;
+}
+
+void removeFrom(std::vector<HBaseLayer*>& list, HBaseLayer* layer) {
+    auto it = std::find(list.begin(), list.end(), layer);
+    if (it == list.end()) return;
+    list.erase(it);
+    layer->release();
+}
+
+void notify(const char* name, void* body) {
+    mvc::Facade::getInstance()->sendNotification(name, body, "");
+}
+
+// Sends the idle-count notification that follows a window being shown or removed.
+void notifyIdle(bool counts) {
+    if (HBaseLayer::getWndVisibleCount() == 1)
+        notify("HIdleTime_E", nullptr);
+    else if (counts)
+        notify("RemoveHIdleTip_E", nullptr);
+}
+
+// The chain of this touch; a chain left by an earlier touch of the same id starts again. Chains whose
+// touch nobody else holds any more (their touch is over) are dropped.
+TouchChain& chainFor(eng::Touch* touch) {
+    std::map<int, TouchChain>& chains = state().chains;
+    for (auto it = chains.begin(); it != chains.end();) {
+        if (it->second.touch != touch && it->second.touch && it->second.touch->retainCount() == 1) {
+            releaseChain(it->second);
+            it = chains.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    TouchChain& chain = chains[touch->getID()];
+    if (chain.touch != touch) {
+        releaseChain(chain);
+        chain.touch = touch;
+        touch->retain();
+    }
+    return chain;
+}
+
+TouchChain* findChain(eng::Touch* touch) {
+    std::map<int, TouchChain>& chains = state().chains;
+    auto it = chains.find(touch->getID());
+    if (it == chains.end() || it->second.touch != touch) return nullptr;
+    return &it->second;
+}
+
+// Takes the chain out of the table; the caller releases it.
+TouchChain detachChain(eng::Touch* touch) {
+    TouchChain out;
+    std::map<int, TouchChain>& chains = state().chains;
+    auto it = chains.find(touch->getID());
+    if (it == chains.end() || it->second.touch != touch) return out;
+    out = it->second;
+    chains.erase(it);
+    return out;
+}
+
+// Ends (or cancels) the touch for every layer of a detached chain other than `except`, last entry first.
+void endChain(TouchChain& chain, HBaseLayer* except, bool cancel, eng::Touch* touch, eng::Event* event) {
+    for (auto it = chain.layers.rbegin(); it != chain.layers.rend(); ++it) {
+        if (*it == except) continue;
+        if (cancel)
+            (*it)->ccTouchCancelled(touch, event);
+        else
+            (*it)->ccTouchEnded(touch, event);
+    }
+    releaseChain(chain);
+}
+
+// Whether a held control still waits for the end of its touch.
+bool readyForEnd(eng::Layer* control) {
+    if (auto* menu = dynamic_cast<eng::Menu*>(control)) return menu->isTrackingTouch();
+    if (auto* box = dynamic_cast<eng::EditBox*>(control)) return box->isEnabled();
+    return true;
+}
+
+}  // namespace
+
+HBaseLayer* HBaseLayer::create() {
+    return eng::initAndAutorelease(new HBaseLayer(), &HBaseLayer::init);
+}
+
+HBaseLayer::HBaseLayer() {
+    setTouchPriority(kScreenTouchPriority);
+}
+
+HBaseLayer::~HBaseLayer() {
+    eng::safeRelease(touchedMenu_);
+}
+
+bool HBaseLayer::init() {
+    if (!initWithColor(eng::Color4B(100, 0, 0, 0))) return false;
+    modalRect_ = boundingBox();
+    setContentSize(eng::Size(0.0f, 0.0f));
+    return true;
+}
+
+bool HBaseLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    (void)touch;
+    (void)event;
+    return false;
+}
+
+void HBaseLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
+    (void)touch;
+    (void)event;
+}
+
+void HBaseLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
+    (void)touch;
+    (void)event;
+}
+
+void HBaseLayer::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+    (void)touch;
+    (void)event;
+}
+
+void HBaseLayer::setTouchedMenu(eng::Layer* menu) {
+    eng::safeAssign(touchedMenu_, menu);
+    if (!menu) touchedMenuTouchId_ = -1;
+}
+
+void HBaseLayer::setModeDialog(bool modal, const eng::Rect& rect) {
+    modal_ = modal;
+    if (modal) modalRect_ = rect;
+}
+
+void HBaseLayer::setModeDialog(bool modal) {
+    modal_ = modal;
+}
+
+void HBaseLayer::resetTouchOrder() {
+    setTouchEnabled(false);
+    setTouchEnabled(true);
+}
+
+// ---- Life cycle and the window stack ----
+
+void HBaseLayer::showUI() {
+    if (shown_) return;
+    WindowState& s = state();
+    if (fullScreen_) {
+        if (enterTime_ > 0.0f) drawSnapshot(enterTime_);
+        const std::vector<HBaseLayer*> below = s.fullScreen;
+        for (HBaseLayer* window : below) window->setVisible(false);
+        retain();
+        s.fullScreen.push_back(this);
+        onStack_ = true;
+        if (s.root && s.root->getChildByTag(kRootTagCardDetail)) s.root->removeChildByTag(kRootTagCardDetail, true);
+    } else if (screenType_ == 1) {
+        retain();
+        s.counted.push_back(this);
+        counted_ = true;
+    }
+    shown_ = true;
+    setTouchEnabled(true);
+    setVisible(true);
+    notifyIdle(onStack_ || counted_);
+    notify("ShowHBaseLayerUI_E", static_cast<eng::Ref*>(this));
+}
+
+void HBaseLayer::drawSnapshot(float enterTime) {
+    WindowState& s = state();
+    if (!s.root) return;
+    auto* snapshot = dynamic_cast<eng::RenderTexture*>(s.root->getChildByTag(kRootTagSnapshot));
+    if (!snapshot) {
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        snapshot = eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+        if (!snapshot) return;
+        if (s.root->getChildByTag(kRootTagSnapshot)) s.root->removeChildByTag(kRootTagSnapshot, true);
+        snapshot->setPosition(eng::Point(win.width / 2.0f, win.height / 2.0f));
+        s.root->addChild(snapshot, kRootZOrderSnapshot, kRootTagSnapshot);
+    }
+    // The windows are drawn oldest first over a cleared picture, which shows only while the new window
+    // slides in.
+    snapshot->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    const std::vector<HBaseLayer*> below = s.fullScreen;
+    for (HBaseLayer* window : below) window->visit();
+    snapshot->end();
+    snapshot->stopActionByTag(kSnapshotHideAction);
+    snapshot->setVisible(true);
+    eng::Action* hide = eng::Sequence::createWithTwoActions(eng::DelayTime::create(enterTime), eng::Hide::create());
+    hide->setTag(kSnapshotHideAction);
+    snapshot->runAction(hide);
+}
+
+void HBaseLayer::removeUI() {
+    if (!shown_) return;
+    Hold hold(this);  // the stack may hold the last reference
+    WindowState& s = state();
+    setTouchedMenu(nullptr);
+    bool wasTop = false;
+    const bool counts = onStack_ || counted_;
+    if (onStack_) {
+        wasTop = !s.fullScreen.empty() && s.fullScreen.back() == this;
+        removeFrom(s.fullScreen, this);
+        onStack_ = false;
+        if (wasTop && !s.fullScreen.empty()) {
+            // The most recently shown window, unless an older one has a strictly higher z-order; it
+            // becomes the top again.
+            auto pick = s.fullScreen.end() - 1;
+            for (auto it = s.fullScreen.begin(); it != s.fullScreen.end(); ++it)
+                if ((*it)->getZOrder() > (*pick)->getZOrder()) pick = it;
+            HBaseLayer* window = *pick;
+            s.fullScreen.erase(pick);
+            s.fullScreen.push_back(window);
+            window->setVisible(true);
+        }
+    } else if (counted_) {
+        removeFrom(s.counted, this);
+        counted_ = false;
+    }
+    shown_ = false;
+    setTouchEnabled(false);
+    removeAllChildrenWithCleanup(true);
+    setVisible(false);
+    if (wasTop) {
+        // After the teardown, so the closed window's own pictures go too.
+        eng::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+        eng::TextureCache::getInstance()->removeUnusedTextures();
+    }
+    notifyIdle(counts);
+    notify("RemoveHBaseLayerUI_E", static_cast<eng::Ref*>(this));
+}
+
+void HBaseLayer::removeRootUI() {
+    WindowState& s = state();
+    if (!s.root) return;
+    Hold holdRoot(s.root);
+    // A copy: removeUI may take screens off the root node.
+    std::vector<HBaseLayer*> screens;
+    for (eng::Ref* child : *s.root->getChildren())
+        if (auto* layer = dynamic_cast<HBaseLayer*>(child))
+            if (layer->isShowUI()) screens.push_back(layer);
+    for (HBaseLayer* layer : screens) layer->retain();
+    for (HBaseLayer* layer : screens) {
+        layer->removeUI();
+        layer->release();
+    }
+    // Counted windows that are not on the root node.
+    std::vector<HBaseLayer*> rest = s.fullScreen;
+    rest.insert(rest.end(), s.counted.begin(), s.counted.end());
+    for (HBaseLayer* layer : rest) layer->retain();
+    for (HBaseLayer* layer : rest) {
+        layer->removeUI();
+        layer->release();
+    }
+}
+
+void HBaseLayer::resetWindowState() {
+    WindowState& s = state();
+    for (auto& entry : s.chains) releaseChain(entry.second);
+    s.chains.clear();
+    for (HBaseLayer* layer : s.fullScreen) {
+        layer->onStack_ = false;
+        layer->release();
+    }
+    s.fullScreen.clear();
+    for (HBaseLayer* layer : s.counted) {
+        layer->counted_ = false;
+        layer->release();
+    }
+    s.counted.clear();
+    eng::safeRelease(s.root);
+}
+
+eng::Node* HBaseLayer::getRootNode() {
+    return state().root;
+}
+
+void HBaseLayer::setRootNode(eng::Node* node) {
+    eng::safeAssign(state().root, node);
+}
+
+int HBaseLayer::getWndVisibleCount() {
+    const WindowState& s = state();
+    return static_cast<int>(s.fullScreen.size() + s.counted.size());
+}
+
+int HBaseLayer::getVisibleFullScreenWnds() {
+    return static_cast<int>(state().fullScreen.size());
+}
+
+// ---- Node overrides ----
+
+void HBaseLayer::onEnter() {
+    eng::LayerColor::onEnter();
+    if (shown_ && touchBeforeExit_) setTouchEnabled(true);
+}
+
+void HBaseLayer::onExit() {
+    touchBeforeExit_ = isTouchEnabled();
+    setTouchEnabled(false);
+    eng::LayerColor::onExit();
+}
+
+void HBaseLayer::removeFromParentAndCleanup(bool cleanup) {
+    eng::LayerColor::removeFromParentAndCleanup(cleanup);
+}
+
+void HBaseLayer::removeAllChildrenWithCleanup(bool cleanup) {
+    eng::LayerColor::removeAllChildrenWithCleanup(cleanup);
+}
+
+void HBaseLayer::removeFromParentAndCleanup(eng::Node* node, void* data) {
+    if (node) node->removeFromParentAndCleanup(data != nullptr);
+}
+
+void HBaseLayer::removeAllChildrenWithCleanup(eng::Node* node, void* data) {
+    if (node) node->removeAllChildrenWithCleanup(data != nullptr);
+}
+
+// ---- Touch ----
+
+void HBaseLayer::registerWithTouchDispatcher() {
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
+}
+
+bool HBaseLayer::isShownOnScreen() const {
+    for (const eng::Node* node = this; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+eng::Layer* HBaseLayer::getTouchedMenu(eng::Node* node, eng::Touch* touch, eng::Event* event) {
+    if (!node) return nullptr;
+    for (eng::Ref* child : *node->getChildren()) {
+        if (auto* menu = dynamic_cast<eng::Menu*>(child)) {
+            if (menu->ccTouchBegan(touch, event)) return menu;
+        } else if (auto* box = dynamic_cast<eng::EditBox*>(child)) {
+            if (box->ccTouchBegan(touch, event)) return box;
+        } else if (eng::Layer* found = getTouchedMenu(static_cast<eng::Node*>(child), touch, event)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool HBaseLayer::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
+    if (!isTouchEnabled() || !isShownOnScreen()) return false;
+    Hold hold(this);
+    TouchChain& chain = chainFor(touch);
+    if (std::find(chain.layers.begin(), chain.layers.end(), this) == chain.layers.end()) {
+        retain();
+        chain.layers.push_back(this);
+    }
+    if (!touchedMenu_) {
+        if (eng::Layer* control = getTouchedMenu(this, touch, event)) {
+            setTouchedMenu(control);
+            touchedMenuTouchId_ = touch->getID();
+            TouchChain seen = detachChain(touch);
+            endChain(seen, this, false, touch, event);
+            return true;
+        }
+    }
+    onTouchBegan(touch, event);
+    if (!modal_) return false;
+    return modalRect_.containsPoint(convertTouchToNodeSpace(touch));
+}
+
+void HBaseLayer::ccTouchMoved(eng::Touch* touch, eng::Event* event) {
+    if (touchedMenu_ && touchedMenuTouchId_ == touch->getID()) {
+        eng::Layer* control = touchedMenu_;
+        Hold hold(control);
+        control->ccTouchMoved(touch, event);
+        return;
+    }
+    Hold hold(this);
+    onTouchMoved(touch, event);
+    forwardToChain(Phase::Moved, touch, event);
+}
+
+void HBaseLayer::ccTouchEnded(eng::Touch* touch, eng::Event* event) {
+    finishTouch(Phase::Ended, touch, event);
+}
+
+void HBaseLayer::ccTouchCancelled(eng::Touch* touch, eng::Event* event) {
+    finishTouch(Phase::Cancelled, touch, event);
+}
+
+void HBaseLayer::finishTouch(Phase phase, eng::Touch* touch, eng::Event* event) {
+    Hold hold(this);
+    if (touchedMenu_ && touchedMenuTouchId_ == touch->getID()) {
+        // The control's callback may close this screen and free its children: hold the control until
+        // it has returned.
+        eng::Layer* control = touchedMenu_;
+        Hold holdControl(control);
+        if (readyForEnd(control)) {
+            if (phase == Phase::Cancelled)
+                control->ccTouchCancelled(touch, event);
+            else
+                control->ccTouchEnded(touch, event);
+        }
+        if (touchedMenu_ == control) setTouchedMenu(nullptr);
+        return;
+    }
+    if (phase == Phase::Cancelled)
+        onTouchCancelled(touch, event);
+    else
+        onTouchEnded(touch, event);
+    forwardToChain(phase, touch, event);
+}
+
+void HBaseLayer::forwardToChain(Phase phase, eng::Touch* touch, eng::Event* event) {
+    TouchChain* chain = findChain(touch);
+    if (!chain || chain->layers.empty() || chain->layers.back() != this) return;
+    if (phase == Phase::Moved) {
+        std::vector<HBaseLayer*> others(chain->layers.begin(), chain->layers.end() - 1);
+        for (HBaseLayer* layer : others) layer->retain();
+        for (HBaseLayer* layer : others) {
+            layer->ccTouchMoved(touch, event);
+            layer->release();
+        }
+        return;
+    }
+    TouchChain seen = detachChain(touch);
+    endChain(seen, this, phase == Phase::Cancelled, touch, event);
+}

@@ -1,0 +1,5 @@
+#include "Game/CommonUI/HBaseMediator.h"
+
+HBaseMediator::HBaseMediator(const std::string& name, void* viewComponent) : mvc::Mediator(name, viewComponent) {}
+
+HBaseMediator::~HBaseMediator() = default;
