@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/ui/Menu.h"
+#include "game/commonui/ScreenFixture.h"
+
+namespace commonui {
+namespace {
+
+// Claims every touch it is offered and counts them: what reaches the layers behind the screens.
+class Behind : public eng::Layer {
+public:
+    static Behind* create(int priority) {
+        auto* layer = new Behind();
+        layer->init();
+        layer->setTouchPriority(priority);
+        layer->setTouchEnabled(true);
+        layer->autorelease();
+        return layer;
+    }
+    bool ccTouchBegan(eng::Touch*, eng::Event*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
+
+class GameBaseLayerTouchTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        behind_ = Behind::create(0);
+        root()->getParent()->addChild(behind_, -10);
+    }
+    eng::TouchDispatcher* dispatcher() const { return director()->getTouchDispatcher(); }
+    Behind* behind_ = nullptr;
+
+    const eng::Point kButton = eng::Point(480.0f, 320.0f);
+    const eng::Point kElsewhere = eng::Point(100.0f, 100.0f);
+};
+
+TEST_F(GameBaseLayerTouchTest, ScreensSitBeforeMenusAndDriveTheirOwnMenu) {
+    TestScreen* screen = addScreen(0, false);
+    screen->showUI();
+    ASSERT_TRUE(dispatcher()->hasDelegate(screen));
+    EXPECT_EQ(dispatcher()->getPriority(screen), kScreenTouchPriority);
+    EXPECT_EQ(dispatcher()->getPriority(screen->menu), eng::kMenuHandlerPriority);
+    std::vector<eng::TouchDelegate*> order = dispatcher()->delegatesInOrder();
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), static_cast<eng::TouchDelegate*>(screen));
+
+    touch.begin(0, kButton);
+    EXPECT_EQ(screen->getTouchedMenu(), screen->menu);
+    touch.end(0, kButton);
+    EXPECT_EQ(screen->presses, 1) << "pressed once: the menu never sees the touch itself";
+    EXPECT_EQ(screen->getTouchedMenu(), nullptr);
+    EXPECT_EQ(behind_->began, 0);
+
+    // A non-modal screen claims nothing off its controls.
+    touch.tap(kElsewhere);
+    EXPECT_EQ(screen->began, 1);
+    EXPECT_EQ(behind_->began, 1);
+}
+
+TEST_F(GameBaseLayerTouchTest, ModalRectDecidesTheClaim) {
+    struct Case {
+        const char* title;
+        bool modal;
+        bool withRect;
+        eng::Point at;
+        bool claimed;
+    };
+    const std::vector<Case> cases = {
+        {"non-modal", false, false, eng::Point(300.0f, 300.0f), false},
+        {"modal, whole window", true, false, eng::Point(900.0f, 600.0f), true},
+        {"modal rect, inside", true, true, eng::Point(150.0f, 150.0f), true},
+        {"modal rect, outside", true, true, eng::Point(350.0f, 150.0f), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        TestScreen* screen = addScreen(0, false);
+        screen->hasButton = false;
+        screen->showUI();
+        if (c.withRect)
+            screen->setModeDialog(c.modal, eng::Rect(100.0f, 100.0f, 200.0f, 200.0f));
+        else
+            screen->setModeDialog(c.modal);
+        const int before = behind_->began;
+        touch.tap(c.at);
+        EXPECT_EQ(behind_->began - before, c.claimed ? 0 : 1);
+        screen->removeUI();
+    }
+}
+
+TEST_F(GameBaseLayerTouchTest, HiddenLayersClaimNothing) {
+    struct Case {
+        const char* title;
+        bool hideSelf;
+        bool hideParent;
+        bool belowTop;
+    };
+    const std::vector<Case> cases = {
+        {"hidden itself", true, false, false},
+        {"hidden ancestor", false, true, false},
+        {"shown window hidden below the top", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        eng::Node* parent = eng::Node::create();
+        root()->addChild(parent);
+        TestScreen* screen = TestScreen::create(true);
+        parent->addChild(screen);
+        screen->showUI();
+        screen->setModeDialog(true);
+        TestScreen* top = nullptr;
+        if (c.belowTop) {
+            top = addScreen(0, true);
+            top->hasButton = false;
+            top->showUI();
+            top->setModeDialog(true, eng::Rect(0.0f, 0.0f, 10.0f, 10.0f));
+        }
+        if (c.hideSelf) screen->setVisible(false);
+        if (c.hideParent) parent->setVisible(false);
+
+        const int before = behind_->began;
+        touch.tap(kButton);  // on the hidden screen's button and inside its modal rect
+        EXPECT_EQ(behind_->began - before, 1);
+        EXPECT_EQ(screen->presses, 0);
+        EXPECT_EQ(screen->began, 0);
+
+        if (top) top->removeUI();
+        screen->removeUI();
+        parent->removeFromParent();
+    }
+}
+
+TEST_F(GameBaseLayerTouchTest, ShownLayerPutBackOnTheTreeTakesTouchesAgain) {
+    TestScreen* screen = addScreen(0, false);
+    screen->retain();
+    screen->showUI();
+    screen->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(dispatcher()->hasDelegate(screen));
+    root()->addChild(screen);
+    EXPECT_TRUE(dispatcher()->hasDelegate(screen));
+    touch.tap(kButton);
+    EXPECT_EQ(screen->presses, 1);
+
+    // A closed layer stays off.
+    screen->removeUI();
+    screen->removeFromParentAndCleanup(false);
+    root()->addChild(screen);
+    EXPECT_FALSE(dispatcher()->hasDelegate(screen));
+    screen->release();
+}
+
+TEST_F(GameBaseLayerTouchTest, LayersThatSawTheBeginGetTheMovesAndOneEndPerTouch) {
+    // The modal screen claims; the screen registered after it sees the touch first and gets the rest of
+    // it through the claimer.
+    TestScreen* modal = addScreen(0, false);
+    modal->hasButton = false;
+    modal->showUI();
+    modal->setModeDialog(true, eng::Rect(0.0f, 0.0f, 480.0f, 640.0f));
+    TestScreen* watcher = addScreen(0, false);
+    watcher->hasButton = false;
+    watcher->showUI();
+
+    touch.drag(eng::Point(100.0f, 100.0f), eng::Point(120.0f, 100.0f), 3);
+    EXPECT_EQ(watcher->began, 1);
+    EXPECT_EQ(watcher->moved, 3);
+    EXPECT_EQ(watcher->ended, 1);
+    EXPECT_EQ(modal->ended, 1);
+
+    // Touches nobody claims leave nothing behind that a later claimed touch would end again.
+    for (int i = 0; i < 5; ++i) touch.tap(eng::Point(800.0f, 100.0f));
+    EXPECT_EQ(watcher->began, 6);
+    EXPECT_EQ(watcher->ended, 1);
+    EXPECT_EQ(behind_->began, 5);
+    touch.tap(eng::Point(100.0f, 100.0f));
+    EXPECT_EQ(watcher->began, 7);
+    EXPECT_EQ(watcher->ended, 2);
+
+    // A cancel travels the same way.
+    touch.begin(0, eng::Point(100.0f, 100.0f));
+    touch.cancel(0, eng::Point(100.0f, 100.0f));
+    EXPECT_EQ(watcher->cancelled, 1);
+    EXPECT_EQ(watcher->ended, 2);
+}
+
+TEST_F(GameBaseLayerTouchTest, MenuFoundEndsTheTouchForTheLayersThatSawIt) {
+    TestScreen* withButton = addScreen(0, false);
+    withButton->showUI();
+    TestScreen* front = addScreen(0, false);
+    front->hasButton = false;
+    front->showUI();
+    touch.begin(0, kButton);
+    EXPECT_EQ(front->began, 1);
+    EXPECT_EQ(front->ended, 1);
+    touch.move(0, kButton);
+    touch.end(0, kButton);
+    EXPECT_EQ(front->moved, 0);
+    EXPECT_EQ(front->ended, 1);
+    EXPECT_EQ(withButton->presses, 1);
+}
+
+TEST_F(GameBaseLayerTouchTest, SecondTouchLeavesTheHeldMenuToItsOwnTouch) {
+    TestScreen* screen = addScreen(0, false);
+    screen->showUI();
+    screen->setModeDialog(true);
+    touch.begin(0, kButton);
+    ASSERT_EQ(screen->getTouchedMenu(), screen->menu);
+    // A second finger on the same button does not search again and does not end the first.
+    touch.begin(1, kButton);
+    EXPECT_EQ(screen->began, 1);
+    touch.end(1, kButton);
+    EXPECT_EQ(screen->presses, 0);
+    EXPECT_EQ(screen->getTouchedMenu(), screen->menu);
+    touch.end(0, kButton);
+    EXPECT_EQ(screen->presses, 1);
+}
+
+// A screen closed and dropped from its own button while its menu handles the touch: nothing else holds
+// it, so a use after free shows under the address sanitizer.
+TEST_F(GameBaseLayerTouchTest, ScreenClosedFromItsOwnButton) {
+    struct Case {
+        const char* title;
+        bool fullScreen;
+        bool dropFromParent;
+    };
+    for (const Case& c : {Case{"close", false, false}, Case{"close and drop", false, true},
+                          Case{"full-screen close and drop", true, true}}) {
+        SCOPED_TRACE(c.title);
+        TestScreen* under = addScreen(0, true);
+        under->hasButton = false;
+        under->showUI();
+        TestScreen* screen = addScreen(1, c.fullScreen);
+        const bool drop = c.dropFromParent;
+        int closed = 0;
+        screen->onPress = [drop, &closed](TestScreen* self) {
+            ++closed;
+            self->removeUI();
+            if (drop) self->removeFromParentAndCleanup(true);
+        };
+        screen->showUI();
+        step();  // the pool lets go: the root node holds the only reference
+        touch.tap(kButton);
+        EXPECT_EQ(closed, 1);
+        if (!drop) {
+            EXPECT_FALSE(screen->isShowUI());
+            EXPECT_EQ(screen->getTouchedMenu(), nullptr);
+            screen->removeFromParentAndCleanup(true);
+        }
+        EXPECT_TRUE(under->isVisible());
+        under->removeUI();
+        step();
+    }
+}
+
+}  // namespace
+}  // namespace commonui
