@@ -13,6 +13,12 @@
 class ReputationRewardInfo;
 class ReputationShopInfo;
 
+// Task tables.
+class AbstractTaskTarget;
+class IGroup;
+class TaskTargetInfo;
+class TaskTemplet;
+
 // Shop, castle and world boss.
 class ChargeInfo;
 class LivelyItemInfo;
@@ -211,6 +217,25 @@ public:
 
     // Keyword search.
     eng::Array* getKeywordsBeginWith(const char* text) override;
+
+    // Scene graph and dungeon tables.
+    ScenesInfo* getSceneInfo(int sceneID) override;
+    FuBensInfo* getFuBensInfo(int id) override;
+    eng::Array* getFubenScenes() override;
+    eng::Array* GetInfoByPreviewID(int previewID) override;
+
+    // Task tables.
+    eng::String* getTaskDes(int desID) override;
+    // The template with its goals (goal rows in order; a row that gives no goal is skipped) and its
+    // prize; null when the template, its goal rows or its prize row is missing.
+    TaskTemplet* GetTemplet(int templetID);
+    // Null when there is no row or the row lacks the id or type column.
+    IGroup* GetGroup(int groupID);
+    // The text of the description id (compared as text); null when there is no row.
+    eng::String* GetDes(int desID);
+    // The goal object of the record's kind with its description (not for kind 4) and its parameters
+    // ("num" and the like; a missing one reads 0 unless the kind says otherwise). Null for a null record.
+    AbstractTaskTarget* CreateTarget(TaskTargetInfo* info);
 
 protected:
     virtual ~ConfigDataCenter();

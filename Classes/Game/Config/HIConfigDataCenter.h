@@ -56,6 +56,10 @@ namespace eng {
 class String;
 }
 
+// Scene graph and dungeons.
+class ScenesInfo;
+class FuBensInfo;
+
 // The static-data centre as the rest of the program sees it.
 //
 // Layout: a table group that has getters of this interface declares them here as pure virtuals, in a
@@ -172,6 +176,22 @@ public:
     // Equipment first, then consumable, then the goods row alone.
     virtual GoodsInfo* GetGoodsInfoByID(int goodsID) = 0;
     virtual EquipmentQiangHuaInfo* GetInfoByLevel(int level) = 0;
+
+    // Scene graph and dungeon tables.
+    // A fresh graph on every call: the scene, its map node, every path point with a readable position and
+    // the triggers of each. Null when the scene, its node or its path points have no row, or when a
+    // path point has no trigger.
+    virtual ScenesInfo* getSceneInfo(int sceneID) = 0;
+    virtual FuBensInfo* getFuBensInfo(int id) = 0;
+    // Every dungeon in row order.
+    virtual eng::Array* getFubenScenes() = 0;
+    // The previewed prizes of the preview rows numbered one less than the argument (the tower's preview
+    // cells are one ahead of the rows), in row order.
+    virtual eng::Array* GetInfoByPreviewID(int previewID) = 0;
+
+    // Task tables.
+    // The text of the description id (compared as a number); null when there is no row.
+    virtual eng::String* getTaskDes(int desID) = 0;
 
     // Keyword search.
     // The banned words of the rows with a word beginning with the text (case-blind), that hold the

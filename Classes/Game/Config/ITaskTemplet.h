@@ -1,0 +1,19 @@
+#pragma once
+
+namespace eng {
+class Array;
+}
+class Prize;
+
+// A task template as the task system sees it.
+class ITaskTemplet {
+public:
+    virtual int GetTaskID() = 0;
+    virtual Prize* GetPrize() = 0;
+    // The goal objects, in goal-row order.
+    virtual eng::Array* GetTargets() = 0;
+
+protected:
+    ITaskTemplet() = default;
+    ~ITaskTemplet() = default;
+};

@@ -1,0 +1,11 @@
+#include "Game/Model/AbstractTaskTarget.h"
+
+#include "engine/base/String.h"
+
+AbstractTaskTarget::~AbstractTaskTarget() {
+    eng::safeRelease(m_pDes);
+}
+
+void AbstractTaskTarget::setDes(eng::String* des) {
+    eng::safeAssign(m_pDes, des);
+}

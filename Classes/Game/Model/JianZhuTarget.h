@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/Model/AbstractTaskTarget.h"
+
+// Raise a castle building (type 1 to 5) to a level.
+class JianZhuTarget : public AbstractTaskTarget {
+public:
+    JianZhuTarget() = default;
+
+    int getType() const { return m_iType; }
+    void setType(int type) { m_iType = type; }
+    int getLevel() const { return m_iLevel; }
+    void setLevel(int level) { m_iLevel = level; }
+
+private:
+    int m_iType = 0;
+    int m_iLevel = 0;
+};

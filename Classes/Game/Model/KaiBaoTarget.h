@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Game/Model/AbstractTaskTarget.h"
+
+// Open card packs a number of times.
+class KaiBaoTarget : public AbstractTaskTarget {
+public:
+    KaiBaoTarget() = default;
+
+    int getNum() const { return m_iNum; }
+    void setNum(int num) { m_iNum = num; }
+
+private:
+    int m_iNum = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Game/Model/AbstractTaskTarget.h"
+
+// Send port expeditions a number of times.
+class MatouTarget : public AbstractTaskTarget {
+public:
+    MatouTarget() = default;
+
+    int getNum() const { return m_iNum; }
+    void setNum(int num) { m_iNum = num; }
+
+private:
+    int m_iNum = 0;
+};

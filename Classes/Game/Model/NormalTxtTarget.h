@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Game/Model/AbstractTaskTarget.h"
+
+// A goal shown as its text alone.
+class NormalTxtTarget : public AbstractTaskTarget {
+public:
+    NormalTxtTarget() = default;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/Model/AbstractTaskTarget.h"
+
+// Reach a player-battle score in a mode.
+class PvPScoreTarget : public AbstractTaskTarget {
+public:
+    PvPScoreTarget() = default;
+
+    int getMode() const { return m_iMode; }
+    void setMode(int mode) { m_iMode = mode; }
+    int getScore() const { return m_iScore; }
+    void setScore(int score) { m_iScore = score; }
+
+private:
+    int m_iMode = 0;
+    int m_iScore = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/Model/AbstractTaskTarget.h"
+
+// Clear the stages the server lists for the task. It keeps no description.
+class RandomTriggerTarget : public AbstractTaskTarget {
+public:
+    RandomTriggerTarget() = default;
+
+    eng::String* getDes() const override { return nullptr; }
+    void setDes(eng::String* des) override { (void)des; }
+};

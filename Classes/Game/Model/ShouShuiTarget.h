@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Game/Model/KeyedCountTarget.h"
+
+// Collect taxes a number of times.
+class ShouShuiTarget : public KeyedCountTarget<ShouShuiTarget> {
+public:
+    ShouShuiTarget() = default;
+};
