@@ -83,5 +83,7 @@ CREATE TABLE FubenPrizePreview (
   FubenPrizePreview_prizeID TEXT,
   FubenPrizePreview_num TEXT
 );
+-- The tower's preview cells (TownLayouts_preViewID) are one above the ids here.
+INSERT INTO FubenPrizePreview VALUES ('0', '1', '0', '50');
 INSERT INTO FubenPrizePreview VALUES ('1', '1', '0', '100');
 INSERT INTO FubenPrizePreview VALUES ('1', '3', '1', '1');

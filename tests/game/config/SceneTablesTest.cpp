@@ -12,6 +12,7 @@
 #include "Game/Config/PathPoint.h"
 #include "Game/Config/ScenesInfo.h"
 #include "Game/Config/ScenesNodeInfo.h"
+#include "Game/Config/TownInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -312,7 +313,13 @@ TEST(GameConfigShippedSceneTest, SampleSceneAndDungeonAreComplete) {
     EXPECT_NE(dynamic_cast<NextMapTrigger*>(scene->getTrigger(102001)), nullptr);
     ASSERT_NE(centre->getFuBensInfo(1), nullptr);
     EXPECT_NE(centre->getFubenScenes(), nullptr);
-    EXPECT_NE(centre->GetInfoByPreviewID(2), nullptr);
+    // Each sample tower run names previews that exist.
+    for (int floor : {1, 11}) {
+        SCOPED_TRACE(floor);
+        TownInfo* run = centre->getTowInfoOfLevel(floor);
+        ASSERT_NE(run, nullptr);
+        EXPECT_NE(centre->GetInfoByPreviewID(run->m_preViewID), nullptr);
+    }
 }
 
 }  // namespace
