@@ -33,7 +33,11 @@ eng::Dictionary* QivBaseInfo::propertyListFromStringsFileFormat(const char* text
     eng::Dictionary* properties = eng::Dictionary::create();
     if (!text) return properties;
     eng::Array* pieces = HString::componentsSeparatedByRangeStr(text, ";", 1);
-    const std::size_t pairs = pieces->count() > 0 ? pieces->count() - 1 : 0;
+    // Each pair ends with ";": the text after the last ";" is no pair, but when the list ends with
+    // ";" (before its closing bracket) the splitter adds no piece after it, and every piece is one.
+    const std::size_t length = std::strlen(text);
+    const bool endsWithSeparator = length >= 2 && text[length - 2] == ';';
+    const std::size_t pairs = endsWithSeparator ? pieces->count() : pieces->count() > 0 ? pieces->count() - 1 : 0;
     for (std::size_t i = 0; i < pairs; ++i) {
         auto* piece = static_cast<eng::String*>(pieces->objectAtIndex(i));
         eng::Array* parts = HString::componentsSeparatedByRangeStr(piece->str(), "=", 0);

@@ -104,7 +104,10 @@ TEST_F(GameConfigCellTest, ReadsKeyValueLists) {
         {"{a=1;b=2;x}", {{"a", "1"}, {"b", "2"}}},
         // the piece after the last ";" is never read as a pair
         {"{a=1;b=2}", {{"a", "1"}}},
-        {"{a=1;b=2;}", {{"a", "1"}}},
+        // pairs each ended by ";" are all read
+        {"{a=1;b=2;}", {{"a", "1"}, {"b", "2"}}},
+        {"{level=2;}", {{"level", "2"}}},
+        {"{a=1;;}", {{"a", "1"}}},
         {"{ a = 1 ; b = 2 ;x}", {{"a", "1"}, {"b", "2"}}},
         {"{a=1;a=3;x}", {{"a", "3"}}},
         // a piece without "=" gives no pair
