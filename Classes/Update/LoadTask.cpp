@@ -51,9 +51,8 @@ bool LoadTask::update() {
             failed_ = true;
             continue;
         }
-        double part = receivedShare(download) * weight_;
         if (!download->isDone()) {
-            running += part;
+            running += receivedShare(download) * weight_;
             ++i;
             continue;
         }
@@ -63,7 +62,9 @@ bool LoadTask::update() {
         // again or cancel everything from its callback.
         leave(file);
         files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(i));
-        finished_ += part;
+        // Done counts whole, also when it failed part-way: the percentage
+        // stands for the files accounted for.
+        finished_ += weight_;
         if (!arrived) failed_ = true;
         if (sink_) {
             if (arrived) {

@@ -230,6 +230,11 @@ void FixtureHttpServer::setDelay(const std::string& path, int ms) {
     answers_[path].delayMs = ms;
 }
 
+void FixtureHttpServer::setPause(const std::string& path, std::size_t sentBytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_[path].pauseAfter = sentBytes;
+}
+
 void FixtureHttpServer::setDefaultDelay(int ms) {
     std::lock_guard<std::mutex> lock(mutex_);
     defaultDelayMs_ = ms;
@@ -480,7 +485,12 @@ bool FixtureHttpServer::respond(int fd, const Request& request, const Answer& an
     if (!sendAll(fd, head.data(), head.size())) return false;
     if (request.method == "HEAD") return true;
     std::size_t sent = cut ? answer.cutAfter : body.size();
-    if (!sendAll(fd, body.data(), sent)) return false;
+    std::size_t first = std::min(sent, answer.pauseAfter);
+    if (!sendAll(fd, body.data(), first)) return false;
+    if (first < sent) {
+        waitDelay(kMaxDelayMs);
+        if (!sendAll(fd, body.data() + first, sent - first)) return false;
+    }
     return !cut;
 }
 

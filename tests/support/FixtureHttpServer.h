@@ -22,6 +22,7 @@ namespace testsupport {
 //   server.setBody("/ClientAPI.aspx", R"({"Code":"1"})", "application/json");
 //   server.setCutOff("/big.bin", 100);            // Content-Length says more
 //   server.setDelay("/slow.bin", 2000);           // bounded; releaseDelays()
+//   server.setPause("/half.bin", 100);            // 100 body bytes, then waits
 //   server.pushAnswer("/flaky.bin", Answer::withStatus(500));  // once, then the file
 //   std::string url = server.url("/big.bin");     // http://127.0.0.1:port/big.bin
 //
@@ -53,6 +54,9 @@ public:
         // Content-Length stays the full size. npos sends everything.
         std::size_t cutAfter = std::string::npos;
         int delayMs = 0;  // before the answer; capped at kMaxDelayMs
+        // Body bytes sent before the answer stops until releaseDelays() (or
+        // kMaxDelayMs) and then sends the rest. npos never stops.
+        std::size_t pauseAfter = std::string::npos;
         std::vector<std::pair<std::string, std::string>> extraHeaders;
 
         static Answer withStatus(int code);
@@ -81,6 +85,7 @@ public:
                  const std::string& contentType = "text/plain");
     void setCutOff(const std::string& path, std::size_t sentBytes);
     void setDelay(const std::string& path, int ms);
+    void setPause(const std::string& path, std::size_t sentBytes);
     // A delay for every path without an answer of its own (0 for none).
     void setDefaultDelay(int ms);
     // One-shot answers, used in order before the standing answer.

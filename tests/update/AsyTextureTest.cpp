@@ -27,8 +27,12 @@ using testsupport::FixtureHttpServer;
 // A requester of pictures: keeps every texture it is handed.
 class Requester : public eng::Ref {
 public:
-    void onTexture(eng::Ref* texture) { textures.push_back(dynamic_cast<eng::Texture2D*>(texture)); }
+    void onTexture(eng::Ref* texture) {
+        textures.push_back(dynamic_cast<eng::Texture2D*>(texture));
+        if (onTextureHook) onTextureHook();
+    }
     std::vector<eng::Texture2D*> textures;
+    std::function<void()> onTextureHook;
 };
 
 bool writePng(const std::string& path, int width, int height) {
@@ -142,14 +146,76 @@ TEST_F(UpdateAsyTexture, FailedDownloadDropsTargetsAndIsNotRetried) {
     EXPECT_EQ(2u, server.requestCount());  // the transfer and its second try
     EXPECT_EQ(1u, pending());
 
+    ASSERT_TRUE(served.makeDir("patch/Images/Card"));
+    ASSERT_TRUE(writePng(served.file("patch/Images/Card/card7.png"), 3, 3));
     Requester* second = requester();
     load("gone.png", second);
-    for (int i = 0; i < 20; ++i) {
-        CCDownloadManager::shareDownloadManager()->update();
-        step();
-    }
-    EXPECT_EQ(2u, server.requestCount());
+    // A picture asked for afterwards arrives, and no transfer is left: one
+    // for gone.png would have been asked for before it and be over too.
+    Requester* later = requester();
+    load("card7.png", later);
+    ASSERT_TRUE(frameUntil([&] {
+        return !later->textures.empty() && CCDownloadManager::shareDownloadManager()->getFileCount() == 0;
+    }));
+    EXPECT_EQ(2u, server.requestCount("/patch/Images/Card/gone.png"));
+    EXPECT_EQ(1u, server.requestCount("/patch/Images/Card/card7.png"));
     EXPECT_TRUE(second->textures.empty());
+}
+
+// The picture loader's table loses an entry only to the sink it still holds.
+TEST_F(UpdateAsyTexture, ASinkIsRemovedOnlyWhileItIsTheCurrentOne) {
+    AsyTextureManager* manager = AsyTextureManager::shareAsyTextureManager();
+    const std::string path = writablePath() + "Images/Card/card7.png";
+    NetTextureSink* old = new NetTextureSink(path);
+    NetTextureSink* current = new NetTextureSink(path);
+    manager->addTextureSink(path, old);
+    manager->addTextureSink(path, current);
+    EXPECT_EQ(current, manager->getTextureSink(path));
+
+    manager->removeTextureSink(path, old);
+    EXPECT_EQ(current, manager->getTextureSink(path));
+    manager->removeTextureSink(path, current);
+    EXPECT_EQ(nullptr, manager->getTextureSink(path));
+    old->release();
+    current->release();
+}
+
+// The loader is purged while a picture downloads and asked for the same
+// picture again: the first sink, finishing late, must not take the new
+// sink's entry away; every target gets the picture from one transfer.
+TEST_F(UpdateAsyTexture, PurgeDuringADownload) {
+    ASSERT_TRUE(served.makeDir("patch/Images/Card"));
+    ASSERT_TRUE(writePng(served.file("patch/Images/Card/card7.png"), 3, 3));
+    server.setDelay("/patch/Images/Card/card7.png", FixtureHttpServer::kMaxDelayMs);
+    runScene();
+    Requester* first = requester();
+    load("card7.png", first);
+    ASSERT_TRUE(server.waitForRequests(1));
+
+    AsyTextureManager::purgeAsyTextureManager();
+    EXPECT_EQ(2u, first->retainCount());  // still held by the transfer's sink
+    Requester* second = requester();
+    load("card7.png", second);
+    const std::string path = writablePath() + "Images/Card/card7.png";
+    NetTextureSink* current = AsyTextureManager::shareAsyTextureManager()->getTextureSink(path);
+    ASSERT_NE(nullptr, current);
+
+    // The old sink's picture comes first: the new entry stays until its own.
+    bool currentKeptUntilItsPicture = true;
+    first->onTextureHook = [&] {
+        if (second->textures.empty() &&
+            AsyTextureManager::shareAsyTextureManager()->getTextureSink(path) != current) {
+            currentKeptUntilItsPicture = false;
+        }
+    };
+    server.releaseDelays();
+    ASSERT_TRUE(frameUntil([&] { return !first->textures.empty() && !second->textures.empty(); }));
+    EXPECT_TRUE(currentKeptUntilItsPicture);
+    EXPECT_EQ(first->textures[0], second->textures[0]);
+    EXPECT_EQ(1u, server.requestCount("/patch/Images/Card/card7.png"));
+    EXPECT_EQ(1u, first->retainCount());
+    EXPECT_EQ(1u, second->retainCount());
+    EXPECT_EQ(0u, pending());
 }
 
 TEST_F(UpdateAsyTexture, NothingIsRequestedWithoutAFolderOrAnAddress) {

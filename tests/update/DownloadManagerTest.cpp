@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,37 @@ TEST_F(UpdateDownloadManager, ListProgressCountsFinishedFiles) {
         EXPECT_LE(percent, 100);
     }
     EXPECT_EQ(0, sink.holds);
+}
+
+// A file still arriving counts with the share received so far; a file that
+// failed, however much of it came, counts as a whole, so the percentage
+// gives the files done (the download screens show it as "n / count").
+TEST_F(UpdateDownloadManager, ListProgressWhileAFileArrivesAndAfterFailedFiles) {
+    const std::vector<std::string> names = {"l/1.bin", "l/2.bin", "l/3.bin", "l/4.bin"};
+    for (const std::string& name : names)
+        serve(name, std::string(4000, 'p'));
+    server.setDefaultDelay(FixtureHttpServer::kMaxDelayMs);
+    server.setPause("/res/l/1.bin", 1000);  // a quarter of it, then it waits
+    server.setCutOff("/res/l/2.bin", 100);  // the connection ends early
+    server.setStatus("/res/l/3.bin", 404);
+    RecordingSink sink;
+
+    EXPECT_TRUE(manager()->requestAsyLoadList(names, base(), &sink));
+    // 1.bin: 0.25 x 25; 2.bin and 3.bin: 25 each; 4.bin waits.
+    ASSERT_TRUE(pumpManager(manager(), [&] { return sink.failedFiles.size() == 2 && sink.lastProgress() == 56; }))
+        << "progress " << sink.lastProgress() << ", failed " << sink.failedFiles.size();
+    EXPECT_TRUE(sink.files.empty());
+    EXPECT_FALSE(sink.ended());
+
+    server.releaseDelays();
+    ASSERT_TRUE(pumpManager(manager(), [&] { return sink.ended(); }));
+    // The transfers run side by side: any order.
+    std::sort(sink.files.begin(), sink.files.end());
+    std::sort(sink.failedFiles.begin(), sink.failedFiles.end());
+    EXPECT_EQ((std::vector<std::string>{local("l/1.bin"), local("l/4.bin")}), sink.files);
+    EXPECT_EQ((std::vector<std::string>{local("l/2.bin"), local("l/3.bin")}), sink.failedFiles);
+    EXPECT_EQ(100, sink.lastProgress());
+    EXPECT_EQ(std::string(4000, 'p'), writable.dir().read("l/1.bin"));
 }
 
 // Every file is reported on its own; the request ends with false because
@@ -188,9 +220,9 @@ TEST_F(UpdateDownloadManager, SinksMayRequestOrCancelFromTheirCallbacks) {
 
     manager()->requestAsyLoadList({"x/1.bin", "x/2.bin"}, base(), &canceller);
     ASSERT_TRUE(pumpManager(manager(), [&] { return !canceller.events.empty(); }));
-    // The cancel came from inside the callback: nothing more reaches the sink.
-    for (int i = 0; i < 20; ++i)
-        manager()->update();
+    // The cancel came from inside the callback: the other file's transfer
+    // still ends and its entry goes, and nothing of it reaches the sink.
+    ASSERT_TRUE(pumpManager(manager(), [&] { return manager()->getFileCount() == 0; }));
     EXPECT_EQ(1u, canceller.events.size());
     EXPECT_EQ(0, canceller.holds);
     EXPECT_EQ(0u, manager()->getTaskCount());
