@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <set>
 #include <vector>
@@ -11,6 +12,12 @@ namespace {
 
 using eng::Clock;
 using eng::Random;
+
+int64_t wallMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 class EngineClock : public ::testing::Test {
 protected:
@@ -28,13 +35,21 @@ TEST_F(EngineClock, TestTimeIsFixedAndSteppedExactly) {
     EXPECT_EQ(Clock::microseconds(), 1'000'000'010'000'200LL);  // each 1/60 s rounds to 16667 us
     EXPECT_DOUBLE_EQ(Clock::seconds(), 1'000'000'010.0002);
 
+    // Back on the wall clock, a step fixes the clock at the wall time plus the
+    // step: within the wall times read around the call, however slow the run.
     Clock::useSystemTime();
     EXPECT_FALSE(Clock::isTestTime());
-    int64_t before = Clock::microseconds();
-    Clock::advance(3600);  // fixes the clock an hour ahead of the wall time
+    const int64_t hour = 3600LL * 1'000'000;
+    const int64_t before = wallMicroseconds();
+    Clock::advance(3600);
+    const int64_t after = wallMicroseconds();
     EXPECT_TRUE(Clock::isTestTime());
-    EXPECT_GE(Clock::microseconds() - before, 3600LL * 1'000'000);
-    EXPECT_LT(Clock::microseconds() - before, 3700LL * 1'000'000);
+    const int64_t fixed = Clock::microseconds();
+    EXPECT_GE(fixed, before + hour);
+    EXPECT_LE(fixed, after + hour);
+    // From there only steps move it.
+    Clock::advance(0.25);
+    EXPECT_EQ(Clock::microseconds(), fixed + 250'000);
 }
 
 TEST_F(EngineClock, LocalTimeAndMakeTimeAreInverse) {
