@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -182,15 +183,21 @@ TEST(HostProgram, NoDisplayWithoutHeadlessFailsCleanly) {
     }
 }
 
-TEST(HostProgram, WindowOnSdlsDummyDriverRunsOrFailsCleanly) {
+bool sdlHasVideoDriver(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        if (name == SDL_GetVideoDriver(i)) return true;
+    }
+    return false;
+}
+
+// Named on purpose, SDL's dummy driver is taken: the window opens and the
+// program runs its frames.
+TEST(HostProgram, WindowOnSdlsDummyDriverRuns) {
+    if (!sdlHasVideoDriver("dummy")) GTEST_SKIP() << "this SDL has no dummy video driver";
     TempDir dir;
     RunResult run =
         runProgram({"--frames", "3", "--screenshot", "window.png", "--writable", dir.file("data")}, dir,
                    {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "dummy"}});
-    if (run.exitCode == 3) {
-        EXPECT_NE(std::string::npos, run.output.find("--headless")) << run.output;
-        return;
-    }
     ASSERT_EQ(0, run.exitCode) << run.output;
     EXPECT_EQ(std::make_pair(960, 640), pngSize(dir.file("window.png")));
 }

@@ -229,12 +229,12 @@ TEST(PlatformBridgeInUse, DesktopUntilAnotherIsSetAndAgainAfterReset) {
     {
         testsupport::ScopedPlatformRecorder recorder;
         EXPECT_EQ(recorder.get(), PlatformBridge::get());
-        recorder->answers.deviceId = "00112233445566778899aabbccddeeff";
-        recorder->answers.measure = [](const std::string& text, const std::string&, int size) {
-            return static_cast<float>(text.size() * size);
-        };
-        EXPECT_EQ(recorder->answers.deviceId, PlatformBridge::get()->getDeviceId());
-        EXPECT_EQ(24.0f, PlatformBridge::get()->measureTextLength("abc", "Arial", 8));
+        // Calls made through the bridge in use reach the recorder, with their arguments.
+        PlatformBridge::get()->getDeviceId();
+        PlatformBridge::get()->measureTextLength("abc", "Arial", 8);
+        ASSERT_EQ(1, recorder->count("measureTextLength"));
+        EXPECT_EQ((std::vector<std::string>{"abc", "Arial", "8"}), recorder->callsOf("measureTextLength")[0].args);
+        EXPECT_EQ(1, recorder->count("getDeviceId"));
         EXPECT_FALSE(PlatformBridge::get()->getLocalMacAddress().has_value());
         EXPECT_FALSE(PlatformBridge::get()->nExit());
         PlatformBridge::get()->displayWebView(2, 0, 10, 20);

@@ -63,7 +63,8 @@ TEST_F(GameCommonFunTest, BraceGroupsAreReducedInnermostFirst) {
         // Groups two levels in become arrays; the outer group's empty pieces take them back in order.
         {"{{{1,2},{3,4}}}", "(((1,2),(3,4)))"},
         {"{{{1,2},{3,4}},{{5,6}}}", "(((1,2),(3,4)),((5,6)))"},
-        // One level in: the groups wait for an outer level that never comes; the empty pieces stay.
+        // One level in: the groups are set aside for a later group deeper than the outer one, but the
+        // outer group (depth 0) fills its empty pieces from the results, still empty: they stay empty.
         {"{{1,2},{3,4}}", "(,)"},
         {"plain", "()"},
     };

@@ -56,7 +56,8 @@ TEST_F(GameConfigCellTest, SplitsAtASeparatorWithEdgeTrim) {
         {"((10,1001),(50,1002))", "),", 1, {"(10,1001)", "(50,1002)"}},
         {"{{1,2},{3,4},{5,6}}", "},", 1, {"{1,2}", "{3,4}", "{5,6}"}},
         {"{{1,{2}},{3,{4}}}", "}},", 1, {"{1,{2}}", "{3,{4}}"}},
-        // plain lists: inner pieces keep their trailing separator
+        // plain lists: inner pieces keep their trailing separator (a piece after the first runs
+        // m - k bytes past the next separator, so with no trim it keeps it; number readers skip it)
         {"1,2,3", ",", 0, {"1", "2,", "3"}},
         {"7", ",", 0, {"7"}},
         {"", ",", 0, {}},
