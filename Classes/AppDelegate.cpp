@@ -1,6 +1,9 @@
 #include "AppDelegate.h"
 
+#include "HGameApp.h"
+#include "Platform/ISiteService.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
@@ -11,10 +14,19 @@ const float kDesignWidth = 960.0f;
 const float kDesignHeight = 640.0f;
 const double kFrameInterval = 1.0 / 60.0;
 
+void tellSitePaused(bool paused) {
+    if (!g_pGameApp) return;
+    if (ISiteService* site = g_pGameApp->getSiteService()) site->setPause(paused);
+}
+
 }  // namespace
 
 AppDelegate::~AppDelegate() {
     eng::AudioEngine::end();
+    if (g_pGameApp) {
+        g_pGameApp->release();
+        g_pGameApp = nullptr;
+    }
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -25,6 +37,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setAnimationInterval(kFrameInterval);
     // No splash scene yet: an empty scene keeps the frame loop going.
     director->runWithScene(eng::Scene::create());
+
+    g_pGameApp = new HGameApp();
+    if (!g_pGameApp->init()) {
+        eng::log("AppDelegate: the application object could not create its services");
+        return false;
+    }
     return true;
 }
 
@@ -33,6 +51,7 @@ void AppDelegate::applicationDidEnterBackground() {
     director->stopAnimation();
     director->pause();
     eng::AudioEngine::getInstance()->pauseBackgroundMusic();
+    tellSitePaused(true);
 }
 
 void AppDelegate::applicationWillEnterForeground() {
@@ -40,4 +59,5 @@ void AppDelegate::applicationWillEnterForeground() {
     director->resume();
     director->startAnimation();
     eng::AudioEngine::getInstance()->resumeBackgroundMusic();
+    tellSitePaused(false);
 }

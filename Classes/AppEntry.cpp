@@ -24,19 +24,19 @@ void vuldLibraryLoad() {
     PlatformBridge::get();
 }
 
-void vuldRendererInit(int width, int height) {
+bool vuldRendererInit(int width, int height) {
     eng::Director* director = eng::Director::getInstance();
     if (director->getOpenGLView()) {
         director->restoreContext();
-        return;
+        return true;
     }
     if (width <= 0 || height <= 0) {
         eng::log("vuldRendererInit: bad surface size %dx%d", width, height);
-        return;
+        return false;
     }
     eng::GLView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     if (!delegate()) delegate().reset(new AppDelegate());
-    delegate()->run();
+    return delegate()->run();
 }
 
 void vuldRemoveUnusedTextures() {

@@ -9,7 +9,7 @@ void vuldLibraryLoad();
 // (the director has no view yet) sets the shared view's frame size, creates
 // the application delegate and runs it; later calls restore the director's
 // drawing context.
-void vuldRendererInit(int width, int height);
+bool vuldRendererInit(int width, int height);
 // Drops every texture that nothing but the texture cache holds.
 void vuldRemoveUnusedTextures();
 // Deletes the application delegate, ends the director and deletes it; the

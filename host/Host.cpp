@@ -60,8 +60,14 @@ int Host::run() {
     int width = 0;
     int height = 0;
     pixelSize(width, height);
-    vuldRendererInit(width, height);
+    const bool started = vuldRendererInit(width, height);
     launched_ = true;
+    if (!started) {
+        std::fprintf(stderr, "vuld: the application could not start: its services could not be created "
+                             "(the log above says which)\n");
+        shutDown();
+        return kExitStart;
+    }
 
     loop();
 

@@ -24,6 +24,7 @@ public:
         kExitFiles = 2,    // resources not found, writable folder unusable
         kExitDisplay = 3,  // no display, window or renderer
         kExitFailure = 4,  // the screenshot could not be written, SDL failed
+        kExitStart = 5,    // the application object could not create its services
     };
 
     explicit Host(const HostOptions& options) : options_(options) {}

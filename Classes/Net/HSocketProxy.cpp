@@ -1,15 +1,68 @@
 #include "Net/HSocketProxy.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "Game/Config/HConfig.h"
+#include "Game/Model/HLoginUserProxy.h"
+#include "Game/Teach/TeachManager.h"
+#include "HIGameApp.h"
 #include "Net/ByteArray.h"
 #include "Net/HISocket.h"
+#include "Net/HSocketService.h"
+#include "Platform/CChargeService.h"
+#include "Platform/ISiteService.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "facade/Facade.h"
 
 const char* const HSocketProxy::NAME = "HSocketProxy";
 
+namespace {
+
+const int kIdBytes = 4;             // main id and sub id
+const int kCharacterBytes = 39;     // name[32], i32 id, three bytes
+const int kLoginReplyMinimum = 1092;
+const int kLoginReplyTextAt = 68;
+const float kReconnectDelay = 1.0f;
+
+ISiteService* siteService() { return g_pGameApp ? g_pGameApp->getSiteService() : nullptr; }
+
+unsigned int readU16(const char* bytes) {
+    return static_cast<unsigned char>(bytes[0]) | (static_cast<unsigned int>(static_cast<unsigned char>(bytes[1])) << 8);
+}
+
+}  // namespace
+
 HSocketProxy::HSocketProxy() : mvc::Proxy(NAME) {}
 
-HSocketProxy::~HSocketProxy() { doClosed(); }
+HSocketProxy::~HSocketProxy() {
+    if (eng::Director* director = eng::Director::peekInstance()) {
+        director->getScheduler()->unscheduleAllForTarget(this);
+    }
+    doClosed();
+}
 
-void HSocketProxy::connect() {}
+void HSocketProxy::connect() {
+    // One connection at a time.
+    doClosed();
+    HSocketService* service = g_pGameApp ? g_pGameApp->getSocketService() : nullptr;
+    if (!service) {
+        eng::log("HSocketProxy::connect: no socket service");
+        return;
+    }
+    HConfig* config = HConfig::getInstance();
+    HISocket* socket = service->createAsySocket();
+    if (!socket) return;
+    socket_ = socket;
+    if (!socket->connect(config->GetServerIP().c_str(), config->GetServerPort(), this)) {
+        eng::log("HSocketProxy::connect: the socket did not start connecting");
+        doClosed();
+    }
+}
 
 void HSocketProxy::doClosed() {
     if (!socket_) return;
@@ -27,24 +80,324 @@ void HSocketProxy::sendBuffer(const ByteArray& message) {
     SendData(message.getBuffer(), message.getPosition());
 }
 
-void HSocketProxy::handleMsg(int mainId, ByteArray* buffer) {
-    (void)mainId;
-    (void)buffer;
-}
-
-void HSocketProxy::onLogOut() {}
-
-void HSocketProxy::requestReconnect() {}
-
-void HSocketProxy::onReconnect(float dt) { (void)dt; }
-
-void HSocketProxy::onConnected() {}
-
-void HSocketProxy::onClosed() {}
+// ---- Incoming messages ------------------------------------------------------
 
 void HSocketProxy::onRecv(char* data, int length) {
-    (void)data;
-    (void)length;
+    if (!data || length < kIdBytes) {
+        eng::log("HSocketProxy::onRecv: message of %d bytes dropped", length);
+        return;
+    }
+    const int mainId = static_cast<unsigned char>(data[0]);
+    const int subId = static_cast<int>(readU16(data + 2));
+    ByteArray atSub(data + 2, length - 2, false);
+    ByteArray afterSub(data + kIdBytes, length - kIdBytes, false);
+    switch (mainId) {
+        case 2:
+            onLoginMessage(subId, data, length, afterSub);
+            return;
+        case 3:
+            sendNotification("RECV_CHAT", &atSub);
+            return;
+        case 5:
+            if ((subId == 1 || subId == 2 || subId == 5) && offerToQueue(5, atSub)) return;
+            onThingMessage(subId, afterSub);
+            return;
+        case 7:
+            onSystemText(atSub);
+            return;
+        case 8:
+            sendNotification("FRIEND_SC_EVENT", &atSub);
+            return;
+        case 14:
+            sendNotification("REV_CMD_ROOT_ZONEMGR", &atSub);
+            return;
+        case 15:
+            sendNotification("REV_CMD_ROOT_SCENEMGR", &atSub);
+            return;
+        case 16:
+            if (offerToQueue(16, atSub)) return;
+            sendNotification("REV_CMD_ROOT_BATTLEMGR", &atSub);
+            return;
+        default:
+            return;
+    }
 }
 
-void HSocketProxy::onConnectedError(const char* text) { (void)text; }
+void HSocketProxy::handleMsg(int mainId, ByteArray* buffer) {
+    if (!buffer) return;
+    if (mainId == 16) {
+        sendNotification("REV_CMD_ROOT_BATTLEMGR", buffer);
+    } else if (mainId == 5) {
+        const int subId = buffer->readUnsignedShort();
+        switch (subId) {
+            case 1:
+            case 2:
+            case 5:
+            case 7:
+                onThingMessage(subId, *buffer);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool HSocketProxy::offerToQueue(int mainId, ByteArray& atSub) {
+    (void)mainId;
+    (void)atSub;
+    return false;
+}
+
+void HSocketProxy::onThingMessage(int subId, ByteArray& body) {
+    switch (subId) {
+        case 1:
+            sendNotification("REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT", &body);
+            break;
+        case 2:
+            sendNotification("REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", &body);
+            break;
+        case 5:
+            sendNotification("REV_CMD_ROOT_THING_MAIN_ACTION", &body);
+            break;
+        case 7:
+            sendNotification("REV_CONTAINER", &body);
+            break;
+        case 13:
+            sendNotification("MAIL_MSG", &body);
+            break;
+        case 15:
+            eng::log("ROOTTHING_SC_MAIN_CITY ..........");
+            sendNotification("CITY_MSG", &body);
+            break;
+        case 16:
+            sendNotification("REV_DATA_CNETER_CHANGE", &body);
+            break;
+        case 18:
+            sendNotification("CLAN_MSG", &body);
+            break;
+        case 19:
+            sendNotification("ACTIVITY_MSG", &body);
+            break;
+        case 20:
+            sendNotification("LUNPAN_MSG", &body);
+            break;
+        case 21:
+            if (g_pGameApp) {
+                if (CChargeService* charge = g_pGameApp->getChargeService()) charge->onRecv(&body);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void HSocketProxy::onLoginMessage(int subId, const char* data, int length, ByteArray& body) {
+    switch (subId) {
+        case 1:
+            onCharacterList(body);
+            break;
+        case 2:
+            sendNotification("HDialogWaitClose_E");
+            sendNotification("LoginSucceed_E");
+            break;
+        case 3:
+            sendNotification("HDialogWaitClose_E");
+            sendNotification("CreateActor_E");
+            reconnecting_ = false;
+            break;
+        case 5:
+            sendMac();
+            if (ISiteService* site = siteService()) {
+                site->sendLogin();
+            } else {
+                sendUserPass();
+            }
+            break;
+        case 10:
+            eng::log("recv random name");
+            sendNotification("RANDOM_NAME_RESULT", &body);
+            break;
+        case 11:
+            if (length >= kLoginReplyMinimum) {
+                const char* text = data + kLoginReplyTextAt;
+                const std::size_t room = static_cast<std::size_t>(length - kLoginReplyTextAt);
+                HConfig::getInstance()->setLoginReply(std::string(text, strnlen(text, room)));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void HSocketProxy::onCharacterList(ByteArray& body) {
+    HLoginUserProxy* users = nullptr;
+    if (mvc::Facade* facade = mvc::Facade::getInstance()) {
+        users = dynamic_cast<HLoginUserProxy*>(facade->retrieveProxy(HLoginUserProxy::NAME));
+    }
+    if (users) users->removeAllActors();
+
+    const int count = body.readInt();
+    ActorVO first;
+    int read = 0;
+    for (int i = 0; i < count; ++i) {
+        if (body.leftLength() < kCharacterBytes) {
+            eng::log("HSocketProxy: character list holds %d of %d characters", read, count);
+            break;
+        }
+        ActorVO actor;
+        actor.name = body.readMultiByte(32, "utf-8", "euc-jp");
+        actor.id = body.readInt();
+        for (uint8_t& value : actor.values)
+            value = body.readByte();
+        if (read == 0) first = actor;
+        ++read;
+        if (users) users->AddActor(actor);
+    }
+
+    if (read > 0) {
+        sendNotification("SelectActor_E");
+        SendSelectActor(first.id);
+        if (ISiteService* site = siteService()) {
+            site->onSelectedActor(eng::String::createWithFormat("%d", first.id), eng::String::create(first.name));
+        }
+    } else {
+        sendNotification("CreateActor_E");
+    }
+    if (ISiteService* site = siteService()) site->onLoginGameServerSuccess(true);
+    loggedIn_ = true;
+    if (reconnecting_) {
+        reconnecting_ = false;
+        sendNotification("HDialogWaitClose_E");
+    }
+}
+
+void HSocketProxy::onSystemText(ByteArray& body) {
+    const int code = body.readShort();
+    eng::String* text = eng::String::create(body.readMultiByte(256, "utf-8", "euc-jp"));
+    if (reconnecting_) {
+        sendNotification("HDialogWaitClose_E");
+        return;
+    }
+    if (!loggedIn_) sendNotification("ShowHLoginLayer_E", eng::String::create("21"));
+    sendNotification("FLOAT_MESSAGE", text);
+    sendNotification("HDialogWaitClose_E");
+    if (code > 0) {
+        if (ISiteService* site = siteService()) site->onLoginGameServerSuccess(false);
+    }
+}
+
+// ---- Link events --------------------------------------------------------------
+
+void HSocketProxy::onConnected() { sendLogin(); }
+
+void HSocketProxy::onConnectedError(const char* text) {
+    (void)text;
+    socket_ = nullptr;
+    reconnecting_ = false;
+    requestReconnect();
+}
+
+void HSocketProxy::onClosed() {
+    socket_ = nullptr;
+    reconnecting_ = false;
+    sendNotification("CONNECT_CLOSED");
+    requestReconnect();
+}
+
+// ---- Reconnection and log-out -------------------------------------------------
+
+void HSocketProxy::requestReconnect() {
+    if (!loggedIn_ || reconnecting_) return;
+    reconnecting_ = true;
+    eng::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(HSocketProxy::onReconnect),
+                                                                   this, kReconnectDelay, false);
+    sendNotification("CONNECT_RECONNECT");
+    sendNotification("BATTLE_OUT_CC");
+    sendNotification("CC_LEAVE_ROOM");
+    sendNotification("CC_LEAVE_ZONE");
+    sendNotification("HDialogWaitOpen_E", eng::String::create(reconnectText()));
+    TeachManager::getInstance()->clear();
+}
+
+void HSocketProxy::onReconnect(float dt) {
+    (void)dt;
+    eng::Director::getInstance()->getScheduler()->unscheduleSelector(schedule_selector(HSocketProxy::onReconnect),
+                                                                     this);
+    connect();
+}
+
+std::string HSocketProxy::reconnectText() const { return "InReconnect"; }
+
+void HSocketProxy::onLogOut() {
+    doClosed();
+    // Nothing of the old session may start a reconnection.
+    if (eng::Director* director = eng::Director::peekInstance()) {
+        director->getScheduler()->unscheduleSelector(schedule_selector(HSocketProxy::onReconnect), this);
+    }
+    reconnecting_ = false;
+    loggedIn_ = false;
+    sendNotification("RemoveHGameHallLayer_E");
+    sendNotification("LOGOUT_CLEARDATA");
+    TeachManager::getInstance()->clear();
+    sendNotification("ShowHLoginLayer_E");
+}
+
+// ---- Log-in phase requests ----------------------------------------------------
+
+namespace {
+
+const int kDeviceBlockBytes = 512;
+const int kUserPassBytes = 198;
+const int kUserNameAt = 4;
+const int kUserNameField = 33;
+const int kPasswordAt = 37;
+const int kPasswordField = 117;
+
+// Copies `text` into a zeroed field of `width` bytes, cut at a UTF-8
+// character boundary so that at least one zero byte remains.
+void putTerminatedText(char* field, int width, const std::string& text) {
+    std::size_t size = std::min(text.size(), static_cast<std::size_t>(width - 1));
+    while (size > 0 && size < text.size() && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80)
+        --size;
+    std::memcpy(field, text.data(), size);
+}
+
+}  // namespace
+
+void HSocketProxy::sendLogin() {
+    char bytes[kIdBytes];
+    ByteArray message(bytes, sizeof bytes, false);
+    message.writeShort(2);
+    message.writeShort(5);
+    sendBuffer(message);
+}
+
+void HSocketProxy::sendMac() {
+    char bytes[kIdBytes + kDeviceBlockBytes] = {};
+    ByteArray message(bytes, sizeof bytes, false);
+    message.writeShort(2);
+    message.writeShort(6);
+    message.setPosition(static_cast<int>(sizeof bytes));
+    sendBuffer(message);
+}
+
+void HSocketProxy::sendUserPass() {
+    char bytes[kUserPassBytes] = {};
+    ByteArray message(bytes, sizeof bytes, false);
+    message.writeShort(2);
+    message.writeShort(9);
+    HConfig* config = HConfig::getInstance();
+    putTerminatedText(bytes + kUserNameAt, kUserNameField, config->GetUserName());
+    putTerminatedText(bytes + kPasswordAt, kPasswordField, config->GetPassWord());
+    message.setPosition(static_cast<int>(sizeof bytes));
+    sendBuffer(message);
+}
+
+void HSocketProxy::SendSelectActor(int actorId) {
+    char bytes[kIdBytes + 4];
+    ByteArray message(bytes, sizeof bytes, false);
+    message.writeShort(2);
+    message.writeShort(1);
+    message.writeInt(actorId);
+    sendBuffer(message);
+}

@@ -59,9 +59,24 @@ public:
     // The request operations are declared in this block and built in
     // HSocketProxyRequests.cpp; each sends through sendBuffer.
 
+    // Log-in phase: (2, 5) opens the handshake, (2, 6) carries the device
+    // block, (2, 9) the account name and password, (2, 1) picks a character.
+    void sendLogin();
+    void sendMac();
+    void sendUserPass();
+    void SendSelectActor(int actorId);
+
     // ---- End of the request catalogue ---------------------------------------
 
 private:
+    void onLoginMessage(int subId, const char* data, int length, ByteArray& body);
+    void onCharacterList(ByteArray& body);
+    void onSystemText(ByteArray& body);
+    // Main 5 messages of the listed sub ids; `body` is after the sub id.
+    void onThingMessage(int subId, ByteArray& body);
+    // True when the battle message queue keeps the message (buffer at the sub id).
+    bool offerToQueue(int mainId, ByteArray& atSub);
+    std::string reconnectText() const;
     void onReconnect(float dt);
 
     HISocket* socket_ = nullptr;
