@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "Game/CommonUI/HLocalizedStringGetter.h"
 #include "Game/Config/HConfig.h"
 #include "Game/Model/HLoginUserProxy.h"
 #include "Game/Teach/TeachManager.h"
@@ -315,7 +316,7 @@ void HSocketProxy::requestReconnect() {
     sendNotification("BATTLE_OUT_CC");
     sendNotification("CC_LEAVE_ROOM");
     sendNotification("CC_LEAVE_ZONE");
-    sendNotification("HDialogWaitOpen_E", eng::String::create(reconnectText()));
+    sendNotification("HDialogWaitOpen_E", eng::String::create(HLocalizedStringGetter::getStringByKey("InReconnect")));
     TeachManager::getInstance()->clear();
 }
 
@@ -325,8 +326,6 @@ void HSocketProxy::onReconnect(float dt) {
                                                                      this);
     connect();
 }
-
-std::string HSocketProxy::reconnectText() const { return "InReconnect"; }
 
 void HSocketProxy::onLogOut() {
     doClosed();

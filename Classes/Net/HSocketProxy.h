@@ -76,7 +76,6 @@ private:
     void onThingMessage(int subId, ByteArray& body);
     // True when the battle message queue keeps the message (buffer at the sub id).
     bool offerToQueue(int mainId, ByteArray& atSub);
-    std::string reconnectText() const;
     void onReconnect(float dt);
 
     HISocket* socket_ = nullptr;

@@ -83,15 +83,15 @@ FixtureGameServer& FixtureGameServer::add(Step step) {
 }
 
 FixtureGameServer& FixtureGameServer::accept() {
-    return add(Step{Step::kAccept, {}, false, {}, 0});
+    return add(Step{Step::kAccept, {}, false, {}, 0, {}});
 }
 
 FixtureGameServer& FixtureGameServer::expectFrame() {
-    return add(Step{Step::kExpect, {}, false, {}, 0});
+    return add(Step{Step::kExpect, {}, false, {}, 0, {}});
 }
 
 FixtureGameServer& FixtureGameServer::expectFrame(const std::string& message) {
-    return add(Step{Step::kExpect, message, true, {}, 0});
+    return add(Step{Step::kExpect, message, true, {}, 0, {}});
 }
 
 FixtureGameServer& FixtureGameServer::expectFrames(std::size_t count) {
@@ -101,7 +101,7 @@ FixtureGameServer& FixtureGameServer::expectFrames(std::size_t count) {
 }
 
 FixtureGameServer& FixtureGameServer::sendRaw(const std::string& bytes) {
-    return add(Step{Step::kSend, bytes, false, {}, 0});
+    return add(Step{Step::kSend, bytes, false, {}, 0, {}});
 }
 
 FixtureGameServer& FixtureGameServer::sendFrame(const std::string& message) {
@@ -117,23 +117,103 @@ FixtureGameServer& FixtureGameServer::sendFrames(const std::vector<std::string>&
 
 FixtureGameServer& FixtureGameServer::sendSplit(const std::string& bytes,
                                                 const std::vector<std::size_t>& cuts, int pauseMs) {
-    return add(Step{Step::kSplit, bytes, false, cuts, pauseMs});
+    return add(Step{Step::kSplit, bytes, false, cuts, pauseMs, {}});
 }
 
 FixtureGameServer& FixtureGameServer::wait(int ms) {
-    return add(Step{Step::kWait, {}, false, {}, ms});
+    return add(Step{Step::kWait, {}, false, {}, ms, {}});
 }
 
 FixtureGameServer& FixtureGameServer::holdReading() {
-    return add(Step{Step::kHold, {}, false, {}, 0});
+    return add(Step{Step::kHold, {}, false, {}, 0, {}});
 }
 
 FixtureGameServer& FixtureGameServer::closeConnection() {
-    return add(Step{Step::kClose, {}, false, {}, 0});
+    return add(Step{Step::kClose, {}, false, {}, 0, {}});
 }
 
 FixtureGameServer& FixtureGameServer::refuse() {
-    return add(Step{Step::kRefuse, {}, false, {}, 0});
+    return add(Step{Step::kRefuse, {}, false, {}, 0, {}});
+}
+
+std::string FixtureGameServer::le16(uint16_t value) {
+    std::string bytes;
+    bytes += static_cast<char>(value & 0xff);
+    bytes += static_cast<char>((value >> 8) & 0xff);
+    return bytes;
+}
+
+std::string FixtureGameServer::le32(uint32_t value) {
+    return le16(static_cast<uint16_t>(value & 0xffff)) + le16(static_cast<uint16_t>(value >> 16));
+}
+
+std::string FixtureGameServer::message(uint16_t mainId, uint16_t subId, const std::string& body) {
+    return le16(mainId) + le16(subId) + body;
+}
+
+std::string FixtureGameServer::characterList(const std::vector<Character>& characters) {
+    std::string body = le32(static_cast<uint32_t>(characters.size()));
+    for (const Character& character : characters) {
+        std::string name = character.name.substr(0, 32);
+        name.resize(32, '\0');
+        body += name + le32(static_cast<uint32_t>(character.id));
+        for (uint8_t value : character.values)
+            body += static_cast<char>(value);
+    }
+    return message(2, 1, body);
+}
+
+namespace {
+
+std::string describeIds(const std::string& frame) {
+    if (frame.size() < 4) return "a message of " + std::to_string(frame.size()) + " bytes";
+    unsigned mainId = static_cast<unsigned char>(frame[0]) | (static_cast<unsigned char>(frame[1]) << 8);
+    unsigned subId = static_cast<unsigned char>(frame[2]) | (static_cast<unsigned char>(frame[3]) << 8);
+    return "(" + std::to_string(mainId) + ", " + std::to_string(subId) + ") of " + std::to_string(frame.size()) +
+           " bytes";
+}
+
+bool hasIds(const std::string& frame, uint16_t mainId, uint16_t subId) {
+    return frame.size() >= 4 && frame.compare(0, 4, FixtureGameServer::message(mainId, subId)) == 0;
+}
+
+}  // namespace
+
+FixtureGameServer& FixtureGameServer::expectMessage(uint16_t mainId, uint16_t subId, std::size_t length) {
+    Step step{Step::kExpect, {}, false, {}, 0, {}};
+    step.check = [mainId, subId, length](const std::string& frame) -> std::string {
+        if (hasIds(frame, mainId, subId) && (length == 0 || frame.size() == length)) return std::string();
+        std::string wanted = "(" + std::to_string(mainId) + ", " + std::to_string(subId) + ")";
+        if (length != 0) wanted += " of " + std::to_string(length) + " bytes";
+        return "expected " + wanted + ", got " + describeIds(frame);
+    };
+    return add(std::move(step));
+}
+
+FixtureGameServer& FixtureGameServer::expectLoginRecord() {
+    Step step{Step::kExpect, {}, false, {}, 0, {}};
+    step.check = [](const std::string& frame) -> std::string {
+        if (hasIds(frame, 2, 11) && frame.size() == 1360) return std::string();
+        if (hasIds(frame, 2, 9) && frame.size() == 198) return std::string();
+        return "expected a log-in record, (2, 11) of 1360 bytes or (2, 9) of 198, got " + describeIds(frame);
+    };
+    return add(std::move(step));
+}
+
+FixtureGameServer& FixtureGameServer::loginHandshake(const std::vector<Character>& characters) {
+    expectMessage(2, 5, 4);
+    sendFrame(message(2, 5));
+    expectMessage(2, 6, 516);
+    expectLoginRecord();
+    sendFrame(characterList(characters));
+    if (!characters.empty()) expectFrame(message(2, 1, le32(static_cast<uint32_t>(characters.front().id))));
+    return *this;
+}
+
+FixtureGameServer& FixtureGameServer::closeMidFrame(const std::string& message, std::size_t bytesSent) {
+    std::string bytes = frame(message);
+    sendRaw(bytes.substr(0, std::min(bytesSent, bytes.size())));
+    return closeConnection();
 }
 
 void FixtureGameServer::start() {
@@ -276,6 +356,10 @@ bool FixtureGameServer::runStep(const Step& step) {
             }
             if (step.checkBytes && got != step.bytes) {
                 fail("frame " + std::to_string(consumed_) + " differs from the expected message");
+            }
+            if (step.check) {
+                std::string problem = step.check(got);
+                if (!problem.empty()) fail("frame " + std::to_string(consumed_) + ": " + problem);
             }
             ++consumed_;
             return true;

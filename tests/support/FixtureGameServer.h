@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -65,6 +66,32 @@ public:
     // Closes the listening socket: later connects are refused.
     FixtureGameServer& refuse();
 
+    // The log-in handshake of the game, as the server plays it:
+    //   client (2, 5)                 -> server answers (2, 5)
+    //   client (2, 6) + device block  (516 bytes)
+    //   client log-in record          ((2, 11) of 1360 bytes or (2, 9) of 198)
+    //   server character list (2, 1)  -> with characters, client (2, 1) + first id (8 bytes)
+    // A client message of other ids or length is recorded as a failure.
+    struct Character {
+        std::string name;  // the bytes of the 32-byte name field (EUC-JP on the wire)
+        int32_t id = 0;
+        uint8_t values[3] = {0, 0, 0};
+    };
+    FixtureGameServer& loginHandshake(const std::vector<Character>& characters);
+    // The next client frame must have these ids and, unless `length` is 0, this length.
+    FixtureGameServer& expectMessage(uint16_t mainId, uint16_t subId, std::size_t length = 0);
+    // The next client frame must be a log-in record: (2, 11) of 1360 bytes or (2, 9) of 198.
+    FixtureGameServer& expectLoginRecord();
+    // The first `bytesSent` bytes of the message's frame, then the connection is closed.
+    FixtureGameServer& closeMidFrame(const std::string& message, std::size_t bytesSent);
+
+    // Server messages of the handshake (without length prefix).
+    static std::string message(uint16_t mainId, uint16_t subId, const std::string& body = std::string());
+    static std::string characterList(const std::vector<Character>& characters);
+    // Little-endian integers, for bodies.
+    static std::string le16(uint16_t value);
+    static std::string le32(uint32_t value);
+
     void start();
     void resumeReading();
     // Closes the listening socket at once, before or without a script.
@@ -91,6 +118,8 @@ private:
         bool checkBytes = false;
         std::vector<std::size_t> cuts;
         int ms = 0;
+        // kExpect: a check of the frame; an empty text means it passed.
+        std::function<std::string(const std::string&)> check;
     };
 
     FixtureGameServer& add(Step step);
