@@ -3,6 +3,7 @@
 #include "ApplicationFacade.h"
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Teach/TeachManager.h"
+#include "Game/View/ItemManger.h"
 #include "HVuld.h"
 #include "Net/HSocketService.h"
 #include "Platform/CChargeService.h"
@@ -48,6 +49,7 @@ HGameApp::~HGameApp() {
     }
     socketService_ = nullptr;
     sqlLite_ = nullptr;
+    eng::safeRelease(itemMgr_);
     eng::safeRelease(chargeService_);
     if (g_pGameApp == this) g_pGameApp = nullptr;
 }
@@ -73,12 +75,21 @@ bool HGameApp::init() {
         return false;
     }
 
+    ItemManger* items = eng::autoreleased(new ItemManger());
+    if (!items->create()) {
+        eng::log("HGameApp::init: the item manager could not be created");
+        return false;
+    }
+    setItemMgr(items);
+
     eng::Director::getInstance()->getScheduler()->scheduleUpdateForTarget(this, kUpdatePriority, false);
     scheduled_ = true;
     return true;
 }
 
 void HGameApp::release() { delete this; }
+
+void HGameApp::setItemMgr(IItemManger* manager) { eng::safeAssign(itemMgr_, manager); }
 
 void HGameApp::update(float dt) {
     (void)dt;

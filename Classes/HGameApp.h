@@ -34,6 +34,8 @@ public:
     ISiteService* getSiteService() override;
     CChargeService* getChargeService() override { return chargeService_; }
     IItemManger* getItemMgr() override { return itemMgr_; }
+    // Retains the new manager and releases the one held before.
+    virtual void setItemMgr(IItemManger* manager);
 
     ApplicationFacade* getFacade() const { return facade_; }
 

@@ -15,6 +15,7 @@ PACKAGES=(
   libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
   clang libclang-rt-14-dev
+  default-jdk-headless
 )
 
 missing=()

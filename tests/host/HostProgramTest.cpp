@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -138,6 +140,22 @@ TEST(HostProgram, ResourcesThatCannotBeFoundStopItWithAMessage) {
         EXPECT_NE(std::string::npos, run.output.find("resources not found")) << run.output;
         EXPECT_NE(std::string::npos, run.output.find(resources)) << run.output;
     }
+}
+
+TEST(HostProgram, ApplicationThatCannotStartStopsItWithAMessage) {
+    // A package with its fonts map but no appconfig.plist.
+    TempDir dir;
+    TempDir resources;
+    std::ifstream fonts(std::string(VULD_TEST_RESOURCE_DIR) + "/fonts.plist");
+    std::stringstream text;
+    text << fonts.rdbuf();
+    ASSERT_TRUE(resources.write("fonts.plist", text.str()));
+    RunResult run = runProgram(
+        {"--headless", "--frames", "3", "--resources", resources.path(), "--writable", dir.file("data")}, dir,
+        kQuietAudio);
+    EXPECT_EQ(5, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("appconfig.plist")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("the application could not start")) << run.output;
 }
 
 TEST(HostProgram, WritableFolderThatCannotBeMadeStopsIt) {
