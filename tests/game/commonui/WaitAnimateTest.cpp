@@ -87,7 +87,9 @@ TEST_F(GameWaitAnimateTest, OpenWithoutTextShowsTheDimmedSpinner) {
     open(eng::Integer::create(3));
     ASSERT_TRUE(wait_->isShowUI());
     EXPECT_EQ(label(), nullptr);
-    auto* dim = testsupport::NodeQuery::findFirst<eng::LayerColor>(wait_);
+    eng::LayerColor* dim = nullptr;
+    for (eng::Ref* child : *wait_->getChildren())
+        if (!dim) dim = dynamic_cast<eng::LayerColor*>(child);
     ASSERT_NE(dim, nullptr);
     EXPECT_EQ(dim->getOpacity(), 0);
     run(0.1f);
