@@ -9,7 +9,6 @@
 #include "Game/CommonUI/HFloatMessageView.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/text/LabelTTF.h"
 #include "facade/Facade.h"
 #include "game/commonui/ScreenFixture.h"
@@ -21,23 +20,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The toast view and its mediator as start-up makes them, with the missing bubble picture drawn as the
-// engine's placeholder.
+// The toast view and its mediator as start-up makes them.
 class GameFloatMessageTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        eng::TextureCache::setPlaceholderForMissing(true);
-        view_ = HFloatMessageView::create();
-        root()->addChild(view_, 0);
-        view_->setVisible(false);
-        auto* mediator = new HFloatMessageMediator(view_);
-        view_->setDelegate(mediator);
-        mvc::Facade::getInstance()->registerMediator(mediator);
-    }
-    void TearDown() override {
-        eng::TextureCache::setPlaceholderForMissing(false);
-        ScreenFixture::TearDown();
+        view_ = addScreenWithMediator<HFloatMessageView, HFloatMessageMediator>(0);
     }
 
     void send(const std::string& text, const std::string& type = "") {

@@ -2,6 +2,7 @@
 
 #include "Game/CommonUI/HSoundHelper.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -60,6 +61,7 @@ void TestScreen::onTouchCancelled(eng::Touch*, eng::Event*) {
 
 void ScreenFixture::SetUp() {
     EngineFixture::SetUp();
+    eng::TextureCache::setPlaceholderForMissing(true);
     testsupport::ScreenPicture::begin();
     eng::Scene* scene = runScene();
     root_ = eng::Layer::create();
@@ -77,6 +79,11 @@ void ScreenFixture::TearDown() {
     mvc::Facade::destroyInstance();
     root_ = nullptr;
     EngineFixture::TearDown();
+    eng::TextureCache::setPlaceholderForMissing(false);
+}
+
+void ScreenFixture::registerMediator(mvc::Mediator* mediator) {
+    mvc::Facade::getInstance()->registerMediator(mediator);
 }
 
 TestScreen* ScreenFixture::addScreen(int zOrder, bool fullScreen, int screenType) {

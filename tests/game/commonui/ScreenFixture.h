@@ -16,6 +16,10 @@ class Layer;
 class Menu;
 }  // namespace eng
 
+namespace mvc {
+class Mediator;
+}
+
 namespace commonui {
 
 // A screen for the tests: full-screen or not, a screen type, and in showUI one button (a 100 x 60 menu
@@ -46,7 +50,8 @@ private:
 };
 
 // The engine fixture with a running scene whose child is the root node of the screens, a fresh facade
-// and a recorder of the window notifications. Window state and facade are reset afterwards.
+// and a recorder of the window notifications; missing pictures draw as the engine's placeholder, as in
+// the program. Window state and facade are reset afterwards.
 class ScreenFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override;
@@ -55,6 +60,18 @@ protected:
     eng::Node* root() const { return root_; }
     // A test screen added hidden to the root node at the z-order, as start-up adds screens.
     TestScreen* addScreen(int zOrder, bool fullScreen, int screenType = 0);
+    // A screen and its mediator as start-up makes them: added hidden at the z-order, its delegate the
+    // mediator, the mediator registered.
+    template <typename Screen, typename ScreenMediator>
+    Screen* addScreenWithMediator(int zOrder) {
+        Screen* screen = Screen::create();
+        root_->addChild(screen, zOrder);
+        screen->setVisible(false);
+        auto* mediator = new ScreenMediator(screen);
+        screen->setDelegate(mediator);
+        registerMediator(mediator);
+        return screen;
+    }
     // Frames of 1/60 s covering `seconds`.
     void run(float seconds) { testsupport::FrameStepper().seconds(seconds); }
 
@@ -63,6 +80,8 @@ protected:
     testsupport::TouchInjector touch;
 
 private:
+    static void registerMediator(mvc::Mediator* mediator);
+
     eng::Node* root_ = nullptr;
     std::unique_ptr<testsupport::NotificationRecorder> recorder_;
 };

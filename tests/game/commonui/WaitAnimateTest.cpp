@@ -7,7 +7,6 @@
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/text/LabelTTF.h"
 #include "facade/Facade.h"
@@ -19,23 +18,12 @@
 namespace commonui {
 namespace {
 
-// The wait layer and its mediator as start-up makes them (z-order 101 on the root node), with the
-// missing spinner frames drawn as the engine's placeholder.
+// The wait layer and its mediator as start-up makes them (z-order 101 on the root node).
 class GameWaitAnimateTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        eng::TextureCache::setPlaceholderForMissing(true);
-        wait_ = HWaitAnimateLayer::create();
-        root()->addChild(wait_, 101);
-        wait_->setVisible(false);
-        auto* mediator = new HWaitAnimateMediator(wait_);
-        wait_->setDelegate(mediator);
-        mvc::Facade::getInstance()->registerMediator(mediator);
-    }
-    void TearDown() override {
-        eng::TextureCache::setPlaceholderForMissing(false);
-        ScreenFixture::TearDown();
+        wait_ = addScreenWithMediator<HWaitAnimateLayer, HWaitAnimateMediator>(101);
     }
 
     void open(eng::Ref* body = nullptr) {
