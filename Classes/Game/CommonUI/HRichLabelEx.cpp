@@ -67,20 +67,17 @@ void HRichLabelEx::AddString(const char* text, const char* font, float size, con
         // The longest prefix that fits, ending at the first "\n" at the latest.
         std::size_t cut = 0;
         float cutWidth = 0.0f;
-        bool lineEnds = false;
+        bool atNewline = false;
         for (std::size_t i = 0; i < rest.size();) {
             if (rest[i] == '\n') {
                 cut = i + 1;
-                lineEnds = true;
+                atNewline = true;
                 break;
             }
             const std::size_t next = i + HCommonFun::utf8Step(rest.data() + i, rest.size() - i);
             if (wraps) {
                 const float w = measure(rest.substr(0, next), fontName, size);
-                if (w > static_cast<float>(remainWidth_)) {
-                    lineEnds = true;
-                    break;
-                }
+                if (w > static_cast<float>(remainWidth_)) break;
                 cutWidth = w;
             }
             cut = next;
@@ -99,7 +96,7 @@ void HRichLabelEx::AddString(const char* text, const char* font, float size, con
         if (!wraps) cutWidth = measure(line, fontName, size);
         addFitting(line, fontName, size, color, cutWidth);
         rest.erase(0, cut);
-        if (lineEnds || !rest.empty()) EnterPos(static_cast<int>(size));
+        if (atNewline || !rest.empty()) EnterPos(static_cast<int>(size));
     }
 }
 
