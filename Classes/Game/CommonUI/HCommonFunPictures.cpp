@@ -27,6 +27,19 @@ eng::Sprite* tintedCopy(const char* file) {
     return sprite;
 }
 
+// A w x h render texture holding the node drawn at the position (its own position is kept).
+eng::RenderTexture* drawnAt(eng::Node* node, int w, int h, const eng::Point& position) {
+    eng::RenderTexture* target = eng::RenderTexture::create(w, h);
+    if (!target) return nullptr;
+    const eng::Point saved = node->getPosition();
+    node->setPosition(position);
+    target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    node->visit();
+    target->end();
+    node->setPosition(saved);
+    return target;
+}
+
 }  // namespace
 
 eng::Sprite* HCommonFun::createSpriteWithGrayColor(const char* file) {
@@ -125,27 +138,24 @@ eng::Sprite* HCommonFun::PenetrateSprite(eng::Sprite* sprite, eng::Sprite* mask,
     const int w = static_cast<int>(size.width * sprite->getScaleX());
     const int h = static_cast<int>(size.height * sprite->getScaleY());
     if (w <= 0 || h <= 0) return nullptr;
-    eng::RenderTexture* target = eng::RenderTexture::create(w, h);
-    if (!target) return nullptr;
     const eng::Point centre(static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f);
 
-    const eng::Point maskPosition = mask->getPosition();
-    const eng::Point spritePosition = sprite->getPosition();
-    const eng::BlendFunc maskBlend = mask->getBlendFunc();
-    const eng::BlendFunc spriteBlend = sprite->getBlendFunc();
-    mask->setPosition(eng::Point(centre.x + offset.x, centre.y + offset.y));
-    mask->setBlendFunc(eng::BlendFunc{eng::BlendFactor::One, eng::BlendFactor::Zero});
-    sprite->setPosition(centre);
-    sprite->setBlendFunc(eng::BlendFunc{eng::BlendFactor::OneMinusDstAlpha, eng::BlendFactor::Zero});
-    target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
-    mask->visit();
-    sprite->visit();
-    target->end();
-    mask->setPosition(maskPosition);
-    mask->setBlendFunc(maskBlend);
-    sprite->setPosition(spritePosition);
-    sprite->setBlendFunc(spriteBlend);
-
-    // Render-texture pictures are upright here: no flip.
-    return eng::Sprite::createWithTexture(target->getTexture());
+    // The sprite and the mask are drawn apart and the mask's alpha taken out of the sprite's, pixel by
+    // pixel: the same as drawing the mask and then the sprite with (one minus destination alpha, zero),
+    // without depending on the renderer's support for that blend.
+    eng::RenderTexture* picture = drawnAt(sprite, w, h, centre);
+    eng::RenderTexture* cut = drawnAt(mask, w, h, eng::Point(centre.x + offset.x, centre.y + offset.y));
+    if (!picture || !cut) return nullptr;
+    eng::Image* image = picture->readImage();
+    eng::Image* holes = cut->readImage();
+    if (!image || !holes || image->getDataLength() != holes->getDataLength()) {
+        return eng::Sprite::createWithTexture(picture->getTexture());
+    }
+    uint8_t* p = image->getData();
+    const uint8_t* m = holes->getData();
+    for (std::size_t i = 3; i < image->getDataLength(); i += 4) {
+        p[i] = static_cast<uint8_t>(p[i] * (255 - m[i]) / 255);
+    }
+    eng::Texture2D* texture = eng::Texture2D::createWithImage(image);
+    return texture ? eng::Sprite::createWithTexture(texture) : nullptr;
 }
