@@ -220,25 +220,19 @@ TEST_F(NetSocketAsy, FailedConnectionsReachTheLinkAsConnectedError) {
 // hang until the kernel gives up.
 class SilentListener {
 public:
-    SilentListener() {
+    SilentListener() : listener_(0) {
+        if (listener_.port() == 0) return;
         sockaddr_in address = {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listener_, 0) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            return;
-        }
-        port_ = ntohs(address.sin_port);
+        address.sin_port = htons(static_cast<uint16_t>(listener_.port()));
         queued_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::connect(queued_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) port_ = 0;
+        if (::connect(queued_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            port_ = listener_.port();
+        }
     }
     ~SilentListener() {
-        for (int fd : {queued_, listener_}) {
-            if (fd >= 0) ::close(fd);
-        }
+        if (queued_ >= 0) ::close(queued_);
     }
     SilentListener(const SilentListener&) = delete;
     SilentListener& operator=(const SilentListener&) = delete;
@@ -246,7 +240,7 @@ public:
     int port() const { return port_; }
 
 private:
-    int listener_ = -1;
+    nettest::IdleListener listener_;
     int queued_ = -1;
     int port_ = 0;
 };

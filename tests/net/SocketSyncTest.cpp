@@ -149,43 +149,13 @@ TEST_F(NetSocketSync, DoClosedSilencesTheLink) {
     EXPECT_EQ(link.events, (Events{"connected", "recv"}));
 }
 
-// A loopback listener that never accepts: a connection made to it waits in
-// its queue, where the test sees it.
-class IdleListener {
-public:
-    IdleListener() {
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 4) == 0 &&
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-            port_ = ntohs(address.sin_port);
-        }
-    }
-    ~IdleListener() { ::close(fd_); }
-    IdleListener(const IdleListener&) = delete;
-    IdleListener& operator=(const IdleListener&) = delete;
-
-    int port() const { return port_; }
-    bool connectionWaiting() const {
-        pollfd entry = {fd_, POLLIN, 0};
-        return ::poll(&entry, 1, 0) > 0;
-    }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
 // A connected socket refuses a second connect and keeps its connection and
 // its link.
 TEST_F(NetSocketSync, SecondConnectOnAConnectedSocketChangesNothing) {
     FixtureGameServer server;
     server.expectFrame("ping").sendFrame("pong");
     server.start();
-    IdleListener other;
+    nettest::IdleListener other;
     ASSERT_NE(other.port(), 0);
     RecordingLink link;
     RecordingLink second;

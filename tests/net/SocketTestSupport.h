@@ -115,24 +115,48 @@ inline std::string header(unsigned length) {
     return std::string{static_cast<char>(length & 0xff), static_cast<char>((length >> 8) & 0xff)};
 }
 
+// A loopback listener that never accepts: a connection made to it waits in
+// its queue, where the test sees it.
+class IdleListener {
+public:
+    explicit IdleListener(int backlog = 4) {
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(fd_, backlog) == 0 && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~IdleListener() { ::close(fd_); }
+    IdleListener(const IdleListener&) = delete;
+    IdleListener& operator=(const IdleListener&) = delete;
+
+    // 0 when the listener could not be set up.
+    int port() const { return port_; }
+    int descriptor() const { return fd_; }
+    bool connectionWaiting() const {
+        pollfd entry = {fd_, POLLIN, 0};
+        return ::poll(&entry, 1, 0) > 0;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
 // A connected loopback pair: `client` is a non-blocking CTcpSock, `peer` the
 // plain descriptor of the other end, written by the test itself.
 class LoopbackPair {
 public:
     LoopbackPair() {
-        int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            ::listen(listener, 1) == 0 &&
-            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-            client.connect(CInetAddress("127.0.0.1", ntohs(address.sin_port)));
-            peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            client.setNonBlockingMode(true);
-        }
-        ::close(listener);
+        IdleListener listener(1);
+        if (listener.port() == 0) return;
+        client.connect(CInetAddress("127.0.0.1", listener.port()));
+        peer = ::accept4(listener.descriptor(), nullptr, nullptr, SOCK_CLOEXEC);
+        client.setNonBlockingMode(true);
     }
     ~LoopbackPair() { closePeer(); }
     LoopbackPair(const LoopbackPair&) = delete;
