@@ -305,6 +305,20 @@ TEST_F(GameCommonFunNodesTest, CutOutKeepsTheSpriteOutsideTheMask) {
     EXPECT_EQ(alphaAt(70, 50), 0);   // inside the hole (centre + 20 to the right)
     EXPECT_GT(alphaAt(20, 50), 150);  // the dimmer elsewhere
     EXPECT_EQ(HCommonFun::PenetrateSprite(nullptr, nullptr, eng::Point()), nullptr);
+
+    // A sprite greyed in place keeps its place and size and takes a grey texture.
+    paint("red.png", 10, 8, eng::Color4B(255, 0, 0, 255));
+    eng::Sprite* sprite = eng::Sprite::create("red.png");
+    sprite->setPosition(eng::Point(30, 40));
+    ASSERT_EQ(HCommonFun::createSpriteWithGrayColor(sprite), sprite);
+    EXPECT_FLOAT_EQ(sprite->getPosition().x, 30.0f);
+    EXPECT_FLOAT_EQ(sprite->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->getContentSize().width, 10.0f);
+    const std::vector<uint8_t>& grey = sprite->getTexture()->getPixels();
+    ASSERT_EQ(grey.size(), 10u * 8u * 4u);
+    EXPECT_EQ(grey[0], 51);  // 0.2 x 255
+    EXPECT_EQ(grey[1], 51);
+    EXPECT_EQ(grey[3], 255);
 }
 
 TEST_F(GameCommonFunNodesTest, CallBlockRunsItsClosureAndCopiesIt) {
