@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <vector>
+#include <utility>
 
 #include "Net/HISocketLink.h"
 #include "engine/base/Ref.h"
@@ -59,12 +61,155 @@ public:
     // The request operations are declared in this block and built in
     // HSocketProxyRequests.cpp; each sends through sendBuffer.
 
+    // Every request is built in a buffer of its own (256 bytes unless noted);
+    // one that does not fit is not sent (log line). Texts go out as held
+    // (UTF-8): a text field of n bytes takes at most n bytes of the text, a
+    // padded field at most n - 1 bytes and a zero, both cut at a character
+    // boundary and filled with zeros to n.
+
     // Log-in phase: (2, 5) opens the handshake, (2, 6) carries the device
     // block, (2, 9) the account name and password, (2, 1) picks a character.
     void sendLogin();
     void sendMac();
     void sendUserPass();
     void SendSelectActor(int actorId);
+
+    // Character creation (main 2).
+    void SendRequestRandomName(int kind);
+    void SendCreateActorName(const std::string& name, int first, int second);
+
+    // Thing actions (5, 5).
+    void sendUserGoods(unsigned int goodsUid, int value);
+    void sendUserGoodsWithNum(unsigned int goodsUid, int count);
+    void SendChoiceOccupation(int job, unsigned int goodsUid);
+    void requestUseChangeName(unsigned int goodsUid, const std::string& name);
+    void requestUseChangeSex(unsigned int goodsUid, int sex);
+    // The first getPosition() bytes of `block` follow the operation.
+    void SendSmithyMsg(int operation, const ByteArray* block);
+    void sendMixCard(int card, int first, int second);
+    void sendBreakDown(int first, int second);
+    void sendMeltingRequest(int value, const ByteArray* block);
+    // Materials as {first, second} pairs, each written as two u16.
+    void sendDianhuaCard(int card, const std::vector<std::pair<int, int>>& materials);
+    void SendPlayCard(int card, int x, int y);
+    void SendPrize(int taskId);
+    void sendKaibaoRequest(int packId, int mode);
+    void sendTeachFlag(int flag);
+    void SendChoiceOccupation(int jobIndex);
+    void sendOpenFreeBox(int box);
+    void sendRequestRankingChart(int first, int second, int third);
+    void SendCancelNew(int taskId);
+    void requestMatouStart(int island, int second);
+    void requestMatouEnd();
+    void sendCreditLevelPrize(int first, int second);
+    void sendPrestigeShopBuyCard(int first, int second, int third, int fourth);
+    void sendIvaFriendPVP(int playerId);
+    void sendAgreeInvitePVP(int first, int second, const std::string& inviterName);
+    void sendBuyJingLi();
+    void sendGetGift(const std::string& code);
+    void sendRoomStart(int value);
+    void getTowerInfo();
+    void refreshTowerInfo();
+    void enterTower(int value);
+    void sendRequestLastWeekChampion();
+    void sendRequestActorActive();
+    void sendRequestActorActiveTodayPrize(int index);
+    void sendRequestActorActiveWeekPrize(int first, int second);
+    void sendEquipXuFei(unsigned int goodsUid, int option);
+    void sendTakeCardAward(int awardId);
+    void resetTowerInfo();
+    void SendGoldFinshTask(int taskId);
+    void sendRequestSeasonActivityPrize(int prizeId);
+    void requestMadeFuWen(int runeId);
+    void requestServerTimes();
+    void ChangeFubenTime(int first, int second, int third);
+    void sendDownloadResourceFinish();
+
+    // Trade (5, 6).
+    void SendTradeSaleMsgWithID(unsigned int goodsUid);
+    void sendTradeBuyMsgWith(int id, int count);
+    void SendTradeBuyMsgWithID(int sellId, int count);
+
+    // Containers (5, 7).
+    void sendOpenContainer(unsigned int containerId);
+    void sendCloseContainer(unsigned int containerId);
+    void UseGoods(int first, int second);
+    void PackUp(unsigned int containerId);
+    void SendunLockPackageSize();
+    void SendContainerMsg(int operation, const ByteArray* block);
+
+    // Mail (5, 13).
+    void sendRequestMailPage(int page);
+    void sendRequestDeletMail(int mailId);
+    void sendRequestGetMailGoods(int mailId);
+    void sendRequestReadMail(int mailId);
+    void sendRequestSendMail(const std::string& recipient, const std::string& title, const std::string& content);
+
+    // Castle (5, 15).
+    void sendOpenCastle();
+    void sendUpgradeOfType(int type);
+    void sendImposeTax(bool flag);
+
+    // Guild (5, 18).
+    void sendCreateGuild(const std::string& name, const std::string& declaration);
+    void sendGuildInvitedTo(const std::string& invitee, const std::string& inviterName, int inviterId,
+                            const std::string& guildName);
+    void sendJoinGuildRequest(const std::string& guildName, const std::string& applicantName, int applicantId);
+    void sendGuildLevelRequest();
+    void sendkickPlayerRequest(const std::string& memberName);
+    void sendTransferPrisidentGuild(int memberId);
+    void sendGuildContributedRequset(int kind, int first, int second);
+    void sendUpgradeGuildScienceSkillReq(int skillId);
+    void sendGuildUpgrade();
+    void sendModifyGuildAnnounce(const std::string& announcement);
+    void sendSearchGuildRequest(int page, const std::string& guildName, const std::string& chairmanName);
+    // Null or empty: 32 zero bytes.
+    void sendGetInvitiesListWith(const char* name);
+    void sendGetGuildRankListRequest(const std::string& guildName, const std::string& chairmanName, int kind);
+    void sendInviteClanAck(int guildId, const std::string& guildName, int accept);
+    void sendHandleGuildApplyForJoined(const std::string& applicantName, const std::string& guildName, int accept);
+
+    // Timed activities, lucky draw and purchases (5, 19), (5, 20), (5, 21).
+    void sendTimedActivityMSG(int templetId, int activityId, int command, const ByteArray* block);
+    void sendLuckyDrawRequest(int command, int value);
+    void sendRequstChargeGoodsList();
+    void sendRequestToken(int offer, int channel, const std::string& currency);
+    void sendRequestVerify(int channel, const std::string& data, const std::string& signature);
+
+    // Friends (8), zones and rooms (14), scenes (15), battle (16).
+    void sendBindIvaFriend(int inviterId);
+    void sendSelectAssit(int first, int second);
+    void sendEnterZone(int zoneId);
+    void sendLeaveZone();
+    void sendCreatePVPRoom(const std::string& name, const std::string& password, int capacityFlag, int type,
+                           int extraType);
+    void sendCreatePVERoom(const std::string& name, const std::string& password, int capacityFlag, int dungeonId,
+                           int difficulty, int extraType);
+    void sendCreateWorldBossRoom(const std::string& name, const std::string& password, int capacityFlag);
+    void sendJoinRoom(int roomId, const std::string& password);
+    void sendLeaveRoom();
+    void sendrefeushWorldBoss();
+    void SendcreatEmploy(int index);
+    void sendReqRoomList();
+    void sendReqActorList();
+    void RequestWorldBoss(int operation, int first, int second);
+    void SendOpenScene(int sceneId);
+    void sendLeaveScene();
+    void SendTriggerClick(int triggerId);
+    void sendGoldFinishTrigger(int first, int second);
+    void SendTurnEnd();
+    void sendBattleIndexEnd(int index);
+    void SendCapitulate();
+    void SendClearMonsterX(int x, int y);
+    void SendTiaoGuo();
+    void sendOpenBattlePrizeBox(int box);
+    void sendShuffle(int flag);
+    void sendBattleResouceLoaded();
+    void SendExitPrizeLayer();
+
+    // Send nothing.
+    void sendTeachSubstepFlag(int substep);
+    void SendPushDataToken(const std::string& token);
 
     // ---- End of the request catalogue ---------------------------------------
 
