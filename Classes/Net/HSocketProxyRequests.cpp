@@ -2,7 +2,6 @@
 #include <utility>
 #include <vector>
 
-#include "Game/Config/HConfig.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"
@@ -88,24 +87,7 @@ struct Action : Request {
 
 }  // namespace
 
-// ---- Log-in phase (main 2) --------------------------------------------------
-
-void HSocketProxy::sendLogin() { Request("sendLogin", 2, 5).send(this); }
-
-void HSocketProxy::sendMac() { Request("sendMac", 2, 6, 516).zeros(512).send(this); }
-
-void HSocketProxy::sendUserPass() {
-    HConfig* config = HConfig::getInstance();
-    Request("sendUserPass", 2, 9, 198)
-        .padded(config->GetUserName(), 33)
-        .padded(config->GetPassWord(), 117)
-        .u16(0)
-        .u16(0)
-        .zeros(40)
-        .send(this);
-}
-
-void HSocketProxy::SendSelectActor(int actorId) { Request("SendSelectActor", 2, 1).i32(actorId).send(this); }
+// ---- Character creation (main 2) ---------------------------------------------
 
 void HSocketProxy::SendRequestRandomName(int kind) {
     eng::log("requst random name");
