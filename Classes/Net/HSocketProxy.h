@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "Net/HISocketLink.h"
 #include "engine/base/Ref.h"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Config/HConfig.h"
+#include "Net/HSocketProxy.h"
+#include "facade/Facade.h"
+#include "support/EngineFixture.h"
+#include "support/FixtureGameServer.h"
+#include "support/FrameStepper.h"
+#include "support/TestGameApp.h"
+
+namespace testsupport {
+
+// Bytes as lower-case hexadecimal pairs separated by spaces.
+inline std::string hex(const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char c : bytes) {
+        if (!text.empty()) text += ' ';
+        text += digits[c >> 4];
+        text += digits[c & 15];
+    }
+    return text;
+}
+
+// A registered socket proxy connected to a loopback fixture server that
+// records every message the client sends. The opening (2, 5) of the handshake
+// is taken off the record, so sent() starts with the test's own requests.
+class ConnectedProxyFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        mvc::Facade::destroyInstance();
+        app_.reset(new TestGameApp());
+        proxy_ = new HSocketProxy();
+        mvc::Facade::getInstance()->registerProxy(proxy_);
+        server_.accept();
+        server_.start();
+        HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
+        proxy_->connect();
+        ASSERT_TRUE(pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
+            << "no connection";
+        seen_ = 1;
+    }
+    void TearDown() override {
+        mvc::Facade::destroyInstance();
+        HConfig::destroyInstance();
+        app_.reset();
+        EngineFixture::TearDown();
+    }
+
+    // The messages sent since the last call, waiting up to the fixture's
+    // time-out for at least `count` of them.
+    std::vector<std::string> sent(std::size_t count = 0) {
+        server_.waitForFrames(seen_ + count);
+        std::vector<std::string> frames = server_.frames();
+        std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
+        seen_ = frames.size();
+        return fresh;
+    }
+
+    std::unique_ptr<TestGameApp> app_;
+    HSocketProxy* proxy_ = nullptr;
+    FixtureGameServer server_;
+    std::size_t seen_ = 0;
+};
+
+}  // namespace testsupport
