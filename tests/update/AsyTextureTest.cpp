@@ -229,8 +229,12 @@ TEST_F(UpdateAsyTexture, NothingIsRequestedWithoutAFolderOrAnAddress) {
     load("known.png", known);
     EXPECT_TRUE(log.contains("no download address for known.png"));
 
-    for (int i = 0; i < 20; ++i)
-        step();
+    // A picture of the package asked for afterwards arrives: the loader
+    // hands pictures back in order, so the two above got nothing.
+    ASSERT_TRUE(writePng(package.file("hero.png"), 4, 2));
+    Requester* later = requester();
+    load("hero.png", later);
+    ASSERT_TRUE(frameUntil([&] { return !later->textures.empty(); }));
     EXPECT_EQ(0u, server.requestCount());
     EXPECT_TRUE(unknown->textures.empty());
     EXPECT_TRUE(known->textures.empty());
