@@ -1,0 +1,64 @@
+#include "Game/Model/CContainerMgr.h"
+
+#include "Game/Model/CContainerGoods.h"
+#include "Game/Model/Container.h"
+#include "Game/Model/ThingRequests.h"
+#include "engine/base/Dictionary.h"
+
+namespace {
+CContainerMgr* g_current = nullptr;
+}
+
+CContainerMgr* CContainerMgr::current() {
+    return g_current;
+}
+
+CContainerMgr::CContainerMgr() {
+    m_pContainers = eng::Dictionary::create();
+    m_pContainers->retain();
+    g_current = this;
+}
+
+CContainerMgr::~CContainerMgr() {
+    if (g_current == this) g_current = nullptr;
+    eng::safeRelease(m_pContainers);
+}
+
+void CContainerMgr::release() {
+    delete this;
+}
+
+IContainer* CContainerMgr::CreateContainer(unsigned int id, int size, bool canAdd, bool canRemove,
+                                           unsigned int type) {
+    Container* container = Container::create();
+    container->Create(id, size, canAdd, canRemove, this, type);
+    m_pContainers->setObject(container, static_cast<intptr_t>(id));
+    return container;
+}
+
+IContainer* CContainerMgr::GetContainer(unsigned int id) {
+    return static_cast<IContainer*>(m_pContainers->objectForKey(static_cast<intptr_t>(id)));
+}
+
+void CContainerMgr::ReleaseContainerID(unsigned int id) {
+    m_pContainers->removeObjectForKey(static_cast<intptr_t>(id));
+}
+
+IContainerGoods* CContainerMgr::CreateGoods(unsigned int uid, bool locked, unsigned int value, unsigned int type) {
+    CContainerGoods* entry = CContainerGoods::create();
+    entry->Create(uid, locked, value, type);
+    return entry;
+}
+
+void CContainerMgr::requestOpen(unsigned int id) {
+    IContainer* container = GetContainer(id);
+    if (!container || container->GetOpen()) return;
+    if (ThingRequests::sendOpenContainer(id)) container->SetOpen(true);
+}
+
+void CContainerMgr::requestClose(unsigned int id) {
+    IContainer* container = GetContainer(id);
+    if (!container || !container->GetOpen()) return;
+    container->SetOpen(false);
+    ThingRequests::sendCloseContainer(id);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Game/Model/GoodsThing.h"
+#include "Game/Model/IGoods.h"
+
+class CMedicament : public GoodsThing<IMedicament> {
+public:
+    static CMedicament* create();
+
+    int getPromNum(int id) const {
+        (void)id;
+        return 0;
+    }
+    int getPropStr(unsigned int id) const {
+        (void)id;
+        return 0;
+    }
+    void setUseNub(unsigned int count) { m_uUseCount = count; }
+    unsigned int getUseNub() const { return m_uUseCount; }
+    unsigned int getThirdValue() const { return m_uThird; }
+
+protected:
+    CMedicament() = default;
+    int recordSize() const override { return 16; }
+    void readRest(ByteArray* context) override {
+        m_uThird = context->readUnsignedInt();
+        m_uUseCount = context->readUnsignedInt();
+    }
+
+private:
+    unsigned int m_uThird = 0;
+    unsigned int m_uUseCount = 0;
+};

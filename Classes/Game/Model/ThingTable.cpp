@@ -1,0 +1,80 @@
+#include "Game/Model/ThingTable.h"
+
+#include <memory>
+#include <vector>
+
+#include "Game/Model/Actor.h"
+#include "Game/Model/Hero.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+
+ThingTable* ThingTable::getInstance() {
+    static std::unique_ptr<ThingTable> instance(new ThingTable());
+    return instance.get();
+}
+
+ThingTable::ThingTable() {
+    m_pThings = eng::Dictionary::create();
+    m_pThings->retain();
+    m_pActors = eng::Dictionary::create();
+    m_pActors->retain();
+}
+
+ThingTable::~ThingTable() {
+    eng::safeRelease(m_pThings);
+    eng::safeRelease(m_pActors);
+}
+
+void ThingTable::addThing(IThing* thing) {
+    if (!thing) return;
+    m_pThings->setObject(thing, static_cast<intptr_t>(thing->getUID()));
+    if (thing->getThingClass() == THING_CLASS_ACTOR) {
+        if (Actor* actor = dynamic_cast<Actor*>(thing))
+            m_pActors->setObject(actor, static_cast<intptr_t>(actor->getActorDBID()));
+    }
+}
+
+IThing* ThingTable::getThing(unsigned int uid) const {
+    return static_cast<IThing*>(m_pThings->objectForKey(static_cast<intptr_t>(uid)));
+}
+
+void ThingTable::removeThing(unsigned int uid) {
+    IThing* thing = getThing(uid);
+    if (!thing) return;
+    if (thing->getThingClass() == THING_CLASS_ACTOR) {
+        if (Actor* actor = dynamic_cast<Actor*>(thing)) {
+            const intptr_t key = static_cast<intptr_t>(actor->getActorDBID());
+            if (m_pActors->objectForKey(key) == actor) m_pActors->removeObjectForKey(key);
+        }
+    }
+    m_pThings->removeObjectForKey(static_cast<intptr_t>(uid));
+}
+
+Actor* ThingTable::getUserByActorID(int actorId) const {
+    return static_cast<Actor*>(m_pActors->objectForKey(static_cast<intptr_t>(actorId)));
+}
+
+Actor* ThingTable::getActorByName(const std::string& name) const {
+    for (const eng::Dictionary::Element& element : *m_pActors) {
+        Actor* actor = static_cast<Actor*>(element.object);
+        if (actor->getName() && actor->getName()->str() == name) return actor;
+    }
+    return nullptr;
+}
+
+void ThingTable::destoryAllActorMonsters() {
+    const unsigned int heroUid = Hero::hasInstance() ? Hero::getInstance()->getUID() : 0xFFFFFFFFu;
+    std::vector<intptr_t> doomed;
+    for (const eng::Dictionary::Element& element : *m_pThings) {
+        IThing* thing = static_cast<IThing*>(element.object);
+        const unsigned int thingClass = thing->getThingClass();
+        if ((thingClass == THING_CLASS_ACTOR || thingClass == THING_CLASS_MONSTER) && thing->getUID() != heroUid)
+            doomed.push_back(element.intKey);
+    }
+    for (intptr_t key : doomed) m_pThings->removeObjectForKey(key);
+}
+
+void ThingTable::clear() {
+    m_pThings->removeAllObjects();
+    m_pActors->removeAllObjects();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+class IThing;
+class Actor;
+namespace eng {
+class Dictionary;
+}
+
+// Every live thing by UID, and the actors also by actor database id. One per
+// process; the dictionaries retain what they hold.
+class ThingTable {
+public:
+    static ThingTable* getInstance();
+    virtual ~ThingTable();
+
+    // Stores the thing under its own UID (and an actor under its actor database id).
+    void addThing(IThing* thing);
+    IThing* getThing(unsigned int uid) const;
+    void removeThing(unsigned int uid);
+    Actor* getUserByActorID(int actorId) const;
+    Actor* getActorByName(const std::string& name) const;
+    // Drops every actor and monster but the hero from the things index.
+    void destoryAllActorMonsters();
+    // Drops everything (tests and shutdown).
+    void clear();
+
+private:
+    ThingTable();
+
+    eng::Dictionary* m_pThings = nullptr;
+    eng::Dictionary* m_pActors = nullptr;
+};
