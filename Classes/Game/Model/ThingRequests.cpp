@@ -1,6 +1,8 @@
 #include "Game/Model/ThingRequests.h"
 
 #include "Net/ByteArray.h"
+#include "Net/HSocketProxy.h"
+#include "facade/Facade.h"
 
 namespace ThingRequests {
 
@@ -11,9 +13,18 @@ Transport& transport() {
     return current;
 }
 
+// The socket proxy's current connection.
+bool sendThroughSocketProxy(const char* data, int length) {
+    HSocketProxy* proxy =
+        dynamic_cast<HSocketProxy*>(mvc::Facade::getInstance()->retrieveProxy(HSocketProxy::NAME));
+    if (!proxy || !proxy->hasSocket()) return false;
+    proxy->SendData(data, length);
+    return true;
+}
+
 bool send(ByteArray& message) {
-    if (!transport()) return false;
-    return transport()(message.getBuffer(), message.getPosition());
+    if (transport()) return transport()(message.getBuffer(), message.getPosition());
+    return sendThroughSocketProxy(message.getBuffer(), message.getPosition());
 }
 
 bool sendContainerOp(unsigned short op, unsigned int containerId) {
