@@ -10,6 +10,7 @@
 class Actor : public Creature {
 public:
     static constexpr int kPublicRecordSize = 125;
+    static constexpr int kPlayerRecordSize = 157;
     static constexpr int kNameOffset = 8;
     static constexpr int kNameWidth = 17;
     static constexpr int kClanNameOffset = 93;
@@ -55,7 +56,6 @@ protected:
     void lookRecord(int look[6]) const;
 
     // The 157-byte record shared by Player and VirtualPlayer (PlayerRecord.cpp).
-    static constexpr int kPlayerRecordSize = 157;
     void readPlayerRecord(ByteArray* context);
     int getPlayerProp(int id);
     void setPlayerProp(int id, int value);

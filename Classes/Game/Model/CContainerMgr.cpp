@@ -21,6 +21,9 @@ CContainerMgr::CContainerMgr() {
 
 CContainerMgr::~CContainerMgr() {
     if (g_current == this) g_current = nullptr;
+    // Holder parts may keep their containers longer than the manager lives.
+    for (const eng::Dictionary::Element& element : *m_pContainers)
+        if (Container* container = dynamic_cast<Container*>(element.object)) container->SetManager(nullptr);
     eng::safeRelease(m_pContainers);
 }
 

@@ -37,6 +37,9 @@ public:
     // The entry at the lowest location holding that goods id.
     virtual IContainerGoods* GetContainerGoodsByGoodsId(unsigned int goodsId) const;
 
+    // The manager that makes this container's entries; null once it is gone.
+    void SetManager(IContainerMgr* manager) { m_pManager = manager; }
+
     bool GetCanAdd() const { return m_bCanAdd; }
     bool GetCanRemove() const { return m_bCanRemove; }
     // True once the count of that goods id, summed in location order, reaches count.

@@ -4,7 +4,7 @@
 
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/StatusInfo.h"
-#include "Game/Model/IMapItem.h"
+#include "Game/View/IMapItem.h"
 #include "Game/Model/MapItemLink.h"
 #include "Game/Model/Monster.h"
 #include "Game/Model/StatusObject.h"

@@ -1,6 +1,6 @@
 #include "Game/Model/MapItemLink.h"
 
-#include "Game/Model/IMapItem.h"
+#include "Game/View/IMapItem.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 

@@ -9,11 +9,11 @@ class IMapItem;
 // manager, and the typed forms of the board commands they send.
 namespace MapItemLink {
 
-// Makes a board visual of type (1 monster, 2 actor, 4 magic item of the kind).
-// Null, with a log line, when no item manager can be reached.
+// Makes a board visual of type (1 monster, 2 actor, 4 magic item of the kind)
+// through the factory; null, with a log line, when there is none.
 IMapItem* createItem(int type, int kind);
 
-// Replaces the factory createItem uses (tests); an empty function restores the default.
+// The factory createItem uses (the item manager's createItem); empty: none.
 using Factory = std::function<IMapItem*(int type, int kind)>;
 void setFactory(Factory factory);
 

@@ -3,7 +3,7 @@
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/MonsterInfo.h"
 #include "Game/Config/RobotInfo.h"
-#include "Game/Model/IMapItem.h"
+#include "Game/View/IMapItem.h"
 #include "Game/Model/MapItemLink.h"
 #include "Net/StrCode.h"
 #include "engine/base/Log.h"

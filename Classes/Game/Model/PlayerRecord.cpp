@@ -1,5 +1,5 @@
 #include "Game/Model/Actor.h"
-#include "Game/Model/IMapItem.h"
+#include "Game/View/IMapItem.h"
 #include "Game/Model/MapItemLink.h"
 
 namespace {

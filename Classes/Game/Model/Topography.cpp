@@ -2,7 +2,7 @@
 
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/TopographyInfo.h"
-#include "Game/Model/IMapItem.h"
+#include "Game/View/IMapItem.h"
 #include "Game/Model/MapItemLink.h"
 #include "Game/Model/ThingRecord.h"
 #include "Net/ByteArray.h"
