@@ -21,14 +21,6 @@ public:
     bool isExpire() const override;
     unsigned int getEndTime() const override { return m_uEndTime; }
 
-    int getPromNum(int id) const {
-        (void)id;
-        return 0;
-    }
-    int getPropStr(unsigned int id) const {
-        (void)id;
-        return 0;
-    }
 
 protected:
     CEquipment() = default;

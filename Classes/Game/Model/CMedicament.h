@@ -7,14 +7,6 @@ class CMedicament : public GoodsThing<IMedicament> {
 public:
     static CMedicament* create();
 
-    int getPromNum(int id) const {
-        (void)id;
-        return 0;
-    }
-    int getPropStr(unsigned int id) const {
-        (void)id;
-        return 0;
-    }
     void setUseNub(unsigned int count) { m_uUseCount = count; }
     unsigned int getUseNub() const { return m_uUseCount; }
     unsigned int getThirdValue() const { return m_uThird; }

@@ -45,6 +45,14 @@ public:
     bool isOverTime() const override { return false; }
     void setGoodsID(unsigned int goodsId) override { m_uGoodsID = goodsId; }
 
+    int getPromNum(int id) const {
+        (void)id;
+        return 0;
+    }
+    int getPropStr(unsigned int id) const {
+        (void)id;
+        return 0;
+    }
     virtual void setName(std::string name) { eng::safeAssign(m_pName, eng::String::create(name)); }
 
     ~GoodsThing() override { eng::safeRelease(m_pName); }

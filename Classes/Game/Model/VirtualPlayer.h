@@ -1,23 +1,11 @@
 #pragma once
 
-#include "Game/Model/Actor.h"
+#include "Game/Model/PlayerActor.h"
 
 // A computer-controlled player: the data and behaviour of Player.
-class VirtualPlayer : public Actor {
-public:
-    static VirtualPlayer* create();
-
-    void setPublicContext(ByteArray* context) override { readPlayerRecord(context); }
-    int getPropNum(int id) override { return getPlayerProp(id); }
-    void setPropNum(int id, int value) override { setPlayerProp(id, value); }
-    void CreateToMap(sPoints loc) override { playerCreateToMap(loc); }
-    void destroy() override { playerDestroy(); }
-
-    virtual int getTeam() { return getPropNum(10); }
-    // The 157-byte record, allocated zeroed on first use.
-    unsigned char* getProperty();
+class VirtualPlayer : public PlayerActor<VirtualPlayer> {
+    friend class PlayerActor<VirtualPlayer>;
 
 protected:
     VirtualPlayer() = default;
-    int recordSize() const override { return kPlayerRecordSize; }
 };
