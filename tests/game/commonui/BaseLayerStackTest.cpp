@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/graphics/RenderTexture.h"
+#include "engine/platform/Image.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/LayerColor.h"
 #include "game/commonui/ScreenFixture.h"
 
 namespace commonui {
@@ -224,6 +227,43 @@ TEST_F(GameBaseLayerTest, SnapshotShowsOnlyWhileTheNewWindowSlidesIn) {
     again->showUI();
     EXPECT_EQ(root()->getChildByTag(kRootTagSnapshot), snapshot) << "the snapshot is reused";
     EXPECT_TRUE(snapshot->isVisible());
+}
+
+// RGBA of a picture pixel (rows from the top).
+std::vector<int> pixel(eng::Image* image, int x, int y) {
+    const uint8_t* p = image->getData() + (static_cast<std::size_t>(y) * image->getWidth() + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+TEST_F(GameBaseLayerTest, SnapshotHoldsTheHiddenWindowsOnAClearedPicture) {
+    director()->setRenderer(eng::SdlRenderer::createOffscreen(960, 640));
+    TestScreen* hall = addScreen(0, true);
+    hall->hasButton = false;
+    hall->showUI();
+    hall->addChild(eng::LayerColor::create(eng::Color4B(255, 0, 0, 255), 960.0f, 640.0f));
+    TestScreen* sliding = addScreen(0, true);
+    sliding->setEnterTime(0.2f);
+    sliding->showUI();
+    auto* snapshot = dynamic_cast<eng::RenderTexture*>(root()->getChildByTag(kRootTagSnapshot));
+    ASSERT_NE(snapshot, nullptr);
+    eng::Image* picture = snapshot->readImage();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(pixel(picture, 700, 320), (std::vector<int>{255, 0, 0, 255})) << "the hall behind the slide";
+
+    // Later the windows below cover only the left half: the rest of the picture is clear, not the hall.
+    sliding->removeUI();
+    hall->removeUI();
+    TestScreen* half = addScreen(0, true);
+    half->hasButton = false;
+    half->showUI();
+    half->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 255, 255), 480.0f, 640.0f));
+    TestScreen* next = addScreen(0, true);
+    next->setEnterTime(0.2f);
+    next->showUI();
+    picture = snapshot->readImage();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(pixel(picture, 100, 320), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(pixel(picture, 700, 320)[3], 0);
 }
 
 }  // namespace
