@@ -30,6 +30,38 @@ const int kLoginReplyMinimum = 1092;
 const int kLoginReplyTextAt = 68;
 const float kReconnectDelay = 1.0f;
 
+// Notification names, made once: a message is dispatched without building a text.
+const std::string kActivityMsg = "ACTIVITY_MSG";
+const std::string kBattleOutCc = "BATTLE_OUT_CC";
+const std::string kCcLeaveRoom = "CC_LEAVE_ROOM";
+const std::string kCcLeaveZone = "CC_LEAVE_ZONE";
+const std::string kCityMsg = "CITY_MSG";
+const std::string kClanMsg = "CLAN_MSG";
+const std::string kConnectClosed = "CONNECT_CLOSED";
+const std::string kConnectReconnect = "CONNECT_RECONNECT";
+const std::string kCreateActorE = "CreateActor_E";
+const std::string kFloatMessage = "FLOAT_MESSAGE";
+const std::string kFriendScEvent = "FRIEND_SC_EVENT";
+const std::string kHDialogWaitCloseE = "HDialogWaitClose_E";
+const std::string kHDialogWaitOpenE = "HDialogWaitOpen_E";
+const std::string kLogoutCleardata = "LOGOUT_CLEARDATA";
+const std::string kLunpanMsg = "LUNPAN_MSG";
+const std::string kLoginSucceedE = "LoginSucceed_E";
+const std::string kMailMsg = "MAIL_MSG";
+const std::string kRandomNameResult = "RANDOM_NAME_RESULT";
+const std::string kRecvChat = "RECV_CHAT";
+const std::string kRevCmdRootBattlemgr = "REV_CMD_ROOT_BATTLEMGR";
+const std::string kRevCmdRootScenemgr = "REV_CMD_ROOT_SCENEMGR";
+const std::string kRevCmdRootThingMainAction = "REV_CMD_ROOT_THING_MAIN_ACTION";
+const std::string kRevCmdRootThingMainPrivatecontext = "REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT";
+const std::string kRevCmdRootThingMainPubliccontext = "REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT";
+const std::string kRevCmdRootZonemgr = "REV_CMD_ROOT_ZONEMGR";
+const std::string kRevContainer = "REV_CONTAINER";
+const std::string kRevDataCneterChange = "REV_DATA_CNETER_CHANGE";
+const std::string kRemoveHGameHallLayerE = "RemoveHGameHallLayer_E";
+const std::string kSelectActorE = "SelectActor_E";
+const std::string kShowHLoginLayerE = "ShowHLoginLayer_E";
+
 ISiteService* siteService() { return g_pGameApp ? g_pGameApp->getSiteService() : nullptr; }
 
 unsigned int readU16(const char* bytes) {
@@ -97,7 +129,7 @@ void HSocketProxy::onRecv(char* data, int length) {
             onLoginMessage(subId, data, length, afterSub);
             return;
         case 3:
-            sendNotification("RECV_CHAT", &atSub);
+            sendNotification(kRecvChat, &atSub);
             return;
         case 5:
             if ((subId == 1 || subId == 2 || subId == 5) && offerToQueue(5, atSub)) return;
@@ -107,17 +139,17 @@ void HSocketProxy::onRecv(char* data, int length) {
             onSystemText(atSub);
             return;
         case 8:
-            sendNotification("FRIEND_SC_EVENT", &atSub);
+            sendNotification(kFriendScEvent, &atSub);
             return;
         case 14:
-            sendNotification("REV_CMD_ROOT_ZONEMGR", &atSub);
+            sendNotification(kRevCmdRootZonemgr, &atSub);
             return;
         case 15:
-            sendNotification("REV_CMD_ROOT_SCENEMGR", &atSub);
+            sendNotification(kRevCmdRootScenemgr, &atSub);
             return;
         case 16:
             if (offerToQueue(16, atSub)) return;
-            sendNotification("REV_CMD_ROOT_BATTLEMGR", &atSub);
+            sendNotification(kRevCmdRootBattlemgr, &atSub);
             return;
         default:
             return;
@@ -127,7 +159,7 @@ void HSocketProxy::onRecv(char* data, int length) {
 void HSocketProxy::handleMsg(int mainId, ByteArray* buffer) {
     if (!buffer) return;
     if (mainId == 16) {
-        sendNotification("REV_CMD_ROOT_BATTLEMGR", buffer);
+        sendNotification(kRevCmdRootBattlemgr, buffer);
     } else if (mainId == 5) {
         const int subId = buffer->readUnsignedShort();
         switch (subId) {
@@ -152,35 +184,35 @@ bool HSocketProxy::offerToQueue(int mainId, ByteArray& atSub) {
 void HSocketProxy::onThingMessage(int subId, ByteArray& body) {
     switch (subId) {
         case 1:
-            sendNotification("REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT", &body);
+            sendNotification(kRevCmdRootThingMainPrivatecontext, &body);
             break;
         case 2:
-            sendNotification("REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", &body);
+            sendNotification(kRevCmdRootThingMainPubliccontext, &body);
             break;
         case 5:
-            sendNotification("REV_CMD_ROOT_THING_MAIN_ACTION", &body);
+            sendNotification(kRevCmdRootThingMainAction, &body);
             break;
         case 7:
-            sendNotification("REV_CONTAINER", &body);
+            sendNotification(kRevContainer, &body);
             break;
         case 13:
-            sendNotification("MAIL_MSG", &body);
+            sendNotification(kMailMsg, &body);
             break;
         case 15:
             eng::log("ROOTTHING_SC_MAIN_CITY ..........");
-            sendNotification("CITY_MSG", &body);
+            sendNotification(kCityMsg, &body);
             break;
         case 16:
-            sendNotification("REV_DATA_CNETER_CHANGE", &body);
+            sendNotification(kRevDataCneterChange, &body);
             break;
         case 18:
-            sendNotification("CLAN_MSG", &body);
+            sendNotification(kClanMsg, &body);
             break;
         case 19:
-            sendNotification("ACTIVITY_MSG", &body);
+            sendNotification(kActivityMsg, &body);
             break;
         case 20:
-            sendNotification("LUNPAN_MSG", &body);
+            sendNotification(kLunpanMsg, &body);
             break;
         case 21:
             if (g_pGameApp) {
@@ -198,12 +230,12 @@ void HSocketProxy::onLoginMessage(int subId, const char* data, int length, ByteA
             onCharacterList(body);
             break;
         case 2:
-            sendNotification("HDialogWaitClose_E");
-            sendNotification("LoginSucceed_E");
+            sendNotification(kHDialogWaitCloseE);
+            sendNotification(kLoginSucceedE);
             break;
         case 3:
-            sendNotification("HDialogWaitClose_E");
-            sendNotification("CreateActor_E");
+            sendNotification(kHDialogWaitCloseE);
+            sendNotification(kCreateActorE);
             reconnecting_ = false;
             break;
         case 5:
@@ -216,7 +248,7 @@ void HSocketProxy::onLoginMessage(int subId, const char* data, int length, ByteA
             break;
         case 10:
             eng::log("recv random name");
-            sendNotification("RANDOM_NAME_RESULT", &body);
+            sendNotification(kRandomNameResult, &body);
             break;
         case 11:
             if (length >= kLoginReplyMinimum) {
@@ -256,19 +288,19 @@ void HSocketProxy::onCharacterList(ByteArray& body) {
     }
 
     if (read > 0) {
-        sendNotification("SelectActor_E");
+        sendNotification(kSelectActorE);
         SendSelectActor(first.id);
         if (ISiteService* site = siteService()) {
             site->onSelectedActor(eng::String::createWithFormat("%d", first.id), eng::String::create(first.name));
         }
     } else {
-        sendNotification("CreateActor_E");
+        sendNotification(kCreateActorE);
     }
     if (ISiteService* site = siteService()) site->onLoginGameServerSuccess(true);
     loggedIn_ = true;
     if (reconnecting_) {
         reconnecting_ = false;
-        sendNotification("HDialogWaitClose_E");
+        sendNotification(kHDialogWaitCloseE);
     }
 }
 
@@ -276,12 +308,12 @@ void HSocketProxy::onSystemText(ByteArray& body) {
     const int code = body.readShort();
     eng::String* text = eng::String::create(body.readMultiByte(256, "utf-8", "euc-jp"));
     if (reconnecting_) {
-        sendNotification("HDialogWaitClose_E");
+        sendNotification(kHDialogWaitCloseE);
         return;
     }
-    if (!loggedIn_) sendNotification("ShowHLoginLayer_E", eng::String::create("21"));
-    sendNotification("FLOAT_MESSAGE", text);
-    sendNotification("HDialogWaitClose_E");
+    if (!loggedIn_) sendNotification(kShowHLoginLayerE, eng::String::create("21"));
+    sendNotification(kFloatMessage, text);
+    sendNotification(kHDialogWaitCloseE);
     if (code > 0) {
         if (ISiteService* site = siteService()) site->onLoginGameServerSuccess(false);
     }
@@ -301,7 +333,7 @@ void HSocketProxy::onConnectedError(const char* text) {
 void HSocketProxy::onClosed() {
     socket_ = nullptr;
     reconnecting_ = false;
-    sendNotification("CONNECT_CLOSED");
+    sendNotification(kConnectClosed);
     requestReconnect();
 }
 
@@ -312,11 +344,11 @@ void HSocketProxy::requestReconnect() {
     reconnecting_ = true;
     eng::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(HSocketProxy::onReconnect),
                                                                    this, kReconnectDelay, false);
-    sendNotification("CONNECT_RECONNECT");
-    sendNotification("BATTLE_OUT_CC");
-    sendNotification("CC_LEAVE_ROOM");
-    sendNotification("CC_LEAVE_ZONE");
-    sendNotification("HDialogWaitOpen_E", eng::String::create(HLocalizedStringGetter::getStringByKey("InReconnect")));
+    sendNotification(kConnectReconnect);
+    sendNotification(kBattleOutCc);
+    sendNotification(kCcLeaveRoom);
+    sendNotification(kCcLeaveZone);
+    sendNotification(kHDialogWaitOpenE, eng::String::create(HLocalizedStringGetter::getStringByKey("InReconnect")));
     TeachManager::getInstance()->clear();
 }
 
@@ -335,10 +367,10 @@ void HSocketProxy::onLogOut() {
     }
     reconnecting_ = false;
     loggedIn_ = false;
-    sendNotification("RemoveHGameHallLayer_E");
-    sendNotification("LOGOUT_CLEARDATA");
+    sendNotification(kRemoveHGameHallLayerE);
+    sendNotification(kLogoutCleardata);
     TeachManager::getInstance()->clear();
-    sendNotification("ShowHLoginLayer_E");
+    sendNotification(kShowHLoginLayerE);
 }
 
 // ---- Log-in phase requests ----------------------------------------------------
