@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "Game/CommonUI/HBaseLayer.h"
 #include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/HSoundHelper.h"
 #include "Game/Config/HConfig.h"
 #include "Game/Model/HLoginUserProxy.h"
 #include "Game/Teach/TeachManager.h"
@@ -368,9 +370,11 @@ void HSocketProxy::onLogOut() {
     reconnecting_ = false;
     loggedIn_ = false;
     sendNotification(kRemoveHGameHallLayerE);
+    HBaseLayer::removeRootUI();
     sendNotification(kLogoutCleardata);
     TeachManager::getInstance()->clear();
     sendNotification(kShowHLoginLayerE);
+    HSoundHelper::StopBackgroudMusic();
 }
 
 // ---- Log-in phase requests ----------------------------------------------------

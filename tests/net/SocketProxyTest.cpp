@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "Game/CommonUI/HBaseLayer.h"
 #include "Game/Config/HConfig.h"
 #include "Game/Model/HLoginUserProxy.h"
 #include "Game/Teach/TeachManager.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "Net/HSocketService.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -464,8 +467,23 @@ TEST_F(NetSocketProxyLink, LogOutClosesTheConnectionAndStartsNoReconnection) {
     server.start();
     logIn(server);
     take();
+    // A screen shown on the root node goes with the session, and so does the music.
+    eng::Node* root = eng::Node::create();
+    HBaseLayer::setRootNode(root);
+    HBaseLayer* screen = HBaseLayer::create();
+    root->addChild(screen);
+    screen->showUI();
+    ASSERT_TRUE(screen->isShowUI());
+    auto* audio = dynamic_cast<eng::SilentAudioBackend*>(eng::AudioEngine::getInstance()->getBackend());
+    ASSERT_NE(nullptr, audio);
+    const std::size_t stops = audio->count("stopMusic");
+
     proxy_->onLogOut();
     EXPECT_EQ((Lines{"RemoveHGameHallLayer_E", "LOGOUT_CLEARDATA", "RemoveHTeach_E", "ShowHLoginLayer_E"}), take());
+    EXPECT_FALSE(screen->isShowUI());
+    EXPECT_EQ(stops + 1, audio->count("stopMusic"));
+    HBaseLayer::resetWindowState();
+    HBaseLayer::setRootNode(nullptr);
     EXPECT_FALSE(proxy_->hasSocket());
     EXPECT_FALSE(proxy_->isLoggedIn());
     ASSERT_TRUE(server.waitForPeerClose());
