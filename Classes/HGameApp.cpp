@@ -2,6 +2,7 @@
 
 #include "ApplicationFacade.h"
 #include "Game/Config/ConfigDataCenter.h"
+#include "Game/Model/CContainerMgr.h"
 #include "Game/Teach/TeachManager.h"
 #include "Game/View/ItemManger.h"
 #include "HVuld.h"
@@ -38,6 +39,10 @@ HGameApp::~HGameApp() {
         dataCenter_ = nullptr;
     }
     if (ConfigDataCenter::getSqlLite() == sqlLite_) ConfigDataCenter::setSqlLite(nullptr);
+    if (containerMgr_) {
+        containerMgr_->release();
+        containerMgr_ = nullptr;
+    }
     if (root_) {
         if (HSocketService* service = root_->getSocketService()) service->release();
         if (HSqlLite* handle = root_->getSqlLite()) {
@@ -74,6 +79,8 @@ bool HGameApp::init() {
         eng::log("HGameApp::init: the data centre could not be created");
         return false;
     }
+
+    containerMgr_ = new CContainerMgr();
 
     ItemManger* items = eng::autoreleased(new ItemManger());
     if (!items->create()) {

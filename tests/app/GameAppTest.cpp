@@ -8,6 +8,7 @@
 #include "ApplicationFacade.h"
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/HConfig.h"
+#include "Game/Model/CContainerMgr.h"
 #include "Game/View/ItemManger.h"
 #include "HGameApp.h"
 #include "Net/HISocketLink.h"
@@ -83,6 +84,8 @@ TEST_F(AppGameApp, InitCreatesEveryServiceAndSchedulesTheFramePump) {
     EXPECT_NE(nullptr, app->getConfigDataCenter());
     EXPECT_EQ(CCDownloadManager::shareDownloadManager(), app->getDownloadMgr());
     EXPECT_NE(nullptr, app->getChargeService());
+    ASSERT_NE(nullptr, app->getContainerMgr());
+    EXPECT_EQ(app->getContainerMgr(), CContainerMgr::current());
     EXPECT_NE(nullptr, dynamic_cast<ItemManger*>(app->getItemMgr()));
     EXPECT_EQ(nullptr, app->getSiteService());
     EXPECT_TRUE(director()->getScheduler()->isUpdateScheduled(app));
@@ -133,6 +136,7 @@ TEST_F(AppGameApp, UnreadableConfigurationStopsInitWithALogLine) {
     EXPECT_EQ(nullptr, app->getSqlLite());
     EXPECT_EQ(nullptr, app->getConfigDataCenter());
     EXPECT_EQ(nullptr, app->getItemMgr());
+    EXPECT_EQ(nullptr, app->getContainerMgr());
     EXPECT_FALSE(director()->getScheduler()->isUpdateScheduled(app));
     // Nothing is left behind when it goes.
     app->release();
@@ -159,6 +163,7 @@ TEST_F(AppGameApp, ReleaseTearsDownEveryServiceAndLeavesNoPointerBehind) {
     EXPECT_EQ(nullptr, g_pGameApp);
     EXPECT_EQ(nullptr, ConfigDataCenter::getSqlLite());
     EXPECT_EQ(nullptr, ConfigDataCenter::current());
+    EXPECT_EQ(nullptr, CContainerMgr::current());
     EXPECT_TRUE(server.waitForPeerClose());
     HConfig::destroyInstance();
 }
