@@ -1,6 +1,8 @@
 #include "Game/Model/MapItemLink.h"
 
+#include "Game/View/IItemManger.h"
 #include "Game/View/IMapItem.h"
+#include "HIGameApp.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 
@@ -15,6 +17,7 @@ Factory& factory() {
 
 IMapItem* createItem(int type, int kind) {
     if (factory()) return factory()(type, kind);
+    if (IItemManger* manager = g_pGameApp ? g_pGameApp->getItemMgr() : nullptr) return manager->createItem(type, kind);
     eng::log("no item manager for a board item of type %d kind %d", type, kind);
     return nullptr;
 }

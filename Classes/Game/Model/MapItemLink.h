@@ -10,10 +10,11 @@ class IMapItem;
 namespace MapItemLink {
 
 // Makes a board visual of type (1 monster, 2 actor, 4 magic item of the kind)
-// through the factory; null, with a log line, when there is none.
+// through the application's item manager (or the factory when one is set);
+// null, with a log line, when there is neither.
 IMapItem* createItem(int type, int kind);
 
-// The factory createItem uses (the item manager's createItem); empty: none.
+// Replaces the item manager for createItem (tests); an empty function restores it.
 using Factory = std::function<IMapItem*(int type, int kind)>;
 void setFactory(Factory factory);
 

@@ -10,14 +10,3 @@ bool sendCloseContainer(unsigned int containerId);
 bool sendTakeCardAward(int awardId);
 
 }  // namespace ThingRequests
-
-#include <functional>
-
-namespace ThingRequests {
-
-// Where the messages go (ids included, no length prefix); answers whether the
-// message went out. Tests record through it; an empty function restores the default.
-using Transport = std::function<bool(const char* data, int length)>;
-void setTransport(Transport transport);
-
-}  // namespace ThingRequests

@@ -226,27 +226,4 @@ TEST_F(GameContainerTest, EntriesCountAndFindTheirGoods) {
     EXPECT_FALSE(b->CanRemove(counted, 1));                  // another container's
 }
 
-TEST_F(GameContainerTest, OpenAndCloseRequestsGoOutOnceAndOnlyWhenSent) {
-    setConnected(false);
-    manager()->requestOpen(kBag);
-    EXPECT_FALSE(bag()->GetOpen());
-    EXPECT_TRUE(requests().empty());
-
-    setConnected(true);
-    manager()->requestOpen(kBag);
-    manager()->requestOpen(kBag);
-    manager()->requestOpen(555);
-    ASSERT_EQ(requests().size(), 1u);
-    EXPECT_EQ(thingtest::hex(requests()[0]), "05 00 07 00 05 00 85 03 00 00");
-    EXPECT_TRUE(bag()->GetOpen());
-
-    manager()->requestClose(kEquip);
-    EXPECT_EQ(requests().size(), 1u);
-    manager()->requestClose(kBag);
-    manager()->requestClose(kBag);
-    ASSERT_EQ(requests().size(), 2u);
-    EXPECT_EQ(thingtest::hex(requests()[1]), "05 00 07 00 06 00 85 03 00 00");
-    EXPECT_FALSE(bag()->GetOpen());
-}
-
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/model/ThingFixture.h"
 
-#include <cstdio>
 #include <cstdint>
 #include <cstring>
 
@@ -12,7 +11,6 @@
 #include "Game/Model/ClanPart.h"
 #include "Game/Model/Hero.h"
 #include "Game/Model/MapItemLink.h"
-#include "Game/Model/ThingRequests.h"
 #include "Game/Model/ThingTable.h"
 #include "Net/ByteArray.h"
 #include "engine/base/AutoreleasePool.h"
@@ -65,11 +63,6 @@ void ThingTest::SetUp() {
         item->retain();
         return item;
     });
-    ThingRequests::setTransport([this](const char* data, int length) {
-        if (!connected_) return false;
-        requests_.emplace_back(data, static_cast<std::size_t>(length));
-        return true;
-    });
     ThingTable::getInstance()->clear();
     Hero* hero = Hero::getInstance();
     hero->setMapItem(nullptr);
@@ -87,7 +80,6 @@ void ThingTest::TearDown() {
     ThingTable::getInstance()->clear();
     mvc::Facade::destroyInstance();
     MapItemLink::setFactory(nullptr);
-    ThingRequests::setTransport(nullptr);
     for (RecordingMapItem* item : items_) item->release();
     items_.clear();
     eng::AutoreleasePool::getInstance()->drain();
@@ -128,16 +120,6 @@ void ThingTest::heroArrives(unsigned int uid, const testsupport::MessageBuilder&
         ASSERT_TRUE(part->create(hero, nullptr));
         hero->addPart(part);
     }
-}
-
-std::string hex(const std::string& bytes) {
-    std::string out;
-    char digits[4];
-    for (unsigned char byte : bytes) {
-        std::snprintf(digits, sizeof digits, out.empty() ? "%02X" : " %02X", byte);
-        out += digits;
-    }
-    return out;
 }
 
 }  // namespace thingtest

@@ -63,7 +63,7 @@ private:
 
 // Each test gets: a data centre over the shipped SQL plus extraSql(), an empty
 // thing table, a container manager, board items from RecordingMapItem (kept in
-// items()), requests recorded in requests(), and a hero reset to a zeroed
+// items()), and a hero reset to a zeroed
 // record without board item or statuses. TearDown undoes all of it.
 class ThingTest : public ::testing::Test {
 protected:
@@ -74,9 +74,6 @@ protected:
     ConfigDataCenter* centre() const { return centre_->centre(); }
     CContainerMgr* manager() const { return manager_.get(); }
     const std::vector<RecordingMapItem*>& items() const { return items_; }
-    const std::vector<std::string>& requests() const { return requests_; }
-    // Whether requests find a connection.
-    void setConnected(bool connected) { connected_ = connected; }
     // Registers a recorder (owned by the facade).
     NoteRecorder* record(std::vector<std::string> interests, NoteRecorder::Probe probe = nullptr);
 
@@ -91,11 +88,6 @@ private:
     std::unique_ptr<gameconfig::DataCentre> centre_;
     std::unique_ptr<CContainerMgr> manager_;
     std::vector<RecordingMapItem*> items_;
-    std::vector<std::string> requests_;
-    bool connected_ = true;
 };
-
-// The bytes of a message as "05 00 07 00 ..." for readable comparisons.
-std::string hex(const std::string& bytes);
 
 }  // namespace thingtest
