@@ -9,6 +9,7 @@
 #include "facade/Proxy.h"
 
 class ByteArray;
+class IContainerGoods;
 class HISocket;
 
 // The game's one connection to the game server and its only receiver of
@@ -130,7 +131,15 @@ public:
     void sendTradeBuyMsgWith(int id, int count);
     void SendTradeBuyMsgWithID(int sellId, int count);
 
-    // Containers (5, 7).
+    // Containers (5, 7). AddGoods goes out only for a count above 0 and an
+    // entry that lies in a container, somewhere else than the target place;
+    // DestroyGoods only for an entry in a container. OpenContainer and
+    // CloseContainer act on a container the container manager holds (closing
+    // only an open one) and mark it before they send.
+    void AddGoods(unsigned int targetContainerId, IContainerGoods* goods, int targetLocation, int count);
+    void DestroyGoods(IContainerGoods* goods);
+    void OpenContainer(unsigned int containerId);
+    void CloseContainer(unsigned int containerId);
     void sendOpenContainer(unsigned int containerId);
     void sendCloseContainer(unsigned int containerId);
     void UseGoods(int first, int second);

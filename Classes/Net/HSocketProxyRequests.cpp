@@ -2,6 +2,9 @@
 #include <utility>
 #include <vector>
 
+#include "Game/Model/CContainerMgr.h"
+#include "Game/Model/IContainer.h"
+#include "Game/Model/IContainerGoods.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"
@@ -255,6 +258,43 @@ void HSocketProxy::SendTradeBuyMsgWithID(int sellId, int count) {
 }
 
 // ---- Containers (5, 7) ------------------------------------------------------
+
+void HSocketProxy::AddGoods(unsigned int targetContainerId, IContainerGoods* goods, int targetLocation, int count) {
+    IContainer* source = goods ? goods->GetContainer() : nullptr;
+    if (count <= 0 || !source) return;
+    if (source->GetID() == targetContainerId && goods->GetLocation() == targetLocation) return;
+    Request("AddGoods", 5, 7)
+        .u16(0)
+        .u32(targetContainerId)
+        .i32(targetLocation)
+        .u32(goods->GetUID())
+        .i32(count)
+        .u32(source->GetID())
+        .i32(goods->GetLocation())
+        .send(this);
+}
+
+void HSocketProxy::DestroyGoods(IContainerGoods* goods) {
+    IContainer* container = goods ? goods->GetContainer() : nullptr;
+    if (!container) return;
+    Request("DestroyGoods", 5, 7).u16(2).u32(goods->GetUID()).u32(container->GetID()).i32(goods->GetLocation()).send(this);
+}
+
+void HSocketProxy::OpenContainer(unsigned int containerId) {
+    CContainerMgr* manager = CContainerMgr::current();
+    IContainer* container = manager ? manager->GetContainer(containerId) : nullptr;
+    if (!container) return;
+    container->SetOpen(true);
+    sendOpenContainer(containerId);
+}
+
+void HSocketProxy::CloseContainer(unsigned int containerId) {
+    CContainerMgr* manager = CContainerMgr::current();
+    IContainer* container = manager ? manager->GetContainer(containerId) : nullptr;
+    if (!container || !container->GetOpen()) return;
+    container->SetOpen(false);
+    sendCloseContainer(containerId);
+}
 
 void HSocketProxy::sendOpenContainer(unsigned int containerId) {
     Request("sendOpenContainer", 5, 7).u16(5).u32(containerId).send(this);

@@ -13,7 +13,11 @@ class Message;
 // (16, 13), and the animation end the group waits for while it plays.
 class MessageGroup : public eng::Ref {
 public:
+    static constexpr unsigned kNoUID = 0xFFFFFFFFu;
+
     static MessageGroup* create();
+    // The creature's UID; kNoUID for null.
+    static unsigned uidOf(Creature* creature);
     ~MessageGroup() override;
 
     int getGroupIndex() const { return groupIndex_; }
@@ -53,19 +57,21 @@ private:
     MessageGroup() = default;
     bool init();
     void resume();
+    // Clears a matching wait and resumes.
+    void endWait(bool& waiting, bool matches);
     // Drops every wait; answers a text naming what was waited for.
     const char* giveUpWaiting();
 
     int groupIndex_ = 0;
     eng::Array* messages_ = nullptr;
     bool creatureWait_ = false;
-    unsigned creatureUID_ = 0xFFFFFFFFu;
+    unsigned creatureUID_ = kNoUID;
     bool flyCardWait_ = false;
     int flyCardID_ = -1;
     bool moveWait_ = false;
-    unsigned moveUID_ = 0xFFFFFFFFu;
+    unsigned moveUID_ = kNoUID;
     bool skillHitWait_ = false;
-    unsigned skillHitUID_ = 0xFFFFFFFFu;
+    unsigned skillHitUID_ = kNoUID;
     bool battleSkillWait_ = false;
     int battleSkillID_ = -1;
 
@@ -76,6 +82,6 @@ private:
     bool done_ = false;
     // A creature wait for this UID was given up: its move plays without waiting.
     bool creatureGivenUp_ = false;
-    unsigned givenUpUID_ = 0xFFFFFFFFu;
+    unsigned givenUpUID_ = kNoUID;
     bool overCap_ = false;
 };

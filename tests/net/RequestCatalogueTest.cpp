@@ -301,3 +301,47 @@ TEST(NetRequestCatalogueOffline, WithoutAConnectionNothingIsSent) {
 }
 
 }  // namespace
+
+#include "Game/Model/CContainerMgr.h"
+#include "Game/Model/IContainer.h"
+#include "Game/Model/IContainerGoods.h"
+
+namespace {
+
+TEST_F(NetRequestCatalogue, ContainerRequestsFollowTheContainers) {
+    CContainerMgr* manager = new CContainerMgr();
+    IContainer* bag = manager->CreateContainer(3, 10, true, true, 1);
+    ASSERT_NE(bag, nullptr);
+    IContainerGoods* sword = bag->CreateGoods(900, false, 1);
+    bag->AddGoodsAt(4, sword);
+    IContainerGoods* loose = bag->CreateGoods(901, false, 1);  // in no container
+
+    proxy_->AddGoods(8, sword, 2, 1);
+    proxy_->AddGoods(3, sword, 5, 2);  // another place in the same container
+    proxy_->AddGoods(3, sword, 4, 1);  // already there: nothing
+    proxy_->AddGoods(8, sword, 2, 0);  // no count: nothing
+    proxy_->AddGoods(8, loose, 2, 1);  // not in a container: nothing
+    proxy_->AddGoods(8, nullptr, 2, 1);
+    proxy_->DestroyGoods(loose);
+    proxy_->DestroyGoods(sword);
+    proxy_->CloseContainer(3);  // not open: nothing
+    proxy_->OpenContainer(3);
+    EXPECT_TRUE(bag->GetOpen());
+    proxy_->OpenContainer(77);  // unknown: nothing
+    proxy_->CloseContainer(3);
+    EXPECT_FALSE(bag->GetOpen());
+
+    const std::vector<std::string> expected = {
+        msg(5, 7).u16(0).u32(8).i32(2).u32(900).i32(1).u32(3).i32(4).bytes(),
+        msg(5, 7).u16(0).u32(3).i32(5).u32(900).i32(2).u32(3).i32(4).bytes(),
+        msg(5, 7).u16(2).u32(900).u32(3).i32(4).bytes(),
+        msg(5, 7).u16(5).u32(3).bytes(),
+        msg(5, 7).u16(6).u32(3).bytes(),
+    };
+    const std::vector<std::string> got = sent(expected.size());
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(hex(got[i]), hex(expected[i])) << i;
+    manager->release();
+}
+
+}  // namespace

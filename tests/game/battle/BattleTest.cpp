@@ -59,3 +59,37 @@ TEST_F(GameBattleTest, MapAndSkillViewProxiesHoldTheirObjects) {
 }
 
 }  // namespace
+
+#include <cstdint>
+
+#include "Game/Model/HBattleProxy.h"
+#include "Game/Model/Monster.h"
+#include "Game/View/IMapItem.h"
+#include "Game/View/ItemManger.h"
+
+namespace {
+
+TEST_F(GameBattleTest, TheBattleProxyFindsTheCreatureOnACell) {
+    HBattleProxy proxy;
+    EXPECT_EQ(proxy.getProxyName(), "HBattleProxy");
+    EXPECT_EQ(proxy.findCreatureByLocationX(1, 1), nullptr);  // no battle
+
+    ItemManger items;
+    items.create();
+    Battle* battle = Battle::create();
+    proxy.setBattle(battle);
+    Monster* standing = Monster::create();
+    IMapItem* item = items.createItem(1, 0);
+    std::uint16_t cell[2] = {4, 2};
+    item->onCommand(1, 1, cell);
+    standing->setMapItem(item);
+    battle->getcreatures()->addObject(standing);
+    battle->getcreatures()->addObject(Monster::create());  // not on the board
+
+    EXPECT_EQ(proxy.findCreatureByLocationX(4, 2), standing);
+    EXPECT_EQ(proxy.findCreatureByLocationX(2, 4), nullptr);
+    proxy.setBattle(nullptr);
+    EXPECT_EQ(proxy.findCreatureByLocationX(4, 2), nullptr);
+}
+
+}  // namespace
