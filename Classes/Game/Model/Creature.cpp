@@ -98,11 +98,12 @@ void Creature::updateStatusMsg(int op, int statusId, int value, unsigned int sou
     eng::Array* list = statusList(harm > 0 ? STATUS_LIST_HARM : STATUS_LIST_GOOD);
     if (!list) return;
 
-    // Takes an entry off the board: its effect and its icon.
-    auto hideEntry = [&](StatusObject* entry) {
+    // Takes an entry off the board: its effect and the icon of its own row.
+    auto hideEntry = [this](StatusObject* entry, StatusInfo* entryRow) {
         if (!m_pMapItem) return;
         if (entry->m_iEffectHandle > 0) MapItemLink::sendData(m_pMapItem, 12, 0, &entry->m_iEffectHandle);
-        if (hasText(row->getImage())) MapItemLink::sendText(m_pMapItem, 8, harm, row->getImage()->str());
+        if (entryRow && hasText(entryRow->getImage()))
+            MapItemLink::sendText(m_pMapItem, 8, entryRow->m_iHarm, entryRow->getImage()->str());
     };
     auto matchingAt = [&](int position) -> StatusObject* {
         if (position < 0 || static_cast<std::size_t>(position) >= list->count()) return nullptr;
@@ -124,13 +125,7 @@ void Creature::updateStatusMsg(int op, int statusId, int value, unsigned int sou
         }
         if (list->count() >= static_cast<std::size_t>(kMaxStatusPerList)) {
             StatusObject* oldest = static_cast<StatusObject*>(list->objectAtIndex(0));
-            // The dropped entry's own row decides its icon.
-            StatusInfo* oldRow = oldest->m_iStatusID == statusId ? row : centre->getStatusInfoOfID(oldest->m_iStatusID);
-            if (m_pMapItem) {
-                if (oldest->m_iEffectHandle > 0) MapItemLink::sendData(m_pMapItem, 12, 0, &oldest->m_iEffectHandle);
-                if (oldRow && hasText(oldRow->getImage()))
-                    MapItemLink::sendText(m_pMapItem, 8, oldRow->m_iHarm, oldRow->getImage()->str());
-            }
+            hideEntry(oldest, oldest->m_iStatusID == statusId ? row : centre->getStatusInfoOfID(oldest->m_iStatusID));
             list->removeObjectAtIndex(0);
         }
         StatusObject* entry = StatusObject::create(statusId, value, sourceUid);
@@ -142,7 +137,7 @@ void Creature::updateStatusMsg(int op, int statusId, int value, unsigned int sou
     }
     case 1:
         if (StatusObject* entry = matchingAt(index)) {
-            hideEntry(entry);
+            hideEntry(entry, row);
             list->removeObjectAtIndex(static_cast<std::size_t>(index));
         }
         break;

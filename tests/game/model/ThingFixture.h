@@ -77,6 +77,7 @@ protected:
     // Registers a recorder (owned by the facade).
     NoteRecorder* record(std::vector<std::string> interests, NoteRecorder::Probe probe = nullptr);
 
+public:
     // A buffer over the body of a message built with the message builder.
     static std::unique_ptr<ByteArray> body(const testsupport::MessageBuilder& message);
     // A 273-byte hero record: zeros with the given 32-bit values at their offsets.
