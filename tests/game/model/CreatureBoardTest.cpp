@@ -280,6 +280,15 @@ TEST_F(GameStatusListTest, TheOldestOfMoreThanSixGoesWithItsEffectAndIcon) {
     EXPECT_EQ(entry(0, 0)->m_uSourceUID, 2u);
     EXPECT_EQ(entry(0, 5)->m_uSourceUID, 7u);
     EXPECT_EQ(entry(0, 5)->m_iEffectHandle, 7);
+
+    // The dropped entry's own row decides what is taken off: a status without icon or effect, nothing.
+    player_->setStatusArray(nullptr);
+    player_->updateStatusMsg(0, 13, 0, 1, 0);
+    for (unsigned int source = 2; source <= 6; ++source) player_->updateStatusMsg(0, 11, 0, source, 0);
+    item_->commands.clear();
+    player_->updateStatusMsg(0, 11, 0, 7, 0);
+    EXPECT_EQ(item_->commands, (Commands{"7,0:shield.png", "11,0:shield_view"}));
+    EXPECT_EQ(entry(0, 0)->m_iStatusID, 11);
 }
 
 TEST_F(GameStatusListTest, RemoveAndUpdateTouchOnlyTheMatchingEntryAtAnIndexInTheList) {
