@@ -57,6 +57,34 @@ void BM_ByteArrayRead64(benchmark::State& state) {
 }
 BENCHMARK(BM_ByteArrayRead64);
 
+// Floor of the record read: the same fields decoded by plain loads, the name
+// copied up to its first zero without conversion.
+void BM_RecordDecodeFloor(benchmark::State& state) {
+    char message[256];
+    if (writeMessage(message, sizeof message) != kMessageSize) {
+        state.SkipWithError("message is not 64 bytes");
+        return;
+    }
+    auto u16 = [](const char* p) {
+        return static_cast<unsigned>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
+    };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(message);
+        const char* p = message;
+        int sum = static_cast<int>(u16(p) + u16(p + 2));
+        p += 4;
+        for (int i = 0; i < 5; ++i, p += 4)
+            sum += static_cast<int>(u16(p) | (u16(p + 2) << 16));
+        for (int i = 0; i < 4; ++i, p += 2)
+            sum += static_cast<short>(u16(p));
+        std::string name(p, strnlen(p, 31));
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(name.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kMessageSize);
+}
+BENCHMARK(BM_RecordDecodeFloor);
+
 // The floor: the same 64 bytes moved with one memcpy.
 void BM_Memcpy64Floor(benchmark::State& state) {
     char message[kMessageSize];

@@ -59,21 +59,6 @@ bool ByteArray::setPosition(int position) {
     return true;
 }
 
-unsigned char ByteArray::readByte() {
-    if (!fits(1)) return 0;
-    return static_cast<unsigned char>(buffer_[position_++]);
-}
-
-unsigned int ByteArray::readLittleEndian(int bytes) {
-    if (!fits(bytes)) return 0;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_ + position_);
-    position_ += bytes;
-    unsigned int bits = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        bits = (bits << 8) | p[i];
-    return bits;
-}
-
 bool ByteArray::writeLittleEndian(unsigned int bits, int bytes) {
     if (!fits(bytes)) return false;
     char* p = buffer_ + position_;
@@ -81,22 +66,6 @@ bool ByteArray::writeLittleEndian(unsigned int bits, int bytes) {
         p[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
     position_ += bytes;
     return true;
-}
-
-unsigned short ByteArray::readUnsignedShort() {
-    return static_cast<unsigned short>(readLittleEndian(2));
-}
-
-short ByteArray::readShort() {
-    return static_cast<short>(readUnsignedShort());
-}
-
-unsigned int ByteArray::readUnsignedInt() {
-    return readLittleEndian(4);
-}
-
-int ByteArray::readInt() {
-    return static_cast<int>(readUnsignedInt());
 }
 
 char* ByteArray::readData(int n) {
@@ -123,13 +92,23 @@ std::string ByteArray::readMultiByte(int n, const char* to, const char* from) {
     if (n < 0) eng::log("ByteArray::readMultiByte: negative width %d", n);
     if (n <= 0 || !fits(n)) return std::string();
     char* field = buffer_ + position_;
-    field[n - 1] = '\0';
-    size_t size = std::strlen(field);
-    std::memset(field + size, 0, static_cast<size_t>(n) - size);
     position_ += n;
-    std::string text(field, size);
-    if (!text.empty()) StrCodeTraslate(text, to, from);
-    return text;
+    // The text ends at its first zero, at the latest before the field's last byte.
+    const void* zero = std::memchr(field, '\0', static_cast<size_t>(n) - 1);
+    const size_t size = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - field) : n - 1;
+    char converted[256];
+    size_t convertedSize = 0;
+    const bool done = StrCodeConvertShort(field, size, to, from, converted, sizeof converted, convertedSize);
+    // Between writing the converted bytes and copying them: the copy does not
+    // wait for the stores. Server fields come zero-padded, so the rest is
+    // written only when it is not zero yet.
+    char* rest = field + size;
+    const size_t restSize = static_cast<size_t>(n) - size;
+    if (rest[restSize - 1] != '\0' || (restSize > 1 && std::memcmp(rest, rest + 1, restSize - 1) != 0))
+        std::memset(rest, 0, restSize);
+    if (done) return std::string(converted, convertedSize);
+    if (size == 0) return std::string();
+    return StrCodeConverted(field, size, to, from);
 }
 
 bool ByteArray::writeByte(unsigned char value) {

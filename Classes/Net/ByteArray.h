@@ -35,11 +35,11 @@ public:
     bool setPosition(int position);
 
     // Readers: 0 (or null, or nothing copied) when fewer bytes remain than the item needs.
-    unsigned char readByte();
-    short readShort();
-    unsigned short readUnsignedShort();
-    int readInt();
-    unsigned int readUnsignedInt();
+    unsigned char readByte() { return static_cast<unsigned char>(readLittleEndian<1>()); }
+    short readShort() { return static_cast<short>(readLittleEndian<2>()); }
+    unsigned short readUnsignedShort() { return static_cast<unsigned short>(readLittleEndian<2>()); }
+    int readInt() { return static_cast<int>(readLittleEndian<4>()); }
+    unsigned int readUnsignedInt() { return readLittleEndian<4>(); }
     // A pointer to the next n bytes inside the buffer; null when n <= 0 or n > leftLength().
     char* readData(int n);
     // Copies the next n bytes to `destination`; false, copying nothing, when they are not there.
@@ -63,8 +63,17 @@ public:
 private:
     bool fits(int n) const { return buffer_ != nullptr && n <= length_ - position_; }
     bool writeField(const std::string& s, int n);
-    // An unsigned integer of 1 to 4 bytes, low byte first.
-    unsigned int readLittleEndian(int bytes);
+    // An unsigned integer of 1, 2 or 4 bytes, low byte first.
+    template <int kBytes>
+    unsigned int readLittleEndian() {
+        if (!fits(kBytes)) return 0;
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_ + position_);
+        position_ += kBytes;
+        if (kBytes == 1) return p[0];
+        if (kBytes == 2) return static_cast<unsigned int>(p[0] | (p[1] << 8));
+        return static_cast<unsigned int>(p[0]) | (static_cast<unsigned int>(p[1]) << 8) |
+               (static_cast<unsigned int>(p[2]) << 16) | (static_cast<unsigned int>(p[3]) << 24);
+    }
     bool writeLittleEndian(unsigned int bits, int bytes);
 
     char* buffer_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Text helpers for server text: the server sends EUC-JP, the client holds UTF-8.
@@ -9,6 +10,18 @@
 // converter cannot be opened or the text does not convert (s is then unchanged).
 // The result ends at its first zero byte.
 int StrCodeTraslate(std::string& s, const char* to, const char* from);
+
+// The text of `length` bytes at `text` converted as StrCodeTraslate does, or
+// the bytes as they stand when that fails. EUC-JP to UTF-8 goes through a
+// table made from iconv's own answers; what the table does not hold is handed
+// to iconv, so the result is always iconv's.
+std::string StrCodeConverted(const char* text, std::size_t length, const char* to, const char* from);
+
+// The table's part of StrCodeConverted alone: true when the text converted
+// into `out` (`room` bytes; `size` of them used); false when StrCodeConverted
+// has to decide. Lets a caller do other work before it copies the result.
+bool StrCodeConvertShort(const char* text, std::size_t length, const char* to, const char* from, char* out,
+                         std::size_t room, std::size_t& size);
 
 // 1 when the bytes pass the narrow UTF-8 test (two-byte sequences only with the
 // lead bytes C2 and C3, three-byte sequences, no four-byte ones), else 0. A
