@@ -8,7 +8,7 @@
 
 #include "Net/ByteArray.h"
 #include "Net/StrCode.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 
