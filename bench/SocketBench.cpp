@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,29 +17,32 @@
 
 namespace {
 
-constexpr int kFrames = 100000;
+// The two streams: 100 000 frames of an 8-byte battle message (10-byte
+// frames), and 10 000 frames of the largest message the client sends
+// (4 KiB frames). Each message is main 16, sub 5, a 32-bit counter, padding.
+int frameCount(int messageLength) {
+    return messageLength <= 8 ? 100000 : 10000;
+}
 
-// 100 000 frames of an 8-byte battle message: main 16, sub 5, a 32-bit counter.
-const std::string& smallFrames() {
-    static const std::string bytes = [] {
-        std::string stream;
-        stream.reserve(kFrames * 10);
-        for (uint32_t i = 0; i < kFrames; ++i) {
-            const char frame[10] = {8,
-                                    0,
-                                    16,
-                                    0,
-                                    5,
-                                    0,
-                                    static_cast<char>(i & 0xff),
-                                    static_cast<char>((i >> 8) & 0xff),
-                                    static_cast<char>((i >> 16) & 0xff),
-                                    static_cast<char>(i >> 24)};
-            stream.append(frame, sizeof frame);
-        }
-        return stream;
-    }();
-    return bytes;
+const std::string& framesOf(int messageLength) {
+    static std::map<int, std::string> streams;
+    std::string& stream = streams[messageLength];
+    if (!stream.empty()) return stream;
+    const int frames = frameCount(messageLength);
+    stream.reserve(static_cast<std::size_t>(frames) * (messageLength + 2));
+    std::string frame(static_cast<std::size_t>(messageLength) + 2, '\x5A');
+    frame[0] = static_cast<char>(messageLength & 0xff);
+    frame[1] = static_cast<char>(messageLength >> 8);
+    frame[2] = 16;
+    frame[3] = 0;
+    frame[4] = 5;
+    frame[5] = 0;
+    for (uint32_t i = 0; i < static_cast<uint32_t>(frames); ++i) {
+        for (int k = 0; k < 4; ++k)
+            frame[6 + k] = static_cast<char>((i >> (8 * k)) & 0xff);
+        stream += frame;
+    }
+    return stream;
 }
 
 class CountingLink : public HISocketLink {
@@ -47,7 +51,7 @@ public:
     void onClosed() override { ended = true; }
     void onRecv(char* data, int length) override {
         ++count;
-        sum += static_cast<unsigned char>(data[length - 1]);
+        sum += static_cast<unsigned char>(data[length - 1]) + static_cast<unsigned char>(data[4]);
     }
     void onConnectedError(const char*) override { ended = true; }
 
@@ -56,46 +60,55 @@ public:
     bool ended = false;
 };
 
-std::unique_ptr<testsupport::FixtureGameServer> serverOfSmallFrames() {
+std::unique_ptr<testsupport::FixtureGameServer> serverOf(int messageLength) {
     auto server = std::make_unique<testsupport::FixtureGameServer>();
-    server->sendRaw(smallFrames());
+    server->sendRaw(framesOf(messageLength));
     server->start();
     return server;
 }
 
-// Connect, receive and hand 100 000 messages to the link through the service's update.
-void BM_SocketAsyReceive100kFrames(benchmark::State& state) {
+void report(benchmark::State& state, int messageLength) {
+    state.SetItemsProcessed(state.iterations() * frameCount(messageLength));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(framesOf(messageLength).size()));
+}
+
+// Connect, receive and hand every message to the link through the service's
+// update, called as fast as the main thread can.
+void BM_SocketAsyReceive(benchmark::State& state) {
+    const int messageLength = static_cast<int>(state.range(0));
+    const int frames = frameCount(messageLength);
+    framesOf(messageLength);
     eng::LogCapture quiet;
     for (auto _ : state) {
         state.PauseTiming();
-        auto server = serverOfSmallFrames();
+        auto server = serverOf(messageLength);
         HSocketService* service = new HSocketService();
         CountingLink link;
         state.ResumeTiming();
 
         service->createAsySocket()->connect("127.0.0.1", server->port(), &link);
-        while (link.count < kFrames && !link.ended)
+        while (link.count < frames && !link.ended)
             service->update();
         benchmark::DoNotOptimize(link.sum);
 
         state.PauseTiming();
-        if (link.count != kFrames) state.SkipWithError("not every frame arrived");
+        if (link.count != frames) state.SkipWithError("not every frame arrived");
         service->release();
         server.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kFrames);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(smallFrames().size()));
+    report(state, messageLength);
 }
 
 // Floor: connect and recv() the same bytes from the same server into a buffer
 // of the receive buffer's size, without framing or threads.
 void BM_SocketRawLoopbackRecv(benchmark::State& state) {
-    const std::size_t total = smallFrames().size();
+    const int messageLength = static_cast<int>(state.range(0));
+    const std::size_t total = framesOf(messageLength).size();
     std::unique_ptr<char[]> buffer(new char[CRecvBuffer::kSize]);
     for (auto _ : state) {
         state.PauseTiming();
-        auto server = serverOfSmallFrames();
+        auto server = serverOf(messageLength);
         state.ResumeTiming();
 
         int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -119,11 +132,11 @@ void BM_SocketRawLoopbackRecv(benchmark::State& state) {
         server.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kFrames);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(total));
+    report(state, messageLength);
 }
 
-BENCHMARK(BM_SocketAsyReceive100kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SocketRawLoopbackRecv)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Argument: the message length (frames are two bytes longer).
+BENCHMARK(BM_SocketAsyReceive)->Arg(8)->Arg(4094)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SocketRawLoopbackRecv)->Arg(8)->Arg(4094)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

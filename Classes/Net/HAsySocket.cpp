@@ -16,6 +16,10 @@
 namespace {
 
 const int kKernelBufferBytes = 65535;
+// The worker hands its messages over at the latest after this many bytes.
+const std::size_t kPublishBytes = 64 * 1024;
+// A batch buffer grown past this is freed once drained.
+const std::size_t kKeptBatchBytes = 1024 * 1024;
 
 void workerStep(const char* step) {
     if (HAsySocket::WorkerStepHook hook = HAsySocket::WorkerStep.load()) hook(step);
@@ -43,6 +47,31 @@ std::deque<HPacket>* HAsySocket::CSwitchList::switchList() {
 bool HAsySocket::CSwitchList::empty() {
     HMutexGuard guard(mutex_);
     return filling_->empty() && draining_->empty();
+}
+
+void HAsySocket::CMessageBatch::clear() {
+    // A burst may leave a large buffer behind: give it back then.
+    if (bytes_.capacity() > kKeptBatchBytes) std::vector<char>().swap(bytes_);
+    bytes_.clear();
+}
+
+void HAsySocket::CBatchQueue::publish(CMessageBatch& batch) {
+    if (batch.empty()) return;
+    HMutexGuard guard(mutex_);
+    if (waiting_.empty()) {
+        waiting_.swap(batch);
+    } else {
+        waiting_.append(batch);
+    }
+    batch.clear();
+    hasWaiting_.store(true, std::memory_order_release);
+}
+
+void HAsySocket::CBatchQueue::take(CMessageBatch& drained) {
+    if (!hasWaiting_.load(std::memory_order_acquire)) return;
+    HMutexGuard guard(mutex_);
+    waiting_.swap(drained);
+    hasWaiting_.store(false, std::memory_order_relaxed);
 }
 
 HAsySocket::HAsySocket()
@@ -225,13 +254,18 @@ void HAsySocket::run() {
 void HAsySocket::onAsyRecv() {
     if (state_.load() == kClosing || !socket_->isConnected()) return;
     for (;;) {
-        char* message = nullptr;
-        int length = recvBuffer_.recv(socket_, &message);
-        if (length > 0) {
-            recvList_.push(message, length);
+        char* frames = nullptr;
+        int size = recvBuffer_.recvFrames(socket_, &frames);
+        if (size > 0) {
+            received_.add(frames, size);
+            // A long stream is handed over in pieces, so the main thread
+            // need not wait for its end.
+            if (received_.size() >= kPublishBytes) recvQueue_.publish(received_);
             continue;
         }
-        if (length < 0) moveState(kConnected, kClosing);
+        // Everything received goes over before the state can say closing.
+        recvQueue_.publish(received_);
+        if (size < 0) moveState(kConnected, kClosing);
         return;
     }
 }
@@ -243,53 +277,58 @@ void HAsySocket::reportConnected() {
     if (link_) link_->onConnected();
 }
 
-void HAsySocket::deliver(std::deque<HPacket>* messages) {
-    while (link_ && !messages->empty()) {
-        HPacket message = std::move(messages->front());
-        messages->pop_front();
-        link_->onRecv(message.data(), message.length());
+void HAsySocket::deliver() {
+    recvQueue_.take(delivering_);
+    char* frame = delivering_.data();
+    char* const end = frame + delivering_.size();
+    while (link_ && frame < end) {
+        const int length = CRecvBuffer::frameLength(frame);
+        link_->onRecv(frame + 2, length);
+        frame += 2 + length;
     }
-    messages->clear();
+    delivering_.clear();
 }
 
 bool HAsySocket::update() {
-    switch (state_.load()) {
-        case kFinished:
-            // The worker may still be leaving run(), e.g. inside a name lookup,
-            // or in a connect begun after the close found no descriptor to shut down.
-            if (thread_ && thread_->isStarted() && !workerDone_.load()) {
-                if (socket_) socket_->disconnect();
-                return true;
-            }
-            delete this;
-            return false;
-        case kClosing:
-            if (link_ && wasConnected_.load()) {
-                // What arrived before the connection ended comes first.
-                reportConnected();
-                deliver(recvList_.switchList());
-            }
-            if (link_) {
-                std::string text = errorText();
-                if (!text.empty()) {
-                    link_->onConnectedError(text.c_str());
-                } else {
-                    link_->onClosed();
-                }
-            }
-            state_.store(kFinished);
-            closed();
-            return true;
-        case kConnected: {
-            reportConnected();
-            std::deque<HPacket>* messages = recvList_.switchList();
-            onSynSend();
-            deliver(messages);
+    // A link that pumps the service from one of its calls gets nothing more
+    // from this socket until that call returns: order stays, and the socket
+    // cannot go while its own update runs.
+    if (inUpdate_) return true;
+    const int state = state_.load();
+    if (state == kFinished) {
+        // The worker may still be leaving run(), e.g. inside a name lookup,
+        // or in a connect begun after the close found no descriptor to shut down.
+        if (thread_ && thread_->isStarted() && !workerDone_.load()) {
+            if (socket_) socket_->disconnect();
             return true;
         }
-        default:
-            return true;
+        delete this;
+        return false;
     }
+    inUpdate_ = true;
+    if (state == kClosing) {
+        if (link_ && wasConnected_.load()) {
+            // What arrived before the connection ended comes first.
+            reportConnected();
+            deliver();
+        }
+        if (link_) {
+            std::string text = errorText();
+            if (!text.empty()) {
+                link_->onConnectedError(text.c_str());
+            } else {
+                link_->onClosed();
+            }
+        }
+        state_.store(kFinished);
+        closed();
+    } else if (state == kConnected) {
+        reportConnected();
+        onSynSend();
+        deliver();
+    }
+    inUpdate_ = false;
+    return true;
 }
 
 void HAsySocket::send_helper(const char* data, int length) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "Net/CRecvBuffer.h"
 #include "Net/HISocket.h"
@@ -51,6 +53,42 @@ public:
         HMutex mutex_;
     };
 
+    // Received frames (length prefix, then the message) back to back in one
+    // buffer that keeps its room when cleared. The framing has checked every
+    // length.
+    class CMessageBatch {
+    public:
+        void add(const char* frames, int size) { bytes_.insert(bytes_.end(), frames, frames + size); }
+        // Adds the frames of `other` behind these.
+        void append(const CMessageBatch& other) { bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end()); }
+        void clear();
+        void swap(CMessageBatch& other) { bytes_.swap(other.bytes_); }
+
+        bool empty() const { return bytes_.empty(); }
+        std::size_t size() const { return bytes_.size(); }
+        char* data() { return bytes_.data(); }
+
+    private:
+        std::vector<char> bytes_;
+    };
+
+    // Hands batches from the worker to the main thread: one lock per batch
+    // each way; the main thread takes everything waiting at once.
+    class CBatchQueue {
+    public:
+        // Puts the batch's messages behind those waiting; `batch` comes back
+        // empty (with the room of a drained batch when one was waiting).
+        void publish(CMessageBatch& batch);
+        // Swaps every waiting message into `drained`, which must be empty.
+        // Takes no lock while nothing waits.
+        void take(CMessageBatch& drained);
+
+    private:
+        CMessageBatch waiting_;
+        HMutex mutex_;
+        std::atomic<bool> hasWaiting_{false};
+    };
+
     HAsySocket();
     // Stops and joins the worker, then releases the descriptor.
     ~HAsySocket() override;
@@ -83,8 +121,8 @@ private:
     void send_helper(const char* data, int length);
     void onSynSend();
     void reportConnected();
-    // Hands the received messages to the link, oldest first, while it is set.
-    void deliver(std::deque<HPacket>* messages);
+    // Hands what the worker received to the link, oldest first, while it is set.
+    void deliver();
 
     HISocketLink* link_;
     CTcpSock* socket_;
@@ -92,11 +130,20 @@ private:
     std::atomic<int> state_;
     bool isClosed_;
     CSwitchList sendList_;
-    CSwitchList recvList_;
-    CRecvBuffer recvBuffer_;
-    std::string host_;
+    // The two threads' batches and the queue between them sit on cache
+    // lines of their own, so neither thread's writes slow the other down.
+    alignas(64) CBatchQueue recvQueue_;
+    // Filled by the worker, without a lock.
+    alignas(64) CMessageBatch received_;
+    // Drained by the main thread, without a lock.
+    alignas(64) CMessageBatch delivering_;
+    // Worker only.
+    alignas(64) CRecvBuffer recvBuffer_;
+    alignas(64) std::string host_;
     int port_;
     bool connectReported_;
+    // update() is running.
+    bool inUpdate_ = false;
     std::string errorText_;
 
     HMutex errorMutex_;
