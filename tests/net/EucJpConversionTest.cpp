@@ -78,36 +78,30 @@ protected:
         return true;
     }
 
+    // `prefix` followed by every pair of bytes.
+    void agreesForEveryPair(const std::string& prefix) {
+        eng::LogCapture log;
+        int disagreements = 0;
+        for (int first = 0; first < 256 && disagreements < 10; ++first) {
+            for (int second = 0; second < 256; ++second)
+                disagreements += agrees(prefix + static_cast<char>(first) + static_cast<char>(second)) ? 0 : 1;
+            log.clear();
+        }
+        EXPECT_EQ(disagreements, 0);
+    }
+
     Reference reference_;
     std::vector<std::string> valid_;
 };
 
 TEST_F(NetEucJpConversion, EveryTwoByteCodeConvertsAsIconvDoes) {
-    eng::LogCapture log;
-    int disagreements = 0;
-    for (int lead = 0; lead < 256 && disagreements < 10; ++lead) {
-        for (int trail = 0; trail < 256; ++trail) {
-            const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
-            disagreements += agrees(code) ? 0 : 1;
-        }
-        log.clear();
-    }
-    EXPECT_EQ(disagreements, 0);
+    agreesForEveryPair("");
     // JIS X 0208, half-width kana and the one-byte codes are there.
     EXPECT_GT(valid_.size(), 6900u);
 }
 
 TEST_F(NetEucJpConversion, EveryThreeByteCodeOfTheSupplementaryPlaneConvertsAsIconvDoes) {
-    eng::LogCapture log;
-    int disagreements = 0;
-    for (int second = 0; second < 256 && disagreements < 10; ++second) {
-        for (int third = 0; third < 256; ++third) {
-            const std::string code{'\x8F', static_cast<char>(second), static_cast<char>(third)};
-            disagreements += agrees(code) ? 0 : 1;
-        }
-        log.clear();
-    }
-    EXPECT_EQ(disagreements, 0);
+    agreesForEveryPair("\x8F");
     EXPECT_GT(valid_.size(), 6000u);
 }
 
