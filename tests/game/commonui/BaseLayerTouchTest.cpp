@@ -67,6 +67,20 @@ TEST_F(GameBaseLayerTouchTest, ScreensSitBeforeMenusAndDriveTheirOwnMenu) {
     EXPECT_EQ(behind_->began, 1);
 }
 
+TEST_F(GameBaseLayerTouchTest, ResetTouchOrderPutsTheScreenAheadOfItsPeers) {
+    TestScreen* older = addScreen(0, false);
+    older->showUI();
+    TestScreen* newer = addScreen(0, false);
+    newer->showUI();  // its button lies over the older one's
+    touch.tap(kButton);
+    EXPECT_EQ(newer->presses, 1);
+    EXPECT_EQ(older->presses, 0);
+    older->resetTouchOrder();
+    touch.tap(kButton);
+    EXPECT_EQ(older->presses, 1);
+    EXPECT_EQ(newer->presses, 1);
+}
+
 TEST_F(GameBaseLayerTouchTest, ModalRectDecidesTheClaim) {
     struct Case {
         const char* title;
