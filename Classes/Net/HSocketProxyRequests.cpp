@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "Game/CommonUI/HCommonFun.h"
 #include "Game/Model/CContainerMgr.h"
 #include "Game/Model/IContainer.h"
 #include "Game/Model/IContainerGoods.h"
@@ -15,18 +16,16 @@ namespace {
 constexpr unsigned short kThing = 5;
 constexpr unsigned short kThingAction = 5;
 
-// The longest prefix of `text` of at most `limit` bytes that does not split a
-// UTF-8 character.
+// The longest prefix of `text` of at most `limit` bytes that ends on a whole
+// UTF-8 character (a stray byte counts as one).
 std::size_t utf8Prefix(const std::string& text, std::size_t limit) {
-    if (text.size() <= limit) return text.size();
-    std::size_t cut = limit;
-    // A character has at most three continuation bytes.
-    for (int back = 0; back < 3 && cut > 0; ++back) {
-        if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80) break;
-        --cut;
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const std::size_t step = HCommonFun::utf8Step(text.data() + size, text.size() - size);
+        if (size + step > limit) break;
+        size += step;
     }
-    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) return limit;
-    return cut;
+    return size;
 }
 
 // One request being built. A field that does not fit marks the request

@@ -262,6 +262,8 @@ TEST_F(NetRequestCatalogue, TextFieldsAreCutAtACharacterBoundary) {
          msg(5, 18).u8(5).text(japanese.substr(0, 30), 32).bytes()},
         {"text 17", [&](HSocketProxy* p) { p->requestUseChangeName(1, "\xC3\xA9" + std::string(16, 'n')); },
          action(4162).u32(1).i32(17).text("\xC3\xA9" + std::string(15, 'n'), 17).bytes()},
+        {"text, stray bytes count one each", [&](HSocketProxy* p) { p->sendkickPlayerRequest(std::string(40, '\x80')); },
+         msg(5, 18).u8(5).raw(std::string(32, '\x80')).bytes()},
         {"text 8, cut inside a character", [&](HSocketProxy* p) { p->sendRequestToken(1, 2, "abcdefg\xC3\xA9"); },
          msg(5, 21).i32(2).i32(0).i32(1).text("abcdefg", 8).bytes()},
     };
