@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kBattleRoot = 16;
 constexpr int kThingRoot = 5;
+constexpr unsigned short kGroupBegin = 12;
 constexpr unsigned short kGroupEnd = 13;
 constexpr unsigned short kPlayCard = 7;
 constexpr unsigned short kThingAction = 5;
@@ -87,7 +88,9 @@ bool HMessageQueueProxy::pushMessage(int mainId, ByteArray* buffer) {
     if (!current_ || !buffer) return false;
     const unsigned short sub = peekSubId(buffer);
     if (mainId == kBattleRoot) {
-        if (sub == kGroupEnd) return false;
+        // Group bounds always reach the battle command: a group begun while
+        // another is open leaves that one pending.
+        if (sub == kGroupBegin || sub == kGroupEnd) return false;
     } else if (mainId == kThingRoot) {
         if (sub != 1 && sub != 2 && sub != kThingAction) return false;
     } else {

@@ -17,8 +17,8 @@ class MessageGroup;
 //
 // While a group is open ((16, 12) to (16, 13)) the socket proxy offers it
 // every main-5 and main-16 message (pushMessage); the queue keeps battle
-// messages other than (16, 13) and the object messages (5, 1), (5, 2) and
-// (5, 5), and the socket proxy dispatches nothing more for them. A closed
+// messages other than the group bounds (16, 12) and (16, 13) and the object
+// messages (5, 1), (5, 2) and (5, 5), and the socket proxy dispatches nothing more for them. A closed
 // group is played message by message; a message that starts an animation
 // holds the group until the board reports the animation's end. A played
 // group is acknowledged with (16, 13) and its index.

@@ -130,7 +130,7 @@ TEST_F(NetMessageQueue, WhatTheQueueHoldsWhileAGroupIsOpen) {
         bool held;
     };
     const Case cases[] = {
-        {16, battle(3), true},           {16, battle(12, "\x01\x00\x00\x00"), true},
+        {16, battle(3), true},           {16, battle(12, "\x01\x00\x00\x00"), false},
         {16, battle(13), false},         {5, thingAction(1, 4099), true},
         {5, battle(1, "ctx"), true},     {5, battle(2, "ctx"), true},
         {5, battle(7, "\x01\x02"), false}, {5, battle(16), false},
