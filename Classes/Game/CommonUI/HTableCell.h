@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Game/CommonUI/HArrayForObjectSorting.h"
+#include "engine/scene/Node.h"
+
+// Section and row of a table row; row 0 is the section's own row, sub-rows count from 1.
+struct HIndexPath {
+    int section = -1;
+    int row = 0;
+
+    HIndexPath() = default;
+    HIndexPath(int sectionIn, int rowIn) : section(sectionIn), row(rowIn) {}
+    bool operator==(const HIndexPath& other) const { return section == other.section && row == other.row; }
+    bool operator!=(const HIndexPath& other) const { return !(*this == other); }
+};
+
+// A row of a table view. While in use its object id is its flat index.
+class HTableCell : public eng::Node, public HSortableObject {
+public:
+    static constexpr unsigned int kInvalidIdx = 0xFFFFFFFFu;
+
+    static HTableCell* create();
+
+    void setObjectID(unsigned int objectId) override { objectId_ = objectId; }
+    unsigned int getObjectID() override { return objectId_; }
+    // Shows or hides the highlight in cell classes; nothing here.
+    virtual void setSelected(bool selected, bool animated) {
+        (void)selected;
+        (void)animated;
+    }
+    virtual HIndexPath getIndexPath() const { return indexPath_; }
+    virtual void setIndexPath(const HIndexPath& path) { indexPath_ = path; }
+    virtual bool getIsOpen() const { return open_; }
+    virtual void setIsOpen(bool open) { open_ = open; }
+
+    unsigned int getIdx() const { return objectId_; }
+    void setIdx(unsigned int idx) { objectId_ = idx; }
+    // Id all bits set, path (-1, 0), closed.
+    void reset();
+
+private:
+    HIndexPath indexPath_;
+    bool open_ = false;
+    unsigned int objectId_ = kInvalidIdx;
+};

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "Game/CommonUI/HScrollView.h"
+#include "Game/CommonUI/HTableCell.h"
+
+namespace eng {
+class Array;
+class Touch;
+}  // namespace eng
+
+class HArrayForObjectSorting;
+class HTableView;
+
+enum HTableViewOpenWay {
+    // Sections are never opened by a tap.
+    kHTableViewOpenNone = 0,
+    // At most one section open; a tap opens or closes it.
+    kHTableViewOpenOne = 1,
+    // Every section with sub-rows is open.
+    kHTableViewOpenAll = 2,
+};
+
+enum HTableViewVerticalFillOrder {
+    kHTableViewFillTopDown = 0,
+    kHTableViewFillBottomUp = 1,
+};
+
+// Rows of a table. A data source that reports rows returns a cell for each; a null cell is skipped.
+class HTableViewDataSource {
+public:
+    virtual ~HTableViewDataSource() = default;
+    virtual eng::Size tableCellSizeForIndex(HTableView* table, unsigned int idx);
+    virtual eng::Size SizeForSection(const HTableView* table) {
+        (void)table;
+        return eng::Size();
+    }
+    virtual HTableCell* CellForSection(const HTableView* table, int section) {
+        (void)table;
+        (void)section;
+        return nullptr;
+    }
+    virtual int NubSectionForTableView(const HTableView* table) {
+        (void)table;
+        return 0;
+    }
+    virtual int NubSubSectionForTableView(const HTableView* table, int section) {
+        (void)table;
+        (void)section;
+        return 0;
+    }
+    virtual eng::Size SizeForSubSection(const HTableView* table, int section) {
+        (void)table;
+        (void)section;
+        return eng::Size();
+    }
+    // row counts from 1.
+    virtual HTableCell* CellForSubSection(const HTableView* table, int section, int row) {
+        (void)table;
+        (void)section;
+        (void)row;
+        return nullptr;
+    }
+};
+
+// Taps and highlights of a table; empty by default.
+class HTableViewDelegate : public HScrollViewDelegate {
+public:
+    virtual void tableCellTouched(HTableView* table, HTableCell* cell) {
+        (void)table;
+        (void)cell;
+    }
+    // The same tap with its touch, right after the first form.
+    virtual void tableCellTouched(HTableView* table, HTableCell* cell, eng::Touch* touch) {
+        (void)table;
+        (void)cell;
+        (void)touch;
+    }
+    virtual void tableCellHighlight(HTableView* table, HTableCell* cell) {
+        (void)table;
+        (void)cell;
+    }
+    virtual void tableCellUnhighlight(HTableView* table, HTableCell* cell) {
+        (void)table;
+        (void)cell;
+    }
+    // The cell leaves the table for the reuse queue.
+    virtual void tableCellWillRecycle(HTableView* table, HTableCell* cell) {
+        (void)table;
+        (void)cell;
+    }
+};
+
+// A list on a scroll view whose rows are sections and the sub-rows of open sections, numbered 0..N-1 in
+// display order (flat indexes). Only the rows on screen exist as cells; cells that leave are recycled
+// through a reuse queue of at most four. Any non-zero direction counts as vertical.
+class HTableView : public HScrollView, public HScrollViewDelegate {
+public:
+    static HTableView* create(HTableViewDataSource* dataSource, const eng::Size& viewSize, eng::Node* container);
+    static HTableView* create(HTableViewDataSource* dataSource, const eng::Size& viewSize);
+    HTableView();
+    ~HTableView() override;
+
+    bool initWithViewSize(const eng::Size& size, eng::Node* container) override;
+
+    // Rebuilds the rows from the data source and returns to the start of the list.
+    void reloadData();
+    // A recycled cell with no children for the data source to fill, or null.
+    HTableCell* dequeueCell(bool sectionCell);
+    HTableCell* cellAtIndex(unsigned int idx) const;
+    HTableCell* cellAtIndexPath(const HIndexPath& path) const;
+    // Selects a row and scrolls it to the top of a vertical view when it is not on screen.
+    void setSelectorWithIndthPath(const HIndexPath& path);
+    HIndexPath getSelectedIndexPath() const { return HIndexPath(selectedSection_, selectedRow_); }
+    // Section row `section` was added to (or removed from) the data source: rows after it move, cells
+    // are placed again, and the rows that come into view are made. Call after changing the data.
+    void insertCellAtIndex(unsigned int section);
+    void removeCellAtIndex(unsigned int section);
+
+    virtual HTableViewOpenWay getOpenWay() { return openWay_; }
+    virtual void setOpenWay(HTableViewOpenWay way) { openWay_ = way; }
+    HTableViewVerticalFillOrder getVerticalFillOrder() const { return fillOrder_; }
+    void setVerticalFillOrder(HTableViewVerticalFillOrder order);
+    HTableViewDataSource* getDataSource() const { return dataSource_; }
+    void setDataSource(HTableViewDataSource* dataSource) { dataSource_ = dataSource; }
+    // Rows of the last layout.
+    unsigned int numberOfRows() const;
+    const std::set<unsigned int>& openSections() const { return openSections_; }
+
+    void scrollViewDidScroll(HScrollView* view) override;
+    void ScorllViewDidScrollStoped(HScrollView* view) override;
+    void scrollViewDidZoom(HScrollView* view) override;
+
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+
+    HTableViewDelegate* tableDelegate = nullptr;
+    // False: cells that leave the view stay where they are.
+    bool recycleCells = true;
+
+private:
+    bool isVerticalTable() const { return getDirection() != kHScrollViewDirectionHorizontal; }
+    int sectionCount() const;
+    HIndexPath pathOfIndex(unsigned int idx) const;
+    // kInvalidIdx when the path is not shown.
+    unsigned int indexOfPath(const HIndexPath& path) const;
+    eng::Size rowSize(unsigned int idx) const;
+    void updateCellPositions();
+    void updateContentSize();
+    void resetOffset();
+    eng::Point offsetFromIndex(unsigned int idx) const;
+    unsigned int indexFromOffset(eng::Point offset) const;
+    void updateCellAtIndex(unsigned int idx);
+    void moveCellOutOfSight(HTableCell* cell);
+    void setSelectorInPlace(int section, int row);
+    // Moves cells in use to the flat index of their path after the rows changed.
+    void replaceCellsInUse();
+    void forgetTouchedCell(bool unhighlight);
+    void reportTouched(HTableCell* cell, eng::Touch* touch);
+    void scrollStep();
+
+    HTableViewOpenWay openWay_ = kHTableViewOpenOne;
+    HTableCell* touchedCell_ = nullptr;
+    HTableViewVerticalFillOrder fillOrder_ = kHTableViewFillTopDown;
+    std::set<unsigned int> indices_;
+    std::vector<float> positions_;
+    std::vector<eng::Size> sizes_;
+    // Open sections with sub-rows at the last layout: (section, sub-row count), ascending.
+    std::vector<std::pair<unsigned int, int>> openRows_;
+    HArrayForObjectSorting* cellsUsed_ = nullptr;
+    eng::Array* cellsFreed_ = nullptr;
+    HTableViewDataSource* dataSource_ = nullptr;
+    int oldDirection_ = -1;
+    std::set<unsigned int> openSections_;
+    int selectedSection_ = -1;
+    int selectedRow_ = 0;
+};
