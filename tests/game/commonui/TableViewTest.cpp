@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Game/CommonUI/HTableView.h"
+#include "game/commonui/ViewsFixture.h"
+
+namespace commonui {
+namespace {
+
+constexpr float kRowHeight = 40.0f;
+constexpr float kSubHeight = 30.0f;
+
+// Sections with optional sub-rows; cells come from the reuse queue when it has one. Every fresh cell is
+// counted, every filled cell gets one child, so a dequeued cell with children left shows at once.
+class Rows : public HTableViewDataSource {
+public:
+    eng::Size SizeForSection(const HTableView*) override { return eng::Size(300.0f, kRowHeight); }
+    eng::Size SizeForSubSection(const HTableView*, int) override { return eng::Size(300.0f, kSubHeight); }
+    int NubSectionForTableView(const HTableView*) override { return sections; }
+    int NubSubSectionForTableView(const HTableView*, int section) override {
+        auto it = subRows.find(section);
+        return it == subRows.end() ? 0 : it->second;
+    }
+    HTableCell* CellForSection(const HTableView* table, int section) override {
+        if (nullSection == section) return nullptr;
+        return fill(const_cast<HTableView*>(table)->dequeueCell(true));
+    }
+    HTableCell* CellForSubSection(const HTableView* table, int, int) override {
+        return fill(const_cast<HTableView*>(table)->dequeueCell(false));
+    }
+
+    int sections = 0;
+    std::map<int, int> subRows;
+    int nullSection = -1;
+    int created = 0;
+    int dirtyDequeues = 0;
+
+private:
+    HTableCell* fill(HTableCell* cell) {
+        if (cell) {
+            if (cell->getChildrenCount() != 0) ++dirtyDequeues;
+        } else {
+            cell = HTableCell::create();
+            ++created;
+        }
+        cell->addChild(eng::Node::create());
+        return cell;
+    }
+};
+
+struct TableRecorder : HTableViewDelegate {
+    void tableCellTouched(HTableView* table, HTableCell* cell) override {
+        taps.push_back(cell->getIndexPath());
+        if (onTap) onTap(table, cell);
+    }
+    void tableCellTouched(HTableView*, HTableCell*, eng::Touch* touch) override { touchForms += touch ? 1 : 0; }
+    void tableCellHighlight(HTableView*, HTableCell*) override { ++highlights; }
+    void tableCellUnhighlight(HTableView*, HTableCell*) override { ++unhighlights; }
+    void tableCellWillRecycle(HTableView*, HTableCell*) override { ++recycled; }
+
+    std::vector<HIndexPath> taps;
+    std::function<void(HTableView*, HTableCell*)> onTap;
+    int touchForms = 0;
+    int highlights = 0;
+    int unhighlights = 0;
+    int recycled = 0;
+};
+
+// A 300 x 200 table (five rows of 40) at (100, 100), first row at the top.
+class GameTableViewTest : public ViewsFixture {
+protected:
+    void SetUp() override {
+        ViewsFixture::SetUp();
+        table_ = HTableView::create(&rows_, eng::Size(300.0f, 200.0f));
+        table_->setPosition(eng::Point(100.0f, 100.0f));
+        table_->tableDelegate = &recorder_;
+        host()->addChild(table_);
+    }
+
+    // Top (from the content's top) and height of every row, from the data source alone.
+    std::vector<std::pair<float, float>> layout() const {
+        std::vector<std::pair<float, float>> out;
+        float y = 0.0f;
+        for (int s = 0; s < rows_.sections; ++s) {
+            out.emplace_back(y, kRowHeight);
+            y += kRowHeight;
+            auto it = rows_.subRows.find(s);
+            if (it == rows_.subRows.end() || !table_->openSections().count(static_cast<unsigned int>(s))) continue;
+            for (int r = 0; r < it->second; ++r, y += kSubHeight) out.emplace_back(y, kSubHeight);
+        }
+        return out;
+    }
+    // Flat indexes of the cells in use, each checked against its path and place.
+    std::set<unsigned int> cellsInUse() const {
+        std::set<unsigned int> out;
+        const float contentHeight = table_->getContentSize().height;
+        const auto rows = layout();
+        for (eng::Ref* child : *table_->getContainer()->getChildren()) {
+            auto* cell = dynamic_cast<HTableCell*>(child);
+            if (!cell) continue;
+            out.insert(cell->getIdx());
+            EXPECT_EQ(table_->cellAtIndex(cell->getIdx()), cell);
+            EXPECT_EQ(table_->cellAtIndexPath(cell->getIndexPath()), cell) << cell->getIdx();
+            if (cell->getIdx() >= rows.size()) {
+                ADD_FAILURE() << "cell beyond the rows: " << cell->getIdx();
+                continue;
+            }
+            const auto row = rows[cell->getIdx()];
+            EXPECT_FLOAT_EQ(cell->getPositionY(), contentHeight - row.first - row.second / 2) << cell->getIdx();
+        }
+        return out;
+    }
+    // The cells in use are the rows inside the view: every row that overlaps it, and at most the rows
+    // touching its edges besides.
+    void expectCellsOnScreen() const {
+        const std::set<unsigned int> used = cellsInUse();
+        const float contentHeight = table_->getContentSize().height;
+        const float top = contentHeight - (200.0f - table_->getContentOffset().y);
+        const float bottom = top + 200.0f;
+        const auto rows = layout();
+        for (unsigned int i = 0; i < rows.size(); ++i) {
+            const float rowTop = rows[i].first;
+            const float rowBottom = rowTop + rows[i].second;
+            if (rowTop < bottom && rowBottom > top) {
+                EXPECT_TRUE(used.count(i)) << "row " << i << " not shown";
+            }
+            if (rowTop > bottom || rowBottom < top) {
+                EXPECT_FALSE(used.count(i)) << "row " << i << " off screen";
+            }
+        }
+    }
+    // Screen point of the centre of a row lying `rowTopFromViewTop` below the view's top edge.
+    static eng::Point rowPoint(float fromViewTop) { return eng::Point(250.0f, 300.0f - fromViewTop); }
+
+    Rows rows_;
+    TableRecorder recorder_;
+    HTableView* table_ = nullptr;
+};
+
+TEST_F(GameTableViewTest, ALongListKeepsOnlyTheRowsOnScreenAndRefillsRecycledCells) {
+    rows_.sections = 200;
+    table_->reloadData();
+    EXPECT_EQ(table_->getContentOffset().y, 200.0f - 200 * kRowHeight);  // the top of the list
+    expectCellsOnScreen();
+    const int firstScreen = rows_.created;
+
+    // A slow drag down the list: a few rows leave per frame, so the queue always has a cell to give.
+    touch.begin(0, eng::Point(250.0f, 120.0f));
+    for (int i = 0; i < 60; ++i) {
+        touch.move(0, eng::Point(250.0f, 120.0f + 2.0f + 2.9f * static_cast<float>(i + 1)));
+    }
+    expectCellsOnScreen();
+    EXPECT_GT(*cellsInUse().begin(), 3u);
+    EXPECT_EQ(rows_.created, firstScreen);
+    EXPECT_EQ(rows_.dirtyDequeues, 0);
+    touch.cancel(0, eng::Point(250.0f, 300.0f));
+
+    // Jumping far away recycles more than four at once: the queue is emptied and cells are built anew.
+    table_->setContentOffset(eng::Point(0.0f, -100 * kRowHeight));
+    EXPECT_GT(rows_.created, firstScreen);
+    expectCellsOnScreen();
+
+    // With recycling off, rows that leave stay and rows that come are still made.
+    table_->recycleCells = false;
+    table_->setContentOffset(eng::Point(0.0f, -100 * kRowHeight + 200.0f));
+    EXPECT_EQ(cellsInUse().size(), 11u);
+
+    // A reload returns to the top.
+    table_->recycleCells = true;
+    table_->reloadData();
+    expectCellsOnScreen();
+    EXPECT_EQ(*cellsInUse().begin(), 0u);
+}
+
+TEST_F(GameTableViewTest, OpenWayOneOpensOneSectionAtATimeAndTapsReportTheirPaths) {
+    rows_.sections = 6;
+    rows_.subRows = {{1, 3}, {2, 2}};
+    table_->reloadData();
+    // Section 1 is the second row.
+    touch.tap(rowPoint(kRowHeight * 1.5f));
+    ASSERT_EQ(recorder_.taps.size(), 1u);
+    EXPECT_EQ(recorder_.taps[0], HIndexPath(1, 0));
+    EXPECT_EQ(recorder_.touchForms, 1);
+    EXPECT_EQ(recorder_.highlights, 1);
+    EXPECT_EQ(recorder_.unhighlights, 1);
+    EXPECT_EQ(table_->openSections(), std::set<unsigned int>({1}));
+    EXPECT_EQ(table_->getSelectedIndexPath(), HIndexPath(1, 1));
+    EXPECT_EQ(table_->numberOfRows(), 9u);
+    expectCellsOnScreen();
+    EXPECT_EQ(table_->cellAtIndex(2)->getIndexPath(), HIndexPath(1, 1));
+    EXPECT_TRUE(table_->cellAtIndex(1)->getIsOpen());
+
+    // Section 2 now lies below the three sub-rows; opening it closes section 1.
+    touch.tap(rowPoint(2 * kRowHeight + 3 * kSubHeight + 5.0f));
+    EXPECT_EQ(recorder_.taps.back(), HIndexPath(2, 0));
+    EXPECT_EQ(table_->openSections(), std::set<unsigned int>({2}));
+    EXPECT_EQ(table_->numberOfRows(), 8u);
+
+    // A sub-row tap selects it in place; tapping the open section closes it.
+    touch.tap(rowPoint(3 * kRowHeight + kSubHeight * 1.5f));
+    EXPECT_EQ(recorder_.taps.back(), HIndexPath(2, 2));
+    EXPECT_EQ(table_->getSelectedIndexPath(), HIndexPath(2, 2));
+    touch.tap(rowPoint(2 * kRowHeight + 5.0f));
+    EXPECT_TRUE(table_->openSections().empty());
+    EXPECT_EQ(table_->getSelectedIndexPath(), HIndexPath(-1, 0));
+
+    // A section without sub-rows only reports the tap.
+    touch.tap(rowPoint(kRowHeight * 0.5f));
+    EXPECT_EQ(recorder_.taps.back(), HIndexPath(0, 0));
+    EXPECT_EQ(table_->getSelectedIndexPath(), HIndexPath(-1, 0));
+    EXPECT_EQ(recorder_.taps.size(), 5u);
+
+    // Selecting from code opens the section and scrolls a far row to the top; a negative section closes all.
+    rows_.sections = 40;
+    rows_.subRows = {{30, 2}};
+    table_->setSelectorWithIndthPath(HIndexPath(30, 2));
+    ASSERT_NE(table_->cellAtIndexPath(HIndexPath(30, 2)), nullptr);
+    EXPECT_FLOAT_EQ(table_->cellAtIndexPath(HIndexPath(30, 2))->convertToWorldSpace(eng::Point()).y,
+                    300.0f - kSubHeight / 2);
+    table_->setSelectorWithIndthPath(HIndexPath(-1, 0));
+    EXPECT_TRUE(table_->openSections().empty());
+    EXPECT_EQ(table_->numberOfRows(), 40u);
+}
+
+TEST_F(GameTableViewTest, DragsAndLiftsOutsideGiveNoTap) {
+    rows_.sections = 30;
+    table_->reloadData();
+    touch.drag(rowPoint(20.0f), rowPoint(-20.0f), 4);  // moved past the threshold
+    EXPECT_TRUE(recorder_.taps.empty());
+    EXPECT_EQ(recorder_.highlights, 1);
+    EXPECT_EQ(recorder_.unhighlights, 1);
+    frames(120);
+    touch.begin(0, rowPoint(20.0f));
+    touch.end(0, eng::Point(50.0f, 320.0f));  // outside the table, no move in between
+    EXPECT_TRUE(recorder_.taps.empty());
+}
+
+TEST_F(GameTableViewTest, InsertsAndRemovesAtBothEndsMoveRowsWhetherOrNotTheirCellsAreShown) {
+    rows_.sections = 3;
+    rows_.subRows = {{2, 2}};
+    table_->setSelectorWithIndthPath(HIndexPath(2, 1));  // opens section 2: rows 0..4, all on screen
+    ASSERT_EQ(table_->numberOfRows(), 5u);
+
+    struct Step {
+        const char* what;
+        bool insert;
+        int section;
+        int sectionsAfter;
+        unsigned int openAfter;
+    };
+    const Step steps[] = {
+        {"insert first", true, 0, 4, 3},
+        {"insert last", true, 4, 5, 3},
+        {"remove first", false, 0, 4, 2},
+        {"remove last", false, 3, 3, 2},
+        {"remove the open section", false, 2, 2, 99},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        // The data changes first: sub-rows follow their section.
+        std::map<int, int> subRows;
+        for (const auto& entry : rows_.subRows) {
+            if (!s.insert && entry.first == s.section) continue;
+            const int moved = entry.first >= s.section ? entry.first + (s.insert ? 1 : -1) : entry.first;
+            subRows[moved] = entry.second;
+        }
+        rows_.subRows = subRows;
+        rows_.sections = s.sectionsAfter;
+        if (s.insert)
+            table_->insertCellAtIndex(static_cast<unsigned int>(s.section));
+        else
+            table_->removeCellAtIndex(static_cast<unsigned int>(s.section));
+        const unsigned int open = s.openAfter == 99 ? 0u : 2u;
+        EXPECT_EQ(table_->numberOfRows(), static_cast<unsigned int>(s.sectionsAfter) + open);
+        if (s.openAfter != 99) {
+            EXPECT_EQ(table_->openSections(), std::set<unsigned int>({s.openAfter}));
+        }
+        EXPECT_FLOAT_EQ(table_->getContentSize().height, s.sectionsAfter * kRowHeight + open * kSubHeight);
+        expectCellsOnScreen();
+    }
+
+    // Out of range does nothing.
+    table_->removeCellAtIndex(7);
+    table_->insertCellAtIndex(7);
+    EXPECT_EQ(table_->numberOfRows(), 2u);
+
+    // Removing from a long list shifts the rows on screen though the removed one is far away.
+    rows_.subRows.clear();
+    rows_.sections = 50;
+    table_->reloadData();
+    table_->setContentOffset(eng::Point(0.0f, 200.0f - 50 * kRowHeight + 20 * kRowHeight));
+    expectCellsOnScreen();
+    ASSERT_EQ(*cellsInUse().begin(), 20u);
+    rows_.sections = 49;
+    table_->removeCellAtIndex(2);
+    EXPECT_FLOAT_EQ(table_->getContentSize().height, 49 * kRowHeight);
+    expectCellsOnScreen();
+}
+
+TEST_F(GameTableViewTest, DelegateMayReloadOrRemoveTheTableAndNullCellsAreSkipped) {
+    rows_.sections = 10;
+    rows_.nullSection = 1;
+    table_->reloadData();
+    EXPECT_EQ(cellsInUse().count(1), 0u);
+    EXPECT_EQ(cellsInUse().count(2), 1u);
+
+    // A reload between touch-down and lift forgets the touched cell: no tap for it.
+    touch.begin(0, rowPoint(kRowHeight * 2.5f));
+    table_->reloadData();
+    touch.end(0, rowPoint(kRowHeight * 2.5f));
+    EXPECT_TRUE(recorder_.taps.empty());
+
+    // The screen closes the table from its tap.
+    recorder_.onTap = [](HTableView* table, HTableCell*) { table->removeFromParentAndCleanup(true); };
+    touch.tap(rowPoint(kRowHeight * 2.5f));
+    EXPECT_EQ(recorder_.taps.size(), 1u);
+    EXPECT_EQ(recorder_.touchForms, 1);
+    EXPECT_EQ(table_->getParent(), nullptr);
+    table_ = nullptr;
+    frames(2);
+}
+
+}  // namespace
+}  // namespace commonui
