@@ -18,16 +18,19 @@ HSortableObject* HArrayForObjectSorting::sortableAt(std::size_t index) const {
 
 std::size_t HArrayForObjectSorting::indexOfSortedObject(HSortableObject* obj) const {
     if (!obj) return kInvalidIndex;
+    // The first element whose id is not below obj's: its match, or where it goes.
     const unsigned int id = obj->getObjectID();
-    unsigned int previous = 0;
-    for (std::size_t i = 0; i < count(); ++i) {
-        HSortableObject* element = sortableAt(i);
-        if (!element) continue;
-        const unsigned int current = element->getObjectID();
-        if (current == id || (previous <= id && id < current)) return i;
-        previous = current;
+    std::size_t low = 0;
+    std::size_t high = count();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        HSortableObject* element = sortableAt(mid);
+        if (element && element->getObjectID() < id)
+            low = mid + 1;
+        else
+            high = mid;
     }
-    return count();
+    return low;
 }
 
 void HArrayForObjectSorting::insertSortedObject(HSortableObject* obj) {

@@ -23,8 +23,7 @@ private:
     unsigned int objectId_ = 0;
 };
 
-// An engine array kept in ascending id order of its HSortableObject elements. The scan is linear; the
-// arrays it serves are short (the cells on screen).
+// An engine array kept in ascending id order of its HSortableObject elements (ids unique).
 class HArrayForObjectSorting : public eng::Array {
 public:
     static constexpr std::size_t kInvalidIndex = eng::Array::npos;

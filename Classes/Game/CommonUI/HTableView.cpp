@@ -212,7 +212,7 @@ unsigned int HTableView::indexFromOffset(eng::Point offset) const {
 
 HTableCell* HTableView::cellAtIndex(unsigned int idx) const {
     if (idx == kNone || indices_.find(idx) == indices_.end()) return nullptr;
-    return dynamic_cast<HTableCell*>(cellsUsed_->objectWithObjectID(idx));
+    return static_cast<HTableCell*>(cellsUsed_->objectWithObjectID(idx));
 }
 
 HTableCell* HTableView::cellAtIndexPath(const HIndexPath& path) const {
@@ -222,7 +222,7 @@ HTableCell* HTableView::cellAtIndexPath(const HIndexPath& path) const {
 HTableCell* HTableView::dequeueCell(bool sectionCell) {
     if (!cellsFreed_) return nullptr;
     for (std::size_t i = 0; i < cellsFreed_->count(); ++i) {
-        auto* cell = dynamic_cast<HTableCell*>(cellsFreed_->objectAtIndex(i));
+        auto* cell = static_cast<HTableCell*>(cellsFreed_->objectAtIndex(i));
         if (!cell) continue;
         cell->removeAllChildrenWithCleanup(true);
         const bool isSection = cell->getIndexPath().row == 0;
@@ -299,12 +299,12 @@ void HTableView::scrollViewDidScroll(HScrollView* view) {
     if (end == kNone) end = rows - 1;
     if (recycleCells) {
         while (cellsUsed_->count() > 0) {
-            auto* cell = dynamic_cast<HTableCell*>(cellsUsed_->objectAtIndex(0));
+            auto* cell = static_cast<HTableCell*>(cellsUsed_->objectAtIndex(0));
             if (!cell || cell->getIdx() >= start) break;
             moveCellOutOfSight(cell);
         }
         while (cellsUsed_->count() > 0) {
-            auto* cell = dynamic_cast<HTableCell*>(cellsUsed_->lastObject());
+            auto* cell = static_cast<HTableCell*>(cellsUsed_->lastObject());
             if (!cell || cell->getIdx() <= end || cell->getIdx() > rows - 1) break;
             moveCellOutOfSight(cell);
         }
@@ -332,7 +332,7 @@ void HTableView::reloadData() {
     oldDirection_ = -1;
     touchedCell_ = nullptr;
     for (eng::Ref* ref : *cellsUsed_) {
-        auto* cell = dynamic_cast<HTableCell*>(ref);
+        auto* cell = static_cast<HTableCell*>(ref);
         if (!cell) continue;
         if (tableDelegate) tableDelegate->tableCellWillRecycle(this, cell);
         cellsFreed_->addObject(cell);
@@ -363,7 +363,7 @@ void HTableView::replaceCellsInUse() {
     // Cells whose row no longer exists leave; the others take the flat index of their path.
     std::vector<HTableCell*> cells;
     for (eng::Ref* ref : *cellsUsed_)
-        if (auto* cell = dynamic_cast<HTableCell*>(ref)) cells.push_back(cell);
+        if (auto* cell = static_cast<HTableCell*>(ref)) cells.push_back(cell);
     for (HTableCell* cell : cells) cell->retain();
     cellsUsed_->removeAllObjects();
     indices_.clear();
@@ -394,7 +394,7 @@ void HTableView::insertCellAtIndex(unsigned int section) {
     openSections_.swap(open);
     if (selectedSection_ >= static_cast<int>(section)) ++selectedSection_;
     for (eng::Ref* ref : *cellsUsed_) {
-        auto* cell = dynamic_cast<HTableCell*>(ref);
+        auto* cell = static_cast<HTableCell*>(ref);
         if (!cell) continue;
         HIndexPath path = cell->getIndexPath();
         if (path.section >= static_cast<int>(section)) ++path.section;
@@ -427,7 +427,7 @@ void HTableView::removeCellAtIndex(unsigned int section) {
     }
     std::vector<HTableCell*> gone;
     for (eng::Ref* ref : *cellsUsed_) {
-        auto* cell = dynamic_cast<HTableCell*>(ref);
+        auto* cell = static_cast<HTableCell*>(ref);
         if (!cell) continue;
         HIndexPath path = cell->getIndexPath();
         if (path.section == static_cast<int>(section)) {

@@ -172,6 +172,7 @@ private:
     std::vector<eng::Size> sizes_;
     // Open sections with sub-rows at the last layout: (section, sub-row count), ascending.
     std::vector<std::pair<unsigned int, int>> openRows_;
+    // Both hold table cells only.
     HArrayForObjectSorting* cellsUsed_ = nullptr;
     eng::Array* cellsFreed_ = nullptr;
     HTableViewDataSource* dataSource_ = nullptr;
