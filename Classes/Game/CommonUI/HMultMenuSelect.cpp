@@ -4,6 +4,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -169,7 +170,7 @@ void HMultMenuSelect::choiceTouched(eng::Ref* sender) {
 
 void HMultMenuSelect::choose(eng::MenuItem* item) {
     if (!open_) return;
-    retain();  // the delegate may remove the chooser
+    eng::ScopedRetain hold(this);  // the delegate may remove the chooser
     open_ = false;
     if (item) {
         current_ = item->getTag() - kFirstChoiceTag;
@@ -179,7 +180,6 @@ void HMultMenuSelect::choose(eng::MenuItem* item) {
     }
     slideBack();
     setModeDialog(false);
-    release();
 }
 
 void HMultMenuSelect::onTouchEnded(eng::Touch* touch, eng::Event* event) {

@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Layer.h"
@@ -170,11 +171,10 @@ void HScrollView::stoppedAnimatedScroll(eng::Node* node) {
     (void)node;
     unschedule(schedule_selector(HScrollView::performedAnimatedScroll));
     if (!delegate_) return;
-    retain();  // a delegate may remove the view
+    eng::ScopedRetain hold(this);  // a delegate may remove the view
     scrollStopped = true;
     delegate_->scrollViewDidScroll(this);
     if (delegate_) delegate_->ScorllViewDidScrollStoped(this);
-    release();
 }
 
 void HScrollView::quietScrollEnded(eng::Node* node) {

@@ -4,6 +4,7 @@
 
 #include "Game/CommonUI/HTabInfo.h"
 #include "engine/base/Array.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -121,7 +122,7 @@ void HTabView::openTab(int tag) {
 
 void HTabView::reloadTabViewContent(int tag) {
     if (tag != selectedTab_) return;
-    retain();  // the delegate may remove the view
+    eng::ScopedRetain hold(this);  // the delegate may remove the view
     if (selectedContent_) {
         selectedContent_->removeFromParentAndCleanup(true);
         eng::safeRelease(selectedContent_);
@@ -149,5 +150,4 @@ void HTabView::reloadTabViewContent(int tag) {
     eng::Node* content = (delegate_ ? delegate_ : &defaultDelegate())->HTabViewDidClickTab(this, tag);
     eng::safeAssign(selectedContent_, content);
     if (content && !content->getParent()) addChild(content, kContentZOrder);
-    release();
 }

@@ -5,28 +5,13 @@
 
 #include "Game/CommonUI/HArrayForObjectSorting.h"
 #include "engine/base/Array.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/scene/Touch.h"
 
 namespace {
 
 constexpr std::size_t kMaxFreeCells = 4;
 constexpr unsigned int kNone = HTableCell::kInvalidIdx;
-
-// Holds one reference for a scope: a delegate may release the last other one.
-class Hold {
-public:
-    explicit Hold(eng::Ref* ref) : ref_(ref) {
-        if (ref_) ref_->retain();
-    }
-    ~Hold() {
-        if (ref_) ref_->release();
-    }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    eng::Ref* ref_;
-};
 
 }  // namespace
 
@@ -239,7 +224,7 @@ HTableCell* HTableView::dequeueCell(bool sectionCell) {
 
 void HTableView::moveCellOutOfSight(HTableCell* cell) {
     if (!cell) return;
-    Hold hold(cell);
+    eng::ScopedRetain hold(cell);
     if (cell == touchedCell_) touchedCell_ = nullptr;
     if (tableDelegate) tableDelegate->tableCellWillRecycle(this, cell);
     cellsFreed_->addObject(cell);
@@ -280,7 +265,7 @@ void HTableView::scrollViewDidScroll(HScrollView* view) {
     (void)view;
     const unsigned int rows = numberOfRows();
     if (rows == 0) return;
-    Hold hold(this);
+    eng::ScopedRetain hold(this);
     if (tableDelegate) tableDelegate->scrollViewDidScroll(this);
     eng::Node* container = getContainer();
     const eng::Size viewSize = getViewSize();
@@ -328,7 +313,7 @@ void HTableView::scrollStep() {
 }
 
 void HTableView::reloadData() {
-    Hold hold(this);
+    eng::ScopedRetain hold(this);
     oldDirection_ = -1;
     touchedCell_ = nullptr;
     for (eng::Ref* ref : *cellsUsed_) {
@@ -441,7 +426,7 @@ void HTableView::removeCellAtIndex(unsigned int section) {
         if (recycleCells) {
             moveCellOutOfSight(cell);
         } else {
-            Hold hold(cell);
+            eng::ScopedRetain hold(cell);
             if (cell == touchedCell_) touchedCell_ = nullptr;
             indices_.erase(cell->getIdx());
             cellsUsed_->removeObject(cell);
@@ -485,20 +470,20 @@ void HTableView::forgetTouchedCell(bool unhighlight) {
     HTableCell* cell = touchedCell_;
     touchedCell_ = nullptr;
     if (cell && unhighlight && tableDelegate) {
-        Hold hold(cell);
+        eng::ScopedRetain hold(cell);
         tableDelegate->tableCellUnhighlight(this, cell);
     }
 }
 
 bool HTableView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
-    Hold hold(this);
+    eng::ScopedRetain hold(this);
     const bool tracked = HScrollView::onTouchBegan(touch, event);
     if (!isShownInTree()) return tracked;
     if (trackedTouchCount() == 1 && isTracked(touch)) {
         const eng::Point point = getContainer()->convertTouchToNodeSpace(touch);
         touchedCell_ = cellAtIndex(indexFromOffset(point));
         if (touchedCell_ && tableDelegate) {
-            Hold holdCell(touchedCell_);
+            eng::ScopedRetain holdCell(touchedCell_);
             tableDelegate->tableCellHighlight(this, touchedCell_);
         }
     } else if (touchedCell_) {
@@ -508,13 +493,13 @@ bool HTableView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
 }
 
 void HTableView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
-    Hold hold(this);
+    eng::ScopedRetain hold(this);
     HScrollView::onTouchMoved(touch, event);
     if (touchedCell_ && isTouchMoved()) forgetTouchedCell(true);
 }
 
 void HTableView::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
-    Hold hold(this);
+    eng::ScopedRetain hold(this);
     HScrollView::onTouchCancelled(touch, event);
     forgetTouchedCell(true);
 }
@@ -527,7 +512,7 @@ void HTableView::reportTouched(HTableCell* cell, eng::Touch* touch) {
 
 void HTableView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     if (!isShownInTree()) return;
-    Hold hold(this);
+    eng::ScopedRetain hold(this);
     HTableCell* cell = touchedCell_;
     bool inside = false;
     if (cell && getParent()) {
@@ -538,7 +523,7 @@ void HTableView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
         inside = box.containsPoint(touch->getLocation());
     }
     if (cell && tableDelegate && inside) {
-        Hold holdCell(cell);
+        eng::ScopedRetain holdCell(cell);
         tableDelegate->tableCellUnhighlight(this, cell);
         const HIndexPath path = cell->getIndexPath();
         const int subRows =

@@ -5,10 +5,9 @@
 #include "Game/CommonUI/HMultMenuSelect.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
-#include "game/commonui/ScreenFixture.h"
+#include "game/commonui/ViewsFixture.h"
 
 namespace commonui {
 namespace {
@@ -21,14 +20,6 @@ struct Chooser : HMultMenuSelectDelegate {
 // A chooser of four texts at (480, 500) over 64-point placeholder buttons, opening downwards.
 class GameMultMenuSelectTest : public ScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        eng::TextureCache::setPlaceholderForMissing(true);
-    }
-    void TearDown() override {
-        eng::TextureCache::setPlaceholderForMissing(false);
-        ScreenFixture::TearDown();
-    }
     HMultMenuSelect* make(int texts) {
         eng::Array* list = eng::Array::create();
         for (int i = 0; i < texts; ++i) list->addObject(eng::String::createWithFormat("choice %d", i));

@@ -8,9 +8,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/ui/MenuItemToggle.h"
-#include "game/commonui/ScreenFixture.h"
+#include "game/commonui/ViewsFixture.h"
 
 namespace commonui {
 namespace {
@@ -37,14 +36,6 @@ struct TabOwner : HTabViewDelegate {
 // Three 64-point placeholder tabs, tags 5, 6, 7, from (100, 500) with 10 points between them.
 class GameTabViewTest : public ScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        eng::TextureCache::setPlaceholderForMissing(true);
-    }
-    void TearDown() override {
-        eng::TextureCache::setPlaceholderForMissing(false);
-        ScreenFixture::TearDown();
-    }
     HTabView* makeView(HTabViewDelegate* delegate, bool openFirst) {
         eng::Array* tabs = eng::Array::create();
         tabs->addObject(HTabInfo::create("tab_n.png", "tab_s.png", nullptr, 5));

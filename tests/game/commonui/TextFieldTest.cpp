@@ -11,29 +11,23 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/scene/IMEDispatcher.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Scale9Sprite.h"
-#include "game/commonui/ScreenFixture.h"
+#include "game/commonui/ViewsFixture.h"
 
 namespace commonui {
 namespace {
 
-// A 400 x 200 field centred at (480, 320) over a placeholder background.
+// A 400 x 200 field centred at (480, 320) over a placeholder background (missing pictures are placeholders in screen tests).
 class GameTextFieldTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        eng::TextureCache::setPlaceholderForMissing(true);
         field_ = HTextField::create(eng::Size(400.0f, 200.0f), eng::Scale9Sprite::create("field_bg.png"));
         ASSERT_NE(field_, nullptr);
         field_->setPosition(eng::Point(480.0f, 320.0f));
         root()->addChild(field_);
-    }
-    void TearDown() override {
-        eng::TextureCache::setPlaceholderForMissing(false);
-        ScreenFixture::TearDown();
     }
     eng::IMEDispatcher* ime() const { return eng::IMEDispatcher::getInstance(); }
     void tapField() { touch.tap(eng::Point(480.0f, 320.0f)); }

@@ -5,6 +5,7 @@
 
 namespace commonui {
 
+
 // The screen fixture with a shown, modal host screen covering the window, as the screens that hold the
 // toolkit's views are: the host claims the touches and the views behind it in the touch chain get the
 // moves and ends.
