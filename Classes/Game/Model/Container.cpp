@@ -71,8 +71,6 @@ IContainerGoods* Container::CreateGoods(unsigned int uid, bool locked, unsigned 
 void Container::AddGoodsAt(int location, IContainerGoods* entry) {
     const intptr_t key = static_cast<intptr_t>(location);
     if (!entry) {
-        IContainerGoods* old = GetGoodsByLocation(location);
-        if (old && old->GetContainer() == this) old->SetContainer(nullptr);
         m_pEntries->removeObjectForKey(key);
         return;
     }

@@ -1,5 +1,6 @@
 #include "Game/Model/ThingRecord.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Net/ByteArray.h"
@@ -49,7 +50,10 @@ void ThingRecord::setText(int offset, int width, const std::string& text) {
     if (!holds(offset, width)) return;
     unsigned char* field = m_bytes.data() + offset;
     std::memset(field, 0, static_cast<std::size_t>(width));
-    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(width - 1));
+    std::size_t count = std::min(text.size(), static_cast<std::size_t>(width - 1));
+    // UTF-8 text is cut before a character, never inside one.
+    if (count < text.size() && isUTF8(text.data(), static_cast<int>(text.size())))
+        while (count > 0 && (static_cast<unsigned char>(text[count]) & 0xC0) == 0x80) --count;
     std::memcpy(field, text.data(), count);
 }
 

@@ -25,8 +25,8 @@ public:
     unsigned short getU16(int offset) const;
     // The text of a fixed-width field (no zero byte needed), converted to UTF-8.
     std::string getText(int offset, int width) const;
-    // Zeroes the field, then copies at most width - 1 bytes of text, so the
-    // field keeps its zero byte.
+    // Zeroes the field, then copies at most width - 1 bytes of text (UTF-8 cut
+    // at a character boundary), so the field keeps its zero byte.
     void setText(int offset, int width, const std::string& text);
 
 private:

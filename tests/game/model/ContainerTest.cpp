@@ -53,6 +53,7 @@ protected:
                 return;
             }
             auto* msg = static_cast<ContainerGoodsMsg*>(note->getBody());
+            EXPECT_EQ(msg->goods->GetContainer(), manager()->GetContainer(msg->containerID));
             seen_.push_back(note->getType() + " " + std::to_string(msg->location) + " " +
                             std::to_string(msg->containerID) + " " + std::to_string(msg->goods->GetUID()) + " " +
                             std::to_string(msg->goods->GetLocation()));

@@ -194,8 +194,10 @@ TEST_F(GameThingRecordTest, NamesAreConvertedWithinTheirFieldsAndSetPropStrKeeps
     EXPECT_EQ(player->getName()->str(), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(player->getProperty()[8 + 16], 0);
     EXPECT_EQ(player->getProperty()[25], 'S');
+    player->SetPropStr(1, "勇者アキラさん");  // 21 bytes: five whole characters fit
+    EXPECT_EQ(player->getName()->str(), "勇者アキラ");
     player->SetPropStr(2, "ignored");
-    EXPECT_EQ(player->getName()->str(), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(player->getName()->str(), "勇者アキラ");
 }
 
 TEST_F(GameThingRecordTest, HeroRecordKeepsItsFullSizeWhicheverRecordComesFirst) {
