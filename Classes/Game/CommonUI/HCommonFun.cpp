@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "Game/Config/ConfigDataCenter.h"
+#include "Game/Model/HBattleProxy.h"
 #include "Net/StrCode.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/platform/FileUtils.h"
+#include "facade/Facade.h"
 
 const char* const strQualityColor[6] = {"#ffffff", "#29e41b", "#29a1ff", "#da05e2", "#ff9900", "#e70000"};
 const eng::Color3B g_strEquipQualityColor[7] = {
@@ -253,4 +255,16 @@ float HCommonFun::getHRotation(const eng::Point& from, const eng::Point& to) {
     const float dy = to.y - from.y;
     if (dx == 0.0f) return dy > 0.0f ? -270.0f : dy < 0.0f ? -90.0f : 0.0f;
     return -std::atan(dy / dx) * 180.0f / static_cast<float>(M_PI);
+}
+
+bool HCommonFun::IsBattleLineBlockFromX(int startX, int line, int endX) {
+    auto* proxy = dynamic_cast<HBattleProxy*>(mvc::Facade::getInstance()->retrieveProxy(HBattleProxy::NAME));
+    if (!proxy) return false;
+    if (startX == endX) return proxy->findCreatureByLocationX(startX, line) != nullptr;
+    const int step = endX > startX ? 1 : -1;
+    for (int x = startX;;) {
+        x += step;
+        if (proxy->findCreatureByLocationX(x, line)) return true;
+        if (x == endX) return false;
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,12 @@
 #include "Game/CommonUI/HBaseSprite.h"
 #include "Game/CommonUI/HCallBlock.h"
 #include "Game/CommonUI/HCommonFun.h"
+#include "Game/Model/Battle.h"
+#include "Game/Model/HBattleProxy.h"
+#include "Game/Model/Monster.h"
+#include "Game/View/IMapItem.h"
+#include "Game/View/ItemManger.h"
+#include "facade/Facade.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -372,6 +379,48 @@ TEST_F(GameCommonFunNodesTest, BannedWordsAreFoundCharacterByCharacter) {
         EXPECT_EQ(HCommonFun::containtIllegalkeywordsOf(std::string(c.text)), c.banned);
     }
     EXPECT_FALSE(HCommonFun::containtIllegalkeywordsOf(static_cast<eng::String*>(nullptr)));
+}
+
+TEST_F(GameCommonFunNodesTest, BattleLineIsBlockedByCreaturesAfterTheStartUpToTheEnd) {
+    EXPECT_FALSE(HCommonFun::IsBattleLineBlockFromX(5, 1, 2));  // no battle proxy
+
+    auto* proxy = new HBattleProxy();
+    ASSERT_TRUE(mvc::Facade::getInstance()->registerProxy(proxy));
+    ItemManger items;
+    items.create();
+    Battle* battle = Battle::create();
+    proxy->setBattle(battle);
+    // Creatures on (5, 1), (8, 1) and (3, 2).
+    const std::uint16_t cells[3][2] = {{5, 1}, {8, 1}, {3, 2}};
+    for (const auto& cell : cells) {
+        Monster* creature = Monster::create();
+        IMapItem* item = items.createItem(1, 0);
+        std::uint16_t at[2] = {cell[0], cell[1]};
+        item->onCommand(1, 1, at);
+        creature->setMapItem(item);
+        battle->getcreatures()->addObject(creature);
+    }
+    struct Case {
+        int start, line, end;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {5, 1, 2, false},  // 4, 3, 2 of line 1; not 5 itself
+        {6, 1, 2, true},   // 5
+        {5, 1, 8, true},   // 8
+        {5, 1, 7, false},
+        {5, 1, 5, true},   // start and end equal: that cell
+        {4, 1, 4, false},
+        {0, 2, 11, true},
+        {4, 2, 11, false},
+        {9, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HCommonFun::IsBattleLineBlockFromX(c.start, c.line, c.end), c.blocked)
+            << c.start << " " << c.line << " " << c.end;
+    }
+    proxy->setBattle(nullptr);
+    delete mvc::Facade::getInstance()->removeProxy(HBattleProxy::NAME);
 }
 
 }  // namespace
