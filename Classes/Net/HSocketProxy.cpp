@@ -1,10 +1,10 @@
 #include "Net/HSocketProxy.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/HCommonFun.h"
 #include "Game/CommonUI/HLocalizedStringGetter.h"
 #include "Game/CommonUI/HSoundHelper.h"
 #include "Game/Config/HConfig.h"
@@ -391,9 +391,13 @@ const int kPasswordField = 117;
 // Copies `text` into a zeroed field of `width` bytes, cut at a UTF-8
 // character boundary so that at least one zero byte remains.
 void putTerminatedText(char* field, int width, const std::string& text) {
-    std::size_t size = std::min(text.size(), static_cast<std::size_t>(width - 1));
-    while (size > 0 && size < text.size() && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80)
-        --size;
+    const std::size_t limit = static_cast<std::size_t>(width - 1);
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const std::size_t step = HCommonFun::utf8Step(text.data() + size, text.size() - size);
+        if (size + step > limit) break;
+        size += step;
+    }
     std::memcpy(field, text.data(), size);
 }
 
