@@ -9,6 +9,7 @@
 #include "Net/CInetAddress.h"
 #include "Net/CRecvBuffer.h"
 #include "Net/CTcpSock.h"
+#include "Net/HMessageQueueProxy.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"
 #include "facade/Facade.h"
@@ -73,6 +74,8 @@ void BM_SocketProxyIncomingDispatch100k(benchmark::State& state) {
         facade->registerCommand(name, &command);
     auto* proxy = new HSocketProxy();
     facade->registerProxy(proxy);
+    // The battle queue is asked about every battle and thing message; no group is open.
+    facade->registerProxy(new HMessageQueueProxy());
     std::vector<char> stream(mixedStream().begin(), mixedStream().end());
     for (auto _ : state) {
         command.count = 0;

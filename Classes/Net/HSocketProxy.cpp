@@ -13,6 +13,7 @@
 #include "HIGameApp.h"
 #include "Net/ByteArray.h"
 #include "Net/HISocket.h"
+#include "Net/HMessageQueueProxy.h"
 #include "Net/HSocketService.h"
 #include "Platform/CChargeService.h"
 #include "Platform/ISiteService.h"
@@ -178,8 +179,11 @@ void HSocketProxy::handleMsg(int mainId, ByteArray* buffer) {
 }
 
 bool HSocketProxy::offerToQueue(int mainId, ByteArray& atSub) {
-    (void)mainId;
-    (void)atSub;
+    static const std::string name = HMessageQueueProxy::NAME;
+    auto* queue = dynamic_cast<HMessageQueueProxy*>(mvc::Facade::getInstance()->retrieveProxy(name));
+    if (!queue) return false;
+    if (queue->pushMessage(mainId, &atSub)) return true;
+    atSub.setPosition(0);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Model/HLoginUserProxy.h"
 #include "Game/Teach/TeachManager.h"
 #include "Net/ByteArray.h"
+#include "Net/HMessageQueueProxy.h"
 #include "Net/HSocketProxy.h"
 #include "Net/HSocketService.h"
 #include "engine/audio/AudioEngine.h"
@@ -219,6 +220,41 @@ TEST_F(NetSocketProxyDispatch, ThingMessagesHeldBackAreDispatchedAgain) {
     }
     proxy_->handleMsg(5, nullptr);
     EXPECT_TRUE(take().empty());
+}
+
+TEST_F(NetSocketProxyDispatch, OpenBattleGroupHoldsBattleAndThingMessagesOnly) {
+    auto* queue = new HMessageQueueProxy();
+    mvc::Facade::getInstance()->registerProxy(queue);
+    // No group open: everything is dispatched at once.
+    recv(msg(16, 5, "\x01"));
+    EXPECT_EQ((Lines{"REV_CMD_ROOT_BATTLEMGR @0 05 00 01"}), take());
+
+    queue->messageBegin(7);
+    struct Case {
+        std::string message;
+        Lines atOnce;
+    } cases[] = {
+        {msg(16, 5, "\x02"), {}},
+        {msg(5, 1, "\x03"), {}},
+        {msg(0x0105, 2, "\x04"), {}},
+        {msg(5, 5, std::string("\x09\x00\x00\x00\x01\x02", 6)), {}},
+        // Containers, other object messages and everything else pass the queue.
+        {msg(5, 7, "\x05"), {"REV_CONTAINER @0 05"}},
+        {msg(5, 16, "\x06"), {"REV_DATA_CNETER_CHANGE @0 06"}},
+        {msg(3, 1, "\x07"), {"RECV_CHAT @0 01 00 07"}},
+        {msg(14, 1), {"REV_CMD_ROOT_ZONEMGR @0 01 00"}},
+        // The group's close is never held.
+        {msg(16, 13, FixtureGameServer::le32(7)), {"REV_CMD_ROOT_BATTLEMGR @0 0d 00 07 00 00 00"}},
+    };
+    for (const Case& c : cases) {
+        recv(c.message);
+        EXPECT_EQ(c.atOnce, take()) << hex(c.message);
+    }
+    // Played in arrival order once the group closes.
+    queue->messageEnd();
+    EXPECT_EQ((Lines{"REV_CMD_ROOT_BATTLEMGR @0 05 00 02", "REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT @2 03",
+                     "REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT @2 04", "REV_CMD_ROOT_THING_MAIN_ACTION @2 09 00 00 00 01 02"}),
+              take());
 }
 
 TEST_F(NetSocketProxyDispatch, PurchaseMessagesGoToTheChargeService) {
