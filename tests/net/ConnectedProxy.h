@@ -38,6 +38,7 @@ protected:
         proxy_ = new HSocketProxy();
         mvc::Facade::getInstance()->registerProxy(proxy_);
         server_.accept();
+        script(server_);
         server_.start();
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         proxy_->connect();
@@ -51,6 +52,9 @@ protected:
         app_.reset();
         EngineFixture::TearDown();
     }
+
+    // Steps the server plays once the client is connected.
+    virtual void script(FixtureGameServer& server) { (void)server; }
 
     // The messages sent since the last call, waiting up to the fixture's
     // time-out for at least `count` of them.

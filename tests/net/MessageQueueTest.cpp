@@ -394,3 +394,35 @@ TEST_F(NetMessageQueue, TheBattleCommandOpensAndClosesGroupsAndForwardsEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server's frames go through the socket proxy's dispatch and the battle
+// command: the group bounds open and close the group, (5, 7) is never held.
+class NetMessageQueueThroughTheProxy : public NetMessageQueue {
+protected:
+    void script(testsupport::FixtureGameServer& server) override {
+        server.expectFrame().holdReading().sendFrames({
+            MessageBuilder::message(16, 12).i32(7).bytes(),
+            MessageBuilder::message(16, 3).raw("a").bytes(),
+            MessageBuilder::message(5, 7).raw("c").bytes(),
+            MessageBuilder::message(16, 3).raw("b").bytes(),
+            MessageBuilder::message(16, 13).bytes(),
+        });
+    }
+};
+
+TEST_F(NetMessageQueueThroughTheProxy, AGroupFromTheServerIsPlayedAndAcknowledged) {
+    HBattleMgrCommand command;
+    mvc::Facade::getInstance()->registerCommand("REV_CMD_ROOT_BATTLEMGR", &command);
+    server_.resumeReading();
+    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return recorder_->lines.size() >= 5; }));
+    EXPECT_EQ(take(), (Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(12, MessageBuilder().i32(7).bytes())),
+                             "REV_CONTAINER 63", line("REV_CMD_ROOT_BATTLEMGR", battle(13)),
+                             line("REV_CMD_ROOT_BATTLEMGR", battle(3, "a")),
+                             line("REV_CMD_ROOT_BATTLEMGR", battle(3, "b"))}));
+    EXPECT_EQ(sent(1), Lines{ack(7)});
+    mvc::Facade::getInstance()->removeCommand("REV_CMD_ROOT_BATTLEMGR");
+}
+
+}  // namespace
