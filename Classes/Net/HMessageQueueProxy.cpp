@@ -142,6 +142,7 @@ void HMessageQueueProxy::nextMsg(MessageGroup* group) {
     group->retain();
     group->playing_ = true;
     eng::Array* list = group->getMessageList();
+    list->retain();
     while (!group->isWaiting() && list->count() > 0) {
         auto* message = static_cast<Message*>(list->objectAtIndex(0));
         message->retain();
@@ -171,7 +172,9 @@ void HMessageQueueProxy::nextMsg(MessageGroup* group) {
         if (group->queue_ != this) break;
     }
     group->playing_ = false;
-    if (group->queue_ == this && !group->isWaiting() && list->count() == 0) finish(group);
+    const bool drained = list->count() == 0;
+    list->release();
+    if (group->queue_ == this && !group->isWaiting() && drained) finish(group);
     group->release();
 }
 
