@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppDelegate.h"
@@ -17,6 +19,7 @@
 #include "Update/CCAppConfig.h"
 #include "Update/CCDownloadManager.h"
 #include "Update/HSqlLite.h"
+#include "Update/ILoadSink.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -213,6 +216,64 @@ TEST_F(AppGameApp, SocketEventsComeBeforeTheScreensOwnUpdateInTheirFrame) {
                                        [&] { return !log.events.empty() && log.events.front() == "socket"; }));
     EXPECT_EQ((Lines{"socket", "screen"}), log.events);
     socket->doClosed();
+    director()->getScheduler()->unscheduleUpdateForTarget(screen);
+    screen->release();
+}
+
+class OrderSink : public ILoadSink {
+public:
+    explicit OrderSink(OrderLog* log) : log_(log) {}
+    void onProgress(int) override {}
+    void onLoaded(bool) override {
+        log_->events.push_back("download");
+        ended = true;
+    }
+    void onFileLoaded(const std::string&) override {}
+    void onFileLoadedFailed(const std::string&) override {}
+    void aquire() override {}
+    void unaquire() override {}
+    bool ended = false;
+
+private:
+    OrderLog* log_;
+};
+
+TEST_F(AppGameApp, SocketEventsThenDownloadsThenScreensInOneFrame) {
+    OrderLog log;
+    ScreenUpdate* screen = new ScreenUpdate(&log);
+    director()->getScheduler()->scheduleUpdateForTarget(screen, 0, false);
+    HGameApp* app = new HGameApp();
+    ASSERT_TRUE(app->init());
+    testsupport::TempDir served;
+    ASSERT_TRUE(served.write("update/a.txt", "x"));
+    const std::string base = "file://" + served.path() + "/update";
+    testsupport::FrameStepper stepper;
+
+    // Both results must be waiting when the frame starts; when one was late, try again.
+    bool sameFrame = false;
+    for (int attempt = 0; attempt < 20 && !sameFrame; ++attempt) {
+        testsupport::FixtureGameServer server;
+        server.accept();
+        server.start();
+        OrderLink link(&log);
+        OrderSink sink(&log);
+        const std::string target = writablePath() + "a" + std::to_string(attempt) + ".txt";
+        ASSERT_TRUE(served.write("update/a" + std::to_string(attempt) + ".txt", "x"));
+        HISocket* socket = app->getSocketService()->createAsySocket();
+        socket->connect("127.0.0.1", server.port(), &link);
+        app->getDownloadMgr()->requestAsyLoad("a" + std::to_string(attempt) + ".txt", base, &sink);
+        server.waitForConnections(1);
+        for (int i = 0; i < 200 && !eng::FileUtils::getInstance()->isFileExist(target); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        log.events.clear();
+        stepper.frames(1);
+        sameFrame = log.events == Lines{"socket", "download", "screen"};
+        ASSERT_TRUE(testsupport::pumpUntil([&] { stepper.frames(1); }, [&] { return sink.ended; }));
+        socket->doClosed();
+        stepper.frames(2);
+    }
+    EXPECT_TRUE(sameFrame) << ::testing::PrintToString(log.events);
     director()->getScheduler()->unscheduleUpdateForTarget(screen);
     screen->release();
 }
