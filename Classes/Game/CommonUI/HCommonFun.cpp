@@ -215,11 +215,14 @@ eng::Rect HCommonFun::CCRectFromString(const std::string& text) {
     for (float& value : values) {
         while (*p == ' ') ++p;
         if (!*p) break;
-        char* end = nullptr;
-        const double read = std::strtod(p, &end);
-        if (end != p && std::isfinite(read)) value = static_cast<float>(read);
-        // Go on after the next blank, whatever this piece held.
+        const char* start = p;
         while (*p && *p != ' ') ++p;
+        // Plain decimal numbers only (no hex, inf or nan); the next piece starts after the next blank.
+        const std::string piece(start, p);
+        if (piece.find_first_not_of("+-.0123456789eE") != std::string::npos) continue;
+        char* end = nullptr;
+        const double read = std::strtod(piece.c_str(), &end);
+        if (end == piece.c_str() + piece.size() && std::isfinite(read)) value = static_cast<float>(read);
     }
     return eng::Rect(values[0], values[1], values[2], values[3]);
 }

@@ -35,7 +35,7 @@ bool isLettler(char c);
 struct HtmlColor {
     HtmlColor() = default;
     // Every run takes this colour.
-    HtmlColor(const eng::Color3B& color) : replaces(true), color(color) {}  // NOLINT: implicit on purpose
+    HtmlColor(const eng::Color3B& color) : replaces(true), color(color) {}
 
     bool replaces = false;
     eng::Color3B color;
@@ -87,8 +87,8 @@ public:
     static int getLabelCharCount(const std::string& text);
     static int getLabelCharCount(const char* text);
 
-    // Up to four numbers separated by blanks: x, y, width, height; missing or unreadable numbers are 0;
-    // fractions are kept ("1.75 2 3 4" gives x 1.75).
+    // Up to four decimal numbers separated by blanks: x, y, width, height; missing or unreadable numbers
+    // are 0; fractions are kept ("1.75 2 3 4" gives x 1.75).
     static eng::Rect CCRectFromString(eng::String* text);
     static eng::Rect CCRectFromString(const std::string& text);
 

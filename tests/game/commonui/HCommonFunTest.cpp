@@ -156,6 +156,7 @@ TEST_F(GameCommonFunTest, RectanglesKeepTheirFractions) {
         {"1  2", 1, 2, 0, 0},
         {"1 2 3 4 5", 1, 2, 3, 4},
         {"nan inf 3 4", 0, 0, 3, 4},
+        {"0x10 1e2 2.5x 1e999", 0, 100, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
