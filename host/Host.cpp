@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "AppEntry.h"
+#include "platform/DesktopPlatformBridge.h"
+#include "platform/PlatformBridge.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -57,6 +59,13 @@ int Host::run() {
     eng::TextureCache::setPlaceholderForMissing(true);
 
     vuldLibraryLoad();
+    if (!options_.login.empty()) {
+        // The token comes from the environment only, never from the command line.
+        const char* token = std::getenv("VULD_LOGIN_TOKEN");
+        if (auto* desktop = dynamic_cast<DesktopPlatformBridge*>(PlatformBridge::get())) {
+            desktop->setScriptedLogin(options_.login, token ? token : "");
+        }
+    }
     int width = 0;
     int height = 0;
     pixelSize(width, height);

@@ -37,6 +37,8 @@ const char* HostOptions::usage() {
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --size WxH          window (or off-screen frame) size in pixels, default 960x640\n"
            "  --width N, --height N\n"
+           "  --login NAME        answer the publisher log-in with this account name and the\n"
+           "                      token in $VULD_LOGIN_TOKEN, without the log-in form\n"
            "  --help              show this text\n";
 }
 
@@ -73,6 +75,13 @@ bool HostOptions::parse(int argc, char** argv, HostOptions& out, std::string& er
         } else if (arg == "--headless") {
             if (!flag()) return false;
             out.headless = true;
+        } else if (arg == "--login") {
+            if (!takeValue()) return false;
+            if (value.empty()) {
+                error = "--login needs an account name";
+                return false;
+            }
+            out.login = value;
         } else if (arg == "--writable" || arg == "--resources" || arg == "--screenshot") {
             if (!takeValue()) return false;
             if (value.empty()) {

@@ -7,6 +7,7 @@ struct HostOptions {
     std::string writable;    // "" = VULD_WRITABLE_DIR or the default folder
     std::string resources;   // "" = the build's resource folder, then ./Resources beside the program
     std::string screenshot;  // "" = none
+    std::string login;       // "" = the log-in form; else the scripted account name
     bool headless = false;
     bool help = false;
     int frames = 0;  // 0 = until quit

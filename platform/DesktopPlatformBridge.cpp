@@ -6,8 +6,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -16,6 +14,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/text/Font.h"
 #include "engine/base/Log.h"
+#include "platform/DesktopLoginForm.h"
+#include "platform/InstallId.h"
+#include "platform/NativeCallbacks.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void missing(const char* javaMethod) {
 
 }  // namespace
 
-const char* const DesktopPlatformBridge::kDeviceIdFile = "device_id";
+const char* const DesktopPlatformBridge::kDeviceIdFile = "device_id";  // InstallId::kFile
 const char* const DesktopPlatformBridge::kNetFolder = "/sys/class/net";
 
 DesktopPlatformBridge::DesktopPlatformBridge(std::string idFolder) : idFolder_(std::move(idFolder)) {}
@@ -88,23 +89,7 @@ std::optional<std::string> DesktopPlatformBridge::readMacAddress(const std::stri
     return std::nullopt;
 }
 
-bool DesktopPlatformBridge::isDeviceId(const std::string& text) {
-    if (text.size() != 32) return false;
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-std::string DesktopPlatformBridge::newDeviceId() {
-    static const char kDigits[] = "0123456789abcdef";
-    std::random_device source;
-    std::string id;
-    while (id.size() < 32) {
-        unsigned int bits = source();
-        for (int i = 0; i < 8 && id.size() < 32; ++i, bits >>= 4)
-            id += kDigits[bits & 0xf];
-    }
-    return id;
-}
+bool DesktopPlatformBridge::isDeviceId(const std::string& text) { return InstallId::isId(text); }
 
 void DesktopPlatformBridge::updateURL(const std::string& url) {
     (void)url;
@@ -130,28 +115,7 @@ void DesktopPlatformBridge::gameReset() {
     eng::Director::getInstance()->end();
 }
 
-std::optional<std::string> DesktopPlatformBridge::getDeviceId() {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    std::string folder = idFolder_.empty() ? files->getWritablePath() : idFolder_;
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    std::string path = folder + kDeviceIdFile;
-
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string stored = trimmed(text.str());
-        if (isDeviceId(stored)) return stored;
-        eng::log("DesktopPlatformBridge: %s holds no device id, making a new one", path.c_str());
-    }
-    std::string id = newDeviceId();
-    if (!files->createDirectories(folder) || !files->writeFileAtomically(path, id)) {
-        eng::log("DesktopPlatformBridge: cannot keep a device id in %s", path.c_str());
-        return std::nullopt;
-    }
-    return id;
-}
+std::optional<std::string> DesktopPlatformBridge::getDeviceId() { return InstallId::kept(idFolder_); }
 
 std::optional<std::string> DesktopPlatformBridge::getLocalMacAddress() {
     return readMacAddress(kNetFolder);
@@ -190,14 +154,23 @@ bool DesktopPlatformBridge::nExit() {
     return true;
 }
 
-bool DesktopPlatformBridge::fbLogin() {
-    missing("FBLogin");
-    return false;
+bool DesktopPlatformBridge::fbLogin() { return publisherLogin("Facebook log-in"); }
+
+bool DesktopPlatformBridge::zenthLogin() { return publisherLogin("Zenth log-in"); }
+
+void DesktopPlatformBridge::setScriptedLogin(const std::string& userName, const std::string& token) {
+    scriptedName_ = userName;
+    scriptedToken_ = token;
+    scripted_ = true;
 }
 
-bool DesktopPlatformBridge::zenthLogin() {
-    missing("ZenthLogin");
-    return false;
+bool DesktopPlatformBridge::publisherLogin(const char* title) {
+    if (scripted_) {
+        // The answer the form would give, without the form.
+        NativeCallbacks::login(scriptedName_.c_str(), scriptedToken_.c_str());
+        return true;
+    }
+    return DesktopLoginForm::open(title) != nullptr;
 }
 
 void DesktopPlatformBridge::onFreeGold(const std::string& text) {

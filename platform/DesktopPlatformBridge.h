@@ -9,9 +9,11 @@
 // source and kept in the file "device_id" of the writable folder; the MAC
 // address is the first non-loopback interface's; the clipboard goes through
 // SDL (when its video part runs); text is measured with the engine's fonts;
-// exit and restart end the director. What a desktop has no form for (web
-// view, store, publisher log-ins, app download, push, mail, share, invites,
-// free gold) writes a log line and gives the missing-method answer.
+// exit and restart end the director. The publisher log-ins open a small form
+// (DesktopLoginForm) whose answer goes through the native log-in callback,
+// or give a scripted answer at once. What a desktop has no form for (web
+// view, store, app download, push, mail, share, invites, free gold) writes a
+// log line and gives the missing-method answer.
 class DesktopPlatformBridge : public PlatformBridge {
 public:
     // Keeps the device id in the writable folder of the moment of the call.
@@ -50,8 +52,14 @@ public:
     void payForGooglePay(const std::string& productType, const std::string& price) override;
     void googlePayPuchase(const std::string& productType, const std::string& orderToken) override;
 
-private:
-    static std::string newDeviceId();
+    // Makes the publisher log-ins answer with these texts instead of the form.
+    void setScriptedLogin(const std::string& userName, const std::string& token);
 
+private:
+    bool publisherLogin(const char* title);
+
+    bool scripted_ = false;
+    std::string scriptedName_;
+    std::string scriptedToken_;
     std::string idFolder_;  // empty: the writable folder
 };

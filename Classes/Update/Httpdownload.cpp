@@ -98,6 +98,7 @@ bool Httpdownload::perform(void* handle, bool anySuccessStatus) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &progressCallback);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    if (timeoutMs_ > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs_);
     total_.store(0.0, std::memory_order_relaxed);
     received_.store(0.0, std::memory_order_relaxed);
 
@@ -137,7 +138,7 @@ bool Httpdownload::downloadFile() {
     // rename replaces the old file in one step, so it stays whole until then.
     if (ok && !renameFile(temporary, path_)) ok = false;
     if (!ok) {
-        if (!isAborted()) eng::log("error when download package %s", url_.c_str());
+        if (!isAborted()) eng::log("error when download package %s", shownName());
         deleteFile(temporary);
         if (sink_) sink_->onLoaded(false);
         return false;
@@ -154,7 +155,7 @@ bool Httpdownload::downloadString() {
     bool ok = perform(curl, true);
     curl_easy_cleanup(curl);
     if (!ok) {
-        if (!isAborted()) eng::log("error when download text %s", url_.c_str());
+        if (!isAborted()) eng::log("error when download text %s", shownName());
         text_.clear();
     }
     succeeded_ = ok;

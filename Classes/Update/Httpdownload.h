@@ -60,6 +60,13 @@ public:
     void abort() { aborted_.store(true, std::memory_order_relaxed); }
     bool isAborted() const { return aborted_.load(std::memory_order_relaxed); }
 
+    // A limit for the whole transfer in milliseconds; 0 (the default) is none.
+    // Set before start().
+    void setTimeout(long milliseconds) { timeoutMs_ = milliseconds; }
+    // Log lines name the transfer by this text instead of its url (for urls
+    // that carry secrets). Set before start().
+    void setLogName(const std::string& name) { logName_ = name; }
+
 private:
     bool downloadFile();
     bool downloadString();
@@ -67,6 +74,8 @@ private:
     // refused status.
     bool perform(void* curl, bool anySuccessStatus);
     void closeFile();
+    // The url, or the log name when one is set.
+    const char* shownName() const { return logName_.empty() ? url_.c_str() : logName_.c_str(); }
 
     std::string url_;
     std::string directory_;
@@ -82,4 +91,6 @@ private:
     std::string path_;
     bool pathSafe_;
     std::atomic<bool> aborted_;
+    long timeoutMs_ = 0;
+    std::string logName_;
 };

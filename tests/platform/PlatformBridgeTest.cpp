@@ -90,7 +90,7 @@ TEST_F(PlatformDesktop, DeviceIdThatCannotBeKeptIsNull) {
     DesktopPlatformBridge blocked(writableDir().file("blocked/ids"));
     eng::LogCapture capture;
     EXPECT_FALSE(blocked.getDeviceId().has_value());
-    EXPECT_TRUE(capture.contains("device id"));
+    EXPECT_TRUE(capture.contains("cannot keep an id"));
 }
 
 // A folder laid out like /sys/class/net.
@@ -159,8 +159,6 @@ TEST_F(PlatformDesktop, CallsWithoutADesktopFormLogAndGiveTheMissingAnswer) {
         {"removeWebView", [](PlatformBridge& b) { return b.removeWebView(), true; }},
         {"DownLoadApp", [](PlatformBridge& b) { return b.downLoadApp("http://a/app"), true; }},
         {"PushbindActorID", [](PlatformBridge& b) { return b.pushbindActorID("12"), true; }},
-        {"FBLogin", [](PlatformBridge& b) { return !b.fbLogin(); }},
-        {"ZenthLogin", [](PlatformBridge& b) { return !b.zenthLogin(); }},
         {"onFreeGold", [](PlatformBridge& b) { return b.onFreeGold("x"), true; }},
         {"SendEmail", [](PlatformBridge& b) { return b.sendEmail("help"), true; }},
         {"FriendListInviteList", [](PlatformBridge& b) { return b.friendListInviteList("7"), true; }},

@@ -3,12 +3,10 @@
 #include <cstdlib>
 
 #include "Update/CCAppConfig.h"
+#include "platform/InstallId.h"
 #include "engine/platform/UserDefault.h"
 
 // Build settings (Classes/CMakeLists.txt).
-#ifndef VULD_FALLBACK_DEVICE_UUID
-#error "VULD_FALLBACK_DEVICE_UUID is a build setting"
-#endif
 #ifndef VULD_SERVER_HOST_PLACEHOLDER
 #error "VULD_SERVER_HOST_PLACEHOLDER is a build setting"
 #endif
@@ -48,7 +46,12 @@ void HConfig::SetUserName(const char* name, const char* password) {
 }
 
 const char* HConfig::GetDeviceUUID() const {
-    return VULD_FALLBACK_DEVICE_UUID;
+    if (deviceUuid_.empty()) {
+        // One id per install, kept in the writable folder; when it cannot be kept, one for this run.
+        std::optional<std::string> kept = InstallId::kept("");
+        deviceUuid_ = kept ? *kept : InstallId::make();
+    }
+    return deviceUuid_.c_str();
 }
 
 void HConfig::setDeviceToken(const char* token) {

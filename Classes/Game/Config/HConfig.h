@@ -25,7 +25,8 @@ public:
     const std::string& GetUserName() const { return userName_; }
     const std::string& GetPassWord() const { return password_; }
 
-    // The fixed fallback device identifier (32 lower-case hexadecimal digits, a setting of the build).
+    // This install's own identifier (32 lower-case hexadecimal digits), made once and kept in the
+    // writable folder.
     const char* GetDeviceUUID() const;
 
     void setDeviceToken(const char* token);
@@ -69,4 +70,5 @@ private:
     int selectServerId_ = 0;
     int inHall_ = 1;
     server_item selectServer_;
+    mutable std::string deviceUuid_;
 };
