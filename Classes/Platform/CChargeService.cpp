@@ -26,9 +26,18 @@ std::string text(eng::String* value) { return value ? value->getCString() : std:
 
 CChargeService* CChargeService::create() { return eng::autoreleased(new CChargeService()); }
 
-CChargeService::CChargeService() {
-    eng::safeAssign(m_pChannels, eng::Array::create());
-    eng::safeAssign(m_pChargeInfos, eng::Array::create());
+// The two lists are made on first use, so a service made outside a frame
+// leaves nothing in the autorelease pool.
+CChargeService::CChargeService() = default;
+
+eng::Array* CChargeService::getChannels() {
+    if (!m_pChannels) eng::safeAssign(m_pChannels, eng::Array::create());
+    return m_pChannels;
+}
+
+eng::Array* CChargeService::getChargeInfos() {
+    if (!m_pChargeInfos) eng::safeAssign(m_pChargeInfos, eng::Array::create());
+    return m_pChargeInfos;
 }
 
 CChargeService::~CChargeService() {
@@ -46,7 +55,7 @@ void CChargeService::setMoneyUnit(eng::String* unit) { eng::safeAssign(m_pMoneyU
 void CChargeService::setUnit(const char* unit) { setMoneyUnit(eng::String::create(unit ? unit : "")); }
 
 void CChargeService::addChannel(IChargeChannel* channel) {
-    if (channel && m_pChannels) m_pChannels->addObject(channel);
+    if (channel) getChannels()->addObject(channel);
 }
 
 IChargeChannel* CChargeService::getChannel(int channelType) {
@@ -64,8 +73,7 @@ int CChargeService::requestCharge(int channelType, int offerId) {
 }
 
 ChargeInfo* CChargeService::getChargeInfo(int offerId) {
-    if (!m_pChargeInfos) return nullptr;
-    for (eng::Ref* object : *m_pChargeInfos) {
+    for (eng::Ref* object : *getChargeInfos()) {
         auto* offer = dynamic_cast<ChargeInfo*>(object);
         if (offer && offer->m_id == offerId) return offer;
     }
@@ -74,7 +82,7 @@ ChargeInfo* CChargeService::getChargeInfo(int offerId) {
 
 eng::Array* CChargeService::getChargeInfoList() {
     if (IChargeChannel* locked = getChannel(m_iLock)) return locked->getChargeInfoList();
-    return m_pChargeInfos;
+    return getChargeInfos();
 }
 
 void CChargeService::handleUrl(void* url) {

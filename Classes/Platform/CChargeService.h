@@ -19,7 +19,7 @@ public:
     ~CChargeService() override;
 
     int requestCharge(int channelType, int offerId) override;
-    eng::Array* getChannels() override { return m_pChannels; }
+    eng::Array* getChannels() override;
     // Goes to the channel of the lock's type (or of the type read) when there
     // is one; else operation 1 is the goods list, which replaces the offers.
     void onRecv(ByteArray* message) override;
@@ -37,7 +37,7 @@ public:
     void verifyCharge(int channelType, eng::String* data, eng::String* signature) override;
 
     void setChannels(eng::Array* channels);
-    eng::Array* getChargeInfos() const { return m_pChargeInfos; }
+    eng::Array* getChargeInfos();
     void setChargeInfos(eng::Array* offers);
     eng::String* getMoneyUnit() const { return m_pMoneyUnit; }
     void setMoneyUnit(eng::String* unit);

@@ -28,7 +28,13 @@ CChargeService* chargeService() { return g_pGameApp ? g_pGameApp->getChargeServi
 
 }  // namespace
 
-SiteServiceAndroid::SiteServiceAndroid() { eng::safeAssign(m_pChargeInfos, eng::Array::create()); }
+SiteServiceAndroid::SiteServiceAndroid() = default;
+
+eng::Array* SiteServiceAndroid::getChargeInfos() {
+    // Made on first use, so a service made outside a frame leaves nothing in the autorelease pool.
+    if (!m_pChargeInfos) eng::safeAssign(m_pChargeInfos, eng::Array::create());
+    return m_pChargeInfos;
+}
 
 SiteServiceAndroid::~SiteServiceAndroid() {
     eng::safeRelease(m_pEventProxy);

@@ -36,7 +36,7 @@ public:
 
     SiteServiceProxy* getEventProxy() const { return m_pEventProxy; }
     void setEventProxy(SiteServiceProxy* proxy);
-    eng::Array* getChargeInfos() const { return m_pChargeInfos; }
+    eng::Array* getChargeInfos();
     void setChargeInfos(eng::Array* offers);
     ChargeInfo* getSelectChargeInfo() const { return m_pSelectChargeInfo; }
     void setSelectChargeInfo(ChargeInfo* offer);

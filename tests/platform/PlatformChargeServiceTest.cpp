@@ -153,7 +153,9 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         proxy_->connect();
         ASSERT_TRUE(stepUntil([&] { return proxy_->isLoggedIn(); })) << "no log-in";
-        seen_ = server_.frameCount();
+        // (2, 5), (2, 6), (2, 11) and the character choice (2, 1).
+        ASSERT_TRUE(server_.waitForFrames(4));
+        seen_ = 4;
     }
     std::vector<std::string> sent(std::size_t count) {
         server_.waitForFrames(seen_ + count);
