@@ -198,9 +198,14 @@ TEST_F(EngineTextureCacheTest, SeveralAsyncRequestsEachCallBackOnce) {
     ASSERT_NE(already, nullptr);
 
     std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
     std::map<std::string, int> decodes;
+    // The loader waits until the requests are all made, so that no decode (and no log line of the
+    // broken picture) comes before the checks of what happens at once.
     cache()->setLoaderHook([&](const std::string& full) {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::unique_lock<std::mutex> lock(mutex);
+        opened.wait(lock, [&] { return open; });
         ++decodes[full];
     });
     std::map<std::string, std::vector<Texture2D*>> results;
@@ -220,6 +225,11 @@ TEST_F(EngineTextureCacheTest, SeveralAsyncRequestsEachCallBackOnce) {
         EXPECT_EQ(capture.count(), 1u);  // the missing file, at once
         EXPECT_EQ(receiver->retainCount(), 2u);
         EXPECT_TRUE(results.empty());
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
 
         // A texture already cached and a missing file answer in the next frame.
         frame();
