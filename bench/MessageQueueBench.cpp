@@ -49,7 +49,8 @@ void setUp() {
 // Groups of 20 battle messages held, copied, played back and dispatched.
 void BM_MessageQueueGroupOf20(benchmark::State& state) {
     setUp();
-    auto* queue = static_cast<HMessageQueueProxy*>(mvc::Facade::getInstance()->retrieveProxy(HMessageQueueProxy::NAME));
+    auto* queue =
+        static_cast<HMessageQueueProxy*>(mvc::Facade::getInstance()->retrieveProxy(HMessageQueueProxy::NAME));
     std::vector<char> bytes = battleMessage();
     int index = 0;
     for (auto _ : state) {

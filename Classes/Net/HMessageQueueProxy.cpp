@@ -44,10 +44,10 @@ HMessageQueueProxy::HMessageQueueProxy() : mvc::Proxy(NAME) {
 }
 
 HMessageQueueProxy::~HMessageQueueProxy() {
-    if (ticking_) {
-        eng::Director::getInstance()->getScheduler()->unscheduleSelector(
-            schedule_selector(HMessageQueueProxy::onWaitTick), this);
-    }
+    // The director may be gone already at process end.
+    eng::Director* director = eng::Director::peekInstance();
+    if (ticking_ && director)
+        director->getScheduler()->unscheduleSelector(schedule_selector(HMessageQueueProxy::onWaitTick), this);
     if (current_) current_->queue_ = nullptr;
     detach(pending_);
     detach(running_);
@@ -58,18 +58,26 @@ HMessageQueueProxy::~HMessageQueueProxy() {
 
 void HMessageQueueProxy::detach(eng::Array* groups) {
     if (!groups) return;
-    for (eng::Ref* object : *groups) static_cast<MessageGroup*>(object)->queue_ = nullptr;
+    for (eng::Ref* object : *groups)
+        static_cast<MessageGroup*>(object)->queue_ = nullptr;
 }
 
-void HMessageQueueProxy::setCurList(MessageGroup* group) { eng::safeAssign(current_, group); }
+void HMessageQueueProxy::setCurList(MessageGroup* group) {
+    eng::safeAssign(current_, group);
+}
 
-void HMessageQueueProxy::setMessageList(eng::Array* groups) { eng::safeAssign(pending_, groups); }
+void HMessageQueueProxy::setMessageList(eng::Array* groups) {
+    eng::safeAssign(pending_, groups);
+}
 
-void HMessageQueueProxy::setRunList(eng::Array* groups) { eng::safeAssign(running_, groups); }
+void HMessageQueueProxy::setRunList(eng::Array* groups) {
+    eng::safeAssign(running_, groups);
+}
 
 void HMessageQueueProxy::messageBegin(int index) {
     if (pending_->count() >= kMaxPendingGroups) {
-        eng::log("battle queue: %zu groups are waiting to play; group %d is not held", pending_->count(), index);
+        eng::log("battle queue: %zu groups are waiting to play; group %d is not held", pending_->count(),
+                 index);
         setCurList(nullptr);
         refused_ = true;
         refusedIndex_ = index;
@@ -279,23 +287,28 @@ void HMessageQueueProxy::onWaitTick(float dt) {
 
 void HMessageQueueProxy::onMoveEnd(Creature* creature) {
     const unsigned uid = MessageGroup::uidOf(creature);
-    for (eng::Ref* object : *running_) static_cast<MessageGroup*>(object)->onWaitMoveEnd(uid);
+    for (eng::Ref* object : *running_)
+        static_cast<MessageGroup*>(object)->onWaitMoveEnd(uid);
 }
 
 void HMessageQueueProxy::onSkillHit(Creature* creature) {
     const unsigned uid = MessageGroup::uidOf(creature);
-    for (eng::Ref* object : *running_) static_cast<MessageGroup*>(object)->onSkillHitEnd(uid);
+    for (eng::Ref* object : *running_)
+        static_cast<MessageGroup*>(object)->onSkillHitEnd(uid);
 }
 
 void HMessageQueueProxy::onBattleSkillHit(int id) {
-    for (eng::Ref* object : *running_) static_cast<MessageGroup*>(object)->onBattleSkillHitEnd(id);
+    for (eng::Ref* object : *running_)
+        static_cast<MessageGroup*>(object)->onBattleSkillHitEnd(id);
 }
 
 void HMessageQueueProxy::onFlyEnd(int cardId) {
-    for (eng::Ref* object : *running_) static_cast<MessageGroup*>(object)->onFlyEnd(cardId);
+    for (eng::Ref* object : *running_)
+        static_cast<MessageGroup*>(object)->onFlyEnd(cardId);
 }
 
 void HMessageQueueProxy::onCreatureCreate(Creature* creature) {
     const unsigned uid = MessageGroup::uidOf(creature);
-    for (eng::Ref* object : *running_) static_cast<MessageGroup*>(object)->onCreatureCreate(uid);
+    for (eng::Ref* object : *running_)
+        static_cast<MessageGroup*>(object)->onCreatureCreate(uid);
 }

@@ -84,7 +84,9 @@ private:
 
 // A thing action: (5, 5), then the action code.
 struct Action : Request {
-    Action(const char* name, int code, int size = 256) : Request(name, kThing, kThingAction, size) { u16(code); }
+    Action(const char* name, int code, int size = 256) : Request(name, kThing, kThingAction, size) {
+        u16(code);
+    }
 };
 
 }  // namespace
@@ -142,7 +144,8 @@ void HSocketProxy::sendMeltingRequest(int value, const ByteArray* block) {
 void HSocketProxy::sendDianhuaCard(int card, const std::vector<std::pair<int, int>>& materials) {
     Action request("sendDianhuaCard", 4163);
     request.u16(6).u16(card).u16(static_cast<int>(materials.size()));
-    for (const auto& material : materials) request.u16(material.first).u16(material.second);
+    for (const auto& material : materials)
+        request.u16(material.first).u16(material.second);
     request.send(this);
 }
 
@@ -150,32 +153,42 @@ void HSocketProxy::SendPlayCard(int card, int x, int y) {
     Action("SendPlayCard", 4296).u16(card).byte(x).byte(y).send(this);
 }
 
-void HSocketProxy::SendPrize(int taskId) { Action("SendPrize", 4327).u16(taskId).send(this); }
+void HSocketProxy::SendPrize(int taskId) {
+    Action("SendPrize", 4327).u16(taskId).send(this);
+}
 
 void HSocketProxy::sendKaibaoRequest(int packId, int mode) {
     eng::log("test kaibao:%d,%d", packId, mode);
     Action("sendKaibaoRequest", 4331).i32(packId).byte(mode).send(this);
 }
 
-void HSocketProxy::sendTeachFlag(int flag) { Action("sendTeachFlag", 4336).i32(flag).send(this); }
+void HSocketProxy::sendTeachFlag(int flag) {
+    Action("sendTeachFlag", 4336).i32(flag).send(this);
+}
 
 void HSocketProxy::SendChoiceOccupation(int jobIndex) {
     Action("SendChoiceOccupation", 4337).i32(jobIndex).send(this);
 }
 
-void HSocketProxy::sendOpenFreeBox(int box) { Action("sendOpenFreeBox", 4344).i32(box).send(this); }
+void HSocketProxy::sendOpenFreeBox(int box) {
+    Action("sendOpenFreeBox", 4344).i32(box).send(this);
+}
 
 void HSocketProxy::sendRequestRankingChart(int first, int second, int third) {
     Action("sendRequestRankingChart", 4347).i32(third).i32(first).i32(second).send(this);
 }
 
-void HSocketProxy::SendCancelNew(int taskId) { Action("SendCancelNew", 4352).u16(taskId).send(this); }
+void HSocketProxy::SendCancelNew(int taskId) {
+    Action("SendCancelNew", 4352).u16(taskId).send(this);
+}
 
 void HSocketProxy::requestMatouStart(int island, int second) {
     Action("requestMatouStart", 4356).byte(1).i32(island).i32(second).send(this);
 }
 
-void HSocketProxy::requestMatouEnd() { Action("requestMatouEnd", 4356).byte(2).send(this); }
+void HSocketProxy::requestMatouEnd() {
+    Action("requestMatouEnd", 4356).byte(2).send(this);
+}
 
 void HSocketProxy::sendCreditLevelPrize(int first, int second) {
     Action("sendCreditLevelPrize", 4365).byte(first).byte(second).send(this);
@@ -193,21 +206,37 @@ void HSocketProxy::sendAgreeInvitePVP(int first, int second, const std::string& 
     Action("sendAgreeInvitePVP", 4368).byte(2).i32(first).i32(second).text(inviterName, 32).send(this);
 }
 
-void HSocketProxy::sendBuyJingLi() { Action("sendBuyJingLi", 4369).send(this); }
+void HSocketProxy::sendBuyJingLi() {
+    Action("sendBuyJingLi", 4369).send(this);
+}
 
-void HSocketProxy::sendGetGift(const std::string& code) { Action("sendGetGift", 4377).text(code, 50).send(this); }
+void HSocketProxy::sendGetGift(const std::string& code) {
+    Action("sendGetGift", 4377).text(code, 50).send(this);
+}
 
-void HSocketProxy::sendRoomStart(int value) { Action("sendRoomStart", 4380).byte(value).send(this); }
+void HSocketProxy::sendRoomStart(int value) {
+    Action("sendRoomStart", 4380).byte(value).send(this);
+}
 
-void HSocketProxy::getTowerInfo() { Action("getTowerInfo", 4385).send(this); }
+void HSocketProxy::getTowerInfo() {
+    Action("getTowerInfo", 4385).send(this);
+}
 
-void HSocketProxy::refreshTowerInfo() { Action("refreshTowerInfo", 4386).send(this); }
+void HSocketProxy::refreshTowerInfo() {
+    Action("refreshTowerInfo", 4386).send(this);
+}
 
-void HSocketProxy::enterTower(int value) { Action("enterTower", 4387).byte(value).send(this); }
+void HSocketProxy::enterTower(int value) {
+    Action("enterTower", 4387).byte(value).send(this);
+}
 
-void HSocketProxy::sendRequestLastWeekChampion() { Action("sendRequestLastWeekChampion", 4389).send(this); }
+void HSocketProxy::sendRequestLastWeekChampion() {
+    Action("sendRequestLastWeekChampion", 4389).send(this);
+}
 
-void HSocketProxy::sendRequestActorActive() { Action("sendRequestActorActive", 4393).byte(1).send(this); }
+void HSocketProxy::sendRequestActorActive() {
+    Action("sendRequestActorActive", 4393).byte(1).send(this);
+}
 
 void HSocketProxy::sendRequestActorActiveTodayPrize(int index) {
     Action("sendRequestActorActiveTodayPrize", 4393).byte(2).byte(index).send(this);
@@ -221,25 +250,37 @@ void HSocketProxy::sendEquipXuFei(unsigned int goodsUid, int option) {
     Action("sendEquipXuFei", 4396).u32(goodsUid).byte(option).send(this);
 }
 
-void HSocketProxy::sendTakeCardAward(int awardId) { Action("sendTakeCardAward", 4399).i32(awardId).send(this); }
+void HSocketProxy::sendTakeCardAward(int awardId) {
+    Action("sendTakeCardAward", 4399).i32(awardId).send(this);
+}
 
-void HSocketProxy::resetTowerInfo() { Action("resetTowerInfo", 4403).send(this); }
+void HSocketProxy::resetTowerInfo() {
+    Action("resetTowerInfo", 4403).send(this);
+}
 
-void HSocketProxy::SendGoldFinshTask(int taskId) { Action("SendGoldFinshTask", 4408).u16(taskId).send(this); }
+void HSocketProxy::SendGoldFinshTask(int taskId) {
+    Action("SendGoldFinshTask", 4408).u16(taskId).send(this);
+}
 
 void HSocketProxy::sendRequestSeasonActivityPrize(int prizeId) {
     Action("sendRequestSeasonActivityPrize", 4437).u16(prizeId).send(this);
 }
 
-void HSocketProxy::requestMadeFuWen(int runeId) { Action("requestMadeFuWen", 4497).i32(runeId).send(this); }
+void HSocketProxy::requestMadeFuWen(int runeId) {
+    Action("requestMadeFuWen", 4497).i32(runeId).send(this);
+}
 
-void HSocketProxy::requestServerTimes() { Action("requestServerTimes", 4500).send(this); }
+void HSocketProxy::requestServerTimes() {
+    Action("requestServerTimes", 4500).send(this);
+}
 
 void HSocketProxy::ChangeFubenTime(int first, int second, int third) {
     Action("ChangeFubenTime", 4520).i32(first).byte(second).byte(third).send(this);
 }
 
-void HSocketProxy::sendDownloadResourceFinish() { Action("sendDownloadResourceFinish", 5096).send(this); }
+void HSocketProxy::sendDownloadResourceFinish() {
+    Action("sendDownloadResourceFinish", 5096).send(this);
+}
 
 // ---- Trade (5, 6) -----------------------------------------------------------
 
@@ -258,7 +299,8 @@ void HSocketProxy::SendTradeBuyMsgWithID(int sellId, int count) {
 
 // ---- Containers (5, 7) ------------------------------------------------------
 
-void HSocketProxy::AddGoods(unsigned int targetContainerId, IContainerGoods* goods, int targetLocation, int count) {
+void HSocketProxy::AddGoods(unsigned int targetContainerId, IContainerGoods* goods, int targetLocation,
+                            int count) {
     IContainer* source = goods ? goods->GetContainer() : nullptr;
     if (count <= 0 || !source) return;
     if (source->GetID() == targetContainerId && goods->GetLocation() == targetLocation) return;
@@ -276,7 +318,12 @@ void HSocketProxy::AddGoods(unsigned int targetContainerId, IContainerGoods* goo
 void HSocketProxy::DestroyGoods(IContainerGoods* goods) {
     IContainer* container = goods ? goods->GetContainer() : nullptr;
     if (!container) return;
-    Request("DestroyGoods", 5, 7).u16(2).u32(goods->GetUID()).u32(container->GetID()).i32(goods->GetLocation()).send(this);
+    Request("DestroyGoods", 5, 7)
+        .u16(2)
+        .u32(goods->GetUID())
+        .u32(container->GetID())
+        .i32(goods->GetLocation())
+        .send(this);
 }
 
 void HSocketProxy::OpenContainer(unsigned int containerId) {
@@ -307,9 +354,13 @@ void HSocketProxy::UseGoods(int first, int second) {
     Request("UseGoods", 5, 7).u16(7).i32(first).i32(second).send(this);
 }
 
-void HSocketProxy::PackUp(unsigned int containerId) { Request("PackUp", 5, 7).u16(8).u32(containerId).send(this); }
+void HSocketProxy::PackUp(unsigned int containerId) {
+    Request("PackUp", 5, 7).u16(8).u32(containerId).send(this);
+}
 
-void HSocketProxy::SendunLockPackageSize() { Request("SendunLockPackageSize", 5, 7).u16(9).send(this); }
+void HSocketProxy::SendunLockPackageSize() {
+    Request("SendunLockPackageSize", 5, 7).u16(9).send(this);
+}
 
 void HSocketProxy::SendContainerMsg(int operation, const ByteArray* block) {
     Request("SendContainerMsg", 5, 7).u16(operation).bytes(block).send(this);
@@ -317,7 +368,9 @@ void HSocketProxy::SendContainerMsg(int operation, const ByteArray* block) {
 
 // ---- Mail (5, 13) -----------------------------------------------------------
 
-void HSocketProxy::sendRequestMailPage(int page) { Request("sendRequestMailPage", 5, 13).i32(0).i32(page).send(this); }
+void HSocketProxy::sendRequestMailPage(int page) {
+    Request("sendRequestMailPage", 5, 13).i32(0).i32(page).send(this);
+}
 
 void HSocketProxy::sendRequestDeletMail(int mailId) {
     Request("sendRequestDeletMail", 5, 13).i32(1).i32(mailId).send(this);
@@ -343,14 +396,18 @@ void HSocketProxy::sendRequestSendMail(const std::string& recipient, const std::
 
 // ---- Castle (5, 15) ---------------------------------------------------------
 
-void HSocketProxy::sendOpenCastle() { Request("sendOpenCastle", 5, 15).i32(0).send(this); }
+void HSocketProxy::sendOpenCastle() {
+    Request("sendOpenCastle", 5, 15).i32(0).send(this);
+}
 
 void HSocketProxy::sendUpgradeOfType(int type) {
     eng::log("HSocketProxy::sendUpgradeOfType  type: %d", type);
     Request("sendUpgradeOfType", 5, 15).i32(1).i32(type).send(this);
 }
 
-void HSocketProxy::sendImposeTax(bool flag) { Request("sendImposeTax", 5, 15).i32(flag ? 3 : 2).send(this); }
+void HSocketProxy::sendImposeTax(bool flag) {
+    Request("sendImposeTax", 5, 15).i32(flag ? 3 : 2).send(this);
+}
 
 // ---- Guild (5, 18) ----------------------------------------------------------
 
@@ -359,8 +416,8 @@ void HSocketProxy::sendCreateGuild(const std::string& name, const std::string& d
     Request("sendCreateGuild", 5, 18, 1024).byte(0).padded(name, 32).padded(declaration, 256).send(this);
 }
 
-void HSocketProxy::sendGuildInvitedTo(const std::string& invitee, const std::string& inviterName, int inviterId,
-                                      const std::string& guildName) {
+void HSocketProxy::sendGuildInvitedTo(const std::string& invitee, const std::string& inviterName,
+                                      int inviterId, const std::string& guildName) {
     Request("sendGuildInvitedTo", 5, 18)
         .byte(1)
         .padded(inviterName, 32)
@@ -382,7 +439,9 @@ void HSocketProxy::sendJoinGuildRequest(const std::string& guildName, const std:
         .send(this);
 }
 
-void HSocketProxy::sendGuildLevelRequest() { Request("sendGuildLevelRequest", 5, 18).byte(3).send(this); }
+void HSocketProxy::sendGuildLevelRequest() {
+    Request("sendGuildLevelRequest", 5, 18).byte(3).send(this);
+}
 
 void HSocketProxy::sendkickPlayerRequest(const std::string& memberName) {
     Request("sendkickPlayerRequest", 5, 18).byte(5).text(memberName, 32).send(this);
@@ -400,13 +459,16 @@ void HSocketProxy::sendUpgradeGuildScienceSkillReq(int skillId) {
     Request("sendUpgradeGuildScienceSkillReq", 5, 18).byte(8).i32(skillId).send(this);
 }
 
-void HSocketProxy::sendGuildUpgrade() { Request("sendGuildUpgrade", 5, 18).byte(9).send(this); }
+void HSocketProxy::sendGuildUpgrade() {
+    Request("sendGuildUpgrade", 5, 18).byte(9).send(this);
+}
 
 void HSocketProxy::sendModifyGuildAnnounce(const std::string& announcement) {
     Request("sendModifyGuildAnnounce", 5, 18, 1024).byte(10).padded(announcement, 256).send(this);
 }
 
-void HSocketProxy::sendSearchGuildRequest(int page, const std::string& guildName, const std::string& chairmanName) {
+void HSocketProxy::sendSearchGuildRequest(int page, const std::string& guildName,
+                                          const std::string& chairmanName) {
     Request("sendSearchGuildRequest", 5, 18)
         .byte(11)
         .i32(page)
@@ -436,8 +498,8 @@ void HSocketProxy::sendInviteClanAck(int guildId, const std::string& guildName, 
     Request("sendInviteClanAck", 5, 18).byte(100).i32(guildId).padded(guildName, 32).i32(accept).send(this);
 }
 
-void HSocketProxy::sendHandleGuildApplyForJoined(const std::string& applicantName, const std::string& guildName,
-                                                 int accept) {
+void HSocketProxy::sendHandleGuildApplyForJoined(const std::string& applicantName,
+                                                 const std::string& guildName, int accept) {
     Request("sendHandleGuildApplyForJoined", 5, 18)
         .byte(101)
         .padded(guildName, 32)
@@ -450,7 +512,12 @@ void HSocketProxy::sendHandleGuildApplyForJoined(const std::string& applicantNam
 // ---- Timed activities, lucky draw, purchases ---------------------------------
 
 void HSocketProxy::sendTimedActivityMSG(int templetId, int activityId, int command, const ByteArray* block) {
-    Request("sendTimedActivityMSG", 5, 19).u16(templetId).i32(activityId).byte(command).bytes(block).send(this);
+    Request("sendTimedActivityMSG", 5, 19)
+        .u16(templetId)
+        .i32(activityId)
+        .byte(command)
+        .bytes(block)
+        .send(this);
 }
 
 void HSocketProxy::sendLuckyDrawRequest(int command, int value) {
@@ -470,7 +537,12 @@ void HSocketProxy::sendRequestToken(int offer, int channel, const std::string& c
 }
 
 void HSocketProxy::sendRequestVerify(int channel, const std::string& data, const std::string& signature) {
-    Request("sendRequestVerify", 5, 21, 4096).i32(channel).i32(2).text(data, 64).text(signature, 3600).send(this);
+    Request("sendRequestVerify", 5, 21, 4096)
+        .i32(channel)
+        .i32(2)
+        .text(data, 64)
+        .text(signature, 3600)
+        .send(this);
 }
 
 // ---- Friends, zones and rooms, scenes, battle --------------------------------
@@ -483,9 +555,13 @@ void HSocketProxy::sendSelectAssit(int first, int second) {
     Request("sendSelectAssit", 8, 49).u16(0).i32(0).i32(first).i32(second).send(this);
 }
 
-void HSocketProxy::sendEnterZone(int zoneId) { Request("sendEnterZone", 14, 1).u16(zoneId).send(this); }
+void HSocketProxy::sendEnterZone(int zoneId) {
+    Request("sendEnterZone", 14, 1).u16(zoneId).send(this);
+}
 
-void HSocketProxy::sendLeaveZone() { Request("sendLeaveZone", 14, 2).send(this); }
+void HSocketProxy::sendLeaveZone() {
+    Request("sendLeaveZone", 14, 2).send(this);
+}
 
 void HSocketProxy::sendCreatePVPRoom(const std::string& name, const std::string& password, int capacityFlag,
                                      int type, int extraType) {
@@ -510,7 +586,8 @@ void HSocketProxy::sendCreatePVERoom(const std::string& name, const std::string&
         .send(this);
 }
 
-void HSocketProxy::sendCreateWorldBossRoom(const std::string& name, const std::string& password, int capacityFlag) {
+void HSocketProxy::sendCreateWorldBossRoom(const std::string& name, const std::string& password,
+                                           int capacityFlag) {
     Request("sendCreateWorldBossRoom", 14, 3).text(name, 32).text(password, 32).byte(capacityFlag).send(this);
 }
 
@@ -518,17 +595,25 @@ void HSocketProxy::sendJoinRoom(int roomId, const std::string& password) {
     Request("sendJoinRoom", 14, 4).u16(roomId).text(password, 32).send(this);
 }
 
-void HSocketProxy::sendLeaveRoom() { Request("sendLeaveRoom", 14, 5).send(this); }
+void HSocketProxy::sendLeaveRoom() {
+    Request("sendLeaveRoom", 14, 5).send(this);
+}
 
-void HSocketProxy::sendrefeushWorldBoss() { Request("sendrefeushWorldBoss", 14, 12).u16(14).byte(0).send(this); }
+void HSocketProxy::sendrefeushWorldBoss() {
+    Request("sendrefeushWorldBoss", 14, 12).u16(14).byte(0).send(this);
+}
 
 void HSocketProxy::SendcreatEmploy(int index) {
     Request("SendcreatEmploy", 14, 12).u16(14).byte(1).byte(index).send(this);
 }
 
-void HSocketProxy::sendReqRoomList() { Request("sendReqRoomList", 14, 17).send(this); }
+void HSocketProxy::sendReqRoomList() {
+    Request("sendReqRoomList", 14, 17).send(this);
+}
 
-void HSocketProxy::sendReqActorList() { Request("sendReqActorList", 14, 18).send(this); }
+void HSocketProxy::sendReqActorList() {
+    Request("sendReqActorList", 14, 18).send(this);
+}
 
 void HSocketProxy::RequestWorldBoss(int operation, int first, int second) {
     Request request("RequestWorldBoss", 14, 19);
@@ -537,34 +622,62 @@ void HSocketProxy::RequestWorldBoss(int operation, int first, int second) {
     request.send(this);
 }
 
-void HSocketProxy::SendOpenScene(int sceneId) { Request("SendOpenScene", 15, 1).i32(sceneId).send(this); }
+void HSocketProxy::SendOpenScene(int sceneId) {
+    Request("SendOpenScene", 15, 1).i32(sceneId).send(this);
+}
 
-void HSocketProxy::sendLeaveScene() { Request("sendLeaveScene", 15, 2).send(this); }
+void HSocketProxy::sendLeaveScene() {
+    Request("sendLeaveScene", 15, 2).send(this);
+}
 
-void HSocketProxy::SendTriggerClick(int triggerId) { Request("SendTriggerClick", 15, 3).i32(triggerId).send(this); }
+void HSocketProxy::SendTriggerClick(int triggerId) {
+    Request("SendTriggerClick", 15, 3).i32(triggerId).send(this);
+}
 
 void HSocketProxy::sendGoldFinishTrigger(int first, int second) {
     Request("sendGoldFinishTrigger", 15, 10).i32(first).i32(second).send(this);
 }
 
-void HSocketProxy::SendTurnEnd() { Request("SendTurnEnd", 16, 5).send(this); }
+void HSocketProxy::SendTurnEnd() {
+    Request("SendTurnEnd", 16, 5).send(this);
+}
 
-void HSocketProxy::sendBattleIndexEnd(int index) { Request("sendBattleIndexEnd", 16, 13).i32(index).send(this); }
+void HSocketProxy::sendBattleIndexEnd(int index) {
+    Request("sendBattleIndexEnd", 16, 13).i32(index).send(this);
+}
 
-void HSocketProxy::SendCapitulate() { Request("SendCapitulate", 16, 19).send(this); }
+void HSocketProxy::SendCapitulate() {
+    Request("SendCapitulate", 16, 19).send(this);
+}
 
-void HSocketProxy::SendClearMonsterX(int x, int y) { Request("SendClearMonsterX", 16, 20).u16(x).u16(y).send(this); }
+void HSocketProxy::SendClearMonsterX(int x, int y) {
+    Request("SendClearMonsterX", 16, 20).u16(x).u16(y).send(this);
+}
 
-void HSocketProxy::SendTiaoGuo() { Request("SendTiaoGuo", 16, 21).send(this); }
+void HSocketProxy::SendTiaoGuo() {
+    Request("SendTiaoGuo", 16, 21).send(this);
+}
 
-void HSocketProxy::sendOpenBattlePrizeBox(int box) { Request("sendOpenBattlePrizeBox", 16, 22).i32(box).send(this); }
+void HSocketProxy::sendOpenBattlePrizeBox(int box) {
+    Request("sendOpenBattlePrizeBox", 16, 22).i32(box).send(this);
+}
 
-void HSocketProxy::sendShuffle(int flag) { Request("sendShuffle", 16, 26).byte(flag).send(this); }
+void HSocketProxy::sendShuffle(int flag) {
+    Request("sendShuffle", 16, 26).byte(flag).send(this);
+}
 
-void HSocketProxy::sendBattleResouceLoaded() { Request("sendBattleResouceLoaded", 16, 32).send(this); }
+void HSocketProxy::sendBattleResouceLoaded() {
+    Request("sendBattleResouceLoaded", 16, 32).send(this);
+}
 
-void HSocketProxy::SendExitPrizeLayer() { Request("SendExitPrizeLayer", 16, 33).send(this); }
+void HSocketProxy::SendExitPrizeLayer() {
+    Request("SendExitPrizeLayer", 16, 33).send(this);
+}
 
-void HSocketProxy::sendTeachSubstepFlag(int substep) { (void)substep; }
+void HSocketProxy::sendTeachSubstepFlag(int substep) {
+    (void)substep;
+}
 
-void HSocketProxy::SendPushDataToken(const std::string& token) { (void)token; }
+void HSocketProxy::SendPushDataToken(const std::string& token) {
+    (void)token;
+}

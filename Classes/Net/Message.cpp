@@ -6,4 +6,6 @@ Message* Message::create(int rootId, ByteArray* message) {
     return eng::autoreleased(new Message(rootId, message));
 }
 
-Message::~Message() { delete message_; }
+Message::~Message() {
+    delete message_;
+}

@@ -20,18 +20,26 @@ bool endsAfterGroup(int cardId) {
 
 }  // namespace
 
-unsigned MessageGroup::uidOf(Creature* creature) { return creature ? creature->getUID() : kNoUID; }
+unsigned MessageGroup::uidOf(Creature* creature) {
+    return creature ? creature->getUID() : kNoUID;
+}
 
-MessageGroup* MessageGroup::create() { return eng::initAndAutorelease(new MessageGroup(), &MessageGroup::init); }
+MessageGroup* MessageGroup::create() {
+    return eng::initAndAutorelease(new MessageGroup(), &MessageGroup::init);
+}
 
 bool MessageGroup::init() {
     setMessageList(eng::Array::create());
     return messages_ != nullptr;
 }
 
-MessageGroup::~MessageGroup() { eng::safeRelease(messages_); }
+MessageGroup::~MessageGroup() {
+    eng::safeRelease(messages_);
+}
 
-void MessageGroup::setMessageList(eng::Array* messages) { eng::safeAssign(messages_, messages); }
+void MessageGroup::setMessageList(eng::Array* messages) {
+    eng::safeAssign(messages_, messages);
+}
 
 bool MessageGroup::isWaiting() const {
     return creatureWait_ || flyCardWait_ || moveWait_ || skillHitWait_ || battleSkillWait_;
@@ -77,11 +85,17 @@ void MessageGroup::resume() {
     if (queue_) queue_->nextMsg(this);
 }
 
-void MessageGroup::onWaitMoveEnd(Creature* creature) { onWaitMoveEnd(uidOf(creature)); }
+void MessageGroup::onWaitMoveEnd(Creature* creature) {
+    onWaitMoveEnd(uidOf(creature));
+}
 
-void MessageGroup::onSkillHitEnd(Creature* creature) { onSkillHitEnd(uidOf(creature)); }
+void MessageGroup::onSkillHitEnd(Creature* creature) {
+    onSkillHitEnd(uidOf(creature));
+}
 
-void MessageGroup::onCreatureCreate(Creature* creature) { onCreatureCreate(uidOf(creature)); }
+void MessageGroup::onCreatureCreate(Creature* creature) {
+    onCreatureCreate(uidOf(creature));
+}
 
 void MessageGroup::endWait(bool& waiting, bool matches) {
     if (!waiting || !matches) return;
@@ -89,13 +103,21 @@ void MessageGroup::endWait(bool& waiting, bool matches) {
     resume();
 }
 
-void MessageGroup::onWaitMoveEnd(unsigned uid) { endWait(moveWait_, uid == moveUID_); }
+void MessageGroup::onWaitMoveEnd(unsigned uid) {
+    endWait(moveWait_, uid == moveUID_);
+}
 
-void MessageGroup::onSkillHitEnd(unsigned uid) { endWait(skillHitWait_, uid == skillHitUID_); }
+void MessageGroup::onSkillHitEnd(unsigned uid) {
+    endWait(skillHitWait_, uid == skillHitUID_);
+}
 
-void MessageGroup::onCreatureCreate(unsigned uid) { endWait(creatureWait_, uid == creatureUID_); }
+void MessageGroup::onCreatureCreate(unsigned uid) {
+    endWait(creatureWait_, uid == creatureUID_);
+}
 
-void MessageGroup::onBattleSkillHitEnd(int id) { endWait(battleSkillWait_, id == battleSkillID_); }
+void MessageGroup::onBattleSkillHitEnd(int id) {
+    endWait(battleSkillWait_, id == battleSkillID_);
+}
 
 void MessageGroup::onFlyEnd(int cardId) {
     if (!flyCardWait_ || cardId != flyCardID_) return;
@@ -113,10 +135,10 @@ void MessageGroup::onFlyEnd(int cardId) {
 }
 
 const char* MessageGroup::giveUpWaiting() {
-    const char* what = creatureWait_     ? "a creature to appear"
-                       : flyCardWait_    ? "a card flight"
-                       : moveWait_       ? "a move"
-                       : skillHitWait_   ? "a skill hit"
+    const char* what = creatureWait_      ? "a creature to appear"
+                       : flyCardWait_     ? "a card flight"
+                       : moveWait_        ? "a move"
+                       : skillHitWait_    ? "a skill hit"
                        : battleSkillWait_ ? "a battle skill hit"
                                           : "nothing";
     if (creatureWait_) {

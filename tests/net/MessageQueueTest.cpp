@@ -17,15 +17,15 @@
 #include "engine/base/Log.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
-#include "net/ConnectedProxy.h"
 #include "game/config/DataCentreFixture.h"
+#include "net/ConnectedProxy.h"
 #include "support/FrameStepper.h"
 #include "support/MessageBuilder.h"
 
 namespace {
 
-using testsupport::MessageBuilder;
 using testsupport::hex;
+using testsupport::MessageBuilder;
 using Lines = std::vector<std::string>;
 
 // Records what the queue's playback sends: dispatched battle and thing
@@ -35,14 +35,15 @@ class Recorder : public mvc::Mediator {
 public:
     Recorder() : mvc::Mediator("QueueRecorder") {}
     std::vector<std::string> listNotificationInterests() override {
-        return {"REV_CMD_ROOT_BATTLEMGR", "REV_CMD_ROOT_THING_MAIN_ACTION", "REV_CONTAINER", "BATTLE_FLY_CARD",
-                "BATTLE_FLY_CARDEND"};
+        return {"REV_CMD_ROOT_BATTLEMGR", "REV_CMD_ROOT_THING_MAIN_ACTION", "REV_CONTAINER",
+                "BATTLE_FLY_CARD", "BATTLE_FLY_CARDEND"};
     }
     void handleNotification(mvc::Notification* note) override {
         std::string line = note->getName();
         if (line == "BATTLE_FLY_CARD") {
             auto* body = static_cast<ArrayVO*>(note->getBody());
-            for (int i = 0; i < body->count(); ++i) line += " " + std::to_string(body->getInt(i));
+            for (int i = 0; i < body->count(); ++i)
+                line += " " + std::to_string(body->getInt(i));
         } else if (note->getBody()) {
             auto* buffer = static_cast<ByteArray*>(note->getBody());
             line += " " + hex(std::string(buffer->getBuffer() + buffer->getPosition(),
@@ -70,7 +71,9 @@ std::string attack(uint32_t uid, int32_t checkId) {
     // skill, target, x, y, one ignored value, then the check id
     return thingAction(uid, 4110, MessageBuilder().u16(1).u32(2).i16(3).i16(4).u32(0).i32(checkId).bytes());
 }
-std::string ack(int32_t index) { return MessageBuilder::message(16, 13).i32(index).bytes(); }
+std::string ack(int32_t index) {
+    return MessageBuilder::message(16, 13).i32(index).bytes();
+}
 
 class NetMessageQueue : public testsupport::ConnectedProxyFixture {
 protected:
@@ -97,7 +100,8 @@ protected:
     }
     void group(int index, const std::vector<std::pair<int, std::string>>& messages) {
         queue_->messageBegin(index);
-        for (const auto& m : messages) EXPECT_TRUE(push(m.first, m.second)) << hex(m.second);
+        for (const auto& m : messages)
+            EXPECT_TRUE(push(m.first, m.second)) << hex(m.second);
     }
     Lines take() {
         Lines lines = recorder_->lines;
@@ -116,7 +120,9 @@ protected:
         ThingTable::getInstance()->addThing(thing);
         return thing;
     }
-    static std::string line(const std::string& name, const std::string& atSub) { return name + " " + hex(atSub); }
+    static std::string line(const std::string& name, const std::string& atSub) {
+        return name + " " + hex(atSub);
+    }
 
     HMessageQueueProxy* queue_ = nullptr;
     Recorder* recorder_ = nullptr;
@@ -130,15 +136,22 @@ TEST_F(NetMessageQueue, WhatTheQueueHoldsWhileAGroupIsOpen) {
         bool held;
     };
     const Case cases[] = {
-        {16, battle(3), true},           {16, battle(12, "\x01\x00\x00\x00"), false},
-        {16, battle(13), false},         {5, thingAction(1, 4099), true},
-        {5, battle(1, "ctx"), true},     {5, battle(2, "ctx"), true},
-        {5, battle(7, "\x01\x02"), false}, {5, battle(16), false},
-        {3, battle(1), false},           {16, std::string(), true},
+        {16, battle(3), true},
+        {16, battle(12, "\x01\x00\x00\x00"), false},
+        {16, battle(13), false},
+        {5, thingAction(1, 4099), true},
+        {5, battle(1, "ctx"), true},
+        {5, battle(2, "ctx"), true},
+        {5, battle(7, "\x01\x02"), false},
+        {5, battle(16), false},
+        {3, battle(1), false},
+        {16, std::string(), true},
     };
-    for (const Case& c : cases) EXPECT_FALSE(push(c.mainId, c.atSub)) << "no group open";
+    for (const Case& c : cases)
+        EXPECT_FALSE(push(c.mainId, c.atSub)) << "no group open";
     queue_->messageBegin(1);
-    for (const Case& c : cases) EXPECT_EQ(push(c.mainId, c.atSub), c.held) << c.mainId << " " << hex(c.atSub);
+    for (const Case& c : cases)
+        EXPECT_EQ(push(c.mainId, c.atSub), c.held) << c.mainId << " " << hex(c.atSub);
     EXPECT_TRUE(take().empty());
 }
 
@@ -172,7 +185,8 @@ TEST_F(NetMessageQueue, GroupsPlayOneAfterAnotherInTheirOrder) {
 TEST_F(NetMessageQueue, ACardFlightHoldsTheGroupUntilItLands) {
     group(3, {{16, playCard(5, 300, 2, 1)}, {16, battle(3, "x")}});
     queue_->messageEnd();
-    EXPECT_EQ(take(), (Lines{"BATTLE_FLY_CARD 5 2 1", line("REV_CMD_ROOT_BATTLEMGR", playCard(5, 300, 2, 1))}));
+    EXPECT_EQ(take(),
+              (Lines{"BATTLE_FLY_CARD 5 2 1", line("REV_CMD_ROOT_BATTLEMGR", playCard(5, 300, 2, 1))}));
     queue_->onFlyEnd(301);
     EXPECT_TRUE(take().empty());
     queue_->onFlyEnd(300);
@@ -194,7 +208,9 @@ TEST_F(NetMessageQueue, EachAnimationEndReleasesOnlyItsOwnWait) {
         std::function<void(HMessageQueueProxy*)> otherEnd;  // must not release
         std::function<void(HMessageQueueProxy*)> end;       // releases
     };
-    auto creature = [](unsigned uid) { return static_cast<Creature*>(ThingTable::getInstance()->getThing(uid)); };
+    auto creature = [](unsigned uid) {
+        return static_cast<Creature*>(ThingTable::getInstance()->getThing(uid));
+    };
     const Case cases[] = {
         {"move", thingAction(10, 4099, MessageBuilder().i32(1).i32(2).bytes()),
          [&](HMessageQueueProxy* q) { q->onMoveEnd(creature(11)); },
@@ -210,7 +226,8 @@ TEST_F(NetMessageQueue, EachAnimationEndReleasesOnlyItsOwnWait) {
     for (const Case& c : cases) {
         group(index, {{5, c.waitingMessage}, {16, battle(3, "after")}});
         queue_->messageEnd();
-        EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_THING_MAIN_ACTION", c.waitingMessage.substr(2))}) << c.name;
+        EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_THING_MAIN_ACTION", c.waitingMessage.substr(2))})
+            << c.name;
         c.otherEnd(queue_);
         EXPECT_TRUE(take().empty()) << c.name;
         c.end(queue_);
@@ -223,10 +240,10 @@ TEST_F(NetMessageQueue, EachAnimationEndReleasesOnlyItsOwnWait) {
 TEST_F(NetMessageQueue, ActionsWithNothingToWaitForDoNotHoldTheGroup) {
     monster(12, false);  // known but off the board
     const std::string actions[] = {
-        attack(12, 1),                         // attacker not on the board
-        attack(99, 1),                         // attacker unknown
+        attack(12, 1),                                // attacker not on the board
+        attack(99, 1),                                // attacker unknown
         thingAction(12, 4099, std::string(8, '\0')),  // mover off the board
-        thingAction(10, 4114),                 // damage never waits
+        thingAction(10, 4114),                        // damage never waits
     };
     std::vector<std::pair<int, std::string>> messages;
     Lines expected;
@@ -262,8 +279,9 @@ TEST_F(NetMessageQueue, AMoveOfACreatureNotYetThereWaitsForItsCreation) {
 }
 
 TEST_F(NetMessageQueue, ASpellCardsFlightEndFollowsTheRestOfItsOwnGroup) {
-    gameconfig::DataCentre centre("INSERT INTO Card (card_ID, card_skillID) VALUES ('300', '44057');"
-                                  "INSERT INTO Card (card_ID, card_skillID) VALUES ('301', '7');");
+    gameconfig::DataCentre centre(
+        "INSERT INTO Card (card_ID, card_skillID) VALUES ('300', '44057');"
+        "INSERT INTO Card (card_ID, card_skillID) VALUES ('301', '7');");
     monster(10);
     const std::string hit = attack(10, 1);
     group(1, {{16, playCard(1, 300, 0, 0)}, {16, battle(3, "a")}, {5, hit}, {16, battle(3, "c")}});
@@ -330,7 +348,8 @@ TEST_F(NetMessageQueue, AWaitThatNeverEndsIsGivenUp) {
 TEST_F(NetMessageQueue, HeldMessagesAndQueuedGroupsAreCapped) {
     eng::LogCapture log;
     queue_->messageBegin(1);
-    for (std::size_t i = 0; i < HMessageQueueProxy::kMaxHeldMessages; ++i) ASSERT_TRUE(push(16, battle(3)));
+    for (std::size_t i = 0; i < HMessageQueueProxy::kMaxHeldMessages; ++i)
+        ASSERT_TRUE(push(16, battle(3)));
     EXPECT_FALSE(push(16, battle(3)));
     EXPECT_FALSE(push(5, thingAction(1, 4099)));
     EXPECT_EQ(log.count(), 1u);
@@ -416,7 +435,8 @@ TEST_F(NetMessageQueueThroughTheProxy, AGroupFromTheServerIsPlayedAndAcknowledge
     HBattleMgrCommand command;
     mvc::Facade::getInstance()->registerCommand("REV_CMD_ROOT_BATTLEMGR", &command);
     server_.resumeReading();
-    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return recorder_->lines.size() >= 5; }));
+    ASSERT_TRUE(
+        testsupport::pumpUntil([this] { app_->pump(); }, [this] { return recorder_->lines.size() >= 5; }));
     EXPECT_EQ(take(), (Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(12, MessageBuilder().i32(7).bytes())),
                              "REV_CONTAINER 63", line("REV_CMD_ROOT_BATTLEMGR", battle(13)),
                              line("REV_CMD_ROOT_BATTLEMGR", battle(3, "a")),

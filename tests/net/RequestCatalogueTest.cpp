@@ -12,13 +12,19 @@
 
 namespace {
 
-using testsupport::MessageBuilder;
 using testsupport::hex;
+using testsupport::MessageBuilder;
 
-MessageBuilder msg(uint16_t mainId, uint16_t subId) { return MessageBuilder::message(mainId, subId); }
+MessageBuilder msg(uint16_t mainId, uint16_t subId) {
+    return MessageBuilder::message(mainId, subId);
+}
 // A thing action (5, 5) with its code.
-MessageBuilder action(uint16_t code) { return msg(5, 5).u16(code); }
-std::string zeros(std::size_t n) { return std::string(n, '\0'); }
+MessageBuilder action(uint16_t code) {
+    return msg(5, 5).u16(code);
+}
+std::string zeros(std::size_t n) {
+    return std::string(n, '\0');
+}
 
 struct Case {
     const char* name;
@@ -29,7 +35,8 @@ struct Case {
 class NetRequestCatalogue : public testsupport::ConnectedProxyFixture {
 protected:
     void check(const std::vector<Case>& cases) {
-        for (const Case& c : cases) c.send(proxy_);
+        for (const Case& c : cases)
+            c.send(proxy_);
         std::vector<std::string> got = sent(cases.size());
         ASSERT_EQ(got.size(), cases.size());
         for (std::size_t i = 0; i < cases.size(); ++i)
@@ -44,7 +51,8 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
     block.writeByte(8);  // two bytes written, the third is not sent
 
     const std::vector<Case> cases = {
-        {"SendRequestRandomName", [](HSocketProxy* p) { p->SendRequestRandomName(1); }, msg(2, 10).u8(1).bytes()},
+        {"SendRequestRandomName", [](HSocketProxy* p) { p->SendRequestRandomName(1); },
+         msg(2, 10).u8(1).bytes()},
         {"SendCreateActorName", [](HSocketProxy* p) { p->SendCreateActorName("Kai", 2, 3); },
          msg(2, 3).text("Kai", 32).u8(2).i32(0).u8(3).bytes()},
         {"sendUserGoods", [](HSocketProxy* p) { p->sendUserGoods(0x01020304u, -5); },
@@ -61,19 +69,25 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
          action(4163).u16(3).u8(9).u8(8).bytes()},
         {"sendMixCard", [](HSocketProxy* p) { p->sendMixCard(300, 1, 2); },
          action(4163).u16(2).u16(300).u8(1).u8(2).bytes()},
-        {"sendBreakDown", [](HSocketProxy* p) { p->sendBreakDown(5, 6); }, action(4163).u16(4).u16(5).u16(6).bytes()},
+        {"sendBreakDown", [](HSocketProxy* p) { p->sendBreakDown(5, 6); },
+         action(4163).u16(4).u16(5).u16(6).bytes()},
         {"sendMeltingRequest", [&](HSocketProxy* p) { p->sendMeltingRequest(2, &block); },
          action(4163).u16(5).u8(2).u8(9).u8(8).bytes()},
         {"sendMeltingRequest without block", [](HSocketProxy* p) { p->sendMeltingRequest(1, nullptr); },
          action(4163).u16(5).u8(1).bytes()},
-        {"sendDianhuaCard", [](HSocketProxy* p) { p->sendDianhuaCard(40, {{1, 2}, {3, 4}}); },
+        {"sendDianhuaCard",
+         [](HSocketProxy* p) {
+             p->sendDianhuaCard(40, {{1, 2}, {3, 4}});
+         },
          action(4163).u16(6).u16(40).u16(2).u16(1).u16(2).u16(3).u16(4).bytes()},
         {"SendPlayCard", [](HSocketProxy* p) { p->SendPlayCard(7, 3, 4); },
          std::string("\x05\x00\x05\x00\xC8\x10\x07\x00\x03\x04", 10)},
         {"SendPrize", [](HSocketProxy* p) { p->SendPrize(12); }, action(4327).u16(12).bytes()},
-        {"sendKaibaoRequest", [](HSocketProxy* p) { p->sendKaibaoRequest(8, 1); }, action(4331).i32(8).u8(1).bytes()},
+        {"sendKaibaoRequest", [](HSocketProxy* p) { p->sendKaibaoRequest(8, 1); },
+         action(4331).i32(8).u8(1).bytes()},
         {"sendTeachFlag", [](HSocketProxy* p) { p->sendTeachFlag(5); }, action(4336).i32(5).bytes()},
-        {"SendChoiceOccupation(job)", [](HSocketProxy* p) { p->SendChoiceOccupation(3); }, action(4337).i32(3).bytes()},
+        {"SendChoiceOccupation(job)", [](HSocketProxy* p) { p->SendChoiceOccupation(3); },
+         action(4337).i32(3).bytes()},
         {"sendOpenFreeBox", [](HSocketProxy* p) { p->sendOpenFreeBox(2); }, action(4344).i32(2).bytes()},
         {"sendRequestRankingChart", [](HSocketProxy* p) { p->sendRequestRankingChart(1, 2, 3); },
          action(4347).i32(3).i32(1).i32(2).bytes()},
@@ -85,18 +99,21 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
          action(4365).u8(1).u8(2).bytes()},
         {"sendPrestigeShopBuyCard", [](HSocketProxy* p) { p->sendPrestigeShopBuyCard(500, 2, 3, 4); },
          action(4366).u8(3).u8(4).u16(500).u8(2).bytes()},
-        {"sendIvaFriendPVP", [](HSocketProxy* p) { p->sendIvaFriendPVP(99); }, action(4368).u8(1).i32(99).bytes()},
+        {"sendIvaFriendPVP", [](HSocketProxy* p) { p->sendIvaFriendPVP(99); },
+         action(4368).u8(1).i32(99).bytes()},
         {"sendAgreeInvitePVP", [](HSocketProxy* p) { p->sendAgreeInvitePVP(1, 2, "Bo"); },
          action(4368).u8(2).i32(1).i32(2).text("Bo", 32).bytes()},
         {"sendBuyJingLi", [](HSocketProxy* p) { p->sendBuyJingLi(); }, action(4369).bytes()},
-        {"sendGetGift", [](HSocketProxy* p) { p->sendGetGift("CODE"); }, action(4377).text("CODE", 50).bytes()},
+        {"sendGetGift", [](HSocketProxy* p) { p->sendGetGift("CODE"); },
+         action(4377).text("CODE", 50).bytes()},
         {"sendRoomStart", [](HSocketProxy* p) { p->sendRoomStart(1); }, action(4380).u8(1).bytes()},
         {"getTowerInfo", [](HSocketProxy* p) { p->getTowerInfo(); }, action(4385).bytes()},
         {"refreshTowerInfo", [](HSocketProxy* p) { p->refreshTowerInfo(); }, action(4386).bytes()},
         {"enterTower", [](HSocketProxy* p) { p->enterTower(2); }, action(4387).u8(2).bytes()},
         {"sendRequestLastWeekChampion", [](HSocketProxy* p) { p->sendRequestLastWeekChampion(); },
          action(4389).bytes()},
-        {"sendRequestActorActive", [](HSocketProxy* p) { p->sendRequestActorActive(); }, action(4393).u8(1).bytes()},
+        {"sendRequestActorActive", [](HSocketProxy* p) { p->sendRequestActorActive(); },
+         action(4393).u8(1).bytes()},
         {"sendRequestActorActiveTodayPrize", [](HSocketProxy* p) { p->sendRequestActorActiveTodayPrize(4); },
          action(4393).u8(2).u8(4).bytes()},
         {"sendRequestActorActiveWeekPrize", [](HSocketProxy* p) { p->sendRequestActorActiveWeekPrize(1, 2); },
@@ -105,7 +122,8 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
          action(4396).u32(0xFFFFFFFEu).u8(1).bytes()},
         {"sendTakeCardAward", [](HSocketProxy* p) { p->sendTakeCardAward(3); }, action(4399).i32(3).bytes()},
         {"resetTowerInfo", [](HSocketProxy* p) { p->resetTowerInfo(); }, action(4403).bytes()},
-        {"SendGoldFinshTask", [](HSocketProxy* p) { p->SendGoldFinshTask(70); }, action(4408).u16(70).bytes()},
+        {"SendGoldFinshTask", [](HSocketProxy* p) { p->SendGoldFinshTask(70); },
+         action(4408).u16(70).bytes()},
         {"sendRequestSeasonActivityPrize", [](HSocketProxy* p) { p->sendRequestSeasonActivityPrize(2); },
          action(4437).u16(2).bytes()},
         {"requestMadeFuWen", [](HSocketProxy* p) { p->requestMadeFuWen(11); }, action(4497).i32(11).bytes()},
@@ -120,11 +138,14 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
          msg(5, 6).u16(1).i32(1).i32(2).bytes()},
         {"SendTradeBuyMsgWithID", [](HSocketProxy* p) { p->SendTradeBuyMsgWithID(3, 4); },
          msg(5, 6).u16(1).i32(3).i32(4).bytes()},
-        {"sendOpenContainer", [](HSocketProxy* p) { p->sendOpenContainer(8); }, msg(5, 7).u16(5).u32(8).bytes()},
-        {"sendCloseContainer", [](HSocketProxy* p) { p->sendCloseContainer(8); }, msg(5, 7).u16(6).u32(8).bytes()},
+        {"sendOpenContainer", [](HSocketProxy* p) { p->sendOpenContainer(8); },
+         msg(5, 7).u16(5).u32(8).bytes()},
+        {"sendCloseContainer", [](HSocketProxy* p) { p->sendCloseContainer(8); },
+         msg(5, 7).u16(6).u32(8).bytes()},
         {"UseGoods", [](HSocketProxy* p) { p->UseGoods(1, 2); }, msg(5, 7).u16(7).i32(1).i32(2).bytes()},
         {"PackUp", [](HSocketProxy* p) { p->PackUp(3); }, msg(5, 7).u16(8).u32(3).bytes()},
-        {"SendunLockPackageSize", [](HSocketProxy* p) { p->SendunLockPackageSize(); }, msg(5, 7).u16(9).bytes()},
+        {"SendunLockPackageSize", [](HSocketProxy* p) { p->SendunLockPackageSize(); },
+         msg(5, 7).u16(9).bytes()},
         {"SendContainerMsg", [&](HSocketProxy* p) { p->SendContainerMsg(4, &block); },
          msg(5, 7).u16(4).u8(9).u8(8).bytes()},
         {"sendRequestMailPage", [](HSocketProxy* p) { p->sendRequestMailPage(2); },
@@ -133,11 +154,13 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
          msg(5, 13).i32(1).i32(3).bytes()},
         {"sendRequestGetMailGoods", [](HSocketProxy* p) { p->sendRequestGetMailGoods(3); },
          msg(5, 13).i32(2).i32(3).bytes()},
-        {"sendRequestReadMail", [](HSocketProxy* p) { p->sendRequestReadMail(3); }, msg(5, 13).i32(4).i32(3).bytes()},
+        {"sendRequestReadMail", [](HSocketProxy* p) { p->sendRequestReadMail(3); },
+         msg(5, 13).i32(4).i32(3).bytes()},
         {"sendRequestSendMail", [](HSocketProxy* p) { p->sendRequestSendMail("Bo", "Hi", "Text"); },
          msg(5, 13).i32(6).text("Bo", 32).text("Hi", 32).text("Text", 256).bytes()},
         {"sendOpenCastle", [](HSocketProxy* p) { p->sendOpenCastle(); }, msg(5, 15).i32(0).bytes()},
-        {"sendUpgradeOfType", [](HSocketProxy* p) { p->sendUpgradeOfType(4); }, msg(5, 15).i32(1).i32(4).bytes()},
+        {"sendUpgradeOfType", [](HSocketProxy* p) { p->sendUpgradeOfType(4); },
+         msg(5, 15).i32(1).i32(4).bytes()},
         {"sendImposeTax(true)", [](HSocketProxy* p) { p->sendImposeTax(true); }, msg(5, 15).i32(3).bytes()},
         {"sendImposeTax(false)", [](HSocketProxy* p) { p->sendImposeTax(false); }, msg(5, 15).i32(2).bytes()},
         {"sendCreateGuild", [](HSocketProxy* p) { p->sendCreateGuild("G", "We"); },
@@ -146,7 +169,8 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
          msg(5, 18).u8(1).text("Me", 32).i32(7).text("Inv", 32).text("G", 32).bytes()},
         {"sendJoinGuildRequest", [](HSocketProxy* p) { p->sendJoinGuildRequest("G", "Me", 7); },
          msg(5, 18).u8(2).text("G", 32).text("Me", 32).i32(7).u8(0).u8(0).bytes()},
-        {"sendGuildLevelRequest", [](HSocketProxy* p) { p->sendGuildLevelRequest(); }, msg(5, 18).u8(3).bytes()},
+        {"sendGuildLevelRequest", [](HSocketProxy* p) { p->sendGuildLevelRequest(); },
+         msg(5, 18).u8(3).bytes()},
         {"sendkickPlayerRequest", [](HSocketProxy* p) { p->sendkickPlayerRequest("Bo"); },
          msg(5, 18).u8(5).text("Bo", 32).bytes()},
         {"sendTransferPrisidentGuild", [](HSocketProxy* p) { p->sendTransferPrisidentGuild(5); },
@@ -170,13 +194,16 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
          msg(5, 18).u8(13).text("G", 32).text("Bo", 32).u8(2).i32(0).bytes()},
         {"sendInviteClanAck", [](HSocketProxy* p) { p->sendInviteClanAck(4, "G", 1); },
          msg(5, 18).u8(100).i32(4).text("G", 32).i32(1).bytes()},
-        {"sendHandleGuildApplyForJoined", [](HSocketProxy* p) { p->sendHandleGuildApplyForJoined("Bo", "G", 0); },
+        {"sendHandleGuildApplyForJoined",
+         [](HSocketProxy* p) { p->sendHandleGuildApplyForJoined("Bo", "G", 0); },
          msg(5, 18).u8(101).text("G", 32).text("Bo", 32).i32(0).i32(0).bytes()},
         {"sendTimedActivityMSG", [&](HSocketProxy* p) { p->sendTimedActivityMSG(3, 70, 7, &block); },
          msg(5, 19).u16(3).i32(70).u8(7).u8(9).u8(8).bytes()},
-        {"sendTimedActivityMSG without block", [](HSocketProxy* p) { p->sendTimedActivityMSG(3, 70, 7, nullptr); },
+        {"sendTimedActivityMSG without block",
+         [](HSocketProxy* p) { p->sendTimedActivityMSG(3, 70, 7, nullptr); },
          msg(5, 19).u16(3).i32(70).u8(7).bytes()},
-        {"sendLuckyDrawRequest(2)", [](HSocketProxy* p) { p->sendLuckyDrawRequest(2, 9); }, msg(5, 20).u8(2).bytes()},
+        {"sendLuckyDrawRequest(2)", [](HSocketProxy* p) { p->sendLuckyDrawRequest(2, 9); },
+         msg(5, 20).u8(2).bytes()},
         {"sendLuckyDrawRequest(4)", [](HSocketProxy* p) { p->sendLuckyDrawRequest(4, 9); },
          msg(5, 20).u8(4).u8(9).bytes()},
         {"sendLuckyDrawRequest(1)", [](HSocketProxy* p) { p->sendLuckyDrawRequest(1, 3); },
@@ -204,7 +231,8 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
         {"sendLeaveRoom", [](HSocketProxy* p) { p->sendLeaveRoom(); }, msg(14, 5).bytes()},
         {"sendrefeushWorldBoss", [](HSocketProxy* p) { p->sendrefeushWorldBoss(); },
          msg(14, 12).u16(14).u8(0).bytes()},
-        {"SendcreatEmploy", [](HSocketProxy* p) { p->SendcreatEmploy(2); }, msg(14, 12).u16(14).u8(1).u8(2).bytes()},
+        {"SendcreatEmploy", [](HSocketProxy* p) { p->SendcreatEmploy(2); },
+         msg(14, 12).u16(14).u8(1).u8(2).bytes()},
         {"sendReqRoomList", [](HSocketProxy* p) { p->sendReqRoomList(); }, msg(14, 17).bytes()},
         {"sendReqActorList", [](HSocketProxy* p) { p->sendReqActorList(); }, msg(14, 18).bytes()},
         {"RequestWorldBoss(2)", [](HSocketProxy* p) { p->RequestWorldBoss(2, 5, 6); },
@@ -219,12 +247,14 @@ TEST_F(NetRequestCatalogue, EveryFamilyWithItsExactBytes) {
         {"SendTurnEnd", [](HSocketProxy* p) { p->SendTurnEnd(); }, msg(16, 5).bytes()},
         {"sendBattleIndexEnd", [](HSocketProxy* p) { p->sendBattleIndexEnd(7); }, msg(16, 13).i32(7).bytes()},
         {"SendCapitulate", [](HSocketProxy* p) { p->SendCapitulate(); }, msg(16, 19).bytes()},
-        {"SendClearMonsterX", [](HSocketProxy* p) { p->SendClearMonsterX(3, 1); }, msg(16, 20).u16(3).u16(1).bytes()},
+        {"SendClearMonsterX", [](HSocketProxy* p) { p->SendClearMonsterX(3, 1); },
+         msg(16, 20).u16(3).u16(1).bytes()},
         {"SendTiaoGuo", [](HSocketProxy* p) { p->SendTiaoGuo(); }, msg(16, 21).bytes()},
         {"sendOpenBattlePrizeBox", [](HSocketProxy* p) { p->sendOpenBattlePrizeBox(2); },
          msg(16, 22).i32(2).bytes()},
         {"sendShuffle", [](HSocketProxy* p) { p->sendShuffle(1); }, msg(16, 26).u8(1).bytes()},
-        {"sendBattleResouceLoaded", [](HSocketProxy* p) { p->sendBattleResouceLoaded(); }, msg(16, 32).bytes()},
+        {"sendBattleResouceLoaded", [](HSocketProxy* p) { p->sendBattleResouceLoaded(); },
+         msg(16, 32).bytes()},
         {"SendExitPrizeLayer", [](HSocketProxy* p) { p->SendExitPrizeLayer(); }, msg(16, 33).bytes()},
     };
     check(cases);
@@ -240,20 +270,24 @@ TEST_F(NetRequestCatalogue, TextFieldsAreCutAtACharacterBoundary) {
     const std::string ascii40(40, 'a');
     // "日本" is 3 bytes per character: 11 of them make 33 bytes.
     std::string japanese;
-    for (int i = 0; i < 11; ++i) japanese += "\xE6\x97\xA5";
+    for (int i = 0; i < 11; ++i)
+        japanese += "\xE6\x97\xA5";
     const std::string emoji = std::string(30, 'b') + "\xF0\x9F\x98\x80";  // 34 bytes, the last character 4
 
     const std::vector<Case> cases = {
         // Padded 32: at most 31 bytes and a zero; the next field follows at its offset.
         {"padded, 40 ASCII bytes", [&](HSocketProxy* p) { p->sendRequestSendMail("Bo", ascii40, "c"); },
          msg(5, 13).i32(6).text("Bo", 32).text(std::string(31, 'a'), 32).text("c", 256).bytes()},
-        {"padded, exactly 31 bytes", [&](HSocketProxy* p) { p->sendRequestSendMail(std::string(31, 'x'), "", ""); },
+        {"padded, exactly 31 bytes",
+         [&](HSocketProxy* p) { p->sendRequestSendMail(std::string(31, 'x'), "", ""); },
          msg(5, 13).i32(6).text(std::string(31, 'x'), 32).raw(zeros(32)).raw(zeros(256)).bytes()},
-        {"padded, 32 bytes lose one", [&](HSocketProxy* p) { p->sendRequestSendMail(std::string(32, 'x'), "", ""); },
+        {"padded, 32 bytes lose one",
+         [&](HSocketProxy* p) { p->sendRequestSendMail(std::string(32, 'x'), "", ""); },
          msg(5, 13).i32(6).text(std::string(31, 'x'), 32).raw(zeros(32)).raw(zeros(256)).bytes()},
         {"padded, three-byte characters", [&](HSocketProxy* p) { p->sendCreateGuild(japanese, "d"); },
          msg(5, 18).u8(0).text(japanese.substr(0, 30), 32).text("d", 256).bytes()},
-        {"padded, a four-byte character across the end", [&](HSocketProxy* p) { p->sendSearchGuildRequest(1, emoji, "z"); },
+        {"padded, a four-byte character across the end",
+         [&](HSocketProxy* p) { p->sendSearchGuildRequest(1, emoji, "z"); },
          msg(5, 18).u8(11).i32(1).text(std::string(30, 'b'), 32).text("z", 32).bytes()},
         // Text 32: at most 32 bytes, no zero needed.
         {"text, 40 ASCII bytes", [&](HSocketProxy* p) { p->sendJoinGuildRequest(ascii40, "Me", 1); },
@@ -262,9 +296,11 @@ TEST_F(NetRequestCatalogue, TextFieldsAreCutAtACharacterBoundary) {
          msg(5, 18).u8(5).text(japanese.substr(0, 30), 32).bytes()},
         {"text 17", [&](HSocketProxy* p) { p->requestUseChangeName(1, "\xC3\xA9" + std::string(16, 'n')); },
          action(4162).u32(1).i32(17).text("\xC3\xA9" + std::string(15, 'n'), 17).bytes()},
-        {"text, stray bytes count one each", [&](HSocketProxy* p) { p->sendkickPlayerRequest(std::string(40, '\x80')); },
+        {"text, stray bytes count one each",
+         [&](HSocketProxy* p) { p->sendkickPlayerRequest(std::string(40, '\x80')); },
          msg(5, 18).u8(5).raw(std::string(32, '\x80')).bytes()},
-        {"text 8, cut inside a character", [&](HSocketProxy* p) { p->sendRequestToken(1, 2, "abcdefg\xC3\xA9"); },
+        {"text 8, cut inside a character",
+         [&](HSocketProxy* p) { p->sendRequestToken(1, 2, "abcdefg\xC3\xA9"); },
          msg(5, 21).i32(2).i32(0).i32(1).text("abcdefg", 8).bytes()},
     };
     check(cases);
@@ -342,7 +378,8 @@ TEST_F(NetRequestCatalogue, ContainerRequestsFollowTheContainers) {
     };
     const std::vector<std::string> got = sent(expected.size());
     ASSERT_EQ(got.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(hex(got[i]), hex(expected[i])) << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(hex(got[i]), hex(expected[i])) << i;
     manager->release();
 }
 

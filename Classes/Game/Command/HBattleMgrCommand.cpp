@@ -13,10 +13,13 @@
 namespace {
 
 HMessageQueueProxy* queue() {
-    return dynamic_cast<HMessageQueueProxy*>(mvc::Facade::getInstance()->retrieveProxy(HMessageQueueProxy::NAME));
+    return dynamic_cast<HMessageQueueProxy*>(
+        mvc::Facade::getInstance()->retrieveProxy(HMessageQueueProxy::NAME));
 }
 
-Creature* creatureOf(IMapItem* item) { return item ? dynamic_cast<Creature*>(item->getData()) : nullptr; }
+Creature* creatureOf(IMapItem* item) {
+    return item ? dynamic_cast<Creature*>(item->getData()) : nullptr;
+}
 
 int intBody(mvc::Notification* notification) {
     const int* value = static_cast<const int*>(notification->getBody());

@@ -9,9 +9,13 @@ const char* const HBattleProxy::NAME = "HBattleProxy";
 
 HBattleProxy::HBattleProxy() : mvc::Proxy(NAME) {}
 
-HBattleProxy::~HBattleProxy() { setBattle(nullptr); }
+HBattleProxy::~HBattleProxy() {
+    setBattle(nullptr);
+}
 
-Battle* HBattleProxy::getBattle() const { return static_cast<Battle*>(getData()); }
+Battle* HBattleProxy::getBattle() const {
+    return static_cast<Battle*>(getData());
+}
 
 void HBattleProxy::setBattle(Battle* battle) {
     Battle* old = getBattle();

@@ -14,4 +14,6 @@ HMapProxy::~HMapProxy() {
     if (Map* map = getMap()) map->release();
 }
 
-Map* HMapProxy::getMap() const { return static_cast<Map*>(getData()); }
+Map* HMapProxy::getMap() const {
+    return static_cast<Map*>(getData());
+}

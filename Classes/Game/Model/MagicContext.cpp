@@ -9,8 +9,14 @@ MagicContext::~MagicContext() {
     eng::safeRelease(info_);
 }
 
-void MagicContext::setMaster(IMapItem* master) { eng::safeAssign(master_, master); }
+void MagicContext::setMaster(IMapItem* master) {
+    eng::safeAssign(master_, master);
+}
 
-void MagicContext::setTarget(IMapItem* target) { eng::safeAssign(target_, target); }
+void MagicContext::setTarget(IMapItem* target) {
+    eng::safeAssign(target_, target);
+}
 
-void MagicContext::setMagicItemInfo(MagicItemInfo* info) { eng::safeAssign(info_, info); }
+void MagicContext::setMagicItemInfo(MagicItemInfo* info) {
+    eng::safeAssign(info_, info);
+}

@@ -8,6 +8,10 @@ SkillObject::~SkillObject() {
     eng::safeRelease(mapItem_);
 }
 
-void SkillObject::setstrName(eng::String* name) { eng::safeAssign(name_, name); }
+void SkillObject::setstrName(eng::String* name) {
+    eng::safeAssign(name_, name);
+}
 
-void SkillObject::setMapItem(IMapItem* item) { eng::safeAssign(mapItem_, item); }
+void SkillObject::setMapItem(IMapItem* item) {
+    eng::safeAssign(mapItem_, item);
+}

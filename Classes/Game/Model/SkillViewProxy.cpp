@@ -19,8 +19,14 @@ SkillViewProxy::~SkillViewProxy() {
     eng::safeRelease(latticePoints_);
 }
 
-Battle* SkillViewProxy::getBattle() const { return static_cast<Battle*>(getData()); }
+Battle* SkillViewProxy::getBattle() const {
+    return static_cast<Battle*>(getData());
+}
 
-void SkillViewProxy::setArrayPoints(eng::Array* points) { eng::safeAssign(arrayPoints_, points); }
+void SkillViewProxy::setArrayPoints(eng::Array* points) {
+    eng::safeAssign(arrayPoints_, points);
+}
 
-void SkillViewProxy::setLatticePoints(eng::Array* points) { eng::safeAssign(latticePoints_, points); }
+void SkillViewProxy::setLatticePoints(eng::Array* points) {
+    eng::safeAssign(latticePoints_, points);
+}

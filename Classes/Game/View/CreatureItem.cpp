@@ -8,22 +8,41 @@
 
 namespace {
 
-int intAt(void* data) { return data ? *static_cast<const int*>(data) : 0; }
+int intAt(void* data) {
+    return data ? *static_cast<const int*>(data) : 0;
+}
 
-std::string textAt(void* data) { return data ? static_cast<eng::String*>(data)->getCString() : std::string(); }
+std::string textAt(void* data) {
+    return data ? static_cast<eng::String*>(data)->getCString() : std::string();
+}
 
 }  // namespace
 
 void CreatureItem::setValue(int kind, int value) {
     switch (kind) {
-        case 2: movement_ = value; break;
-        case 3: side_ = value; break;
-        case 4: attack_ = value; break;
-        case 5: attackColor_ = value; break;
-        case 6: life_ = value; break;
-        case 7: lifeColor_ = value; break;
-        case 11: terrainState_ = value; break;
-        default: break;
+        case 2:
+            movement_ = value;
+            break;
+        case 3:
+            side_ = value;
+            break;
+        case 4:
+            attack_ = value;
+            break;
+        case 5:
+            attackColor_ = value;
+            break;
+        case 6:
+            life_ = value;
+            break;
+        case 7:
+            lifeColor_ = value;
+            break;
+        case 11:
+            terrainState_ = value;
+            break;
+        default:
+            break;
     }
 }
 

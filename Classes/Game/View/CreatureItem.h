@@ -10,7 +10,6 @@
 // The board visual of a creature: keeps what the board commands set.
 class CreatureItem : public IMapItem {
 public:
-
     int onCommand(int command, int kind, void* data) override;
     void setData(IThing* thing) override { thing_ = thing; }
     IThing* getData() const override { return thing_; }

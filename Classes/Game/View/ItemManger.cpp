@@ -14,31 +14,40 @@ constexpr float kTickInterval = 1.0f / 60.0f;
 }  // namespace
 
 ItemManger::~ItemManger() {
-    if (scheduled_) {
-        eng::Director::getInstance()->getScheduler()->unscheduleSelector(
-            schedule_selector(ItemManger::onTick), this);
-    }
+    // The director may be gone already at process end.
+    eng::Director* director = eng::Director::peekInstance();
+    if (scheduled_ && director)
+        director->getScheduler()->unscheduleSelector(schedule_selector(ItemManger::onTick), this);
     eng::safeRelease(items_);
 }
 
 bool ItemManger::create() {
     timeTick_ = 0;
     setItems(eng::Array::create());
-    eng::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(ItemManger::onTick), this,
-                                                                   kTickInterval, false);
+    eng::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(ItemManger::onTick),
+                                                                   this, kTickInterval, false);
     scheduled_ = true;
     return true;
 }
 
-void ItemManger::setItems(eng::Array* items) { eng::safeAssign(items_, items); }
+void ItemManger::setItems(eng::Array* items) {
+    eng::safeAssign(items_, items);
+}
 
 IMapItem* ItemManger::createItem(int type, int kind) {
     IMapItem* item = nullptr;
     switch (type) {
-        case 1: item = MonsterItem::create(); break;
-        case 2: item = ActorItem::create(); break;
-        case 4: item = MagicItem::create(kind); break;
-        default: return nullptr;
+        case 1:
+            item = MonsterItem::create();
+            break;
+        case 2:
+            item = ActorItem::create();
+            break;
+        case 4:
+            item = MagicItem::create(kind);
+            break;
+        default:
+            return nullptr;
     }
     if (!items_) setItems(eng::Array::create());
     items_->addObject(item);

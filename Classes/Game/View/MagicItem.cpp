@@ -6,7 +6,9 @@
 #include "Game/Model/MagicContext.h"
 #include "engine/base/String.h"
 
-MagicItem* MagicItem::create(int kind) { return eng::autoreleased(new MagicItem(kind)); }
+MagicItem* MagicItem::create(int kind) {
+    return eng::autoreleased(new MagicItem(kind));
+}
 
 MagicItem::~MagicItem() {
     eng::safeRelease(target_);

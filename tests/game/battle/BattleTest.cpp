@@ -17,7 +17,7 @@ TEST_F(GameBattleTest, TerrainCellsOutsideTheBoardAreIgnored) {
         int x, y;
         bool kept;
     };
-    const Case cases[] = {{0, 0, true},  {11, 3, true},  {12, 0, false}, {0, 4, false},
+    const Case cases[] = {{0, 0, true},   {11, 3, true},  {12, 0, false}, {0, 4, false},
                           {-1, 0, false}, {0, -1, false}, {5, 2, true}};
     for (const Case& c : cases) {
         battle->setTopographyUID(c.x, c.y, 1000u + static_cast<unsigned>(c.x * 10 + c.y));
