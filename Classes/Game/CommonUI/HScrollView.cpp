@@ -465,6 +465,17 @@ void HScrollView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     touchLength_ = 0.0f;
 }
 
+void HScrollView::resetTouchTracking() {
+    if (touches_) touches_->removeAllObjects();
+    dragging_ = false;
+    touchMoved_ = false;
+    touchLength_ = 0.0f;
+}
+
+void HScrollView::startGlide() {
+    schedule(schedule_selector(HScrollView::deaccelerateScrolling));
+}
+
 void HScrollView::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
     (void)event;
     if (!touches_) return;

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/CommonUI/HPageView.h"
+#include "engine/base/Array.h"
+#include "engine/scene/Touch.h"
+#include "game/commonui/ViewsFixture.h"
+
+namespace commonui {
+namespace {
+
+// Records every report as a line; cells are named by their tag.
+struct PageRecorder : HPageViewDataSource {
+    void PageCellTouchedBegan(HPageView*, eng::Node* cell) override { log("began", cell); }
+    void PageCellTouched(HPageView*, eng::Node* cell, eng::Touch* touch) override {
+        log(touch ? "tap" : "tap-without-touch", cell);
+    }
+    void PageCellLongTouched(HPageView*, eng::Node* cell) override { log("long", cell); }
+    void PagetCellDoubleTouched(HPageView*, eng::Node* cell) override { log("double", cell); }
+    void reloadDataForCell(HPageView*, eng::Node* cell) override {
+        ++filled;
+        cell->addChild(eng::Node::create());
+    }
+    void didMoveToPage(HPageView*, int page) override { events.push_back("page " + std::to_string(page)); }
+    void didLongTouchedMoveToPoint(HPageView*, const eng::Point&) override { events.push_back("drag-move"); }
+    void didLongTouchedEndToPoint(HPageView*, const eng::Point&) override { events.push_back("drag-end"); }
+    void tableCellHighlight(HPageView*, eng::Node*) override {}
+    void tableCellUnhighlight(HPageView*, eng::Node* cell) override { log("unhighlight", cell); }
+
+    void log(const char* what, eng::Node* cell) { events.push_back(std::string(what) + " " + std::to_string(cell->getTag())); }
+    std::vector<std::string> taken() {
+        std::vector<std::string> out;
+        out.swap(events);
+        return out;
+    }
+    std::vector<std::string> events;
+    int filled = 0;
+};
+
+eng::Array* makeCells(int count) {
+    eng::Array* cells = eng::Array::create();
+    for (int i = 0; i < count; ++i) {
+        eng::Node* cell = eng::Node::create();
+        cell->setTag(i);
+        cells->addObject(cell);
+    }
+    return cells;
+}
+
+// Two rows of three 100-point cells on 600 x 400 pages at (100, 100): gaps 75 across and 200/3 up.
+class GamePageViewTest : public ViewsFixture {
+protected:
+    HPageView* make(int cells, bool vertical = false, HPageViewVerticalFillOrder order = kHPageViewFillBottomUp) {
+        view_ = HPageView::create(&recorder_, 2, 3, eng::Size(600.0f, 400.0f), eng::Size(100.0f, 100.0f),
+                                  makeCells(cells));
+        if (vertical) {
+            view_->setDirection(kHScrollViewDirectionVertical);
+            view_->setVerticalFillOrder(order);
+            view_->reloadAllData();
+        }
+        view_->setPosition(eng::Point(100.0f, 100.0f));
+        host()->addChild(view_);
+        return view_;
+    }
+    // Where a cell is on screen now.
+    eng::Point onScreen(int index) const {
+        return view_->getContainer()->convertToWorldSpace(view_->offsetFromIndex(static_cast<unsigned int>(index)));
+    }
+
+    PageRecorder recorder_;
+    HPageView* view_ = nullptr;
+};
+
+TEST_F(GamePageViewTest, PagesCountCellsAndTheDataSourceHearsNothingDuringCreate) {
+    struct Case {
+        int cells;
+        unsigned int pages;
+    };
+    for (const Case c : {Case{6, 1}, Case{7, 2}, Case{0, 1}, Case{14, 3}}) {
+        HPageView* view = HPageView::create(&recorder_, 2, 3, eng::Size(600.0f, 400.0f), eng::Size(100.0f, 100.0f),
+                                            makeCells(c.cells));
+        EXPECT_EQ(view->getPageCount(), c.pages) << c.cells;
+        EXPECT_EQ(view->getCurrentPage(), 1u);
+    }
+    EXPECT_TRUE(recorder_.events.empty());
+    EXPECT_EQ(recorder_.filled, 0);
+
+    // Shown: the first two pages are filled, each cell once.
+    make(14);
+    EXPECT_EQ(recorder_.filled, 12);
+    EXPECT_EQ(view_->getCellAtIndex(13)->getChildrenCount(), 0u);
+    EXPECT_EQ(onScreen(0), eng::Point(100.0f + 75.0f + 50.0f, 100.0f + 400.0f - (200.0f / 3 + 100.0f) + 50.0f));
+    EXPECT_EQ(view_->getCellAtIndex(14), nullptr);
+    EXPECT_EQ(view_->getCellAtIndex(-1), nullptr);
+}
+
+TEST_F(GamePageViewTest, ADragOfAFifthTurnsThePageAndOneOfASeventhSpringsBack) {
+    make(14);
+    touch.drag(eng::Point(500.0f, 150.0f), eng::Point(500.0f - 85.0f, 150.0f), 4);
+    frames(30);
+    EXPECT_EQ(view_->getCurrentPage(), 1u);
+    EXPECT_FLOAT_EQ(view_->getContentOffset().x, 0.0f);
+
+    recorder_.taken();
+    touch.drag(eng::Point(500.0f, 150.0f), eng::Point(500.0f - 120.0f, 150.0f), 4);
+    frames(30);
+    EXPECT_EQ(view_->getCurrentPage(), 2u);
+    EXPECT_FLOAT_EQ(view_->getContentOffset().x, -600.0f);
+    const std::vector<std::string> events = recorder_.taken();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "page 2");
+    EXPECT_EQ(view_->getCellAtIndex(13)->getChildrenCount(), 1u);  // page 3 loaded as the neighbour
+
+    // Back to page 1, then a tap on page 2's cell seen in the clip margin scrolls there.
+    view_->didMoveToPage(1, false);
+    view_->clipMargin.width = 200.0f;
+    recorder_.taken();
+    touch.tap(onScreen(6) + eng::Point(-40.0f, 0.0f));
+    frames(30);
+    EXPECT_EQ(view_->getCurrentPage(), 2u);
+    for (const std::string& e : recorder_.taken()) EXPECT_NE(e.rfind("tap", 0), 0u) << e;
+}
+
+TEST_F(GamePageViewTest, TapLongTouchAndLongTouchDragReportInOrder) {
+    make(14);
+    touch.tap(onScreen(4));
+    EXPECT_EQ(recorder_.taken(), (std::vector<std::string>{"began 4", "tap 4", "unhighlight 4"}));
+
+    touch.begin(0, onScreen(2));
+    frames(40);  // past the half second
+    touch.move(0, onScreen(2) + eng::Point(30.0f, 30.0f));
+    EXPECT_FLOAT_EQ(view_->getContentOffset().x, 0.0f);  // the drag moves the copy, not the page
+    touch.end(0, onScreen(2) + eng::Point(30.0f, 30.0f));
+    EXPECT_EQ(recorder_.taken(),
+              (std::vector<std::string>{"began 2", "unhighlight 2", "long 2", "drag-move", "drag-move", "drag-end"}));
+    EXPECT_FALSE(view_->isDragMode());
+
+    // Moving before the long-touch time is a scroll: no long touch.
+    touch.begin(0, onScreen(1));
+    frames(10);
+    touch.move(0, onScreen(1) + eng::Point(-40.0f, 0.0f));
+    frames(40);
+    touch.end(0, onScreen(1) + eng::Point(-40.0f, 0.0f));
+    frames(30);
+    const std::vector<std::string> scroll = recorder_.taken();
+    EXPECT_EQ(std::count(scroll.begin(), scroll.end(), "long 1"), 0);
+    EXPECT_EQ(std::count(scroll.begin(), scroll.end(), "tap 1"), 0);
+}
+
+TEST_F(GamePageViewTest, DoubleTouchModeCountsTapsAndTheLateSingleTapCarriesItsTouch) {
+    make(14);
+    view_->doubleTouchMode = true;
+    touch.tap(onScreen(3));
+    frames(6);
+    touch.tap(onScreen(3));
+    frames(30);
+    std::vector<std::string> events = recorder_.taken();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "double 3"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tap 3"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tap-without-touch 3"), 0);
+
+    touch.tap(onScreen(5));
+    frames(30);
+    events = recorder_.taken();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tap 5"), 1);
+
+    // A moved touch between two taps does not make a double tap.
+    touch.tap(onScreen(0));
+    frames(3);
+    touch.drag(onScreen(0), onScreen(0) + eng::Point(-40.0f, 0.0f), 4);
+    frames(40);
+    events = recorder_.taken();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "double 0"), 0);
+}
+
+TEST_F(GamePageViewTest, BothVerticalFillOrdersFindTheCellUnderTheFinger) {
+    for (HPageViewVerticalFillOrder order : {kHPageViewFillTopDown, kHPageViewFillBottomUp}) {
+        SCOPED_TRACE(order);
+        if (view_) view_->removeFromParentAndCleanup(true);
+        make(14, true, order);
+        recorder_.taken();
+        for (int i : {0, 2, 4}) {
+            touch.tap(onScreen(i));
+            const std::vector<std::string> events = recorder_.taken();
+            ASSERT_GE(events.size(), 2u);
+            EXPECT_EQ(events[1], "tap " + std::to_string(i));
+        }
+        const float top = onScreen(0).y;
+        const float lower = onScreen(3).y;
+        if (order == kHPageViewFillTopDown)
+            EXPECT_GT(top, lower);
+        else
+            EXPECT_LT(top, lower);
+    }
+}
+
+TEST_F(GamePageViewTest, RemovingCellsShiftsRecordsAndTheLastPageGoesAway) {
+    make(7);
+    view_->didMoveToPage(2, false);
+    frames(2);
+    EXPECT_EQ(view_->getCurrentPage(), 2u);
+
+    // A cell touched and then removed before the finger lifts is not reported.
+    touch.begin(0, onScreen(6));
+    view_->removeCellAtIndex(6);
+    touch.end(0, eng::Point(500.0f, 300.0f));
+    const std::vector<std::string> events = recorder_.taken();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tap 6"), 0);
+    EXPECT_EQ(view_->getPageCount(), 1u);
+    EXPECT_EQ(view_->getCurrentPage(), 1u);
+
+    view_->removeCellAtIndex(0);
+    EXPECT_EQ(view_->placedCells(), (std::set<unsigned int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(view_->getCellAtIndex(0)->getTag(), 1);
+    EXPECT_EQ(view_->getCellAtIndex(0)->getPosition(), view_->offsetFromIndex(0));
+
+    eng::Node* extra = eng::Node::create();
+    extra->setTag(50);
+    view_->addCellToPageAtIndex(extra, 0);
+    EXPECT_EQ(view_->getIndexAtCell(extra), 0);
+    EXPECT_EQ(extra->getParent(), view_->getContainer());
+    EXPECT_EQ(view_->getCellAtIndex(1)->getTag(), 1);
+
+    // Out-of-range indexes name the last cell, never one past it.
+    view_->didCellMoveToIndex(99, eng::Point(), true);
+    EXPECT_FALSE(view_->getCellAtIndex(5)->isVisible());
+    view_->didCellMoveToIndex(-1, eng::Point(), false);
+    view_->removeCellAtIndex(99);
+    EXPECT_EQ(view_->getIndexAtCell(nullptr), -1);
+
+    view_->removeAllCell();
+    view_->didCellMoveToIndex(0, eng::Point(), true);
+    EXPECT_EQ(view_->getPageCount(), 1u);
+}
+
+TEST_F(GamePageViewTest, ATouchLeftOfTheContentIsNoCellAndDragFeedbackOpensAGap) {
+    make(14);
+    view_->clipMargin.width = 100.0f;
+    touch.tap(eng::Point(70.0f, 150.0f));  // in the margin left of page 1
+    for (const std::string& e : recorder_.taken()) EXPECT_EQ(e.find("tap"), std::string::npos) << e;
+
+    EXPECT_TRUE(view_->didMoveViewOut(eng::Point(20.0f, 20.0f)));
+    EXPECT_FALSE(view_->didMoveViewOut(onScreen(1)));
+    view_->willMoveToView(onScreen(1));
+    EXPECT_EQ(view_->dropIndex, 1);
+    frames(12);
+    EXPECT_EQ(view_->getCellAtIndex(1)->getPosition(), view_->offsetFromIndex(2));
+    EXPECT_EQ(view_->getCellAtIndex(0)->getPosition(), view_->offsetFromIndex(0));
+    view_->willMoveToView(eng::Point(20.0f, 20.0f));
+    EXPECT_EQ(view_->dropIndex, -1);
+    frames(12);
+    EXPECT_EQ(view_->getCellAtIndex(1)->getPosition(), view_->offsetFromIndex(1));
+}
+
+}  // namespace
+}  // namespace commonui
