@@ -4,6 +4,9 @@
 
 #include "AppEntry.h"
 #include "engine/base/Log.h"
+#include "platform/JniPlatformBridge.h"
+
+#include <memory>
 
 namespace {
 
@@ -18,6 +21,7 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) {
     (void)reserved;
     g_javaVM = vm;
+    PlatformBridge::set(std::unique_ptr<PlatformBridge>(new JniPlatformBridge(vm)));
     vuldLibraryLoad();
     return JNI_VERSION_1_4;
 }
