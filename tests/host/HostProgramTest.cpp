@@ -172,6 +172,7 @@ TEST(HostProgram, BadOptionsShowTheUsage) {
     const std::vector<std::vector<std::string>> cases{
         {"--bogus"},         {"--frames"},      {"--frames", "0"},  {"--frames", "3x"}, {"--size", "640"},
         {"--size", "0x480"}, {"--width", "-5"}, {"--headless=yes"}, {"--writable", ""}, {"--screenshot"},
+        {"--login"},         {"--login", ""},
     };
     for (const std::vector<std::string>& args : cases) {
         RunResult run = runProgram(args, dir, kQuietAudio);
@@ -181,6 +182,17 @@ TEST(HostProgram, BadOptionsShowTheUsage) {
     RunResult help = runProgram({"--help"}, dir, kQuietAudio);
     EXPECT_EQ(0, help.exitCode);
     EXPECT_NE(std::string::npos, help.output.find("--screenshot FILE")) << help.output;
+}
+
+TEST(HostProgram, ScriptedLogInTakesTheNameFromTheCommandLineAndTheTokenFromTheEnvironment) {
+    TempDir dir;
+    std::map<std::string, std::optional<std::string>> env = kQuietAudio;
+    env["VULD_LOGIN_TOKEN"] = std::string("t0ken");
+    RunResult run = runProgram({"--headless", "--frames", "2", "--login", "bob"}, dir, env);
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("t0ken")) << run.output;
+    RunResult help = runProgram({"--help"}, dir, kQuietAudio);
+    EXPECT_NE(std::string::npos, help.output.find("$VULD_LOGIN_TOKEN")) << help.output;
 }
 
 TEST(HostProgram, NoDisplayWithoutHeadlessFailsCleanly) {
