@@ -17,7 +17,6 @@ uint8_t toByte(float channel) {
 Color3B::Color3B(const Color4B& color) : r(color.r), g(color.g), b(color.b) {}
 Color3B::Color3B(const Color4F& color) : r(toByte(color.r)), g(toByte(color.g)), b(toByte(color.b)) {}
 
-Color4B::Color4B(const Color3B& color, uint8_t alpha) : r(color.r), g(color.g), b(color.b), a(alpha) {}
 Color4B::Color4B(const Color4F& color)
     : r(toByte(color.r)), g(toByte(color.g)), b(toByte(color.b)), a(toByte(color.a)) {}
 

@@ -28,7 +28,7 @@ struct Color4B {
     constexpr Color4B() = default;
     constexpr Color4B(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
         : r(red), g(green), b(blue), a(alpha) {}
-    explicit Color4B(const Color3B& color, uint8_t alpha = 255);
+    explicit Color4B(const Color3B& color, uint8_t alpha = 255) : r(color.r), g(color.g), b(color.b), a(alpha) {}
     // Channels are clamped to [0, 1] and rounded.
     explicit Color4B(const Color4F& color);
 

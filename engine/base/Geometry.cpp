@@ -9,18 +9,6 @@
 
 namespace eng {
 
-Point& Point::operator+=(const Point& other) {
-    x += other.x;
-    y += other.y;
-    return *this;
-}
-
-Point& Point::operator-=(const Point& other) {
-    x -= other.x;
-    y -= other.y;
-    return *this;
-}
-
 bool Point::fuzzyEquals(const Point& other, float tolerance) const {
     return std::fabs(x - other.x) <= tolerance && std::fabs(y - other.y) <= tolerance;
 }
@@ -61,11 +49,6 @@ AffineTransform AffineTransform::scale(float sx, float sy) const {
     return make(a * sx, b * sx, c * sy, d * sy, tx, ty);
 }
 
-AffineTransform AffineTransform::concat(const AffineTransform& o) const {
-    return make(a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d,
-                tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty);
-}
-
 AffineTransform AffineTransform::invert() const {
     float determinant = a * d - b * c;
     if (determinant == 0.0f || !std::isfinite(determinant)) {
@@ -83,10 +66,6 @@ bool AffineTransform::isIdentity() const {
 
 bool AffineTransform::equals(const AffineTransform& o) const {
     return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;
-}
-
-Point AffineTransform::apply(const Point& point) const {
-    return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
 }
 
 Size AffineTransform::apply(const Size& size) const {

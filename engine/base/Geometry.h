@@ -15,8 +15,16 @@ struct Point {
     constexpr Point operator-(const Point& other) const { return {x - other.x, y - other.y}; }
     constexpr Point operator-() const { return {-x, -y}; }
     constexpr Point operator*(float factor) const { return {x * factor, y * factor}; }
-    Point& operator+=(const Point& other);
-    Point& operator-=(const Point& other);
+    Point& operator+=(const Point& other) {
+        x += other.x;
+        y += other.y;
+        return *this;
+    }
+    Point& operator-=(const Point& other) {
+        x -= other.x;
+        y -= other.y;
+        return *this;
+    }
     // Exact comparison.
     constexpr bool operator==(const Point& other) const { return x == other.x && y == other.y; }
     constexpr bool operator!=(const Point& other) const { return !(*this == other); }
@@ -94,13 +102,16 @@ struct AffineTransform {
     AffineTransform rotate(float radians) const;
     AffineTransform scale(float sx, float sy) const;
     // This transform followed by other.
-    AffineTransform concat(const AffineTransform& other) const;
+    AffineTransform concat(const AffineTransform& o) const {
+        return make(a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d,
+                    tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty);
+    }
     // Identity with a log line when the transform cannot be inverted.
     AffineTransform invert() const;
     bool isIdentity() const;
     bool equals(const AffineTransform& other) const;
 
-    Point apply(const Point& point) const;
+    Point apply(const Point& point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     // Applies the linear part only.
     Size apply(const Size& size) const;
     // Bounding box of the transformed corners.

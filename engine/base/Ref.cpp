@@ -11,16 +11,6 @@ Ref::Ref() : refCount_(1) {}
 
 Ref::~Ref() = default;
 
-void Ref::retain() {
-    assert(refCount_ > 0);
-    ++refCount_;
-}
-
-void Ref::release() {
-    assert(refCount_ > 0);
-    if (--refCount_ == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     AutoreleasePool::getInstance()->addObject(this);
     return this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <utility>
 
 namespace eng {
@@ -10,8 +11,14 @@ class Ref {
 public:
     virtual ~Ref();
 
-    void retain();
-    void release();
+    void retain() {
+        assert(refCount_ > 0);
+        ++refCount_;
+    }
+    void release() {
+        assert(refCount_ > 0);
+        if (--refCount_ == 0) delete this;
+    }
     Ref* autorelease();
     unsigned int retainCount() const { return refCount_; }
 

@@ -91,6 +91,7 @@ bool Sprite::initWithTexture(Texture2D* texture) {
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     if (!Node::init()) return false;
     safeAssign(texture_, texture);
+    quadDirty_ = true;
     flipX_ = flipY_ = false;
     unflippedOffset_ = Point();
     blend_ = kBlendAlpha;
@@ -117,6 +118,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 void Sprite::setTexture(Texture2D* texture) {
     bool wasEmpty = !texture_ && rect_.size.width <= 0.0f && rect_.size.height <= 0.0f;
     safeAssign(texture_, texture);
+    quadDirty_ = true;
     if (texture && wasEmpty) setTextureRect(Rect(Point(), texture->getContentSize()));
 }
 
@@ -132,6 +134,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 }
 
 void Sprite::updateOffsetPosition() {
+    quadDirty_ = true;
     Point relative = unflippedOffset_;
     if (flipX_) relative.x = -relative.x;
     if (flipY_) relative.y = -relative.y;
@@ -146,7 +149,10 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
         return;
     }
     unflippedOffset_ = frame->getOffset();
-    if (frame->getTexture() != texture_) safeAssign(texture_, frame->getTexture());
+    if (frame->getTexture() != texture_) {
+        safeAssign(texture_, frame->getTexture());
+        quadDirty_ = true;
+    }
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
 
@@ -180,6 +186,19 @@ Point Sprite::textureCoordAt(float s, float t) const {
     return region.uvAt(flipX_ ? 1.0f - s : s, flipY_ ? 1.0f - t : t);
 }
 
+void Sprite::updateQuad() {
+    const Rect quad = getQuadRect();
+    const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const float s = corners[i][0];
+        const float t = corners[i][1];
+        quadCorners_[i] = Point(quad.origin.x + s * quad.size.width, quad.origin.y + t * quad.size.height);
+        quadUVs_[i] = textureCoordAt(s, t);
+    }
+    quadTextureSize_ = texture_ ? texture_->getContentSize() : Size();
+    quadDirty_ = false;
+}
+
 void Sprite::draw() {
     if (rect_.size.width <= 0.0f || rect_.size.height <= 0.0f) return;
     Director* director = Director::getInstance();
@@ -190,18 +209,21 @@ void Sprite::draw() {
         id = texture_->getId();
         if (id == 0) return;
     }
-    const AffineTransform world = director->getCurrentTransform();
+    if (quadDirty_ || (texture_ && !(texture_->getContentSize() == quadTextureSize_))) updateQuad();
+    const AffineTransform& world = director->getCurrentTransform();
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
-    const Rect quad = getQuadRect();
-    auto corner = [&](float s, float t) {
-        Vertex v;
-        v.pos = world.apply(Point(quad.origin.x + s * quad.size.width, quad.origin.y + t * quad.size.height));
+    Point corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = world.apply(quadCorners_[i]);
+    Vertex vertices[6];
+    // Two triangles: lower-left, lower-right, upper-left; upper-left, lower-right, upper-right.
+    static const int kCorner[6] = {0, 1, 2, 2, 1, 3};
+    for (int i = 0; i < 6; ++i) {
+        Vertex& v = vertices[i];
+        v.pos = corners[kCorner[i]];
         v.color = color;
-        v.uv = textureCoordAt(s, t);
-        return v;
-    };
-    const Vertex bl = corner(0, 0), br = corner(1, 0), tl = corner(0, 1), tr = corner(1, 1);
-    const Vertex vertices[6] = {bl, br, tl, tl, br, tr};
+        v.uv = quadUVs_[kCorner[i]];
+    }
     renderer->drawTriangles(vertices, 6, id, blend_);
 }
 

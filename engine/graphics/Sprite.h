@@ -76,6 +76,9 @@ public:
 
 private:
     void updateOffsetPosition();
+    // The quad's corners and texture coordinates, kept until the rect, the
+    // flips or the texture change.
+    void updateQuad();
 
     Texture2D* texture_ = nullptr;
     Rect rect_;
@@ -85,6 +88,13 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     BlendFunc blend_ = kBlendAlpha;
+
+    // Lower-left, lower-right, upper-left, upper-right.
+    Point quadCorners_[4];
+    Point quadUVs_[4];
+    // The texture size the coordinates were made for.
+    Size quadTextureSize_;
+    bool quadDirty_ = true;
 };
 
 }  // namespace eng

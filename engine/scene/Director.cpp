@@ -16,26 +16,20 @@
 
 namespace eng {
 
-namespace {
-Director* instance = nullptr;
-}
+Director* Director::instance_ = nullptr;
 
-Director* Director::getInstance() {
-    if (!instance) instance = new Director();
-    return instance;
-}
-
-Director* Director::peekInstance() {
-    return instance;
+Director* Director::makeInstance() {
+    instance_ = new Director();
+    return instance_;
 }
 
 void Director::purge() {
-    if (!instance) return;
-    instance->performEnd();
+    if (!instance_) return;
+    instance_->performEnd();
     AutoreleasePool::getInstance()->drain();
-    Director* dying = instance;
+    Director* dying = instance_;
     // Objects freed from here on must not find a half-destroyed director.
-    instance = nullptr;
+    instance_ = nullptr;
     delete dying;
     AutoreleasePool::getInstance()->drain();
 }
@@ -337,25 +331,12 @@ void Director::runHooks(std::vector<Hook>& hooks, bool newestFirst) {
 
 // --- matrices ---------------------------------------------------------------
 
-void Director::pushMatrix() {
-    matrixStack_.push_back(current_);
-}
-
-void Director::popMatrix() {
-    if (matrixStack_.empty()) {
-        log("Director::popMatrix: stack is empty");
-        return;
-    }
-    current_ = matrixStack_.back();
-    matrixStack_.pop_back();
+void Director::popEmptyMatrixStack() {
+    log("Director::popMatrix: stack is empty");
 }
 
 void Director::loadIdentity() {
     current_ = AffineTransform::identity();
-}
-
-void Director::multiplyMatrix(const AffineTransform& t) {
-    current_ = t.concat(current_);
 }
 
 }  // namespace eng

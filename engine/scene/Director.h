@@ -36,10 +36,10 @@ class TouchDispatcher;
 class Director {
 public:
     // Created on first use.
-    static Director* getInstance();
+    static Director* getInstance() { return instance_ ? instance_ : makeInstance(); }
     // The instance, or null; never creates one. Destructors and other code
     // that may run after purge() use this.
-    static Director* peekInstance();
+    static Director* peekInstance() { return instance_; }
     // Ends the director, drains the autorelease pool and deletes the
     // instance with its scheduler, action manager, dispatchers and renderer.
     static void purge();
@@ -130,11 +130,18 @@ public:
 
     // Model-view stack used while drawing: the current transform maps the
     // visited node's space to world design points.
-    void pushMatrix();
-    void popMatrix();
+    void pushMatrix() { matrixStack_.push_back(current_); }
+    void popMatrix() {
+        if (matrixStack_.empty()) {
+            popEmptyMatrixStack();
+            return;
+        }
+        current_ = matrixStack_.back();
+        matrixStack_.pop_back();
+    }
     void loadIdentity();
     // current = t applied first, then current.
-    void multiplyMatrix(const AffineTransform& t);
+    void multiplyMatrix(const AffineTransform& t) { current_ = t.concat(current_); }
     void loadMatrix(const AffineTransform& t) { current_ = t; }
     AffineTransform getCurrentTransform() const { return current_; }
 
@@ -153,6 +160,10 @@ private:
     void performEnd();
     bool isBusy() const;
     static void runHooks(std::vector<Hook>& hooks, bool newestFirst);
+    static Director* makeInstance();
+    void popEmptyMatrixStack();
+
+    static Director* instance_;
 
     GLView* view_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

@@ -240,43 +240,50 @@ void Node::setContentSize(const Size& size) {
 
 void Node::setScale(float scale) {
     scaleX_ = scaleY_ = scale;
+    linearDirty_ = true;
     markTransformDirty();
 }
 
 void Node::setScaleX(float scaleX) {
     scaleX_ = scaleX;
+    linearDirty_ = true;
     markTransformDirty();
 }
 
 void Node::setScaleY(float scaleY) {
     scaleY_ = scaleY;
+    linearDirty_ = true;
     markTransformDirty();
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
+    linearDirty_ = true;
     markTransformDirty();
 }
 
 AffineTransform Node::nodeToParentTransform() const {
     if (!transformDirty_) return transform_;
-    // parent = T(position [+ anchor when ignored]) * R(clockwise) * S * T(-anchor)
-    float c = 1.0f, s = 0.0f;
-    if (rotation_ != 0.0f) {
-        float radians = rotation_ * kDegreesToRadians;
-        c = std::cos(radians);
-        s = std::sin(radians);
+    // parent = T(position [+ anchor when ignored]) * R(clockwise) * S * T(-anchor).
+    // The rotation and scale part is kept while only the position moves.
+    if (linearDirty_) {
+        float c = 1.0f, s = 0.0f;
+        if (rotation_ != 0.0f) {
+            float radians = rotation_ * kDegreesToRadians;
+            c = std::cos(radians);
+            s = std::sin(radians);
+        }
+        transform_.a = c * scaleX_;
+        transform_.b = -s * scaleX_;
+        transform_.c = s * scaleY_;
+        transform_.d = c * scaleY_;
+        linearDirty_ = false;
     }
-    float a = c * scaleX_;
-    float b = -s * scaleX_;
-    float cc = s * scaleY_;
-    float d = c * scaleY_;
     Point origin = position_;
     if (ignoreAnchorPointForPosition_) origin += anchorPointInPoints_;
     const Point& ap = anchorPointInPoints_;
-    float tx = origin.x - (a * ap.x + cc * ap.y);
-    float ty = origin.y - (b * ap.x + d * ap.y);
-    transform_ = AffineTransform::make(a, b, cc, d, tx, ty);
+    transform_.tx = origin.x - (transform_.a * ap.x + transform_.c * ap.y);
+    transform_.ty = origin.y - (transform_.b * ap.x + transform_.d * ap.y);
     transformDirty_ = false;
     return transform_;
 }

@@ -218,6 +218,8 @@ private:
 
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    // The rotation or a scale changed since transform_'s linear part was made.
+    mutable bool linearDirty_ = true;
 
     Color3B realColor_ = Color3B(255, 255, 255);
     Color3B displayedColor_ = Color3B(255, 255, 255);

@@ -267,23 +267,27 @@ void Scheduler::update(float dt) {
     ++tick_;
     if (dt < 0.0f) dt = 0.0f;
 
-    std::vector<std::shared_ptr<UpdateEntry>> updates = updates_;
-    std::vector<std::shared_ptr<TimerTarget>> owners = timerTargets_;
-    for (auto& entry : updates) {
+    updateSnapshot_.assign(updates_.begin(), updates_.end());
+    ownerSnapshot_.assign(timerTargets_.begin(), timerTargets_.end());
+    for (auto& entry : updateSnapshot_) {
         if (entry->removed || entry->paused) continue;
         Hold hold(entry->target);
         entry->target->update(dt);
     }
 
-    for (auto& owner : owners) {
+    for (auto& owner : ownerSnapshot_) {
         if (owner->removed || owner->paused) continue;
-        std::vector<std::shared_ptr<Timer>> timers = owner->timers;
-        for (auto& timer : timers) {
+        timerSnapshot_.assign(owner->timers.begin(), owner->timers.end());
+        for (auto& timer : timerSnapshot_) {
             if (owner->removed || owner->paused) break;
             if (timer->removed || timer->bornInTick == tick_) continue;
             runTimer(*owner, timer, dt);
         }
     }
+    // Removed entries and timers go now, not with the next tick.
+    updateSnapshot_.clear();
+    ownerSnapshot_.clear();
+    timerSnapshot_.clear();
     inTick_ = false;
 }
 

@@ -128,6 +128,10 @@ private:
     std::unordered_map<Ref*, std::shared_ptr<TimerTarget>> timerIndex_;
     bool inTick_ = false;
     unsigned long long tick_ = 0;
+    // What update() walks, copied each tick into buffers that keep their room.
+    std::vector<std::shared_ptr<UpdateEntry>> updateSnapshot_;
+    std::vector<std::shared_ptr<TimerTarget>> ownerSnapshot_;
+    std::vector<std::shared_ptr<Timer>> timerSnapshot_;
 };
 
 }  // namespace eng
