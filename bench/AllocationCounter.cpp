@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <new>
-#include <execinfo.h>
 
 namespace {
 
@@ -10,7 +9,6 @@ thread_local std::size_t t_allocations = 0;
 
 void* allocate(std::size_t size) {
     ++t_allocations;
-    static long from = getenv("TRACE_ALLOC") ? atol(getenv("TRACE_ALLOC")) : -1; if (from > 0 && (long)t_allocations > from && (long)t_allocations < from + 3) { void* b[20]; int n = backtrace(b, 20); backtrace_symbols_fd(b, n, 2); }
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

@@ -81,7 +81,6 @@ void BM_SceneFrame(benchmark::State& state) {
     for (auto _ : state)
         scene.frame();
     const std::size_t allocations = benchsupport::allocationsOnThisThread() - before;
-    fprintf(stderr, "allocs=%zu iters=%ld\n", allocations, (long)state.iterations());
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.SetItemsProcessed(state.iterations() * sprites);
