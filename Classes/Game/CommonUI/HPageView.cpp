@@ -565,6 +565,12 @@ void HPageView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
 
 void HPageView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     if (!isShownInTree() || !isTracked(touch)) {
+        if (isTracked(touch)) {
+            // Hidden meanwhile: the touch ends without a report.
+            dragMode_ = false;
+            stopLongTouch();
+            setTouchedCell(nullptr);
+        }
         HScrollView::onTouchEnded(touch, event);
         return;
     }

@@ -511,8 +511,12 @@ void HTableView::reportTouched(HTableCell* cell, eng::Touch* touch) {
 }
 
 void HTableView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
-    if (!isShownInTree()) return;
     eng::ScopedRetain hold(this);
+    if (!isShownInTree()) {
+        touchedCell_ = nullptr;
+        HScrollView::onTouchEnded(touch, event);
+        return;
+    }
     HTableCell* cell = touchedCell_;
     bool inside = false;
     if (cell && getParent()) {

@@ -6,6 +6,7 @@
 #include "Game/CommonUI/HPageView.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Touch.h"
+#include "engine/text/LabelTTF.h"
 #include "game/commonui/ViewsFixture.h"
 
 namespace commonui {
@@ -252,6 +253,44 @@ TEST_F(GamePageViewTest, ATouchLeftOfTheContentIsNoCellAndDragFeedbackOpensAGap)
     EXPECT_EQ(view_->dropIndex, -1);
     frames(12);
     EXPECT_EQ(view_->getCellAtIndex(1)->getPosition(), view_->offsetFromIndex(1));
+}
+
+TEST_F(GamePageViewTest, FarPagesAreEmptiedAndTheIndicatorFollowsThePage) {
+    make(36);  // six pages
+    view_->setShowPage(true);
+    auto* label = dynamic_cast<eng::LabelTTF*>(view_->getChildByTag(HPageView::kIndicatorTag));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "1/6");
+    for (int page = 0; page < 4; ++page) {
+        touch.drag(eng::Point(600.0f, 150.0f), eng::Point(400.0f, 150.0f), 4);
+        frames(30);
+    }
+    EXPECT_EQ(view_->getCurrentPage(), 5u);
+    EXPECT_EQ(label->getString(), "5/6");
+    EXPECT_EQ(view_->loadedPages(), (std::set<unsigned int>{4, 5, 6}));
+    for (int i = 0; i < 36; ++i) {
+        const bool near = i >= 18;
+        EXPECT_EQ(view_->getCellAtIndex(i)->getChildrenCount(), near ? 1u : 0u) << i;
+        EXPECT_EQ(view_->getCellAtIndex(i)->getParent() == view_->getContainer(), near) << i;
+    }
+
+    // Dots: one per page, the current one white; rebuilt when the page count changes.
+    view_->setShowPage(false);
+    view_->setShowType(kPageShowDots);
+    view_->setShowPage(true);
+    eng::Node* dots = view_->getChildByTag(HPageView::kIndicatorTag);
+    ASSERT_NE(dots, nullptr);
+    EXPECT_EQ(dots->getChildrenCount(), 6u);
+    EXPECT_EQ(dots->getChildByTag(4)->getColor(), eng::Color3B(255, 255, 255));
+    EXPECT_EQ(dots->getChildByTag(0)->getColor(), eng::Color3B(100, 100, 100));
+    view_->removeCellAtIndex(35);
+    view_->removeCellAtIndex(34);
+    view_->removeCellAtIndex(33);
+    view_->removeCellAtIndex(32);
+    view_->removeCellAtIndex(31);
+    view_->removeCellAtIndex(30);
+    EXPECT_EQ(view_->getPageCount(), 5u);
+    EXPECT_EQ(view_->getChildByTag(HPageView::kIndicatorTag)->getChildrenCount(), 5u);
 }
 
 }  // namespace
