@@ -188,6 +188,14 @@ TEST_F(GamePageViewTest, BothVerticalFillOrdersFindTheCellUnderTheFinger) {
             ASSERT_GE(events.size(), 2u);
             EXPECT_EQ(events[1], "tap " + std::to_string(i));
         }
+        // A long touch picks the cell under the finger up in either order.
+        touch.begin(0, onScreen(4));
+        frames(40);
+        touch.move(0, onScreen(4) + eng::Point(0.0f, 60.0f));
+        touch.end(0, onScreen(4) + eng::Point(0.0f, 60.0f));
+        const std::vector<std::string> drag = recorder_.taken();
+        EXPECT_EQ(std::count(drag.begin(), drag.end(), "long 4"), 1);
+        EXPECT_EQ(drag.back(), "drag-end");
         const float top = onScreen(0).y;
         const float lower = onScreen(3).y;
         if (order == kHPageViewFillTopDown)
