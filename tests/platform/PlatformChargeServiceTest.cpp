@@ -8,6 +8,8 @@
 #include "Net/ByteArray.h"
 #include "Platform/PlatformNative.h"
 #include "Platform/SNSGooglePayChannel.h"
+#include "Platform/SiteServiceAndroid.h"
+#include "Platform/SiteServiceProxy.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "platform/PlatformFixture.h"
@@ -156,6 +158,10 @@ protected:
         // (2, 5), (2, 6), (2, 11) and the character choice (2, 1).
         ASSERT_TRUE(server_.waitForFrames(4));
         seen_ = 4;
+        // The handshake carried the site service's log-in record (2, 11).
+        auto* android = static_cast<SiteServiceAndroid*>(site());
+        ASSERT_NE(nullptr, android->getEventProxy());
+        EXPECT_EQ(android->getEventProxy()->loginRecord(), server_.frames()[2]);
     }
     std::vector<std::string> sent(std::size_t count) {
         server_.waitForFrames(seen_ + count);

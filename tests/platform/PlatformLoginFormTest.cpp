@@ -117,3 +117,24 @@ TEST_F(PlatformLoginForm, NativeLogInCutsItsFieldsAndRefusesEmptyOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlatformLoginForm, DeviceIdentityIsOnePerInstall) {
+    const std::string first = HConfig::getInstance()->GetDeviceUUID();
+    EXPECT_EQ(first, writableDir().read("device_id"));
+    EXPECT_EQ(first, desktop_->getDeviceId());
+    HConfig::destroyInstance();
+    EXPECT_EQ(first, HConfig::getInstance()->GetDeviceUUID()) << "kept across starts";
+    {
+        // Another install: another id.
+        testsupport::ScopedWritableDir other;
+        HConfig::destroyInstance();
+        const std::string second = HConfig::getInstance()->GetDeviceUUID();
+        EXPECT_EQ(32u, second.size());
+        EXPECT_NE(first, second);
+        HConfig::destroyInstance();
+    }
+}
+
+}  // namespace

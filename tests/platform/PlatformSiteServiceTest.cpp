@@ -103,6 +103,12 @@ TEST_F(PlatformSiteService, HallPlatformButtonsReachTheirActions) {
         ~Restore() { eng::TextureCache::setPlaceholderForMissing(false); }
     } restore;
     Hero* hero = Hero::getInstance();
+    const std::string oldName = hero->getName() ? hero->getName()->getCString() : "";
+    struct RestoreName {
+        Hero* hero;
+        std::string name;
+        ~RestoreName() { hero->setName(name); }
+    } restoreName{hero, oldName};
     hero->setName("Kai");
     server_item server;
     server.serverid = 3;
@@ -117,8 +123,11 @@ TEST_F(PlatformSiteService, HallPlatformButtonsReachTheirActions) {
     EXPECT_EQ(nullptr, testsupport::NodeQuery::findByTag(menu, 1102));
     testsupport::TouchInjector().tap(testsupport::NodeQuery::worldPosition(cell));
     ASSERT_EQ(1, bridge_->count("sendEmail"));
-    // A level-0 hero is reported at level 1.
-    EXPECT_EQ("ServerID:3 AccountID:0 Role Name:Kai Level:1 Recharge:0", bridge_->callsOf("sendEmail")[0].args[0]);
+    // The hero is shared with other tests: its level is reported plus one (a level-0 hero as 1).
+    const std::string expected = "ServerID:3 AccountID:" + std::to_string(hero->getUserDBID()) +
+                                 " Role Name:Kai Level:" + std::to_string(hero->getLevel() + 1) +
+                                 " Recharge:" + std::to_string(hero->getPropNum(106));
+    EXPECT_EQ(expected, bridge_->callsOf("sendEmail")[0].args[0]);
 
     menu->onCellTouched(1101);
     ASSERT_EQ(1, bridge_->count("displayWebView"));
