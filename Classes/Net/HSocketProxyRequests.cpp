@@ -329,7 +329,8 @@ void HSocketProxy::DestroyGoods(IContainerGoods* goods) {
 void HSocketProxy::OpenContainer(unsigned int containerId) {
     CContainerMgr* manager = CContainerMgr::current();
     IContainer* container = manager ? manager->GetContainer(containerId) : nullptr;
-    if (!container) return;
+    // Open only when the request goes out: without a connection the server never answers it.
+    if (!container || !hasSocket()) return;
     container->SetOpen(true);
     sendOpenContainer(containerId);
 }

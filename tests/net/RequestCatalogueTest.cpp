@@ -380,6 +380,10 @@ TEST_F(NetRequestCatalogue, ContainerRequestsFollowTheContainers) {
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(hex(got[i]), hex(expected[i])) << i;
+    // Without a connection the request cannot go out, so the container does not count as open.
+    proxy_->doClosed();
+    proxy_->OpenContainer(3);
+    EXPECT_FALSE(bag->GetOpen());
     manager->release();
 }
 
