@@ -472,10 +472,6 @@ void HScrollView::resetTouchTracking() {
     touchLength_ = 0.0f;
 }
 
-void HScrollView::startGlide() {
-    schedule(schedule_selector(HScrollView::deaccelerateScrolling));
-}
-
 void HScrollView::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
     (void)event;
     if (!touches_) return;

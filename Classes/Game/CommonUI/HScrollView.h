@@ -131,7 +131,6 @@ protected:
     void stopAnimatedMove();
     // Forgets every tracked touch and the drag, starting no glide.
     void resetTouchTracking();
-    void startGlide();
     eng::Point minInset() const { return minInset_; }
     eng::Point maxInset() const { return maxInset_; }
     eng::Point getScrollDistance() const { return scrollDistance_; }
