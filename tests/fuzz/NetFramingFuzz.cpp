@@ -46,25 +46,41 @@ void readEverything(char* message, int length) {
 }  // namespace
 
 VULD_FUZZ_TARGET(NetFraming) {
+    if (size < 1) return 0;
     eng::LogCapture quiet;
     nettest::LoopbackPair pair;
     if (!pair.ok()) return 0;
     CRecvBuffer buffer;
-    const std::string stream(reinterpret_cast<const char*>(data), size);
+    // The first byte picks the reader: one message at a time, or every frame at hand at once as the
+    // socket worker takes them.
+    const bool batches = data[0] & 1;
+    const std::string stream(reinterpret_cast<const char*>(data + 1), size - 1);
     // The peer's send buffer holds far more than one fuzz input; the client reads after the close.
     if (!pair.write(stream)) return 0;
     pair.closePeer();
     for (int idle = 0; idle < 200;) {
-        char* message = nullptr;
-        int length = buffer.recv(&pair.client, &message);
+        char* frames = nullptr;
+        int length = batches ? buffer.recvFrames(&pair.client, &frames) : buffer.recv(&pair.client, &frames);
         if (length < 0) break;
         if (length == 0) {
             pair.waitReadable(20);
             ++idle;
             continue;
         }
-        VULD_FUZZ_CHECK(NetFraming, length <= CRecvBuffer::kMaxMessage);
-        readEverything(message, length);
+        if (!batches) {
+            VULD_FUZZ_CHECK(NetFraming, length <= CRecvBuffer::kMaxMessage);
+            readEverything(frames, length);
+            continue;
+        }
+        VULD_FUZZ_CHECK(NetFraming, length <= CRecvBuffer::kSize);
+        for (int at = 0; at < length;) {
+            VULD_FUZZ_CHECK(NetFraming, at + 2 <= length);
+            const int message = CRecvBuffer::frameLength(frames + at);
+            VULD_FUZZ_CHECK(NetFraming, message >= 1 && message <= CRecvBuffer::kMaxMessage);
+            VULD_FUZZ_CHECK(NetFraming, at + 2 + message <= length);
+            readEverything(frames + at + 2, message);
+            at += 2 + message;
+        }
     }
     return 0;
 }
