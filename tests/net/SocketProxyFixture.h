@@ -25,6 +25,7 @@
 #include "support/FrameStepper.h"
 #include "support/MessageBuilder.h"
 #include "support/TestGameApp.h"
+#include "net/ConnectedProxy.h"
 
 namespace proxytest {
 
@@ -33,16 +34,7 @@ using testsupport::MessageBuilder;
 using Character = FixtureGameServer::Character;
 using Lines = std::vector<std::string>;
 
-inline std::string hex(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char c : bytes) {
-        if (!text.empty()) text += ' ';
-        text += digits[c >> 4];
-        text += digits[c & 15];
-    }
-    return text;
-}
+using testsupport::hex;
 
 // Every name the socket proxy sends, and those whose body is an engine string.
 const char* const kNames[] = {
