@@ -13,7 +13,10 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "platform/PlatformFixture.h"
+#include "Game/CommonUI/HBaseLayer.h"
+#include "engine/ui/Menu.h"
 #include "support/FixtureHttpServer.h"
+#include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 #include "support/TouchInjector.h"
 
@@ -248,6 +251,39 @@ TEST_F(PlatformAccount, BindCheckOpensTheFormOfItsCodeAndClosesTheWait) {
         const std::string query = http_.requests().back().query;
         EXPECT_EQ(0u, query.rfind("acttype=7&uuid=", 0)) << query;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class TipSite : public SiteServiceAndroid {
+public:
+    using CSiteService::showUpdateTip;
+};
+
+TEST_F(PlatformSiteService, UpdateTipShowsItsTextsAndAnOkButtonOnTheRootNode) {
+    eng::Scene* scene = runScene();
+    eng::TextureCache::setPlaceholderForMissing(true);
+    struct Restore {
+        ~Restore() {
+            eng::TextureCache::setPlaceholderForMissing(false);
+            HBaseLayer::setRootNode(nullptr);
+        }
+    } restore;
+    HBaseLayer::setRootNode(scene);
+    TipSite tip;
+    tip.showUpdateTip();
+    eng::Node* prompt = testsupport::LabelQuery::findByText(scene, "Notice");
+    eng::Node* text = testsupport::LabelQuery::findByText(scene, "A new version is available. Please update the game.");
+    ASSERT_NE(nullptr, prompt);
+    ASSERT_NE(nullptr, text);
+    eng::Node* panel = prompt->getParent();
+    EXPECT_EQ(panel, text->getParent());
+    const eng::Size size = panel->getContentSize();
+    EXPECT_FLOAT_EQ(0.9f * size.height + 4, prompt->getPositionY());
+    EXPECT_FLOAT_EQ(0.7f * size.height, text->getPositionY());
+    EXPECT_NE(nullptr, testsupport::NodeQuery::findFirst<eng::Menu>(panel));
 }
 
 }  // namespace
