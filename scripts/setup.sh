@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev sqlite3
+  libsodium-dev
   libcurl4-openssl-dev
   libtinyxml2-dev
   libminizip-dev zlib1g-dev
