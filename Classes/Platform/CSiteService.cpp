@@ -6,6 +6,7 @@
 #include "Game/CommonUI/HCommonFun.h"
 #include "Game/CommonUI/HLocalizedStringGetter.h"
 #include "Game/Config/HConfig.h"
+#include "Game/View/HLoginLayer.h"
 #include "HIGameApp.h"
 #include "Net/HSocketProxy.h"
 #include "Platform/CChargeService.h"
@@ -149,9 +150,9 @@ void CSiteService::selectServer(const server_item& server) {
     openLoginView();
 }
 
-void CSiteService::openLoginView() { eng::log("CSiteService: no login screen to open the platform log-in view on"); }
+void CSiteService::openLoginView() { HLoginView::placeOnLoginScreen(); }
 
-void CSiteService::openBindForm() { eng::log("CSiteService: no login screen to open the bind form on"); }
+void CSiteService::openBindForm() { HRegisterView::openBindForm(); }
 
 void CSiteService::onLoginGameServerSuccess(bool success) {
     if (!success) return;

@@ -75,8 +75,7 @@ public:
 protected:
     CSiteService() = default;
 
-    // The login screen's platform log-in view and bind form (of the login
-    // screens); here they log that there is no login screen to open.
+    // The login screen's platform log-in view and the bind form.
     virtual void openLoginView();
     virtual void openBindForm();
     // Full-window background, panel, texts and an OK button on the root node.

@@ -77,6 +77,8 @@ public:
     bool downloadVersionList();
 
     const std::vector<server_item>& getServerList() const { return serverList_; }
+    // Replaces the list as a parsed document does.
+    void setServerList(const std::vector<server_item>& list) { serverList_ = list; }
     // The first server with that id, or null. Valid until the list changes.
     const server_item* getServerItem(int id) const;
     // Chooses the server: its id, patch URL (download URL) and API URL

@@ -10,6 +10,7 @@
 #include "Update/CCAppConfig.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
