@@ -144,12 +144,12 @@ void HServerListLayer::addServerSelector() {
                                          eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1, kBlack);
     }
 
-    pageView_ = HPageView::create(this, kRows, kColumns, eng::Size(650, 300), eng::Size(302, 82), nullptr);
+    pageView_ = HPageView::create(this, kRows, kColumns, eng::Size(650, 300), eng::Size(302, 82), cells);
     if (!pageView_) return;
     pageView_->setDirection(kHScrollViewDirectionVertical);
     pageView_->setVerticalFillOrder(kHPageViewFillTopDown);
+    pageView_->reloadAllData();
     pageView_->setPosition(35, 40);
-    pageView_->setChildrenCell(cells);
     if (servers_.size() <= static_cast<size_t>(kRows * kColumns)) pageView_->touchScrollEnabled = false;
     panel->addChild(pageView_, 3, kPageViewTag);
 }
