@@ -47,6 +47,8 @@ void CContainerMgr::ReleaseContainerID(unsigned int id) {
     m_pContainers->removeObjectForKey(static_cast<intptr_t>(id));
 }
 
+void CContainerMgr::ReleaseAllContainers() { m_pContainers->removeAllObjects(); }
+
 IContainerGoods* CContainerMgr::CreateGoods(unsigned int uid, bool locked, unsigned int value, unsigned int type) {
     CContainerGoods* entry = CContainerGoods::create();
     entry->Create(uid, locked, value, type);

@@ -23,6 +23,8 @@ public:
     IContainer* CreateContainer(unsigned int id, int size, bool canAdd, bool canRemove, unsigned int type) override;
     IContainer* GetContainer(unsigned int id) override;
     void ReleaseContainerID(unsigned int id) override;
+    // Drops every container (a character switch).
+    void ReleaseAllContainers();
     IContainerGoods* CreateGoods(unsigned int uid, bool locked, unsigned int value, unsigned int type) override;
     // Destroys the manager.
     void release() override;

@@ -71,7 +71,30 @@ void ThingTable::destoryAllActorMonsters() {
         if ((thingClass == THING_CLASS_ACTOR || thingClass == THING_CLASS_MONSTER) && thing->getUID() != heroUid)
             doomed.push_back(element.intKey);
     }
-    for (intptr_t key : doomed) m_pThings->removeObjectForKey(key);
+    for (intptr_t key : doomed) {
+        IThing* thing = getThing(static_cast<unsigned int>(key));
+        if (!thing) continue;
+        thing->retain();
+        thing->destroy();
+        removeThing(static_cast<unsigned int>(key));
+        thing->release();
+    }
+}
+
+void ThingTable::destroyAllExcept(IThing* keep) {
+    if (keep) keep->retain();
+    std::vector<IThing*> doomed;
+    for (const eng::Dictionary::Element& element : *m_pThings) {
+        IThing* thing = static_cast<IThing*>(element.object);
+        thing->retain();
+        doomed.push_back(thing);
+    }
+    clear();
+    for (IThing* thing : doomed) {
+        if (thing != keep) thing->destroy();
+        thing->release();
+    }
+    if (keep) keep->release();
 }
 
 void ThingTable::clear() {

@@ -21,8 +21,12 @@ public:
     void removeThing(unsigned int uid);
     Actor* getUserByActorID(int actorId) const;
     Actor* getActorByName(const std::string& name) const;
-    // Drops every actor and monster but the hero from the things index.
+    // Destroys every actor and monster but the hero (their visuals go) and
+    // drops them from both indexes.
     void destoryAllActorMonsters();
+    // Destroys every thing but `keep` and drops it from both indexes; `keep`
+    // leaves the indexes too, undestroyed (a character switch).
+    void destroyAllExcept(IThing* keep);
     // Drops everything (tests and shutdown).
     void clear();
 

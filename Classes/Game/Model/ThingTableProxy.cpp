@@ -1,0 +1,342 @@
+#include "Game/Model/ThingTableProxy.h"
+
+#include <functional>
+#include <vector>
+
+#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/GoodsInfo.h"
+#include "Game/Model/Battle.h"
+#include "Game/Model/CContainerMgr.h"
+#include "Game/Model/CEquipment.h"
+#include "Game/Model/CHeroPartEquip.h"
+#include "Game/Model/CHeroPartPacket.h"
+#include "Game/Model/CMedicament.h"
+#include "Game/Model/CWarrant.h"
+#include "Game/Model/CardManualPart.h"
+#include "Game/Model/CardPart.h"
+#include "Game/Model/ClanPart.h"
+#include "Game/Model/HActivityProxy.h"
+#include "Game/Model/HBattleProxy.h"
+#include "Game/Model/HCardPartProxy.h"
+#include "Game/Model/HFiveStarConTestProxy.h"
+#include "Game/Model/HLoginUserProxy.h"
+#include "Game/Model/HMapProxy.h"
+#include "Game/Model/HTimedActivityProxy.h"
+#include "Game/Model/HWorldBossProxy.h"
+#include "Game/Model/Hero.h"
+#include "Game/Model/JingjisaiProxy.h"
+#include "Game/Model/Monster.h"
+#include "Game/Model/Player.h"
+#include "Game/Model/SkillViewProxy.h"
+#include "Game/Model/ThingTable.h"
+#include "Game/Model/Topography.h"
+#include "Game/Model/VirtualPlayer.h"
+#include "Game/Teach/TeachManager.h"
+#include "Net/ByteArray.h"
+#include "Net/HMessageQueueProxy.h"
+#include "engine/base/Integer.h"
+#include "engine/base/Log.h"
+#include "facade/Facade.h"
+
+const char* const ThingTableProxy::NAME = "ThingTableProxy";
+
+namespace {
+
+const std::string kZoneUser = "ZONEUSER";
+const std::string kBattleMonster = "BATTLE_MONSTER";
+const std::string kTypeAdd = "TYPE_ADD";
+const std::string kTypeModify = "TYPE_MODIFY";
+const std::string kTypeRemove = "TYPE_REMOVE";
+
+ThingTable* table() { return ThingTable::getInstance(); }
+
+Battle* currentBattle() {
+    auto* proxy = static_cast<HBattleProxy*>(mvc::Facade::getInstance()->retrieveProxy(HBattleProxy::NAME));
+    return proxy ? proxy->getBattle() : nullptr;
+}
+
+// Keeps a thing alive while listeners may drop it from the table.
+class Hold {
+public:
+    explicit Hold(eng::Ref* object) : object_(object) {
+        if (object_) object_->retain();
+    }
+    ~Hold() {
+        if (object_) object_->release();
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    eng::Ref* object_;
+};
+
+// Proxies taken out of the facade by a character switch. They are deleted when
+// the frame's autorelease pool drains, after every dispatch on the stack (the
+// battle queue's replay included) has returned.
+class RetiredProxies : public eng::Ref {
+public:
+    static RetiredProxies* create() { return eng::autoreleased(new RetiredProxies()); }
+    ~RetiredProxies() override {
+        for (mvc::Proxy* proxy : proxies_) delete proxy;
+    }
+    void add(mvc::Proxy* proxy) { proxies_.push_back(proxy); }
+
+private:
+    RetiredProxies() = default;
+    std::vector<mvc::Proxy*> proxies_;
+};
+
+// The proxies that hold one character's state, in the order they are replaced.
+const std::vector<std::function<mvc::Proxy*()>>& perCharacterProxies() {
+    static const std::vector<std::function<mvc::Proxy*()>> factories = {
+        [] { return new HLoginUserProxy(); },     [] { return new HMapProxy(); },
+        [] { return new HCardPartProxy(); },      [] { return new HMessageQueueProxy(); },
+        [] { return new HTimedActivityProxy(); }, [] { return new HBattleProxy(); },
+        [] { return new SkillViewProxy(); },      [] { return new JingjisaiProxy(); },
+        [] { return new HFiveStarConTestProxy(); }, [] { return new HActivityProxy(); },
+        [] { return new HWorldBossProxy(); },
+    };
+    return factories;
+}
+
+bool isVirtualPlayer(IThing* thing) { return dynamic_cast<VirtualPlayer*>(thing) != nullptr; }
+
+}  // namespace
+
+ThingTableProxy::ThingTableProxy() : mvc::Proxy(NAME, ThingTable::getInstance()) {}
+
+IThing* ThingTableProxy::getThing(unsigned int uid) const { return table()->getThing(uid); }
+
+void ThingTableProxy::addThing(unsigned int uid, IThing* thing) {
+    (void)uid;
+    table()->addThing(thing);
+}
+
+void ThingTableProxy::createPrivateThing(unsigned int uid, int thingClass, ByteArray* body) {
+    switch (thingClass) {
+        case 1:
+            createPrivateHero(uid, body);
+            break;
+        case 3:
+            createPrivateGoods(uid, body);
+            break;
+        default:
+            break;
+    }
+}
+
+void ThingTableProxy::createPublicThing(unsigned int uid, int thingClass, ByteArray* body) {
+    switch (thingClass) {
+        case 1:
+            createPublicActor(uid, body, false);
+            break;
+        case 2:
+            createPublicMonster(uid, body);
+            break;
+        case 3:
+            createPrivateGoods(uid, body);
+            break;
+        case 4:
+            createPublicTopography(uid, body);
+            break;
+        case 6:
+            createPublicActor(uid, body, true);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Private records ---------------------------------------------------------
+
+void ThingTableProxy::createPrivateHero(unsigned int uid, ByteArray* body) {
+    Hero* hero = Hero::getInstance();
+    const unsigned int held = hero->getUID();
+    if (held != kUnsetUID && held != uid) switchCharacter();
+
+    IThing* other = getThing(uid);
+    if (other && other != hero) {
+        Hold hold(other);
+        other->destroy();
+        table()->removeThing(uid);
+    }
+
+    hero->setPrivateContext(body);
+    hero->setUID(uid);
+    IThingPart* parts[] = {CHeroPartPacket::create(), CHeroPartEquip::create(), CardPart::create(),
+                           CardManualPart::create(), ClanPart::create()};
+    for (IThingPart* part : parts)
+        if (part && part->create(hero, nullptr)) hero->addPart(part);
+
+    sendNotification("ShowHGameHallLayer_E");
+    TeachManager::getInstance()->initTeach();
+    table()->addThing(hero);
+}
+
+void ThingTableProxy::switchCharacter() {
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    facade->sendNotification("RemoveHGameHallLayer_E", eng::Integer::create(1));
+    HBaseLayer::removeRootUI();
+
+    table()->destroyAllExcept(Hero::getInstance());
+    if (CContainerMgr* containers = CContainerMgr::current()) containers->ReleaseAllContainers();
+
+    RetiredProxies* retired = nullptr;
+    for (const auto& make : perCharacterProxies()) {
+        mvc::Proxy* fresh = make();
+        if (mvc::Proxy* old = facade->removeProxy(fresh->getProxyName())) {
+            if (!retired) retired = RetiredProxies::create();
+            retired->add(old);
+        }
+        facade->registerProxy(fresh);
+    }
+}
+
+void ThingTableProxy::createPrivateGoods(unsigned int uid, ByteArray* body) {
+    if (!body) return;
+    const unsigned int goodsId = body->readUnsignedInt();
+    ConfigDataCenter* centre = ConfigDataCenter::current();
+    GoodsInfo* row = centre ? centre->GetGoodsInfoByID(static_cast<int>(goodsId)) : nullptr;
+    if (!row) return;
+    IGoods* goods = nullptr;
+    switch (row->GetType()) {
+        case 1:
+            goods = CEquipment::create();
+            break;
+        case 2:
+            goods = CMedicament::create();
+            break;
+        case 3:
+            goods = CWarrant::create();
+            break;
+        default:
+            return;
+    }
+    goods->setGoodsID(goodsId);
+    goods->setPrivateContext(body);
+    if (!goods->doCreate()) return;
+    if (!existingOfClass(uid, THING_CLASS_GOODS, false) && getThing(uid)) return;
+    goods->setUID(uid);
+    table()->addThing(goods);
+}
+
+// ---- Public records ----------------------------------------------------------
+
+IThing* ThingTableProxy::existingOfClass(unsigned int uid, unsigned int thingClass, bool virtualPlayer) {
+    IThing* thing = getThing(uid);
+    if (!thing) return nullptr;
+    const bool sameKind = thing->getThingClass() == thingClass &&
+                          (thingClass != THING_CLASS_ACTOR || thing == Hero::getInstance() ||
+                           isVirtualPlayer(thing) == virtualPlayer);
+    if (sameKind) return thing;
+    if (thing == Hero::getInstance()) {
+        eng::log("ThingTableProxy: a record of class %u for the hero's UID %u ignored", thingClass, uid);
+        return nullptr;
+    }
+    removeThing(uid);
+    return nullptr;
+}
+
+void ThingTableProxy::createPublicActor(unsigned int uid, ByteArray* body, bool virtualPlayer) {
+    if (IThing* thing = existingOfClass(uid, THING_CLASS_ACTOR, virtualPlayer)) {
+        Hold hold(thing);
+        thing->setPublicContext(body);
+        sendNotification(kZoneUser, thing, kTypeModify);
+        return;
+    }
+    if (getThing(uid)) return;  // the hero's UID under another class
+    Actor* actor = virtualPlayer ? static_cast<Actor*>(VirtualPlayer::create()) : Player::create();
+    if (!actor) return;
+    Hold hold(actor);
+    actor->setPublicContext(body);
+    actor->setUID(uid);
+    table()->addThing(actor);
+    sendNotification(kZoneUser, actor, kTypeAdd);
+}
+
+void ThingTableProxy::createPublicMonster(unsigned int uid, ByteArray* body) {
+    if (IThing* thing = existingOfClass(uid, THING_CLASS_MONSTER, false)) {
+        Hold hold(thing);
+        thing->setPublicContext(body);
+        sendNotification(kBattleMonster, thing, kTypeModify);
+        return;
+    }
+    if (getThing(uid)) return;
+    Monster* monster = Monster::create();
+    if (!monster) return;
+    Hold hold(monster);
+    monster->setPublicContext(body);
+    monster->setUID(uid);
+    table()->addThing(monster);
+    monster->CreateToMap(monster->getLoc());
+    sendNotification(kBattleMonster, monster, kTypeAdd);
+}
+
+void ThingTableProxy::createPublicTopography(unsigned int uid, ByteArray* body) {
+    if (IThing* thing = existingOfClass(uid, THING_CLASS_TERRAIN, false)) {
+        thing->setPublicContext(body);
+        return;
+    }
+    if (getThing(uid)) return;
+    Topography* terrain = Topography::create();
+    if (!terrain) return;
+    Hold hold(terrain);
+    terrain->setPublicContext(body);
+    terrain->setUID(uid);
+    const sPoints loc = terrain->getLoc();
+    terrain->CreateToMap(loc);
+    table()->addThing(terrain);
+    if (Battle* battle = currentBattle()) battle->setTopographyUID(loc.x, loc.y, uid);
+}
+
+// ---- Removal and death -------------------------------------------------------
+
+void ThingTableProxy::removeThing(unsigned int uid) {
+    IThing* thing = getThing(uid);
+    if (!thing) return;
+    Hold hold(thing);
+    switch (thing->getThingClass()) {
+        case THING_CLASS_ACTOR:
+            sendNotification(kZoneUser, thing, kTypeRemove);
+            break;
+        case THING_CLASS_MONSTER:
+            sendNotification(kBattleMonster, thing, kTypeRemove);
+            break;
+        case THING_CLASS_TERRAIN:
+            if (auto* terrain = dynamic_cast<Creature*>(thing)) {
+                const sPoints loc = terrain->getLoc();
+                terrain->removeFromMap();
+                if (Battle* battle = currentBattle()) battle->setTopographyUID(loc.x, loc.y, 0);
+            }
+            break;
+        default:
+            break;
+    }
+    thing->destroy();
+    // A listener may have dropped it already, or put another thing under the UID.
+    if (getThing(uid) == thing) table()->removeThing(uid);
+}
+
+void ThingTableProxy::die(unsigned int uid) {
+    IThing* thing = getThing(uid);
+    if (!thing) return;
+    Hold hold(thing);
+    thing->destroy();
+    if (thing->getThingClass() == THING_CLASS_MONSTER || isVirtualPlayer(thing))
+        sendNotification(kBattleMonster, thing, kTypeRemove);
+    auto* monster = dynamic_cast<Monster*>(thing);
+    if (monster && monster->getRobotID() == 0 && getThing(uid) == thing) table()->removeThing(uid);
+}
+
+void ThingTableProxy::NoSaveDataUpdate(unsigned int uid, int key, int second, int value) {
+    IThing* thing = getThing(uid);
+    auto* creature = dynamic_cast<Creature*>(thing);
+    if (!creature) return;
+    creature->setNoSaveData(key, value);
+    NoSaveDataVO vo{thing, key, second, value};
+    sendNotification("ACTOR_NOSAVEDATA_CHANGE", &vo);
+}
+
+void ThingTableProxy::destroyAllBattleThings() { table()->destoryAllActorMonsters(); }

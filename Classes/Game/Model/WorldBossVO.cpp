@@ -1,0 +1,5 @@
+#include "Game/Model/WorldBossVO.h"
+
+WorldBossVO::~WorldBossVO() { eng::safeRelease(rankVo_); }
+
+void WorldBossVO::setrankVo(eng::Ref* rank) { eng::safeAssign(rankVo_, rank); }
