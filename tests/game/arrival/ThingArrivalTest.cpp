@@ -23,6 +23,7 @@
 #include "Net/HMessageQueueProxy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "facade/Facade.h"
 #include "game/arrival/ArrivalFixture.h"
 #include "support/FixtureGameServer.h"
@@ -43,6 +44,7 @@ MessageBuilder heroContext(uint32_t uid, int actorId) {
 using GameThingArrival = ArrivalTest;
 
 TEST_F(GameThingArrival, LogInEndsWithTheHeroInTheTableAndTheHallAsked) {
+    eng::LogCapture log;
     FixtureGameServer server;
     server.loginHandshake({{"Kai", 7, {0, 0, 0}}});
     server.sendFrame(heroContext(0x80000010u, 7).bytes());
@@ -63,6 +65,11 @@ TEST_F(GameThingArrival, LogInEndsWithTheHeroInTheTableAndTheHallAsked) {
     EXPECT_NE(nullptr, dynamic_cast<CEquipment*>(table()->getThing(0x80000011u)));
     // The hall opens; no switch on a first record (a UID above 2^31 is not "unset").
     EXPECT_EQ((Lines{"ShowHGameHallLayer_E|"}), take());
+    // The tutorial was started.
+    const Lines lines = log.lines();
+    EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                  return line.rfind("TeachManager::initTeach", 0) == 0;
+              }));
 }
 
 TEST_F(GameThingArrival, TheSameCharacterAgainResetsNothing) {
