@@ -105,6 +105,18 @@ eng::Point onBoard(Battle* battle, float x, float y) {
     return eng::Point(std::max(left, std::min(x, right)), std::max(top, std::min(y, bottom)));
 }
 
+// A hit or cure on the thing's board visual, from the source's visual.
+void hit(unsigned int uid, unsigned int sourceUid, int type, int hp, int checkId) {
+    IMapItem* item = mapItemOf(uid);
+    if (!item) return;
+    SkillObject* skill = SkillObject::create();
+    skill->setMapItem(mapItemOf(sourceUid));
+    skill->setType(type);
+    skill->setHP(hp);
+    skill->setCheckID(checkId);
+    MapItemLink::sendData(item, 6, 0, skill);
+}
+
 void startView(Creature* creature, eng::String* view) {
     if (creature && creature->getMapItem()) MapItemLink::sendData(creature->getMapItem(), 11, 0, view);
 }
@@ -270,14 +282,7 @@ void HMainActionCommand::onDamageRehearsal(unsigned int uid, ByteArray* body) {
     const int type = body->readUnsignedShort();
     const int amount = body->readInt();
     const int checkId = body->readInt();
-    IMapItem* item = mapItemOf(uid);
-    if (!item) return;
-    SkillObject* skill = SkillObject::create();
-    skill->setMapItem(mapItemOf(sourceUid));
-    skill->setType(type);
-    skill->setHP(-amount);
-    skill->setCheckID(checkId);
-    MapItemLink::sendData(item, 6, 0, skill);
+    hit(uid, sourceUid, type, -amount, checkId);
 }
 
 void HMainActionCommand::onCureRehearsal(unsigned int uid, ByteArray* body) {
@@ -285,14 +290,7 @@ void HMainActionCommand::onCureRehearsal(unsigned int uid, ByteArray* body) {
     body->readInt();
     const int amount = body->readInt();
     const int checkId = body->readInt();
-    IMapItem* item = mapItemOf(uid);
-    if (!item) return;
-    SkillObject* skill = SkillObject::create();
-    skill->setMapItem(mapItemOf(sourceUid));
-    skill->setType(512);
-    skill->setHP(amount);
-    skill->setCheckID(checkId);
-    MapItemLink::sendData(item, 6, 0, skill);
+    hit(uid, sourceUid, 512, amount, checkId);
 }
 
 void HMainActionCommand::onStartEffect(unsigned int uid, ByteArray* body) {
