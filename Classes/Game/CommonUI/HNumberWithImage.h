@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+// A number drawn with the digit pictures "kapaishuzi_<digit>.png", left to right.
+class HNumberWithImage : public eng::Node {
+public:
+    static HNumberWithImage* create(int number);
+    void setNumber(int number);
+    int getNumber() const { return number_; }
+    void setOpacity(uint8_t opacity) override;
+
+private:
+    HNumberWithImage() = default;
+    void draw(int number);
+
+    int number_ = 0;
+    eng::Node* digits_ = nullptr;
+};

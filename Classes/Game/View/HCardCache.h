@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace eng {
+class Array;
+class Dictionary;
+class String;
+}  // namespace eng
+class CardInfo;
+class ConfigDataCenter;
+class EffectInfo;
+class MonsterInfo;
+class SkillInfo;
+
+// The display data of one card, built by the card cache from static data.
+class HCardModel : public eng::Ref {
+public:
+    static HCardModel* create();
+    ~HCardModel() override;
+
+    int getCardID() const { return cardId_; }
+    const std::string& getCardIDText() const { return cardIdText_; }
+    const std::string& getName() const { return name_; }
+    const std::string& getIcon() const { return icon_; }
+    int getcdTime() const { return cdTime_; }
+    int getType() const { return type_; }
+    int getQuality() const { return quality_; }
+    int getProficiency() const { return proficiency_; }
+    int getJob() const { return job_; }
+    int getAttack() const { return attack_; }
+    int getAttackType() const { return attackType_; }
+    int getHP() const { return hp_; }
+    bool isUnique() const { return unique_; }
+    int getRace() const { return race_; }
+    int getMonsterType() const { return monsterType_; }
+    // Name -> description (engine strings); null when the card has none.
+    eng::Dictionary* getabilitys() const { return abilitys_; }
+    eng::Dictionary* getskills() const { return skills_; }
+
+private:
+    friend class HCardCache;
+    HCardModel() = default;
+
+    int cardId_ = 0;
+    std::string cardIdText_;
+    std::string name_;
+    std::string icon_;
+    int cdTime_ = 0;
+    int type_ = 0;
+    int quality_ = 0;
+    int proficiency_ = 0;
+    int job_ = 0;
+    int attack_ = 0;
+    int attackType_ = 0;
+    int hp_ = 0;
+    bool unique_ = false;
+    int race_ = 0;
+    int monsterType_ = 0;
+    eng::Dictionary* abilitys_ = nullptr;
+    eng::Dictionary* skills_ = nullptr;
+};
+
+// A short-lived cache of the card, monster, effect and skill records one task needs, and the builder of
+// card models.
+class HCardCache : public eng::Ref {
+public:
+    // The argument is not used. Autoreleased.
+    static HCardCache* create(int unused);
+    ~HCardCache() override;
+
+    virtual eng::Array* getCardList() const { return cardList_; }
+    virtual void setCardList(eng::Array* list);
+
+    // Null for an id below 1 or without a record.
+    CardInfo* getCardInfoByCardID(int id);
+    MonsterInfo* getMonsterInfoByMonsterID(int id);
+    EffectInfo* getEffectInfoByAbilityID(int id);
+    // A skill is remembered only when its lsEffect value is 1 or more.
+    SkillInfo* getSkillInfoBySkillID(int id);
+
+    // Null for an id below 1 or a card without a record. Autoreleased.
+    HCardModel* getCardModelOf(int id);
+
+private:
+    HCardCache() = default;
+    bool init();
+
+    ConfigDataCenter* centre_ = nullptr;
+    eng::Array* cardList_ = nullptr;
+    eng::Dictionary* cards_ = nullptr;
+    eng::Dictionary* monsters_ = nullptr;
+    eng::Dictionary* effects_ = nullptr;
+    eng::Dictionary* skills_ = nullptr;
+};
