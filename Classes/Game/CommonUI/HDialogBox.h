@@ -13,7 +13,7 @@ class IContainerGoods;
 
 // 0: the "deck_btn_sure.png" / "deck_btn_cancel.png" picture buttons; 1: red buttons with the "OK" and
 // "Cancel" captions; any other value: no buttons.
-enum DIALOG_MENU_TYPE {
+enum DIALOG_MENU_TYPE : int {
     DIALOG_MENU_TYPE_PICTURE = 0,
     DIALOG_MENU_TYPE_CAPTION = 1,
 };

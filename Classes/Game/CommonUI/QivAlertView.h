@@ -12,7 +12,7 @@ class Ref;
 class QivAlertView;
 
 // 0: a close button; 1: a close button and a main button; 2: a main and a second button.
-enum ALERTVIEW_TYPE {
+enum ALERTVIEW_TYPE : int {
     ALERTVIEW_TYPE_CLOSE = 0,
     ALERTVIEW_TYPE_CLOSE_AND_MAIN = 1,
     ALERTVIEW_TYPE_TWO_BUTTONS = 2,
