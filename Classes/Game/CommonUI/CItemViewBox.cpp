@@ -61,9 +61,10 @@ void CItemViewBox::ShowGoods(int goodsId, int count) {
             picture->runAction(eng::FadeTo::create(0.05f, 255));
         }
         if (count > 1) {
-            HCommonFun::addLabelInNode(this, 1, kCountTag, eng::Point(0.85f * size.width, 0.22f * size.height),
-                                       std::to_string(count).c_str(), "Arial", 20.0f, 20, eng::Color3B(55, 255, 255),
-                                       eng::TextHAlignment::Right, eng::TextVAlignment::Center);
+            eng::LabelTTF* label = HCommonFun::addLabelInNode(
+                this, 1, 0, eng::Point(0.85f * size.width, 0.22f * size.height), std::to_string(count).c_str(), "Arial",
+                20.0f, 20, eng::Color3B(55, 255, 255), eng::TextHAlignment::Right, eng::TextVAlignment::Center);
+            if (label) label->setTag(kCountTag);
         }
     }
     shownGoodsId_ = goodsId;
@@ -137,8 +138,10 @@ void CItemViewBox::RemoveSelectedFrame() {
 void CItemViewBox::AddHeroEquipIcon() {
     if (getChildByTag(kEquippedTag)) return;
     const eng::Size size = getContentSize();
-    HCommonFun::addLabelInNode(this, 0, kEquippedTag, eng::Point(0.2f * size.width, 0.8f * size.height - 4.0f), "E",
-                               "Arial", 24.0f, 10, kGreen, eng::TextHAlignment::Center, eng::TextVAlignment::Center);
+    eng::LabelTTF* label =
+        HCommonFun::addLabelInNode(this, 0, 0, eng::Point(0.2f * size.width, 0.8f * size.height - 4.0f), "E", "Arial",
+                                   24.0f, 10, kGreen, eng::TextHAlignment::Center, eng::TextVAlignment::Center);
+    if (label) label->setTag(kEquippedTag);
 }
 
 void CItemViewBox::AddFillEquipIcon() {
@@ -157,9 +160,11 @@ void CItemViewBox::AddExpireEquipIcon() {
     StringResInfo* info = centre ? centre->getStringResInfoOf(40001) : nullptr;
     const char* text = info && info->getContentDes() ? info->getContentDes()->getCString() : "";
     const eng::Size size = getContentSize();
-    HCommonFun::addLabelInNode(this, 0, kExpireTag, eng::Point(0.5f * size.width, 0.4f * size.height), text, "Arial",
-                               22.0f, 10, eng::Color3B(231, 0, 0), eng::TextHAlignment::Center,
-                               eng::TextVAlignment::Center);
+    eng::LabelTTF* label =
+        HCommonFun::addLabelInNode(this, 0, 0, eng::Point(0.5f * size.width, 0.4f * size.height), text, "Arial", 22.0f,
+                                   10, eng::Color3B(231, 0, 0), eng::TextHAlignment::Center,
+                                   eng::TextVAlignment::Center);
+    if (label) label->setTag(kExpireTag);
 }
 
 void CItemViewBox::RemoveBoxSign() {

@@ -195,7 +195,7 @@ bool ItemBoxLabel::onTouchBegan(eng::Touch* touch, eng::Event* event) {
         } else if (goodsId_ < 1 && cardId_ >= 1) {
             removePopup();
             // A card whose widget cannot be made opens nothing and is not remembered.
-            if (ShowDetailUIWithCardID(cardId_, point)) g_labelOpener = this;
+            g_labelOpener = ShowDetailUIWithCardID(cardId_, point) ? this : nullptr;
         }
     } else if (g_labelOpener == this) {
         removePopup();

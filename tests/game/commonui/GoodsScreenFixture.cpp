@@ -94,6 +94,7 @@ void GoodsScreenFixture::SetUp() {
 }
 
 void GoodsScreenFixture::TearDown() {
+    HLocalizedStringGetter::reset();
     ScreenFixture::TearDown();
     ThingTable::getInstance()->clear();
     eng::AutoreleasePool::getInstance()->drain();
@@ -101,7 +102,6 @@ void GoodsScreenFixture::TearDown() {
     centre_->release();
     eng::AutoreleasePool::getInstance()->drain();
     db_.reset();
-    HLocalizedStringGetter::reset();
 }
 
 void GoodsScreenFixture::setHeroLevel(int level) {
