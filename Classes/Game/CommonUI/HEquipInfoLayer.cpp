@@ -1,7 +1,6 @@
 #include "Game/CommonUI/HEquipInfoLayer.h"
 
 #include <cstdio>
-#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "Game/Model/IContainerGoods.h"
 #include "Game/Model/IGoods.h"
 #include "Game/View/HCardCache.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
@@ -273,7 +273,7 @@ void HEquipInfoLayer::equipmentLayout(GoodsInfo* record, bool viewOnly, IEquipme
 
     const auto daysLeftLine = [&]() {
         if (!equipment || equipment->getEndTime() == 0) return;
-        const long long now = static_cast<long long>(std::time(nullptr));
+        const long long now = static_cast<long long>(eng::Clock::seconds());
         const long long days = (static_cast<long long>(equipment->getEndTime()) - now) / 86400 + 1;
         line(panel_, kLeft, y, formatted("%s:  %s", key("usefulLife"), std::to_string(days) + key("DayLabel2")),
              28.0f, kGreyGold);
