@@ -4,9 +4,9 @@
 
 #include "Game/CommonUI/HBaseLayer.h"
 #include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/HStringRes.h"
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/GoodsInfo.h"
-#include "Game/Config/StringResInfo.h"
 #include "Game/Model/IContainerGoods.h"
 #include "Game/Model/Item.h"
 #include "engine/actions/ActionInstant.h"
@@ -156,12 +156,10 @@ void CItemViewBox::AddFillEquipIcon() {
 
 void CItemViewBox::AddExpireEquipIcon() {
     if (getChildByTag(kExpireTag)) return;
-    ConfigDataCenter* centre = ConfigDataCenter::current();
-    StringResInfo* info = centre ? centre->getStringResInfoOf(40001) : nullptr;
-    const char* text = info && info->getContentDes() ? info->getContentDes()->getCString() : "";
+    const std::string text = stringResText(40001);
     const eng::Size size = getContentSize();
     eng::LabelTTF* label =
-        HCommonFun::addLabelInNode(this, 0, 0, eng::Point(0.5f * size.width, 0.4f * size.height), text, "Arial", 22.0f,
+        HCommonFun::addLabelInNode(this, 0, 0, eng::Point(0.5f * size.width, 0.4f * size.height), text.c_str(), "Arial", 22.0f,
                                    10, eng::Color3B(231, 0, 0), eng::TextHAlignment::Center,
                                    eng::TextVAlignment::Center);
     if (label) label->setTag(kExpireTag);

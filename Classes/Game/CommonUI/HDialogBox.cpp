@@ -2,9 +2,9 @@
 
 #include "Game/CommonUI/HCommonFun.h"
 #include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/HStringRes.h"
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/EquipmentInfo.h"
-#include "Game/Config/StringResInfo.h"
 #include "Game/Model/IContainerGoods.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
@@ -23,12 +23,6 @@ const eng::Color3B kWhite(255, 255, 255);
 const eng::Color3B kBlack(0, 0, 0);
 const eng::Color3B kPressedTint(129, 129, 129);
 
-std::string stringRes(int id) {
-    ConfigDataCenter* centre = ConfigDataCenter::current();
-    StringResInfo* info = centre ? centre->getStringResInfoOf(id) : nullptr;
-    return info && info->getContentDes() ? info->getContentDes()->getCString() : std::string();
-}
-
 // A button of the picture whose pressed picture is the same picture tinted.
 eng::MenuItemSprite* tintedButton(const char* file, eng::Ref* target, eng::SEL_MenuHandler selector) {
     eng::Sprite* normal = eng::Sprite::create(file);
@@ -42,9 +36,10 @@ eng::MenuItemSprite* tintedButton(const char* file, eng::Ref* target, eng::SEL_M
 
 constexpr int HDialogBox::kRenewalDays[3];
 
-HDialogBox* HDialogBox::create(HDialogBoxDelegate* delegate, const char* message, const char* title, bool okOnly,
-                               DIALOG_MENU_TYPE menuType) {
-    auto* box = new HDialogBox();
+template <typename Box>
+Box* HDialogBox::make(HDialogBoxDelegate* delegate, const char* message, const char* title, bool okOnly,
+                      DIALOG_MENU_TYPE menuType) {
+    auto* box = new Box();
     if (!box->initWith(delegate, message, title, okOnly, menuType)) {
         box->release();
         return nullptr;
@@ -54,10 +49,15 @@ HDialogBox* HDialogBox::create(HDialogBoxDelegate* delegate, const char* message
     return box;
 }
 
+HDialogBox* HDialogBox::create(HDialogBoxDelegate* delegate, const char* message, const char* title, bool okOnly,
+                               DIALOG_MENU_TYPE menuType) {
+    return make<HDialogBox>(delegate, message, title, okOnly, menuType);
+}
+
 HDialogBox* HDialogBox::createWithEquipExtend(HDialogBoxDelegate* delegate, IContainerGoods* equipment) {
     auto* box = new HDialogBox();
-    const std::string message = stringRes(20019);
-    const std::string title = stringRes(20020);
+    const std::string message = stringResText(20019);
+    const std::string title = stringResText(20020);
     if (!box->initWith(delegate, message.c_str(), title.c_str(), false, DIALOG_MENU_TYPE_CAPTION)) {
         box->release();
         return nullptr;
@@ -253,14 +253,7 @@ void HDialogBox::removeUI() {
 
 HExitDialog* HExitDialog::create(HDialogBoxDelegate* delegate, const char* message, const char* title, bool okOnly,
                                  DIALOG_MENU_TYPE menuType) {
-    auto* box = new HExitDialog();
-    if (!box->initWith(delegate, message, title, okOnly, menuType)) {
-        box->release();
-        return nullptr;
-    }
-    box->autorelease();
-    box->showUI();
-    return box;
+    return make<HExitDialog>(delegate, message, title, okOnly, menuType);
 }
 
 void HExitDialog::registerWithTouchDispatcher() {

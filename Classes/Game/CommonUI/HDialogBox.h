@@ -67,6 +67,10 @@ public:
 
 protected:
     HDialogBox() = default;
+    // A new box of the class, initialised, autoreleased and shown; null when the layer cannot be made.
+    template <typename Box>
+    static Box* make(HDialogBoxDelegate* delegate, const char* message, const char* title, bool okOnly,
+                     DIALOG_MENU_TYPE menuType);
     bool initWith(HDialogBoxDelegate* delegate, const char* message, const char* title, bool okOnly,
                   DIALOG_MENU_TYPE menuType);
 
@@ -101,6 +105,7 @@ public:
                                DIALOG_MENU_TYPE menuType);
     void registerWithTouchDispatcher() override;
 
-protected:
+private:
+    friend class HDialogBox;
     HExitDialog() = default;
 };

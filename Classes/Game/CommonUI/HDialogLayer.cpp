@@ -6,9 +6,9 @@
 #include "Game/CommonUI/HBaseLayer.h"
 #include "Game/CommonUI/HCommonFun.h"
 #include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/HStringRes.h"
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Config/EquipmentInfo.h"
-#include "Game/Config/StringResInfo.h"
 #include "Game/Model/IContainerGoods.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
@@ -29,12 +29,6 @@ const eng::Color3B kBlack(0, 0, 0);
 const int kRenewalDays[3] = {7, 30, 90};
 
 const char* key(const char* name) { return HLocalizedStringGetter::getStringByKey(name); }
-
-std::string stringRes(int id) {
-    ConfigDataCenter* centre = ConfigDataCenter::current();
-    StringResInfo* info = centre ? centre->getStringResInfoOf(id) : nullptr;
-    return info && info->getContentDes() ? info->getContentDes()->getCString() : std::string();
-}
 
 eng::LabelTTF* stroked(eng::Node* parent, const eng::Point& at, const char* text, float size,
                        const eng::Color3B& color = kWhite,
@@ -175,8 +169,8 @@ void HDialogLayer::buildRenewal(eng::Node* container) {
     if (!panel) return;
     container->addChild(panel);
     const eng::Size s = panel->getContentSize();
-    stroked(panel, eng::Point(s.width / 2.0f, s.height - 12.0f), stringRes(20020).c_str(), 28.0f);
-    HCommonFun::addLabelInNode(panel, 1, 0, eng::Point(0.1f * s.width, 0.73f * s.height), stringRes(20019).c_str(),
+    stroked(panel, eng::Point(s.width / 2.0f, s.height - 12.0f), stringResText(20020).c_str(), 28.0f);
+    HCommonFun::addLabelInNode(panel, 1, 0, eng::Point(0.1f * s.width, 0.73f * s.height), stringResText(20019).c_str(),
                                "Arial", 24.0f, 14, kWhite, eng::TextHAlignment::Left, eng::TextVAlignment::Top);
 
     optionItems_ = eng::Array::create();
@@ -269,13 +263,13 @@ void HDialogLayer::buildPriceTable(eng::Node* container) {
         scaled = eng::Size(panel->getContentSize().width * 1.5f, panel->getContentSize().height * 1.2f);
     }
     const eng::Point top(0.0f, 0.45f * scaled.height - 2.0f);
-    stroked(container, top, stringRes(30203).c_str(), 24.0f);
+    stroked(container, top, stringResText(30203).c_str(), 24.0f);
     const auto line = [&](int textId, float down, bool withStroke) {
         const eng::Point at = top - eng::Point(160.0f, down);
         if (withStroke)
-            stroked(container, at, stringRes(textId).c_str(), 24.0f, kWhite, eng::TextHAlignment::Left);
+            stroked(container, at, stringResText(textId).c_str(), 24.0f, kWhite, eng::TextHAlignment::Left);
         else
-            plain(container, at, stringRes(textId).c_str(), 24.0f, eng::TextHAlignment::Left);
+            plain(container, at, stringResText(textId).c_str(), 24.0f, eng::TextHAlignment::Left);
     };
     line(30204, 25.0f, true);
     line(30205, 41.0f, false);
@@ -298,7 +292,7 @@ void HDialogLayer::buildPriceTable(eng::Node* container) {
                          {30213, 20, 5, nullptr, kWhite}};
     for (int r = 0; r < 5; ++r) {
         const eng::Point at = top - eng::Point(160.0f, 121.0f + 16.0f * static_cast<float>(r));
-        const std::string text = stringRes(rows[r].text);
+        const std::string text = stringResText(rows[r].text);
         plain(container, at, text.c_str(), 24.0f, eng::TextHAlignment::Left);
         float x = at.x + 12.0f * static_cast<float>(HCommonFun::getLabelCharCount(text));
         for (int icon = 0; icon < 2; ++icon) {
@@ -314,7 +308,7 @@ void HDialogLayer::buildPriceTable(eng::Node* container) {
         if (rows[r].note)
             stroked(container, eng::Point(at.x + 85.0f, at.y), key(rows[r].note), 28.0f, rows[r].color);
     }
-    HCommonFun::addLabelInNode(container, 1, 0, top - eng::Point(160.0f, 201.0f), stringRes(30214).c_str(), "Arial",
+    HCommonFun::addLabelInNode(container, 1, 0, top - eng::Point(160.0f, 201.0f), stringResText(30214).c_str(), "Arial",
                                24.0f, 20, eng::Color3B(255, 255, 205), eng::TextHAlignment::Left,
                                eng::TextVAlignment::Center);
     if (eng::MenuItemSprite* close = HCommonFun::getScaleMenuItemSprite(
