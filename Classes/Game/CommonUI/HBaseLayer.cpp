@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/ActionInstant.h"
@@ -131,6 +133,24 @@ void endChain(TouchChain& chain, HBaseLayer* except, bool cancel, eng::Touch* to
             (*it)->ccTouchEnded(touch, event);
     }
     releaseChain(chain);
+}
+
+enum class ControlKind { None, Menu, EditBox };
+
+// Whether a node is a menu, an edit box or neither, looked up once per dynamic type: the touch search
+// asks this of every node under a screen on every touch-down.
+ControlKind controlKind(eng::Ref* node) {
+    static std::vector<std::pair<const std::type_info*, ControlKind>> known;
+    const std::type_info* type = &typeid(*node);
+    for (const auto& entry : known)
+        if (entry.first == type) return entry.second;
+    ControlKind kind = ControlKind::None;
+    if (dynamic_cast<eng::Menu*>(node))
+        kind = ControlKind::Menu;
+    else if (dynamic_cast<eng::EditBox*>(node))
+        kind = ControlKind::EditBox;
+    known.emplace_back(type, kind);
+    return kind;
 }
 
 // Whether a held control still waits for the end of its touch.
@@ -391,10 +411,19 @@ bool HBaseLayer::isShownOnScreen() const {
 
 eng::Layer* HBaseLayer::getTouchedMenu(eng::Node* node, eng::Touch* touch, eng::Event* event) {
     if (!node) return nullptr;
-    for (eng::Ref* child : *node->getChildren()) {
-        if (auto* menu = dynamic_cast<eng::Menu*>(child)) {
+    // By index and holding only the child at hand: the search runs on every touch-down.
+    eng::Array* children = node->getChildren();
+    if (!children) return nullptr;
+    for (std::size_t i = 0; i < children->count(); ++i) {
+        eng::Ref* child = children->objectAtIndex(i);
+        if (!child) continue;
+        Hold hold(child);
+        const ControlKind kind = controlKind(child);
+        if (kind == ControlKind::Menu) {
+            auto* menu = static_cast<eng::Menu*>(child);
             if (menu->ccTouchBegan(touch, event)) return menu;
-        } else if (auto* box = dynamic_cast<eng::EditBox*>(child)) {
+        } else if (kind == ControlKind::EditBox) {
+            auto* box = static_cast<eng::EditBox*>(child);
             if (box->ccTouchBegan(touch, event)) return box;
         } else if (eng::Layer* found = getTouchedMenu(static_cast<eng::Node*>(child), touch, event)) {
             return found;

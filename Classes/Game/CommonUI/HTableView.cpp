@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr std::size_t kMaxFreeCells = 4;
+// The reuse queue keeps at least this many cells, and otherwise as many as the view has shown at once
+// plus a few, so a jump of a whole screen can refill every row from it.
+constexpr std::size_t kMinFreeCells = 4;
+constexpr std::size_t kSpareFreeCells = 2;
 constexpr unsigned int kNone = HTableCell::kInvalidIdx;
 
 }  // namespace
@@ -195,9 +198,25 @@ unsigned int HTableView::indexFromOffset(eng::Point offset) const {
     return low <= 0 ? 0u : kNone;
 }
 
+std::size_t HTableView::usedSlot(unsigned int idx) const {
+    // The cells in use are table cells sorted by index: no cast through the sortable interface.
+    std::size_t low = 0;
+    std::size_t high = cellsUsed_->count();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        auto* cell = static_cast<HTableCell*>(cellsUsed_->objectAtIndex(mid));
+        if (cell && cell->getIdx() < idx)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
 HTableCell* HTableView::cellAtIndex(unsigned int idx) const {
-    if (idx == kNone || indices_.find(idx) == indices_.end()) return nullptr;
-    return static_cast<HTableCell*>(cellsUsed_->objectWithObjectID(idx));
+    if (idx == kNone || !indices_.count(idx)) return nullptr;
+    auto* cell = static_cast<HTableCell*>(cellsUsed_->objectAtIndex(usedSlot(idx)));
+    return cell && cell->getIdx() == idx ? cell : nullptr;
 }
 
 HTableCell* HTableView::cellAtIndexPath(const HIndexPath& path) const {
@@ -230,7 +249,9 @@ void HTableView::moveCellOutOfSight(HTableCell* cell) {
     cellsFreed_->addObject(cell);
     indices_.erase(cell->getIdx());
     cellsUsed_->removeObject(cell);
-    if (cellsFreed_->count() > kMaxFreeCells) cellsFreed_->removeAllObjects();
+    // The oldest cells go first when the queue is full.
+    const std::size_t limit = std::max(kMinFreeCells, peakCellsInUse_ + kSpareFreeCells);
+    while (cellsFreed_->count() > limit) cellsFreed_->removeObjectAtIndex(0);
     if (cell->getParent() == getContainer()) getContainer()->removeChild(cell, true);
 }
 
@@ -257,8 +278,9 @@ void HTableView::updateCellAtIndex(unsigned int idx) {
         if (cell->getParent()) cell->removeFromParentAndCleanup(false);
         getContainer()->addChild(cell);
     }
-    cellsUsed_->insertSortedObject(cell);
+    cellsUsed_->insertObject(cell, usedSlot(idx));
     indices_.insert(idx);
+    if (recycleCells) peakCellsInUse_ = std::max(peakCellsInUse_, cellsUsed_->count());
 }
 
 void HTableView::scrollViewDidScroll(HScrollView* view) {
@@ -295,7 +317,7 @@ void HTableView::scrollViewDidScroll(HScrollView* view) {
         }
     }
     for (unsigned int i = start; i <= end && i < rows; ++i)
-        if (indices_.find(i) == indices_.end()) updateCellAtIndex(i);
+        if (!indices_.count(i)) updateCellAtIndex(i);
 }
 
 void HTableView::ScorllViewDidScrollStoped(HScrollView* view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -96,7 +97,7 @@ public:
 
 // A list on a scroll view whose rows are sections and the sub-rows of open sections, numbered 0..N-1 in
 // display order (flat indexes). Only the rows on screen exist as cells; cells that leave are recycled
-// through a reuse queue of at most four. Any non-zero direction counts as vertical.
+// through a reuse queue that holds a screenful of them (at least four). Any non-zero direction counts as vertical.
 class HTableView : public HScrollView, public HScrollViewDelegate {
 public:
     static HTableView* create(HTableViewDataSource* dataSource, const eng::Size& viewSize, eng::Node* container);
@@ -144,12 +145,32 @@ public:
     bool recycleCells = true;
 
 private:
+    // Sorted indexes of the cells in use: a screenful at a time, so a vector beats a tree.
+    class IndexSet {
+    public:
+        bool count(unsigned int idx) const { return std::binary_search(items_.begin(), items_.end(), idx); }
+        void insert(unsigned int idx) {
+            auto it = std::lower_bound(items_.begin(), items_.end(), idx);
+            if (it == items_.end() || *it != idx) items_.insert(it, idx);
+        }
+        void erase(unsigned int idx) {
+            auto it = std::lower_bound(items_.begin(), items_.end(), idx);
+            if (it != items_.end() && *it == idx) items_.erase(it);
+        }
+        void clear() { items_.clear(); }
+
+    private:
+        std::vector<unsigned int> items_;
+    };
+
     bool isVerticalTable() const { return getDirection() != kHScrollViewDirectionHorizontal; }
     int sectionCount() const;
     HIndexPath pathOfIndex(unsigned int idx) const;
     // kInvalidIdx when the path is not shown.
     unsigned int indexOfPath(const HIndexPath& path) const;
     eng::Size rowSize(unsigned int idx) const;
+    // Where a cell of index idx is, or goes, among the cells in use.
+    std::size_t usedSlot(unsigned int idx) const;
     void updateCellPositions();
     void updateContentSize();
     void resetOffset();
@@ -167,7 +188,7 @@ private:
     HTableViewOpenWay openWay_ = kHTableViewOpenOne;
     HTableCell* touchedCell_ = nullptr;
     HTableViewVerticalFillOrder fillOrder_ = kHTableViewFillTopDown;
-    std::set<unsigned int> indices_;
+    IndexSet indices_;
     std::vector<float> positions_;
     std::vector<eng::Size> sizes_;
     // Open sections with sub-rows at the last layout: (section, sub-row count), ascending.
@@ -175,6 +196,8 @@ private:
     // Both hold table cells only.
     HArrayForObjectSorting* cellsUsed_ = nullptr;
     eng::Array* cellsFreed_ = nullptr;
+    // Most cells in use at once so far: the reuse queue's size.
+    std::size_t peakCellsInUse_ = 0;
     HTableViewDataSource* dataSource_ = nullptr;
     int oldDirection_ = -1;
     std::set<unsigned int> openSections_;

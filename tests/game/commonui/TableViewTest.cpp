@@ -160,9 +160,9 @@ TEST_F(GameTableViewTest, ALongListKeepsOnlyTheRowsOnScreenAndRefillsRecycledCel
     EXPECT_EQ(rows_.dirtyDequeues, 0);
     touch.cancel(0, eng::Point(250.0f, 300.0f));
 
-    // Jumping far away recycles more than four at once: the queue is emptied and cells are built anew.
+    // Jumping far away recycles the whole screen at once: the queue keeps every cell for the new rows.
     table_->setContentOffset(eng::Point(0.0f, -100 * kRowHeight));
-    EXPECT_GT(rows_.created, firstScreen);
+    EXPECT_EQ(rows_.created, firstScreen);
     expectCellsOnScreen();
 
     // With recycling off, rows that leave stay and rows that come are still made.
@@ -175,6 +175,30 @@ TEST_F(GameTableViewTest, ALongListKeepsOnlyTheRowsOnScreenAndRefillsRecycledCel
     table_->reloadData();
     expectCellsOnScreen();
     EXPECT_EQ(*cellsInUse().begin(), 0u);
+}
+
+TEST_F(GameTableViewTest, ScrollingALongListAScreenAtATimeBuildsNoCellAfterTheFirstScreen) {
+    rows_.sections = 1000;
+    table_->reloadData();
+    const int firstScreen = rows_.created;
+    EXPECT_EQ(firstScreen, 6);  // five rows of 40 and the one touching the bottom edge
+    // Drags of a whole view height (and a bit more) per frame, down the list and back up.
+    const float top = table_->getContentOffset().y;
+    for (int i = 0; i < 40; ++i) {
+        touch.begin(0, eng::Point(250.0f, 105.0f));
+        touch.move(0, eng::Point(250.0f, 105.0f + 200.0f + static_cast<float>(i % 3) * 20.0f));
+        touch.cancel(0, eng::Point(250.0f, 305.0f));
+        frames(1);
+    }
+    EXPECT_GT(table_->getContentOffset().y, top + 40 * 150.0f);
+    expectCellsOnScreen();
+    for (int i = 0; i < 30; ++i) {
+        table_->setContentOffset(table_->getContentOffset() - eng::Point(0.0f, 230.0f));
+        expectCellsOnScreen();
+    }
+    EXPECT_EQ(rows_.created, firstScreen);
+    EXPECT_EQ(rows_.dirtyDequeues, 0);
+    EXPECT_GT(recorder_.recycled, 400);
 }
 
 TEST_F(GameTableViewTest, OpenWayOneOpensOneSectionAtATimeAndTapsReportTheirPaths) {
