@@ -114,6 +114,7 @@ void BM_TableViewDragScreenPerFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["first_screen_cells"] = static_cast<double>(firstScreen);
+    state.counters["cells_created_after_first_screen"] = static_cast<double>(rows.created - firstScreen);
     state.counters["cells_created_per_frame"] =
         frames ? static_cast<double>(rows.created - firstScreen) / static_cast<double>(frames) : 0.0;
     state.counters["visible_cells"] = static_cast<double>(table->getContainer()->getChildrenCount());

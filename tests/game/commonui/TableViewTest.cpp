@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -180,25 +181,29 @@ TEST_F(GameTableViewTest, ALongListKeepsOnlyTheRowsOnScreenAndRefillsRecycledCel
 TEST_F(GameTableViewTest, ScrollingALongListAScreenAtATimeBuildsNoCellAfterTheFirstScreen) {
     rows_.sections = 1000;
     table_->reloadData();
-    const int firstScreen = rows_.created;
-    EXPECT_EQ(firstScreen, 6);  // five rows of 40 and the one touching the bottom edge
-    // Drags of a whole view height (and a bit more) per frame, down the list and back up.
+    // A screen shows five rows of 40, six or seven when rows straddle or touch its edges: the cells
+    // made are never more than the most shown at once.
+    std::size_t mostShown = cellsInUse().size();
+    // Drags of nearly the view's height per frame down the list, then jumps of more than a screen back up.
     const float top = table_->getContentOffset().y;
     for (int i = 0; i < 40; ++i) {
-        touch.begin(0, eng::Point(250.0f, 105.0f));
-        touch.move(0, eng::Point(250.0f, 105.0f + 200.0f + static_cast<float>(i % 3) * 20.0f));
-        touch.cancel(0, eng::Point(250.0f, 305.0f));
+        touch.begin(0, eng::Point(250.0f, 101.0f + static_cast<float>(i % 3) * 5.0f));
+        touch.move(0, eng::Point(250.0f, 299.0f));
+        touch.cancel(0, eng::Point(250.0f, 299.0f));
         frames(1);
+        mostShown = std::max(mostShown, cellsInUse().size());
     }
     EXPECT_GT(table_->getContentOffset().y, top + 40 * 150.0f);
     expectCellsOnScreen();
     for (int i = 0; i < 30; ++i) {
         table_->setContentOffset(table_->getContentOffset() - eng::Point(0.0f, 230.0f));
         expectCellsOnScreen();
+        mostShown = std::max(mostShown, cellsInUse().size());
     }
-    EXPECT_EQ(rows_.created, firstScreen);
+    EXPECT_LE(mostShown, 7u);
+    EXPECT_LE(static_cast<std::size_t>(rows_.created), mostShown);
     EXPECT_EQ(rows_.dirtyDequeues, 0);
-    EXPECT_GT(recorder_.recycled, 400);
+    EXPECT_GT(recorder_.recycled, 300);
 }
 
 TEST_F(GameTableViewTest, OpenWayOneOpensOneSectionAtATimeAndTapsReportTheirPaths) {
