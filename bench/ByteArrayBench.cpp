@@ -58,7 +58,8 @@ void BM_ByteArrayRead64(benchmark::State& state) {
 BENCHMARK(BM_ByteArrayRead64);
 
 // Floor of the record read: the same fields decoded by plain loads, the name
-// copied up to its first zero without conversion.
+// field closed as readMultiByte leaves it (last byte zero, zeros from the
+// first one on) and the name copied up to its first zero without conversion.
 void BM_RecordDecodeFloor(benchmark::State& state) {
     char message[256];
     if (writeMessage(message, sizeof message) != kMessageSize) {
@@ -70,14 +71,17 @@ void BM_RecordDecodeFloor(benchmark::State& state) {
     };
     for (auto _ : state) {
         benchmark::DoNotOptimize(message);
-        const char* p = message;
+        char* p = message;
         int sum = static_cast<int>(u16(p) + u16(p + 2));
         p += 4;
         for (int i = 0; i < 5; ++i, p += 4)
             sum += static_cast<int>(u16(p) | (u16(p + 2) << 16));
         for (int i = 0; i < 4; ++i, p += 2)
             sum += static_cast<short>(u16(p));
-        std::string name(p, strnlen(p, 31));
+        p[31] = '\0';
+        const std::size_t size = strnlen(p, 31);
+        std::memset(p + size, 0, 32 - size);
+        std::string name(p, size);
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(name.data());
     }
