@@ -1,0 +1,97 @@
+#include "Game/View/HKeyPadMediator.h"
+
+#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/HBaseLayer.h"
+#include "HIGameApp.h"
+#include "Platform/ISiteService.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "facade/Notification.h"
+
+namespace {
+
+ISiteService* siteService() { return g_pGameApp ? g_pGameApp->getSiteService() : nullptr; }
+
+int backKeyMode() {
+    ISiteService* site = siteService();
+    return site ? site->retBackKeyMode() : 0;
+}
+
+}  // namespace
+
+HKeyPadMediator::HKeyPadMediator() : HBaseMediator(NAME, nullptr) {}
+
+HKeyPadMediator::~HKeyPadMediator() { forgetDialog(); }
+
+std::vector<std::string> HKeyPadMediator::listNotificationInterests() { return {"KEY_PAD_BACK", "KEY_PAD_HOME"}; }
+
+void HKeyPadMediator::handleNotification(mvc::Notification* notification) {
+    if (notification->getName() == "KEY_PAD_BACK") onKeyBack();
+}
+
+void HKeyPadMediator::forgetDialog() {
+#ifdef VULD_HAVE_EXIT_DIALOG
+    if (!dialog_) return;
+    HExitDialog* dialog = dialog_;
+    dialog_ = nullptr;
+    dialog->release();
+#endif
+}
+
+HExitDialog* HKeyPadMediator::getExitDialog() {
+#ifdef VULD_HAVE_EXIT_DIALOG
+    if (dialog_ && (!dialog_->getParent() || !dialog_->isShowUI())) forgetDialog();
+#endif
+    return dialog_;
+}
+
+void HKeyPadMediator::onKeyBack() {
+    if (getExitDialog()) return;
+    const int mode = backKeyMode();
+    if (mode != 0 && mode != 2) {
+        if (ISiteService* site = siteService()) site->C2JExit();
+        return;
+    }
+#ifndef VULD_HAVE_EXIT_DIALOG
+    eng::log("back key: no exit dialog in this build");
+#else
+    eng::Node* root = HBaseLayer::getRootNode();
+    if (!root) {
+        eng::log("back key: no root node for the exit dialog");
+        return;
+    }
+    HExitDialog* dialog = HExitDialog::create(this, HLocalizedStringGetter::getStringByKey("ExitGame"),
+                                              HLocalizedStringGetter::getStringByKey("Prompt"), false,
+                                              DIALOG_MENU_TYPE_PICTURE);
+    if (!dialog) return;
+    dialog->retain();
+    dialog_ = dialog;
+    root->addChild(dialog, kDialogZOrder, kDialogTag);
+    if (!dialog->isShowUI()) dialog->showUI();
+#endif
+}
+
+void HKeyPadMediator::okMenuItemCallback(HDialogBox* box) {
+#ifdef VULD_HAVE_EXIT_DIALOG
+    if (!box || box != dialog_) return;
+#else
+    (void)box;
+    if (!dialog_) return;
+#endif
+    forgetDialog();
+    if (backKeyMode() == 0) {
+        eng::Director::getInstance()->end();
+    } else if (ISiteService* site = siteService()) {
+        site->C2JExit();
+    }
+}
+
+void HKeyPadMediator::cancelMenuItemCallback(HDialogBox* box) {
+    (void)box;
+    forgetDialog();
+}
+
+void HKeyPadMediator::OnEquipExtend(IContainerGoods* equipment, int option) {
+    (void)equipment;
+    (void)option;
+}
