@@ -30,18 +30,14 @@ void HKeyPadMediator::handleNotification(mvc::Notification* notification) {
 }
 
 void HKeyPadMediator::forgetDialog() {
-#ifdef VULD_HAVE_EXIT_DIALOG
     if (!dialog_) return;
     HExitDialog* dialog = dialog_;
     dialog_ = nullptr;
     dialog->release();
-#endif
 }
 
 HExitDialog* HKeyPadMediator::getExitDialog() {
-#ifdef VULD_HAVE_EXIT_DIALOG
     if (dialog_ && (!dialog_->getParent() || !dialog_->isShowUI())) forgetDialog();
-#endif
     return dialog_;
 }
 
@@ -52,9 +48,6 @@ void HKeyPadMediator::onKeyBack() {
         if (ISiteService* site = siteService()) site->C2JExit();
         return;
     }
-#ifndef VULD_HAVE_EXIT_DIALOG
-    eng::log("back key: no exit dialog in this build");
-#else
     eng::Node* root = HBaseLayer::getRootNode();
     if (!root) {
         eng::log("back key: no root node for the exit dialog");
@@ -68,16 +61,10 @@ void HKeyPadMediator::onKeyBack() {
     dialog_ = dialog;
     root->addChild(dialog, kDialogZOrder, kDialogTag);
     if (!dialog->isShowUI()) dialog->showUI();
-#endif
 }
 
 void HKeyPadMediator::okMenuItemCallback(HDialogBox* box) {
-#ifdef VULD_HAVE_EXIT_DIALOG
     if (!box || box != dialog_) return;
-#else
-    (void)box;
-    if (!dialog_) return;
-#endif
     forgetDialog();
     if (backKeyMode() == 0) {
         eng::Director::getInstance()->end();

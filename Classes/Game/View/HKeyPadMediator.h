@@ -1,27 +1,7 @@
 #pragma once
 
 #include "Game/CommonUI/HBaseMediator.h"
-
-// The exit dialog comes with the dialog box; until that is part of the build the back key only hands
-// leaving to the platform, in the modes that ask for that.
-#if __has_include("Game/CommonUI/HDialogBox.h")
 #include "Game/CommonUI/HDialogBox.h"
-#define VULD_HAVE_EXIT_DIALOG 1
-#else
-class HDialogBox;
-class HExitDialog;
-class IContainerGoods;
-class HDialogBoxDelegate {
-public:
-    virtual ~HDialogBoxDelegate() = default;
-    virtual void okMenuItemCallback(HDialogBox* box) { (void)box; }
-    virtual void cancelMenuItemCallback(HDialogBox* box) { (void)box; }
-    virtual void OnEquipExtend(IContainerGoods* equipment, int option) {
-        (void)equipment;
-        (void)option;
-    }
-};
-#endif
 
 // The back key: "KEY_PAD_BACK" asks with the exit dialog whether to leave (or hands leaving to the
 // platform when the site service asks for that); "KEY_PAD_HOME" does nothing. No view component.

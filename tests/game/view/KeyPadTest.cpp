@@ -55,8 +55,6 @@ TEST_F(GameKeyPad, PlatformModesHandLeavingToThePlatform) {
     }
 }
 
-#ifdef VULD_HAVE_EXIT_DIALOG
-
 TEST_F(GameKeyPad, OneExitDialogUntilItLeavesTheScreenByAnyWay) {
     registerKeyPad();
     back();
@@ -106,16 +104,5 @@ TEST_F(GameKeyPad, OkOnTheRememberedDialogLeavesOkOnAnotherDoesNothing) {
     run(0.1f);
     EXPECT_EQ(0, dialogsOnRoot());
 }
-
-#else
-
-TEST_F(GameKeyPad, WithoutTheDialogBoxTheGameModeOpensNothing) {
-    registerKeyPad();
-    back();
-    EXPECT_EQ(0, dialogsOnRoot());
-    EXPECT_EQ(0, exits());
-}
-
-#endif
 
 }  // namespace
