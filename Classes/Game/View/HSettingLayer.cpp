@@ -3,6 +3,7 @@
 #include "Game/CommonUI/HCommonFun.h"
 #include "Game/CommonUI/HLocalizedStringGetter.h"
 #include "Game/CommonUI/HSoundHelper.h"
+#include "Game/CommonUI/QivAlertView.h"
 #include "Game/Config/ActorLevelInfo.h"
 #include "Game/Config/ConfigDataCenter.h"
 #include "Game/Model/Hero.h"
@@ -190,16 +191,11 @@ void HSettingLayer::CreateUI() {
     }
 
     // Built hidden; nothing shows it.
-    if (eng::MenuItemSprite* logOut = HCommonFun::getScaleMenuItemSprite(
-            "tower_button_red.png", nullptr, nullptr, this, static_cast<eng::SEL_MenuHandler>(&HSettingLayer::onHandle))) {
-        const eng::Size size = logOut->getContentSize();
-        HCommonFun::addLabelInNode(logOut, 1, -1, eng::Point(size.width / 2, size.height / 2),
-                                   HLocalizedStringGetter::getStringByKey("logout"), "Arial", 22, 0, kWhite);
-        logOut->setPosition(292, 150);
-        logOut->setVisible(false);
-        menu->addChild(logOut);
-        logOutButton_ = logOut;
-    }
+    logOutButton_ = QivAlertView::createButton(background_, "tower_button_red.png",
+                                               HLocalizedStringGetter::getStringByKey("logout"), this,
+                                               static_cast<eng::SEL_MenuHandler>(&HSettingLayer::onHandle),
+                                               eng::Point(292, 150));
+    if (logOutButton_) logOutButton_->setVisible(false);
 }
 
 void HSettingLayer::onUpdateEnergy(int energy) {
