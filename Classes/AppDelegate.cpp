@@ -2,6 +2,7 @@
 
 #include "HGameApp.h"
 #include "Platform/ISiteService.h"
+#include "VuldWorld.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -35,8 +36,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setOpenGLView(view);
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ShowAll);
     setAnimationInterval(kFrameInterval);
-    // No splash scene yet: an empty scene keeps the frame loop going.
-    director->runWithScene(eng::Scene::create());
+    director->runWithScene(VuldWorld::scene());
 
     g_pGameApp = new HGameApp();
     if (!g_pGameApp->init()) {

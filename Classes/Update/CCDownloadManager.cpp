@@ -106,6 +106,31 @@ void CCDownloadManager::update() {
     }
 }
 
+void CCDownloadManager::cancel(ILoadSink* sink) {
+    if (!sink) return;
+    std::vector<LoadTask*> mine;
+    for (auto it = tasks_.begin(); it != tasks_.end();) {
+        if ((*it)->getSink() == sink && !(*it)->isCancelled()) {
+            mine.push_back(*it);
+            it = tasks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<ILoadSink*> holds;
+    for (LoadTask* task : mine) {
+        if (ILoadSink* held = task->cancel()) holds.push_back(held);
+    }
+    if (updating_) {
+        dropped_.insert(dropped_.end(), mine.begin(), mine.end());
+    } else {
+        for (LoadTask* task : mine)
+            delete task;
+    }
+    for (ILoadSink* held : holds)
+        held->unaquire();
+}
+
 void CCDownloadManager::cancelAll() {
     std::vector<LoadTask*> tasks;
     tasks.swap(tasks_);

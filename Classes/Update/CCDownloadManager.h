@@ -50,6 +50,9 @@ public:
     // Drops every request (sinks hear nothing and get their holds back) and
     // every transfer still queued; running transfers end on their own.
     void cancelAll() override;
+    // Drops only the requests of this sink (it hears nothing more and gets its
+    // holds back); transfers shared with other requests go on.
+    void cancel(ILoadSink* sink);
 
     // With a base: url = base + "/" + name, folder = name up to and including
     // its last "/" (or empty). Without: url = name, folder empty. False (with a

@@ -1,13 +1,407 @@
 #include "Game/Command/HStartupCommand.h"
 
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "Game/Command/GuildCommand.h"
+#include "Game/Command/HBattleMgrCommand.h"
+#include "Game/Command/HCastleCommand.h"
+#include "Game/Command/HChatCommand.h"
+#include "Game/Command/HContainerCommand.h"
+#include "Game/Command/HFriendCommand.h"
+#include "Game/Command/HLunpanCommand.h"
+#include "Game/Command/HMailCommand.h"
+#include "Game/Command/HSceneMgrCommand.h"
+#include "Game/Command/HTaskCommand.h"
+#include "Game/Command/HTimedActivityCommand.h"
+#include "Game/Command/HWorkSkillCommand.h"
+#include "Game/Command/HZoneMgrCommand.h"
+#include "Game/Command/JingjisaiCommand.h"
+#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/HFloatMessageMediator.h"
+#include "Game/CommonUI/HFloatMessageView.h"
+#include "Game/CommonUI/HWaitAnimateLayer.h"
+#include "Game/CommonUI/HWaitAnimateMediator.h"
+#include "Game/Model/GuildProxy.h"
+#include "Game/Model/HBattleProxy.h"
+#include "Game/Model/HCardPartProxy.h"
+#include "Game/Model/HChatProxy.h"
+#include "Game/Model/HFriendsProxy.h"
+#include "Game/Model/HLoginUserProxy.h"
+#include "Game/Model/HMailProxy.h"
+#include "Game/Model/HMapProxy.h"
+#include "Game/Model/HSceneProxy.h"
+#include "Game/Model/HTaskPartProxy.h"
+#include "Game/Model/SkillViewProxy.h"
+#include "Game/Model/ThingTable.h"
+#include "Game/Teach/HTeachMediator.h"
+#include "Game/View/HAnnouceMessageMediator.h"
+#include "Game/View/HCardMediator.h"
+#include "Game/View/HCastleMediator.h"
+#include "Game/View/HChangeJobMediator.h"
+#include "Game/View/HCharacterMediator.h"
+#include "Game/View/HChatMediator.h"
+#include "Game/View/HContestMediator.h"
+#include "Game/View/HCreateActorMediator.h"
+#include "Game/View/HEnergyMediator.h"
+#include "Game/View/HFigureDisMediator.h"
+#include "Game/View/HFriendMediator.h"
+#include "Game/View/HFusionRoomMediator.h"
+#include "Game/View/HGameHallMediator.h"
+#include "Game/View/HGameMapMediator.h"
+#include "Game/View/HGuildHallMediator.h"
+#include "Game/View/HKaibaoMediator.h"
+#include "Game/View/HLuckyDrawMediator.h"
+#include "Game/View/HMailMediator.h"
+#include "Game/View/HPortMediator.h"
+#include "Game/View/HPrestigeMediator.h"
+#include "Game/View/HSectionMapMediator.h"
+#include "Game/View/HShopMediator.h"
+#include "Game/View/HSmithStoreMediator.h"
+#include "Game/View/HTaskMediator.h"
+#include "Game/View/HTowerMediator.h"
+#include "Game/View/HVIPLayer.h"
+#include "Game/View/HVIPMediator.h"
+#include "Game/View/HViewAwardsMediator.h"
+#include "Game/View/HWorldMapMediator.h"
+#include "Game/View/SmithyQianghuaBuyStoneMediator.h"
+#include "Net/HMessageQueueProxy.h"
+#include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"
+#include "facade/Facade.h"
+#include "facade/Notification.h"
+
+// Pieces that come with their own work; each is wired once it is part of the build.
+#if __has_include("Game/Command/HLoginCommand.h")
+#include "Game/Command/HLoginCommand.h"
+#define VULD_HAVE_LOGIN_COMMAND 1
+#endif
+#if __has_include("Game/Command/HMainActionCommand.h")
+#include "Game/Command/HMainActionCommand.h"
+#define VULD_HAVE_ACTION_COMMAND 1
+#endif
+#if __has_include("Game/Command/HMainContextCommand.h")
+#include "Game/Command/HMainContextCommand.h"
+#define VULD_HAVE_CONTEXT_COMMAND 1
+#endif
+#if __has_include("Game/Command/HDataCenterCommand.h")
+#include "Game/Command/HDataCenterCommand.h"
+#define VULD_HAVE_DATA_CENTER_COMMAND 1
+#endif
+#if __has_include("Game/View/HLoginMediator.h")
+#include "Game/View/HLoginLayer.h"
+#include "Game/View/HLoginMediator.h"
+#define VULD_HAVE_LOGIN_SCREEN 1
+#endif
+#if __has_include("Game/View/HSettingMediator.h")
+#include "Game/View/HSettingLayer.h"
+#include "Game/View/HSettingMediator.h"
+#define VULD_HAVE_SETTING_SCREEN 1
+#endif
+#if __has_include("Game/View/HKeyPadMediator.h")
+#include "Game/View/HKeyPadMediator.h"
+#define VULD_HAVE_KEYPAD_MEDIATOR 1
+#endif
+#if __has_include("Game/CommonUI/HDialogMediator.h")
+#include "Game/CommonUI/HDialogLayer.h"
+#include "Game/CommonUI/HDialogMediator.h"
+#define VULD_HAVE_DIALOG_LAYER 1
+#endif
+#if __has_include("Game/Model/ThingTableProxy.h")
+#include "Game/Model/HActivityProxy.h"
+#include "Game/Model/HFiveStarConTestProxy.h"
+#include "Game/Model/HTimedActivityProxy.h"
+#include "Game/Model/HWorldBossProxy.h"
+#include "Game/Model/JingjisaiProxy.h"
+#include "Game/Model/ThingTableProxy.h"
+#define VULD_HAVE_THING_TABLE_PROXY 1
+#endif
+
+namespace {
+
+const char* const kStartup = "STARTUP_C";
+const char* const kShowLogin = "ShowHLoginLayer_E";
+
+using CommandMaker = std::function<mvc::ICommand*()>;
+
+struct CommandRow {
+    const char* name;
+    const char* className;
+    CommandMaker make;  // empty while the class is not part of the build
+};
+
+template <class C>
+CommandMaker maker() {
+    return [] { return new C(); };
+}
+
+const CommandMaker kNotBuilt;
+
+
+const std::vector<CommandRow>& commandTable() {
+    static const std::vector<CommandRow> rows = {
+#ifdef VULD_HAVE_LOGIN_COMMAND
+        {"LOGIN_C", "HLoginCommand", maker<HLoginCommand>()},
+#else
+        {"LOGIN_C", "HLoginCommand", kNotBuilt},
+#endif
+#ifdef VULD_HAVE_ACTION_COMMAND
+        {"REV_CMD_ROOT_THING_MAIN_ACTION", "HMainActionCommand", maker<HMainActionCommand>()},
+#else
+        {"REV_CMD_ROOT_THING_MAIN_ACTION", "HMainActionCommand", kNotBuilt},
+#endif
+#ifdef VULD_HAVE_CONTEXT_COMMAND
+        {"REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT", "HMainContextCommand", maker<HMainContextCommand>()},
+        {"REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", "HMainContextCommand", maker<HMainContextCommand>()},
+#else
+        {"REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT", "HMainContextCommand", kNotBuilt},
+        {"REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", "HMainContextCommand", kNotBuilt},
+#endif
+        {"REV_CONTAINER", "HContainerCommand", maker<HContainerCommand>()},
+        {"REV_CMD_ROOT_SCENEMGR", "HSceneMgrCommand", maker<HSceneMgrCommand>()},
+        {"REQ_OPEN_SCENE", "HSceneMgrCommand", maker<HSceneMgrCommand>()},
+        {"REQ_LEAVE_SCENE", "HSceneMgrCommand", maker<HSceneMgrCommand>()},
+        {"SCENE_TRIGGER_CLICK", "HSceneMgrCommand", maker<HSceneMgrCommand>()},
+        {"REV_CMD_ROOT_BATTLEMGR", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"UI_BATTLE_SELECT_CARD_C", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"UI_BATTLE_CLICK_TILE_C", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"BATTLE_TURN_END", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"BATTLE_PLAY_CARD", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"BATTLE_MONSTER", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"BATTLE_CAPITULATE", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"BATTLE_OUT_CC", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"REV_CMD_ROOT_ZONEMGR", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
+        {"REQ_ENTER_ZONE", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
+        {"REQ_LEAVE_ZONE", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
+        {"REQ_CREATE_ROOM", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
+        {"ZONEUSER", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
+        {"REQ_LEAVE_ROOM", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
+        {"REQ_ROOM_START", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
+        {"CC_LEAVE_ZONE", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
+        {"CC_LEAVE_ROOM", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
+#ifdef VULD_HAVE_DATA_CENTER_COMMAND
+        {"REV_DATA_CNETER_CHANGE", "HDataCenterCommand", maker<HDataCenterCommand>()},
+#else
+        {"REV_DATA_CNETER_CHANGE", "HDataCenterCommand", kNotBuilt},
+#endif
+        {"MESSAGE_MOVE_END", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"MESSAGE_SKILL_HIT", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"MESSAGE_BATTLESKILL_HIT", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"MESSAGE_FLY_CARD_END", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"BATTLE_RESOUCE_PREPARED", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
+        {"FRIEND_SC_EVENT", "HFriendCommand", maker<HFriendCommand>()},
+        {"FRIEND_CS_EVENT", "HFriendCommand", maker<HFriendCommand>()},
+        {"TASK_UPDATE_E", "HTaskCommand", maker<HTaskCommand>()},
+        {"C_TASK_PRIZE", "HTaskCommand", maker<HTaskCommand>()},
+        {"TASKVIEW_EVENT", "HTaskCommand", maker<HTaskCommand>()},
+        {"ACTIVITY_MSG", "HTimedActivityCommand", maker<HTimedActivityCommand>()},
+        {"LUNPAN_MSG", "HLunpanCommand", maker<HLunpanCommand>()},
+        {"REV_WORKSKILL_MSG", "HWorkSkillCommand", maker<HWorkSkillCommand>()},
+        {"ACTIVITY_GAIN_PRIZE", "HTimedActivityCommand", maker<HTimedActivityCommand>()},
+        {"MAIL_MSG", "HMailCommand", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_PAGE_MSG", "HMailCommand", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_DELETE_MSG", "HMailCommand", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_GETGOODS_MSG", "HMailCommand", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_READ_MSG", "HMailCommand", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_SEND_MAIL", "HMailCommand", maker<HMailCommand>()},
+        {"CASTLE_TAX_COMMAND", "HCastleCommand", maker<HCastleCommand>()},
+        {"CASTLE_UPGRADE_COMMAND", "HCastleCommand", maker<HCastleCommand>()},
+        {"CASTLE_OPEN", "HCastleCommand", maker<HCastleCommand>()},
+        {"CITY_MSG", "HCastleCommand", maker<HCastleCommand>()},
+        {"JINGJISAI_MSG", "JingjisaiCommand", maker<JingjisaiCommand>()},
+        {"RECV_CHAT", "HChatCommand", maker<HChatCommand>()},
+        {"SEND_CHAT", "HChatCommand", maker<HChatCommand>()},
+        {"CLAN_MSG", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_SEARCH", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_CREATEGUILD", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_JOINGUILD", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_GETRANKLIST", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_INVITIESLIST", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_CONTRIBUTE", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_HANDLEAPPLY", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_SENDINVITED", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_UPGRADE", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_UPGRADE_SCIENCE", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_NOTICEBOX_EVENT", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_QUITGUILD", "GuildCommand", maker<GuildCommand>()},
+        {"GUILD_CS_MODIFYANNOUNCE", "GuildCommand", maker<GuildCommand>()},
+    };
+    return rows;
+}
+
+template <class Layer, class Delegate, class = void>
+struct HasDelegate : std::false_type {};
+template <class Layer, class Delegate>
+struct HasDelegate<Layer, Delegate,
+                   std::void_t<decltype(std::declval<Layer*>()->setDelegate(std::declval<Delegate*>()))>>
+    : std::true_type {};
+
+// Creates the screen, adds it to the root node, pairs it with a new mediator and registers that. False
+// (logged) when the screen could not be created.
+template <class Layer, class Mediator>
+bool addScreen(const char* className, int zOrder, bool visible = false) {
+    Layer* layer = Layer::create();
+    if (!layer) {
+        eng::log("HStartupCommand: %s::create() failed; the start-up wiring stops here", className);
+        return false;
+    }
+    HBaseLayer::getRootNode()->addChild(layer, zOrder);
+    auto* mediator = new Mediator(layer);
+    if constexpr (HasDelegate<Layer, Mediator>::value) layer->setDelegate(mediator);
+    layer->setVisible(visible);
+    if (visible) layer->showUI();
+    mvc::Facade::getInstance()->registerMediator(mediator);
+    return true;
+}
+
+void notBuilt(const char* what) { eng::log("HStartupCommand: %s is not built yet; it is left out", what); }
+
+}  // namespace
 
 HStartupCommand* HStartupCommand::getInstance() {
     static HStartupCommand* instance = new HStartupCommand();
     return instance;
 }
 
+const std::vector<const char*>& HStartupCommand::commandNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> list;
+        for (const CommandRow& row : commandTable()) list.push_back(row.name);
+        return list;
+    }();
+    return names;
+}
+
 void HStartupCommand::execute(mvc::Notification* notification) {
-    (void)notification;
-    eng::log("HStartupCommand: the start-up wiring is not built yet, nothing to do");
+    if (!notification || notification->getName() != kStartup) return;
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    // The hall's mediator exists only once this facade has been wired: a later run only shows the login
+    // screen again.
+    if (!facade->hasMediator(HGameHallMediator::NAME)) {
+        if (!HBaseLayer::getRootNode()) {
+            eng::log("HStartupCommand: no root node to add the screens to; the start-up wiring stops");
+            return;
+        }
+        if (!wire()) return;
+    }
+    facade->sendNotification(kShowLogin, nullptr, "");
+}
+
+bool HStartupCommand::wire() {
+    bindCommands();
+    if (!addScreens()) return false;
+    registerProxies();
+    if (!addScreen<HAnnouceMessageLayer, HAnnouceMessageMediator>("HAnnouceMessageLayer", 1000)) return false;
+#ifdef VULD_HAVE_THING_TABLE_PROXY
+    ThingTable::getInstance();
+    mvc::Facade::getInstance()->registerProxy(new ThingTableProxy());
+#else
+    ThingTable::getInstance();
+    notBuilt("ThingTableProxy");
+#endif
+    return true;
+}
+
+void HStartupCommand::bindCommands() {
+    const std::vector<CommandRow>& rows = commandTable();
+    if (commands_.empty()) commands_.resize(rows.size());
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].make) {
+            eng::log("HStartupCommand: %s is not built yet; \"%s\" is left unbound", rows[i].className,
+                     rows[i].name);
+            continue;
+        }
+        if (!commands_[i]) commands_[i].reset(rows[i].make());
+        facade->registerCommand(rows[i].name, commands_[i].get());
+    }
+}
+
+bool HStartupCommand::addScreens() {
+#ifdef VULD_HAVE_LOGIN_SCREEN
+    if (!addScreen<HLoginLayer, HLoginMediator>("HLoginLayer", 0)) return false;
+#else
+    notBuilt("HLoginLayer with HLoginMediator");
+#endif
+    bool ok = addScreen<HGameHallLayer, HGameHallMediator>("HGameHallLayer", 0) &&
+              addScreen<HCastleLayer, HCastleMediator>("HCastleLayer", 0) &&
+              addScreen<HWorldMapLayer, HWorldMapMediator>("HWorldMapLayer", 0) &&
+              addScreen<HSectionMapLayer, HSectionMapMediator>("HSectionMapLayer", 0) &&
+              addScreen<HGameMapLayer, HGameMapMediator>("HGameMapLayer", 1) &&
+              addScreen<HTaskLayer, HTaskMediator>("HTaskLayer", 0) &&
+              addScreen<HCardLayer, HCardMediator>("HCardLayer", 0) &&
+              addScreen<HPortLayer, HPortMediator>("HPortLayer", 0) &&
+              addScreen<HTowerLayer, HTowerMediator>("HTowerLayer", 0) &&
+              addScreen<HFloatMessageView, HFloatMessageMediator>("HFloatMessageView", 0) &&
+              addScreen<HFriendLayer, HFriendMediator>("HFriendLayer", 0) &&
+              addScreen<HCharacterLayer, HCharacterMediator>("HCharacterLayer", 0) &&
+              addScreen<HShopLayer, HShopMediator>("HShopLayer", 0) &&
+              addScreen<HChangeJobLayer, HChangeJobMediator>("HChangeJobLayer", 0) &&
+              addScreen<HSmithStoreLayer, HSmithStoreMediator>("HSmithStoreLayer", 0) &&
+              addScreen<HKaibaoLayer, HKaibaoMediator>("HKaibaoLayer", 0) &&
+              addScreen<HContestLayer, HContestMediator>("HContestLayer", 0) &&
+              addScreen<SmithyQianghuaBuyStoneLayer, SmithyQianghuaBuyStoneMediator>("SmithyQianghuaBuyStoneLayer",
+                                                                                     0) &&
+              addScreen<HCreateActorLayer, HCreateActorMediator>("HCreateActorLayer", 0) &&
+              addScreen<HGuildHallLayer, HGuildHallMediator>("HGuildHallLayer", 0) &&
+              addScreen<HTeachLayer, HTeachMediator>("HTeachLayer", 100) &&
+              addScreen<HVIPLayer, HVIPMediator>("HVIPLayer", 0);
+    if (!ok) return false;
+#ifdef VULD_HAVE_DIALOG_LAYER
+    if (!addScreen<HDialogLayer, HDialogMediator>("HDialogLayer", 0)) return false;
+#else
+    notBuilt("HDialogLayer with HDialogMediator");
+#endif
+    if (!addScreen<HFusionRoomLayer, HFusionRoomMediator>("HFusionRoomLayer", 0)) return false;
+#ifdef VULD_HAVE_KEYPAD_MEDIATOR
+    mvc::Facade::getInstance()->registerMediator(new HKeyPadMediator());
+#else
+    notBuilt("HKeyPadMediator");
+#endif
+    ok = addScreen<HLuckyDrawLayer, HLuckyDrawMediator>("HLuckyDrawLayer", 0) &&
+         addScreen<HPrestigeLayer, HPrestigeMediator>("HPrestigeLayer", 0) &&
+         addScreen<HFigureDisLayer, HFigureDisMediator>("HFigureDisLayer", 0) &&
+         addScreen<HViewAwardsLayer, HViewAwardsMediator>("HViewAwardsLayer", 0) &&
+         addScreen<HEnergyLayer, HEnergyMediator>("HEnergyLayer", 101) &&
+         addScreen<HMailLayer, HMailMediator>("HMailLayer", 0);
+    if (!ok) return false;
+#ifdef VULD_HAVE_SETTING_SCREEN
+    if (!addScreen<HSettingLayer, HSettingMediator>("HSettingLayer", 0)) return false;
+#else
+    notBuilt("HSettingLayer with HSettingMediator");
+#endif
+    return addScreen<HWaitAnimateLayer, HWaitAnimateMediator>("HWaitAnimateLayer", 101) &&
+           addScreen<HChatLayer, HChatMediator>("HChatLayer", 2, true);
+}
+
+void HStartupCommand::registerProxies() {
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    facade->registerProxy(new HSocketProxy());
+    facade->registerProxy(new HSceneProxy());
+    facade->registerProxy(new HLoginUserProxy());
+    facade->registerProxy(new HMapProxy());
+    facade->registerProxy(new HCardPartProxy());
+    facade->registerProxy(new HMessageQueueProxy());
+    facade->registerProxy(new HTaskPartProxy());
+    facade->registerProxy(new HFriendsProxy());
+#ifdef VULD_HAVE_THING_TABLE_PROXY
+    facade->registerProxy(new HTimedActivityProxy());
+#else
+    notBuilt("HTimedActivityProxy");
+#endif
+    facade->registerProxy(new HMailProxy());
+    facade->registerProxy(new HChatProxy());
+    facade->registerProxy(new GuildProxy());
+    facade->registerProxy(new HBattleProxy());
+    facade->registerProxy(new SkillViewProxy());
+#ifdef VULD_HAVE_THING_TABLE_PROXY
+    facade->registerProxy(new JingjisaiProxy());
+    facade->registerProxy(new HFiveStarConTestProxy());
+    facade->registerProxy(new HActivityProxy());
+    facade->registerProxy(new HWorldBossProxy());
+#else
+    notBuilt("JingjisaiProxy, HFiveStarConTestProxy, HActivityProxy and HWorldBossProxy");
+#endif
 }

@@ -1,12 +1,35 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "facade/SimpleCommand.h"
 
-// "STARTUP_C": wires the rest of the program into the facade.
+namespace mvc {
+class ICommand;
+}
+
+// "STARTUP_C": wires the rest of the program into the facade. The first run binds every command name,
+// adds every long-lived screen (hidden, but the chat bar) to the root node with its mediator, registers
+// every proxy and asks for the login screen with "ShowHLoginLayer_E". A later run on a facade already
+// wired only asks for the login screen again.
 class HStartupCommand : public mvc::SimpleCommand {
 public:
     // The one command object, made on first use and kept to process end.
     static HStartupCommand* getInstance();
 
     void execute(mvc::Notification* notification) override;
+
+    // Command names bound by the wiring, in binding order.
+    static const std::vector<const char*>& commandNames();
+
+private:
+    // False when a screen could not be created (logged); the wiring stops there.
+    bool wire();
+    void bindCommands();
+    bool addScreens();
+    void registerProxies();
+
+    // One command object per bound name, made on first use and kept to process end.
+    std::vector<std::unique_ptr<mvc::ICommand>> commands_;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Game/Command/HPendingCommand.h"
+
+// Castle messages and requests.
+class HCastleCommand : public HPendingCommand {
+public:
+    HCastleCommand() : HPendingCommand("HCastleCommand") {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Game/Command/HPendingCommand.h"
+
+// Chat messages and chat lines to send.
+class HChatCommand : public HPendingCommand {
+public:
+    HChatCommand() : HPendingCommand("HChatCommand") {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Game/Command/HPendingCommand.h"
+
+// Friend messages and requests.
+class HFriendCommand : public HPendingCommand {
+public:
+    HFriendCommand() : HPendingCommand("HFriendCommand") {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Game/Command/HPendingCommand.h"
+
+// Timed-activity messages and prize claims.
+class HTimedActivityCommand : public HPendingCommand {
+public:
+    HTimedActivityCommand() : HPendingCommand("HTimedActivityCommand") {}
+};

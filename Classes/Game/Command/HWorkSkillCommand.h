@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Game/Command/HPendingCommand.h"
+
+// Smithy and fusion messages.
+class HWorkSkillCommand : public HPendingCommand {
+public:
+    HWorkSkillCommand() : HPendingCommand("HWorkSkillCommand") {}
+};

@@ -1,0 +1,3 @@
+#include "Game/Model/GuildProxy.h"
+
+const char* const GuildProxy::NAME = "GuildProxy";

@@ -1,0 +1,3 @@
+#include "Game/Model/HSceneProxy.h"
+
+const char* const HSceneProxy::NAME = "HSceneProxy";

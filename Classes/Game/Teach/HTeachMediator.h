@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/Teach/HTeachLayer.h"
+
+// Mediator of the the tutorial overlay screen.
+class HTeachMediator : public HBaseMediator, public HTeachLayerDelegate {
+public:
+    static constexpr const char* NAME = "HTeachMediator";
+
+    explicit HTeachMediator(HTeachLayer* layer) : HBaseMediator(NAME, layer) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/HScreenLayer.h"
+
+class HCardLayerDelegate : public HBaseLayerDelegate {};
+
+// The card collection and decks screen: created empty at start-up; its contents come with showUI.
+class HCardLayer : public HScreenLayer<HCardLayerDelegate> {
+public:
+    static HCardLayer* create() { return eng::initAndAutorelease(new HCardLayer(), &HCardLayer::init); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/View/HCardLayer.h"
+
+// Mediator of the the card collection and decks screen.
+class HCardMediator : public HBaseMediator, public HCardLayerDelegate {
+public:
+    static constexpr const char* NAME = "HCardMediator";
+
+    explicit HCardMediator(HCardLayer* layer) : HBaseMediator(NAME, layer) {}
+};

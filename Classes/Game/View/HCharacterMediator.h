@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/View/HCharacterLayer.h"
+
+// Mediator of the the character and equipment screen.
+class HCharacterMediator : public HBaseMediator, public HCharacterLayerDelegate {
+public:
+    static constexpr const char* NAME = "HCharacterMediator";
+
+    explicit HCharacterMediator(HCharacterLayer* layer) : HBaseMediator(NAME, layer) {}
+};

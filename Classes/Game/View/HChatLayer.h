@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/HScreenLayer.h"
+
+class HChatLayerDelegate : public HBaseLayerDelegate {};
+
+// The chat bar: the one screen that stays visible and is built at start-up.
+class HChatLayer : public HScreenLayer<HChatLayerDelegate> {
+public:
+    static HChatLayer* create() { return eng::initAndAutorelease(new HChatLayer(), &HChatLayer::init); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/HScreenLayer.h"
+
+class HCreateActorLayerDelegate : public HBaseLayerDelegate {};
+
+// The character creation screen: created empty at start-up; its contents come with showUI.
+class HCreateActorLayer : public HScreenLayer<HCreateActorLayerDelegate> {
+public:
+    static HCreateActorLayer* create() { return eng::initAndAutorelease(new HCreateActorLayer(), &HCreateActorLayer::init); }
+};

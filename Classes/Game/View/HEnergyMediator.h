@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/View/HEnergyLayer.h"
+
+// Mediator of the energy purchase screen: "ShowHEnergyLayer_E" (no body) opens it.
+class HEnergyMediator : public HBaseMediator, public HEnergyLayerDelegate {
+public:
+    static constexpr const char* NAME = "HEnergyMediator";
+
+    explicit HEnergyMediator(HEnergyLayer* layer) : HBaseMediator(NAME, layer) {}
+
+    std::vector<std::string> listNotificationInterests() override;
+    void handleNotification(mvc::Notification* notification) override;
+};

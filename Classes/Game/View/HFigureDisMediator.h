@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/View/HFigureDisLayer.h"
+
+// Mediator of the the card figure display screen.
+class HFigureDisMediator : public HBaseMediator, public HFigureDisLayerDelegate {
+public:
+    static constexpr const char* NAME = "HFigureDisMediator";
+
+    explicit HFigureDisMediator(HFigureDisLayer* layer) : HBaseMediator(NAME, layer) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/HScreenLayer.h"
+
+class HFriendLayerDelegate : public HBaseLayerDelegate {};
+
+// The friend list screen: created empty at start-up; its contents come with showUI.
+class HFriendLayer : public HScreenLayer<HFriendLayerDelegate> {
+public:
+    static HFriendLayer* create() { return eng::initAndAutorelease(new HFriendLayer(), &HFriendLayer::init); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/HScreenLayer.h"
+
+class HGameHallLayerDelegate : public HBaseLayerDelegate {};
+
+// The game hall screen: created empty at start-up; its contents come with showUI.
+class HGameHallLayer : public HScreenLayer<HGameHallLayerDelegate> {
+public:
+    static HGameHallLayer* create() { return eng::initAndAutorelease(new HGameHallLayer(), &HGameHallLayer::init); }
+};

@@ -1,0 +1,123 @@
+#include "Game/View/HLoadResourceEx.h"
+
+#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/HSoundHelper.h"
+#include "Game/View/HResourceFileList.h"
+#include "HIGameApp.h"
+#include "Update/CCDownloadManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ProgressTimer.h"
+
+namespace {
+
+const std::vector<const char*> kDirectories = {"Media/", "GameUI/Ectype", "GameUI/Shop"};
+
+}  // namespace
+
+HLoadResourceEx* HLoadResourceEx::create() {
+    return eng::initAndAutorelease(new HLoadResourceEx(), &HLoadResourceEx::init);
+}
+
+HLoadResourceEx::~HLoadResourceEx() { eng::safeRelease(loadUrl_); }
+
+bool HLoadResourceEx::init() {
+    count_ = 0;
+    downloading_ = false;
+    setFullScreen(true);
+    return HBaseLayer::init();
+}
+
+void HLoadResourceEx::setLoadUrl(eng::String* url) { eng::safeAssign(loadUrl_, url); }
+
+bool HLoadResourceEx::getResourceList(std::vector<std::string>& list) {
+    return getMissingResources(kDirectories, list);
+}
+
+bool HLoadResourceEx::needDownloadResoure() {
+    if (!getResourceList(files_)) eng::log("HLoadResourceEx: the file list is unreadable; nothing is fetched");
+    count_ = static_cast<int>(files_.size());
+    return count_ != 0;
+}
+
+void HLoadResourceEx::showUI() {
+    if (isShowUI()) return;
+    HBaseLayer::showUI();
+    setModeDialog(true);
+    eng::Size size = eng::Director::getInstance()->getWinSize();
+    if (eng::Sprite* background = eng::Sprite::create("Login_Bg2.jpg")) {
+        background->setPosition(size.width / 2, size.height / 2);
+        addChild(background, 1);
+    }
+    if (eng::Sprite* bar = eng::Sprite::create("LoadingUI_ziyuantiao.png")) {
+        bar->setPosition(size.width * 0.5f, size.height * 0.33f);
+        addChild(bar, 1, kBarTag);
+        if (eng::Sprite* fill = eng::Sprite::create("Login_loading_icon_progress.png")) {
+            eng::ProgressTimer* timer = eng::ProgressTimer::create(fill);
+            timer->setType(eng::ProgressTimer::Type::Bar);
+            timer->setMidpoint(eng::Point(0, 1));
+            timer->setBarChangeRate(eng::Point(1, 0));
+            timer->setPercentage(0);
+            eng::Size barSize = bar->getContentSize();
+            timer->setPosition(barSize.width / 2, barSize.height / 2);
+            bar->addChild(timer, 1, kBarTag);
+        }
+    }
+    onProgress(0);
+    if (!loadUrl_) return;
+    CCDownloadManager* manager = g_pGameApp ? g_pGameApp->getDownloadMgr() : nullptr;
+    if (!manager) {
+        eng::log("HLoadResourceEx: no download manager");
+        return;
+    }
+    downloading_ = true;
+    failed_ = 0;
+    manager->requestAsyLoadList(files_, loadUrl_->getCString(), this);
+}
+
+void HLoadResourceEx::removeUI() {
+    if (!isShowUI()) return;
+    HBaseLayer::removeUI();
+    retain();  // the parent may hold the last reference
+    removeFromParentAndCleanup(true);
+    HSoundHelper::PreloadAllEffect();
+    release();
+}
+
+void HLoadResourceEx::onProgress(int percent) {
+    if (count_ <= 0 || percent > 99) return;
+    eng::Node* bar = getChildByTag(kBarTag);
+    if (!bar) return;
+    if (auto* timer = dynamic_cast<eng::ProgressTimer*>(bar->getChildByTag(kBarTag))) timer->setPercentage(percent);
+    if (bar->getChildByTag(kCountLabelTag)) bar->removeChildByTag(kCountLabelTag, true);
+    eng::Size barSize = bar->getContentSize();
+    HCommonFun::addLabelInNode(bar, 102, kCountLabelTag, eng::Point(barSize.width / 2, barSize.height / 2),
+                               resourceCountText(percent, count_).c_str(), "Arial-Bold", 20, 20,
+                               eng::Color3B(41, 228, 27));
+}
+
+void HLoadResourceEx::onLoaded(bool succeeded) {
+    downloading_ = false;
+    if (succeeded) {
+        onProgress(100);
+    } else {
+        eng::log("HLoadResourceEx: %d of %d files could not be fetched", failed_, count_);
+    }
+}
+
+void HLoadResourceEx::onFileLoaded(const std::string& path) { (void)path; }
+
+void HLoadResourceEx::onFileLoadedFailed(const std::string& path) {
+    ++failed_;
+    eng::log("HLoadResourceEx: %s could not be fetched", path.c_str());
+}
+
+void HLoadResourceEx::aquire() { retain(); }
+
+void HLoadResourceEx::unaquire() {
+    downloading_ = false;
+    removeUI();
+    release();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/HScreenLayer.h"
+
+class HMailLayerDelegate : public HBaseLayerDelegate {};
+
+// The mail box screen: created empty at start-up; its contents come with showUI.
+class HMailLayer : public HScreenLayer<HMailLayerDelegate> {
+public:
+    static HMailLayer* create() { return eng::initAndAutorelease(new HMailLayer(), &HMailLayer::init); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/View/HMailLayer.h"
+
+// Mediator of the the mail box screen.
+class HMailMediator : public HBaseMediator, public HMailLayerDelegate {
+public:
+    static constexpr const char* NAME = "HMailMediator";
+
+    explicit HMailMediator(HMailLayer* layer) : HBaseMediator(NAME, layer) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/HScreenLayer.h"
+
+class HPortLayerDelegate : public HBaseLayerDelegate {};
+
+// The port screen: created empty at start-up; its contents come with showUI.
+class HPortLayer : public HScreenLayer<HPortLayerDelegate> {
+public:
+    static HPortLayer* create() { return eng::initAndAutorelease(new HPortLayer(), &HPortLayer::init); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/HScreenLayer.h"
+
+class HPrestigeLayerDelegate : public HBaseLayerDelegate {};
+
+// The reputation screen: created empty at start-up; its contents come with showUI.
+class HPrestigeLayer : public HScreenLayer<HPrestigeLayerDelegate> {
+public:
+    static HPrestigeLayer* create() { return eng::initAndAutorelease(new HPrestigeLayer(), &HPrestigeLayer::init); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/View/HPrestigeLayer.h"
+
+// Mediator of the the reputation screen.
+class HPrestigeMediator : public HBaseMediator, public HPrestigeLayerDelegate {
+public:
+    static constexpr const char* NAME = "HPrestigeMediator";
+
+    explicit HPrestigeMediator(HPrestigeLayer* layer) : HBaseMediator(NAME, layer) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/View/HSectionMapLayer.h"
+
+// Mediator of the the chapter map screen.
+class HSectionMapMediator : public HBaseMediator, public HSectionMapLayerDelegate {
+public:
+    static constexpr const char* NAME = "HSectionMapMediator";
+
+    explicit HSectionMapMediator(HSectionMapLayer* layer) : HBaseMediator(NAME, layer) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/View/HTaskLayer.h"
+
+// Mediator of the the task list screen.
+class HTaskMediator : public HBaseMediator, public HTaskLayerDelegate {
+public:
+    static constexpr const char* NAME = "HTaskMediator";
+
+    explicit HTaskMediator(HTaskLayer* layer) : HBaseMediator(NAME, layer) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/HScreenLayer.h"
+
+class HTowerLayerDelegate : public HBaseLayerDelegate {};
+
+// The tower screen: created empty at start-up; its contents come with showUI.
+class HTowerLayer : public HScreenLayer<HTowerLayerDelegate> {
+public:
+    static HTowerLayer* create() { return eng::initAndAutorelease(new HTowerLayer(), &HTowerLayer::init); }
+};
