@@ -72,6 +72,16 @@ bool isSafeRelativePath(const std::string& name) {
 
 namespace {
 
+// Archives need not list the directories of their files: makes the folders above `target`.
+bool makeParentDirectories(const std::string& target) {
+    std::string::size_type slash = target.rfind('/');
+    if (slash == std::string::npos) return true;
+    std::string folder = target.substr(0, slash + 1);
+    if (createFullDirector(folder)) return true;
+    eng::log("can not create directory %s", folder.c_str());
+    return false;
+}
+
 // Copies the current entry of the archive into `target`.
 bool extractEntry(unzFile zip, const std::string& name, const std::string& target) {
     if (unzOpenCurrentFile(zip) != UNZ_OK) {
@@ -168,7 +178,7 @@ bool unCompress(const std::string& zipPath) {
                 ok = false;
                 break;
             }
-        } else if (!extractEntry(zip, name, target)) {
+        } else if (!makeParentDirectories(target) || !extractEntry(zip, name, target)) {
             ok = false;
             break;
         }

@@ -12,6 +12,7 @@
 #include "Game/View/LoadingLayerMediator.h"
 #include "HIGameApp.h"
 #include "Platform/CSiteService.h"
+#include "Platform/ISiteService.h"
 #include "Update/CCAppConfig.h"
 #include "Update/HSqlLite.h"
 #include "Update/UpdateVesionProgerss.h"
@@ -34,6 +35,12 @@ const char* const kQuitKey = "HLoadingCommand.quit";
 const float kBackKeyPause = 3.0f;
 const int kResourceZOrder = 100;
 const int kResourceTag = 100;
+
+// The shared site service; the platform's own one is made when none is installed.
+ISiteService* siteService() {
+    ISiteService* site = ISiteService::shared();
+    return site ? site : CSiteService::shareSiteService();
+}
 
 eng::Scheduler* scheduler() { return eng::Director::getInstance()->getScheduler(); }
 
@@ -115,7 +122,7 @@ void HLoadingCommand::afterVersionList(bool fetched) {
             addCentredLabel(root, "LoadServerfail", kFailureLabelTag, eng::Point(480, 180));
     }
     // False when a whole new program is needed: the site service's prompt stays and the flow ends here.
-    if (!CSiteService::shareSiteService()->init()) return;
+    if (!siteService()->init()) return;
     UpdateVesionProgerss* sink = UpdateVesionProgerss::create();
     if (sink) sink->checkNeedUpdate();
 }
@@ -139,7 +146,7 @@ void HLoadingCommand::endHalf() {
     mvc::Facade::getInstance()->sendNotification("STARTUP_C", nullptr, "");
 
     eng::Node* root = HBaseLayer::getRootNode();
-    if (CSiteService::shareSiteService()->retBackKeyMode() == 1 && root) {
+    if (siteService()->retBackKeyMode() == 1 && root) {
         scheduler()->schedule([this](float) { afterStartup(); }, root, kPauseKey, 0.0f, 0, kBackKeyPause, false);
         return;
     }

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "HGameApp.h"
+#include "Platform/ISiteService.h"
+#include "Update/CCAppConfig.h"
+#include "Update/CCDownloadManager.h"
+#include "VuldWorld.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "facade/Facade.h"
+#include "support/EngineFixture.h"
+#include "support/FrameStepper.h"
+#include "support/TempDir.h"
+#include "support/TestGameApp.h"
+
+namespace testsupport {
+
+// The program's own start on a copy of the shipped package in a temporary folder: the real application
+// object, the splash scene and the loading flow, stepped with a fixed delta. The site service is a
+// recording one unless a test clears it.
+class StartFlowFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        mvc::Facade::destroyInstance();
+        CCAppConfig::purgeAppConfig();
+        HBaseLayer::resetWindowState();
+        std::filesystem::copy(VULD_TEST_RESOURCE_DIR, package_.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        eng::FileUtils::getInstance()->setSearchPaths({package_.path() + "/"});
+        eng::FileUtils::getInstance()->purgeCachedEntries();
+        HLocalizedStringGetter::reset();
+        ISiteService::setShared(&site_);
+    }
+
+    void TearDown() override {
+        CCDownloadManager::purgeSharedManager();
+        if (g_pGameApp) g_pGameApp->release();
+        ISiteService::setShared(nullptr);
+        mvc::Facade::destroyInstance();
+        CCAppConfig::purgeAppConfig();
+        HBaseLayer::resetWindowState();
+        HLocalizedStringGetter::reset();
+        eng::AutoreleasePool::getInstance()->drain();
+        EngineFixture::TearDown();
+    }
+
+    // The version list of the package: one <version> element per entry given as its attributes.
+    void writeVersionList(const std::string& versions) {
+        package_.write("update/update.xml", "<?xml version=\"1.0\"?>\n<update><platform id=\"1\">" + versions +
+                                                "</platform></update>\n");
+    }
+    static std::string version(int ver, const std::string& part, int updateWay = 1, int program = 0,
+                               int pathcache = 0) {
+        return "<version ver=\"" + std::to_string(ver) + "\"><url channel=\"0\" fullversion_android=\"\"" +
+               " partversion_android=\"" + part + "\" pathcache=\"" + std::to_string(pathcache) +
+               "\" program=\"" + std::to_string(program) + "\" updateWay=\"" + std::to_string(updateWay) +
+               "\"/></version>";
+    }
+
+    // The application object and the splash scene, as the application delegate starts them.
+    void launch() {
+        app_ = new HGameApp();
+        ASSERT_TRUE(app_->init());
+        world_ = nullptr;
+        eng::Scene* scene = VuldWorld::scene();
+        runScene(scene);
+        if (scene->getChildrenCount() > 0)
+            world_ = dynamic_cast<VuldWorld*>(scene->getChildren()->objectAtIndex(0));
+        ASSERT_NE(nullptr, world_);
+    }
+
+    // Frames until done() holds, with a short real pause between frames for downloads on worker threads;
+    // gives up after `seconds` of wall time.
+    bool runUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            stepper_.frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    mvc::Facade* facade() const { return mvc::Facade::getInstance(); }
+    int storedVersion() { return eng::UserDefault::getInstance()->getIntegerForKey("ver", 0); }
+
+    TempDir package_;
+    RecordingSiteService site_;
+    HGameApp* app_ = nullptr;
+    VuldWorld* world_ = nullptr;
+    FrameStepper stepper_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Game/Command/HLoadingCommand.h"
+#include "Game/Command/HStartupCommand.h"
+#include "Game/View/HChatLayer.h"
+#include "Platform/CSiteService.h"
+#include "Game/View/LoadingLayer.h"
+#include "Game/View/LoadingLayerMediator.h"
+#include "Update/HSqlLite.h"
+#include "app/StartFlowFixture.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
+#include "engine/scene/Scheduler.h"
+#include "facade/Mediator.h"
+#include "facade/Notification.h"
+#include "support/FixtureHttpServer.h"
+#include "support/LabelQuery.h"
+#include "support/NodeQuery.h"
+#include "support/NotificationRecorder.h"
+
+namespace {
+
+using testsupport::FixtureHttpServer;
+using testsupport::LabelQuery;
+using testsupport::NodeQuery;
+using testsupport::NotificationRecorder;
+
+const std::vector<std::string> kFlowNames = {
+    "CHECK_VERISON_START_C", "UPDATE_VERSION_PROGRESS_END", "UPDATE_VERSION_FAILED", "CHECK_VERISON_END_C",
+    "STARTUP_C",             "ShowHLoginLayer_E",           "ShowAnnounceWeb_E"};
+
+// Keeps the {version, percent} bodies of "UPDATE_VERSION_PROGRESS" while registered.
+class ProgressListener : public mvc::Mediator {
+public:
+    ProgressListener() : mvc::Mediator("TestProgressListener") { mvc::Facade::getInstance()->registerMediator(this); }
+    ~ProgressListener() override { mvc::Facade::getInstance()->removeMediator(getMediatorName()); }
+    std::vector<std::string> listNotificationInterests() override { return {"UPDATE_VERSION_PROGRESS"}; }
+    void handleNotification(mvc::Notification* notification) override {
+        const int* values = static_cast<const int*>(notification->getBody());
+        seen.push_back({values[0], values[1]});
+    }
+    std::vector<std::pair<int, int>> seen;
+};
+
+// A zip archive with one stored entry.
+bool writeZip(const std::string& path, const std::string& name, const std::string& content) {
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (!zip) return false;
+    zip_fileinfo info{};
+    bool ok = zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0) == ZIP_OK &&
+              zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK;
+    zipCloseFileInZip(zip);
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+class AppStartFlow : public testsupport::StartFlowFixture {
+protected:
+    bool sent(const NotificationRecorder& recorder, const char* name) const { return recorder.count(name) > 0; }
+    void failingPackage(bool missing);
+};
+
+TEST_F(AppStartFlow, WithoutUpdateTheSplashLeadsToTheWiredLoginRequest) {
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ProgressListener progress;
+    stepper_.seconds(3.4f);
+    EXPECT_EQ(0u, recorder.count("CHECK_VERISON_START_C")) << "both logos take 3.5 s";
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowAnnounceWeb_E"); }));
+
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}}), progress.seen);
+    // Each step once (the recorder hears a send after what ran inside it).
+    for (const char* name : {"CHECK_VERISON_START_C", "UPDATE_VERSION_PROGRESS_END", "CHECK_VERISON_END_C",
+                             "STARTUP_C", "ShowHLoginLayer_E", "ShowAnnounceWeb_E"})
+        EXPECT_EQ(1u, recorder.count(name)) << name;
+    EXPECT_EQ(0u, recorder.count("UPDATE_VERSION_FAILED"));
+    EXPECT_EQ(world_, recorder.entries().front().body) << "the splash layer starts the check";
+    EXPECT_EQ(world_, HBaseLayer::getRootNode());
+    EXPECT_TRUE(app_->getSqlLite()->isOpen());
+    EXPECT_TRUE(std::filesystem::exists(writablePath() + "Images/Data/VULDSqlite.db"));
+    EXPECT_NE(site_.calls.end(), std::find(site_.calls.begin(), site_.calls.end(), "init"));
+
+    // The loading screen stays registered, shown and removed again in the same frame.
+    auto* mediator = dynamic_cast<LoadingLayerMediator*>(facade()->retrieveMediator(LoadingLayerMediator::NAME));
+    ASSERT_NE(nullptr, mediator);
+    EXPECT_EQ(world_, mediator->viewComponent()->getParent());
+    EXPECT_FALSE(mediator->viewComponent()->isShowUI());
+    EXPECT_EQ(100, CCAppConfig::shareAppConfig()->getVer());
+}
+
+TEST_F(AppStartFlow, APartialPackageIsInstalledAndRecorded) {
+    testsupport::TempDir served;
+    ASSERT_TRUE(writeZip(served.file("v101.zip"), "Media/patched.txt", "patched"));
+    FixtureHttpServer server(served.path());
+    writeVersionList(version(100, "") + version(101, server.url("/v101.zip")));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ProgressListener progress;
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E") || sent(recorder, "UPDATE_VERSION_FAILED"); }));
+
+    ASSERT_FALSE(progress.seen.empty());
+    EXPECT_EQ(std::make_pair(0, 0), progress.seen.front());
+    EXPECT_EQ(std::make_pair(101, 100), progress.seen.back());
+    EXPECT_EQ(0u, recorder.count("UPDATE_VERSION_FAILED"));
+    EXPECT_EQ(101, storedVersion());
+    EXPECT_EQ(101, CCAppConfig::shareAppConfig()->getVer());
+    EXPECT_EQ("patched", writableDir().read("Media/patched.txt"));
+    EXPECT_EQ(1u, server.requestCount("/v101.zip"));
+}
+
+// The package of version 101 does not install: missing on the server, or not a zip archive.
+void AppStartFlow::failingPackage(bool missing) {
+    testsupport::TempDir served;
+    if (!missing) {
+        ASSERT_TRUE(served.write("v101.zip", "this is not a zip archive"));
+    }
+    FixtureHttpServer server(served.path());
+    writeVersionList(version(100, "") + version(101, server.url("/v101.zip")));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "UPDATE_VERSION_FAILED"); }));
+    stepper_.frames(3);
+
+    EXPECT_EQ(0, storedVersion());
+    EXPECT_EQ(100, CCAppConfig::shareAppConfig()->getVer());
+    EXPECT_EQ(0u, recorder.count("STARTUP_C"));
+    EXPECT_NE(nullptr, LabelQuery::findByText(world_, HLocalizedStringGetter::getStringByKey("UpdateFailed")));
+}
+
+TEST_F(AppStartFlow, AMissingPackageIsNotRecordedAndTheScreenSaysSo) { failingPackage(true); }
+
+TEST_F(AppStartFlow, APackageThatDoesNotUnpackIsNotRecorded) { failingPackage(false); }
+
+TEST_F(AppStartFlow, AWholeProgramUpdateStopsAtTheSiteServicePrompt) {
+    ISiteService::setShared(nullptr);  // the platform's own site service decides
+    writeVersionList(version(100, "") + version(101, "", 0));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "CHECK_VERISON_START_C"); }));
+    stepper_.frames(30);
+
+    auto* loading = dynamic_cast<LoadingLayerMediator*>(facade()->retrieveMediator(LoadingLayerMediator::NAME));
+    ASSERT_NE(nullptr, loading);
+    EXPECT_FALSE(loading->viewComponent()->isShowUI()) << "no progress was shown";
+    EXPECT_EQ(0u, recorder.count("STARTUP_C"));
+    EXPECT_EQ(0, storedVersion());
+    CSiteService::purgeSiteService();
+}
+
+TEST_F(AppStartFlow, TenFailedVersionListTriesShowTheLabelWithoutStoppingTheFlow) {
+    std::string config = package_.read("appconfig.plist");
+    config.replace(config.find("file://update"), 13, "file://missing");
+    ASSERT_TRUE(package_.write("appconfig.plist", config));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "CHECK_VERISON_START_C"); }));
+    EXPECT_TRUE(HLoadingCommand::getInstance()->isFetchingVersions());
+    EXPECT_EQ(nullptr, world_->getChildByTag(HLoadingCommand::kFailureLabelTag));
+    int frames = 0;
+    ASSERT_TRUE(runUntil([&] {
+        ++frames;
+        return world_->getChildByTag(HLoadingCommand::kFailureLabelTag) != nullptr;
+    }));
+    EXPECT_GE(frames, HLoadingCommand::kVersionTries) << "one try per frame";
+    EXPECT_EQ(HLocalizedStringGetter::getStringByKey("LoadServerfail"),
+              LabelQuery::textOf(world_->getChildByTag(HLoadingCommand::kFailureLabelTag)));
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E"); }));
+    EXPECT_EQ(0u, recorder.count("ShowAnnounceWeb_E")) << "no server list, no announcement";
+
+    // A later restart that reaches the list takes the label away.
+    CCAppConfig::shareAppConfig()->setGlobalUrl(eng::String::create("file://" + package_.path() + "/update"));
+    facade()->sendNotification("CHECK_VERISON_START_C");
+    ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHLoginLayer_E") == 2; }));
+    EXPECT_EQ(nullptr, world_->getChildByTag(HLoadingCommand::kFailureLabelTag));
+}
+
+TEST_F(AppStartFlow, ADatabaseThatCannotBeOpenedShowsAMessageAndEndsTheProgram) {
+    std::filesystem::remove(package_.file("Images/Data/VULDSqlite.db"));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "CHECK_VERISON_END_C"); }));
+
+    EXPECT_EQ(0u, recorder.count("STARTUP_C"));
+    EXPECT_EQ(HLocalizedStringGetter::getStringByKey("OpenDataBaseFail"),
+              LabelQuery::textOf(world_->getChildByTag(HLoadingCommand::kDatabaseFailureTag)));
+    EXPECT_TRUE(director()->getScheduler()->isScheduled("HLoadingCommand.quit", world_));
+}
+
+// ---- The wiring ----------------------------------------------------------------
+
+using AppStartupWiring = AppStartFlow;
+
+struct ScreenRow {
+    const char* mediator;
+    int zOrder;
+};
+
+// Mediators whose screens are built here, with their z-orders on the root node.
+const std::vector<ScreenRow> kScreens = {
+    {"HGameHallMediator", 0},       {"HCastleMediator", 0},       {"HWorldMapMediator", 0},
+    {"HSectionMapMediator", 0},     {"HGameMapMediator", 1},      {"HTaskMediator", 0},
+    {"HCardMediator", 0},           {"HPortMediator", 0},         {"HTwoerMediator", 0},
+    {"HFloatMessageMediator", 0},   {"HFriendMediator", 0},       {"HCharacterMediator", 0},
+    {"HShopMediator", 0},           {"HChangeJobMediator", 0},    {"HSmithStoreMediator", 0},
+    {"HKaibaoMediator", 0},         {"HContestMediator", 0},      {"SmithyQianghuaBuyStoneMediator", 0},
+    {"HCreateActorMediator", 0},    {"QivGuildHallMediator", 0},  {"HTeachMediator", 100},
+    {"QivRechargeVIPMediator", 0},  {"HFusionRoomMediator", 0},   {"HLuckyDrawMediator", 0},
+    {"HPrestigeMediator", 0},       {"HFigureDisMediator", 0},    {"HViewAwardsMediator", 0},
+    {"HEnergyMediator", 101},       {"HMailMediator", 0},         {"HWaitAnimateMediator", 101},
+    {"HChatMediator", 2},           {"HAnnouceMessageMediator", 1000},
+};
+
+const std::vector<const char*> kProxies = {
+    "HSocketProxy",  "HSceneProxy", "HLoginUserProxy", "HMapProxy",    "HCardPartProxy",
+    "HMessageQueueProxy", "HTaskPartProxy", "HFriendsProxy", "HMailProxy", "HChatProxy",
+    "GuildProxy",    "HBattleProxy", "SkillViewProxy"};
+
+TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E"); }));
+
+    const std::vector<const char*>& names = HStartupCommand::commandNames();
+    EXPECT_EQ(68u, names.size());
+    // Names whose commands come with other work are bound once their classes are built.
+    const std::vector<std::string> later = {"LOGIN_C", "REV_CMD_ROOT_THING_MAIN_ACTION",
+                                            "REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT",
+                                            "REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", "REV_DATA_CNETER_CHANGE"};
+    for (const char* name : names) {
+        if (std::find(later.begin(), later.end(), name) != later.end()) continue;
+        EXPECT_TRUE(facade()->hasCommand(name)) << name;
+    }
+
+    for (const ScreenRow& row : kScreens) {
+        SCOPED_TRACE(row.mediator);
+        mvc::Mediator* mediator = facade()->retrieveMediator(row.mediator);
+        ASSERT_NE(nullptr, mediator);
+        auto* screen = static_cast<HBaseLayer*>(mediator->getViewComponent());
+        ASSERT_NE(nullptr, screen);
+        EXPECT_EQ(world_, screen->getParent());
+        EXPECT_EQ(row.zOrder, screen->getZOrder());
+        bool chat = std::string(row.mediator) == "HChatMediator";
+        EXPECT_EQ(chat, screen->isVisible());
+        EXPECT_EQ(chat, screen->isShowUI());
+    }
+    for (const char* name : kProxies) EXPECT_TRUE(facade()->hasProxy(name)) << name;
+    EXPECT_EQ(app_->getMapLayer(), facade()->retrieveMediator("HGameMapMediator")->getViewComponent());
+}
+
+TEST_F(AppStartupWiring, ASecondStartWiresNothingTwiceAndShowsTheLoginAgain) {
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E"); }));
+    unsigned int children = world_->getChildrenCount();
+    mvc::Mediator* hall = facade()->retrieveMediator("HGameHallMediator");
+    mvc::Proxy* socket = facade()->retrieveProxy("HSocketProxy");
+    HSqlLite* database = app_->getSqlLite();
+
+    facade()->sendNotification("STARTUP_C");
+    EXPECT_EQ(2u, recorder.count("ShowHLoginLayer_E"));
+    // The login screen's restart runs the whole flow again.
+    facade()->sendNotification("CHECK_VERISON_START_C");
+    ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHLoginLayer_E") == 3; }));
+
+    EXPECT_EQ(children, world_->getChildrenCount());
+    EXPECT_EQ(1u, NodeQuery::findAllOf<HChatLayer>(world_).size());
+    EXPECT_EQ(hall, facade()->retrieveMediator("HGameHallMediator"));
+    EXPECT_EQ(socket, facade()->retrieveProxy("HSocketProxy"));
+    EXPECT_TRUE(database->isOpen());
+}
+
+}  // namespace
