@@ -91,6 +91,13 @@ TEST_F(AppStartFlow, WithoutUpdateTheSplashLeadsToTheWiredLoginRequest) {
     EXPECT_EQ(world_, mediator->viewComponent()->getParent());
     EXPECT_FALSE(mediator->viewComponent()->isShowUI());
     EXPECT_EQ(100, CCAppConfig::shareAppConfig()->getVer());
+
+    // The login screen is up.
+    mvc::Mediator* login = facade()->retrieveMediator("HLoginMediator");
+    ASSERT_NE(nullptr, login);
+    auto* screen = static_cast<HBaseLayer*>(login->getViewComponent());
+    EXPECT_TRUE(NodeQuery::isEffectivelyVisible(screen));
+    EXPECT_TRUE(screen->isShowUI());
 }
 
 TEST_F(AppStartFlow, APartialPackageIsInstalledAndRecorded) {
@@ -202,6 +209,7 @@ struct ScreenRow {
 
 // Mediators whose screens are built here, with their z-orders on the root node.
 const std::vector<ScreenRow> kScreens = {
+    {"HLoginMediator", 0},          {"HSettingMediator", 0},
     {"HGameHallMediator", 0},       {"HCastleMediator", 0},       {"HWorldMapMediator", 0},
     {"HSectionMapMediator", 0},     {"HGameMapMediator", 1},      {"HTaskMediator", 0},
     {"HCardMediator", 0},           {"HPortMediator", 0},         {"HTwoerMediator", 0},
@@ -228,7 +236,7 @@ TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
     const std::vector<const char*>& names = HStartupCommand::commandNames();
     EXPECT_EQ(68u, names.size());
     // Names whose commands come with other work are bound once their classes are built.
-    const std::vector<std::string> later = {"LOGIN_C", "REV_CMD_ROOT_THING_MAIN_ACTION",
+    const std::vector<std::string> later = {"REV_CMD_ROOT_THING_MAIN_ACTION",
                                             "REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT",
                                             "REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", "REV_DATA_CNETER_CHANGE"};
     for (const char* name : names) {
@@ -238,6 +246,7 @@ TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
 
     for (const ScreenRow& row : kScreens) {
         SCOPED_TRACE(row.mediator);
+        if (std::string(row.mediator) == "HLoginMediator") continue;  // shown by the login request
         mvc::Mediator* mediator = facade()->retrieveMediator(row.mediator);
         ASSERT_NE(nullptr, mediator);
         auto* screen = static_cast<HBaseLayer*>(mediator->getViewComponent());
