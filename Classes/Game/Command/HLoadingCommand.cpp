@@ -92,7 +92,7 @@ void HLoadingCommand::startHalf(eng::Node* splash) {
         eng::log("HLoadingCommand: no root node; the version check does not start");
         return;
     }
-    if (fetching_) {
+    if (fetching_ && scheduler()->isScheduled(kTryKey, root)) {
         eng::log("HLoadingCommand: the version check is already running");
         return;
     }

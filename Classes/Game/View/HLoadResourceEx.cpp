@@ -1,6 +1,5 @@
 #include "Game/View/HLoadResourceEx.h"
 
-#include "Game/CommonUI/HCommonFun.h"
 #include "Game/CommonUI/HSoundHelper.h"
 #include "Game/View/HResourceFileList.h"
 #include "HIGameApp.h"
@@ -9,7 +8,6 @@
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
@@ -51,20 +49,7 @@ void HLoadResourceEx::showUI() {
         background->setPosition(size.width / 2, size.height / 2);
         addChild(background, 1);
     }
-    if (eng::Sprite* bar = eng::Sprite::create("LoadingUI_ziyuantiao.png")) {
-        bar->setPosition(size.width * 0.5f, size.height * 0.33f);
-        addChild(bar, 1, kBarTag);
-        if (eng::Sprite* fill = eng::Sprite::create("Login_loading_icon_progress.png")) {
-            eng::ProgressTimer* timer = eng::ProgressTimer::create(fill);
-            timer->setType(eng::ProgressTimer::Type::Bar);
-            timer->setMidpoint(eng::Point(0, 1));
-            timer->setBarChangeRate(eng::Point(1, 0));
-            timer->setPercentage(0);
-            eng::Size barSize = bar->getContentSize();
-            timer->setPosition(barSize.width / 2, barSize.height / 2);
-            bar->addChild(timer, 1, kBarTag);
-        }
-    }
+    addResourceBar(this, size.width * 0.5f, size.height * 0.33f, kBarTag);
     onProgress(0);
     if (!loadUrl_) return;
     CCDownloadManager* manager = g_pGameApp ? g_pGameApp->getDownloadMgr() : nullptr;
@@ -88,14 +73,7 @@ void HLoadResourceEx::removeUI() {
 
 void HLoadResourceEx::onProgress(int percent) {
     if (count_ <= 0 || percent > 99) return;
-    eng::Node* bar = getChildByTag(kBarTag);
-    if (!bar) return;
-    if (auto* timer = dynamic_cast<eng::ProgressTimer*>(bar->getChildByTag(kBarTag))) timer->setPercentage(percent);
-    if (bar->getChildByTag(kCountLabelTag)) bar->removeChildByTag(kCountLabelTag, true);
-    eng::Size barSize = bar->getContentSize();
-    HCommonFun::addLabelInNode(bar, 102, kCountLabelTag, eng::Point(barSize.width / 2, barSize.height / 2),
-                               resourceCountText(percent, count_).c_str(), "Arial-Bold", 20, 20,
-                               eng::Color3B(41, 228, 27));
+    showResourceCount(getChildByTag(kBarTag), kBarTag, kCountLabelTag, percent, count_, 20, eng::Color3B(41, 228, 27));
 }
 
 void HLoadResourceEx::onLoaded(bool succeeded) {

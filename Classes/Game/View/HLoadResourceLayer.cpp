@@ -16,7 +16,6 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemToggle.h"
-#include "engine/ui/ProgressTimer.h"
 #include "facade/Facade.h"
 
 namespace {
@@ -108,20 +107,7 @@ void HLoadResourceLayer::showUI() {
         addChild(menu, 1, kToggleMenuTag);
     }
 
-    if (eng::Sprite* bar = eng::Sprite::create("LoadingUI_ziyuantiao.png")) {
-        bar->setPosition(0.66f * w, 0.33f * h);
-        addChild(bar, 1, kBarTag);
-        if (eng::Sprite* fill = eng::Sprite::create("Login_loading_icon_progress.png")) {
-            eng::ProgressTimer* timer = eng::ProgressTimer::create(fill);
-            timer->setType(eng::ProgressTimer::Type::Bar);
-            timer->setMidpoint(eng::Point(0, 1));
-            timer->setBarChangeRate(eng::Point(1, 0));
-            timer->setPercentage(0);
-            eng::Size barSize = bar->getContentSize();
-            timer->setPosition(barSize.width / 2, barSize.height / 2);
-            bar->addChild(timer, 1, kBarTag);
-        }
-    }
+    addResourceBar(this, 0.66f * w, 0.33f * h, kBarTag);
     refreshList();
     onProgress(0);
 }
@@ -178,13 +164,7 @@ void HLoadResourceLayer::loadResourceFinish() {
 }
 
 void HLoadResourceLayer::showCount(int percent, int count) {
-    eng::Node* bar = getChildByTag(kBarTag);
-    if (!bar) return;
-    if (auto* timer = dynamic_cast<eng::ProgressTimer*>(bar->getChildByTag(kBarTag))) timer->setPercentage(percent);
-    if (bar->getChildByTag(kTextTag)) bar->removeChildByTag(kTextTag, true);
-    eng::Size barSize = bar->getContentSize();
-    HCommonFun::addLabelInNode(bar, 102, kTextTag, eng::Point(barSize.width / 2, barSize.height / 2),
-                               resourceCountText(percent, count).c_str(), "Arial-Bold", 24, 20, kTextColour);
+    showResourceCount(getChildByTag(kBarTag), kBarTag, kTextTag, percent, count, 24, kTextColour);
 }
 
 void HLoadResourceLayer::finishIfComplete() {
