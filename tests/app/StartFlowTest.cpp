@@ -226,7 +226,8 @@ const std::vector<ScreenRow> kScreens = {
 const std::vector<const char*> kProxies = {
     "HSocketProxy",  "HSceneProxy", "HLoginUserProxy", "HMapProxy",    "HCardPartProxy",
     "HMessageQueueProxy", "HTaskPartProxy", "HFriendsProxy", "HMailProxy", "HChatProxy",
-    "GuildProxy",    "HBattleProxy", "SkillViewProxy"};
+    "GuildProxy",    "HBattleProxy", "SkillViewProxy", "HTimedActivityProxy", "JingjisaiProxy",
+    "HFiveStarConTestProxy", "HActivityProxy", "HWorldBossProxy", "ThingTableProxy"};
 
 TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
     launch();
@@ -235,14 +236,7 @@ TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
 
     const std::vector<const char*>& names = HStartupCommand::commandNames();
     EXPECT_EQ(68u, names.size());
-    // Names whose commands come with other work are bound once their classes are built.
-    const std::vector<std::string> later = {"REV_CMD_ROOT_THING_MAIN_ACTION",
-                                            "REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT",
-                                            "REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", "REV_DATA_CNETER_CHANGE"};
-    for (const char* name : names) {
-        if (std::find(later.begin(), later.end(), name) != later.end()) continue;
-        EXPECT_TRUE(facade()->hasCommand(name)) << name;
-    }
+    for (const char* name : names) EXPECT_TRUE(facade()->hasCommand(name)) << name;
 
     for (const ScreenRow& row : kScreens) {
         SCOPED_TRACE(row.mediator);
