@@ -217,7 +217,7 @@ const std::vector<ScreenRow> kScreens = {
     {"HShopMediator", 0},           {"HChangeJobMediator", 0},    {"HSmithStoreMediator", 0},
     {"HKaibaoMediator", 0},         {"HContestMediator", 0},      {"SmithyQianghuaBuyStoneMediator", 0},
     {"HCreateActorMediator", 0},    {"QivGuildHallMediator", 0},  {"HTeachMediator", 100},
-    {"QivRechargeVIPMediator", 0},  {"HFusionRoomMediator", 0},   {"HLuckyDrawMediator", 0},
+    {"QivRechargeVIPMediator", 0},  {"QivDialogMediator", 0},     {"HFusionRoomMediator", 0},   {"HLuckyDrawMediator", 0},
     {"HPrestigeMediator", 0},       {"HFigureDisMediator", 0},    {"HViewAwardsMediator", 0},
     {"HEnergyMediator", 101},       {"HMailMediator", 0},         {"HWaitAnimateMediator", 101},
     {"HChatMediator", 2},           {"HAnnouceMessageMediator", 1000},
