@@ -8,6 +8,7 @@
 
 #include "Game/Command/HLoadingCommand.h"
 #include "Game/Command/HStartupCommand.h"
+#include "Game/CommonUI/HDialogLayer.h"
 #include "Game/View/HChatLayer.h"
 #include "Platform/CSiteService.h"
 #include "Game/View/LoadingLayer.h"
@@ -243,13 +244,24 @@ TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
         if (std::string(row.mediator) == "HLoginMediator") continue;  // shown by the login request
         mvc::Mediator* mediator = facade()->retrieveMediator(row.mediator);
         ASSERT_NE(nullptr, mediator);
-        auto* screen = static_cast<HBaseLayer*>(mediator->getViewComponent());
-        ASSERT_NE(nullptr, screen);
+        ASSERT_NE(nullptr, mediator->getViewComponent());
+        // The system dialog layer is a plain engine layer; every other screen is a base screen layer.
+        eng::Node* screen = nullptr;
+        bool shown = false;
+        if (std::string(row.mediator) == "QivDialogMediator") {
+            auto* dialogs = static_cast<HDialogLayer*>(mediator->getViewComponent());
+            screen = dialogs;
+            shown = dialogs->isShowUI();
+        } else {
+            auto* layer = static_cast<HBaseLayer*>(mediator->getViewComponent());
+            screen = layer;
+            shown = layer->isShowUI();
+        }
         EXPECT_EQ(world_, screen->getParent());
         EXPECT_EQ(row.zOrder, screen->getZOrder());
         bool chat = std::string(row.mediator) == "HChatMediator";
         EXPECT_EQ(chat, screen->isVisible());
-        EXPECT_EQ(chat, screen->isShowUI());
+        EXPECT_EQ(chat, shown);
     }
     for (const char* name : kProxies) EXPECT_TRUE(facade()->hasProxy(name)) << name;
     EXPECT_EQ(app_->getMapLayer(), facade()->retrieveMediator("HGameMapMediator")->getViewComponent());
