@@ -263,6 +263,7 @@ TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
         EXPECT_EQ(chat, screen->isVisible());
         EXPECT_EQ(chat, shown);
     }
+    EXPECT_TRUE(facade()->hasMediator("HKeyPadMediator"));
     for (const char* name : kProxies) EXPECT_TRUE(facade()->hasProxy(name)) << name;
     EXPECT_EQ(app_->getMapLayer(), facade()->retrieveMediator("HGameMapMediator")->getViewComponent());
 }
