@@ -256,7 +256,7 @@ bool addScreen(const char* className, int zOrder, bool visible = false) {
     return true;
 }
 
-void notBuilt(const char* what) { eng::log("HStartupCommand: %s is not built yet; it is left out", what); }
+[[maybe_unused]] void notBuilt(const char* what) { eng::log("HStartupCommand: %s is not built yet; it is left out", what); }
 
 }  // namespace
 
