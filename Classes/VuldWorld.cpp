@@ -30,7 +30,9 @@ eng::Scene* VuldWorld::scene() {
     return scene;
 }
 
-VuldWorld* VuldWorld::create() { return eng::initAndAutorelease(new VuldWorld(), &VuldWorld::init); }
+VuldWorld* VuldWorld::create() {
+    return eng::initAndAutorelease(new VuldWorld(), &VuldWorld::init);
+}
 
 bool VuldWorld::init() {
     if (!eng::Layer::init()) return false;
@@ -63,7 +65,9 @@ void VuldWorld::ActionTwo() {
                                           eng::RemoveSelf::create(true), nullptr));
 }
 
-void VuldWorld::onStartGame() { mvc::Facade::getInstance()->sendNotification("CHECK_VERISON_START_C", this, ""); }
+void VuldWorld::onStartGame() {
+    mvc::Facade::getInstance()->sendNotification("CHECK_VERISON_START_C", this, "");
+}
 
 void VuldWorld::keyBackClicked() {
     eng::Layer::keyBackClicked();

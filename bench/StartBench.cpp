@@ -56,7 +56,8 @@ void stopDirector(eng::Director* director) {
 
 // A fresh writable folder, as on a first launch.
 std::string freshWritable(int run) {
-    std::string path = (std::filesystem::temp_directory_path() / ("vuld-bench-start-" + std::to_string(run))).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("vuld-bench-start-" + std::to_string(run))).string();
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path + "/";
@@ -85,7 +86,8 @@ void BM_LaunchToLogin(benchmark::State& state) {
         auto* listener = new LoginListener();
         mvc::Facade::getInstance()->registerMediator(listener);
         int frames = 0;
-        while (!listener->seen && frames++ < kMaxFrames) director->mainLoop(kFrame);
+        while (!listener->seen && frames++ < kMaxFrames)
+            director->mainLoop(kFrame);
         if (!listener->seen) {
             state.SkipWithError("the login screen was not asked for");
             break;

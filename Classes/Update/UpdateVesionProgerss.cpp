@@ -35,20 +35,24 @@ int UpdateVesionProgerss::checkNeedUpdate() {
 bool UpdateVesionProgerss::requestNext() {
     CCAppConfig* config = CCAppConfig::shareAppConfig();
     failed_ = false;
-    if (config->getVer() < config->getNewestVer() && config->needupdate() && config->updateversion(version_, this))
+    if (config->getVer() < config->getNewestVer() && config->needupdate() &&
+        config->updateversion(version_, this))
         return true;
     mvc::Facade::getInstance()->sendNotification("UPDATE_VERSION_PROGRESS_END", nullptr, "");
     return false;
 }
 
-void UpdateVesionProgerss::onProgress(int percent) { sendProgress(percent); }
+void UpdateVesionProgerss::onProgress(int percent) {
+    sendProgress(percent);
+}
 
 void UpdateVesionProgerss::onFileLoaded(const std::string& path) {
     sendProgress(100);
     std::string zip = path;
     std::replace(zip.begin(), zip.end(), '\\', '/');
     if (!unCompress(zip)) {
-        eng::log("UpdateVesionProgerss: the package of version %d could not be unpacked: %s", version_, zip.c_str());
+        eng::log("UpdateVesionProgerss: the package of version %d could not be unpacked: %s", version_,
+                 zip.c_str());
         failed_ = true;
     }
 }
@@ -61,7 +65,8 @@ void UpdateVesionProgerss::onFileLoadedFailed(const std::string& path) {
 void UpdateVesionProgerss::onLoaded(bool succeeded) {
     CCAppConfig* config = CCAppConfig::shareAppConfig();
     if (!succeeded || failed_) {
-        eng::log("UpdateVesionProgerss: version %d is not installed; version %d stays", version_, config->getVer());
+        eng::log("UpdateVesionProgerss: version %d is not installed; version %d stays", version_,
+                 config->getVer());
         mvc::Facade::getInstance()->sendNotification("UPDATE_VERSION_FAILED", nullptr, "");
         return;
     }
@@ -86,6 +91,10 @@ void UpdateVesionProgerss::onLoaded(bool succeeded) {
     mvc::Facade::getInstance()->sendNotification("UPDATE_VERSION_PROGRESS_END", nullptr, "");
 }
 
-void UpdateVesionProgerss::aquire() { retain(); }
+void UpdateVesionProgerss::aquire() {
+    retain();
+}
 
-void UpdateVesionProgerss::unaquire() { release(); }
+void UpdateVesionProgerss::unaquire() {
+    release();
+}

@@ -158,7 +158,8 @@ protected:
 };
 
 TEST_F(AppResourceDownloadInGame, NothingMissingIsReportedCompleteOnceAtOpening) {
-    for (const char* name : {"Card/Sub/m1.png", "Card/Sub/m2.png"}) ASSERT_TRUE(writableDir().write(name, "x"));
+    for (const char* name : {"Card/Sub/m1.png", "Card/Sub/m2.png"})
+        ASSERT_TRUE(writableDir().write(name, "x"));
     HLoadResourceLayer* screen = open();
     EXPECT_TRUE(screen->isFinished());
     EXPECT_EQ(1u, LabelQuery::findAllByText(screen, finishText()).size());

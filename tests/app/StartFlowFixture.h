@@ -34,9 +34,9 @@ protected:
         mvc::Facade::destroyInstance();
         CCAppConfig::purgeAppConfig();
         HBaseLayer::resetWindowState();
-        std::filesystem::copy(VULD_TEST_RESOURCE_DIR, package_.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            VULD_TEST_RESOURCE_DIR, package_.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         eng::FileUtils::getInstance()->setSearchPaths({package_.path() + "/"});
         eng::FileUtils::getInstance()->purgeCachedEntries();
         HLocalizedStringGetter::reset();
@@ -57,8 +57,8 @@ protected:
 
     // The version list of the package: one <version> element per entry given as its attributes.
     void writeVersionList(const std::string& versions) {
-        package_.write("update/update.xml", "<?xml version=\"1.0\"?>\n<update><platform id=\"1\">" + versions +
-                                                "</platform></update>\n");
+        package_.write("update/update.xml", "<?xml version=\"1.0\"?>\n<update><platform id=\"1\">" +
+                                                versions + "</platform></update>\n");
     }
     static std::string version(int ver, const std::string& part, int updateWay = 1, int program = 0,
                                int pathcache = 0) {

@@ -10,9 +10,9 @@
 #include "Game/Command/HStartupCommand.h"
 #include "Game/CommonUI/HDialogLayer.h"
 #include "Game/View/HChatLayer.h"
-#include "Platform/CSiteService.h"
 #include "Game/View/LoadingLayer.h"
 #include "Game/View/LoadingLayerMediator.h"
+#include "Platform/CSiteService.h"
 #include "Update/HSqlLite.h"
 #include "app/StartFlowFixture.h"
 #include "engine/base/Array.h"
@@ -32,14 +32,20 @@ using testsupport::LabelQuery;
 using testsupport::NodeQuery;
 using testsupport::NotificationRecorder;
 
-const std::vector<std::string> kFlowNames = {
-    "CHECK_VERISON_START_C", "UPDATE_VERSION_PROGRESS_END", "UPDATE_VERSION_FAILED", "CHECK_VERISON_END_C",
-    "STARTUP_C",             "ShowHLoginLayer_E",           "ShowAnnounceWeb_E"};
+const std::vector<std::string> kFlowNames = {"CHECK_VERISON_START_C",
+                                             "UPDATE_VERSION_PROGRESS_END",
+                                             "UPDATE_VERSION_FAILED",
+                                             "CHECK_VERISON_END_C",
+                                             "STARTUP_C",
+                                             "ShowHLoginLayer_E",
+                                             "ShowAnnounceWeb_E"};
 
 // Keeps the {version, percent} bodies of "UPDATE_VERSION_PROGRESS" while registered.
 class ProgressListener : public mvc::Mediator {
 public:
-    ProgressListener() : mvc::Mediator("TestProgressListener") { mvc::Facade::getInstance()->registerMediator(this); }
+    ProgressListener() : mvc::Mediator("TestProgressListener") {
+        mvc::Facade::getInstance()->registerMediator(this);
+    }
     ~ProgressListener() override { mvc::Facade::getInstance()->removeMediator(getMediatorName()); }
     std::vector<std::string> listNotificationInterests() override { return {"UPDATE_VERSION_PROGRESS"}; }
     void handleNotification(mvc::Notification* notification) override {
@@ -54,15 +60,18 @@ bool writeZip(const std::string& path, const std::string& name, const std::strin
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (!zip) return false;
     zip_fileinfo info{};
-    bool ok = zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0) == ZIP_OK &&
-              zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK;
+    bool ok =
+        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0) == ZIP_OK &&
+        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK;
     zipCloseFileInZip(zip);
     return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
 
 class AppStartFlow : public testsupport::StartFlowFixture {
 protected:
-    bool sent(const NotificationRecorder& recorder, const char* name) const { return recorder.count(name) > 0; }
+    bool sent(const NotificationRecorder& recorder, const char* name) const {
+        return recorder.count(name) > 0;
+    }
     void failingPackage(bool missing);
 };
 
@@ -87,7 +96,8 @@ TEST_F(AppStartFlow, WithoutUpdateTheSplashLeadsToTheWiredLoginRequest) {
     EXPECT_NE(site_.calls.end(), std::find(site_.calls.begin(), site_.calls.end(), "init"));
 
     // The loading screen stays registered, shown and removed again in the same frame.
-    auto* mediator = dynamic_cast<LoadingLayerMediator*>(facade()->retrieveMediator(LoadingLayerMediator::NAME));
+    auto* mediator =
+        dynamic_cast<LoadingLayerMediator*>(facade()->retrieveMediator(LoadingLayerMediator::NAME));
     ASSERT_NE(nullptr, mediator);
     EXPECT_EQ(world_, mediator->viewComponent()->getParent());
     EXPECT_FALSE(mediator->viewComponent()->isShowUI());
@@ -109,7 +119,8 @@ TEST_F(AppStartFlow, APartialPackageIsInstalledAndRecorded) {
     launch();
     NotificationRecorder recorder(kFlowNames);
     ProgressListener progress;
-    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E") || sent(recorder, "UPDATE_VERSION_FAILED"); }));
+    ASSERT_TRUE(runUntil(
+        [&] { return sent(recorder, "ShowHLoginLayer_E") || sent(recorder, "UPDATE_VERSION_FAILED"); }));
 
     ASSERT_FALSE(progress.seen.empty());
     EXPECT_EQ(std::make_pair(0, 0), progress.seen.front());
@@ -137,12 +148,17 @@ void AppStartFlow::failingPackage(bool missing) {
     EXPECT_EQ(0, storedVersion());
     EXPECT_EQ(100, CCAppConfig::shareAppConfig()->getVer());
     EXPECT_EQ(0u, recorder.count("STARTUP_C"));
-    EXPECT_NE(nullptr, LabelQuery::findByText(world_, HLocalizedStringGetter::getStringByKey("UpdateFailed")));
+    EXPECT_NE(nullptr,
+              LabelQuery::findByText(world_, HLocalizedStringGetter::getStringByKey("UpdateFailed")));
 }
 
-TEST_F(AppStartFlow, AMissingPackageIsNotRecordedAndTheScreenSaysSo) { failingPackage(true); }
+TEST_F(AppStartFlow, AMissingPackageIsNotRecordedAndTheScreenSaysSo) {
+    failingPackage(true);
+}
 
-TEST_F(AppStartFlow, APackageThatDoesNotUnpackIsNotRecorded) { failingPackage(false); }
+TEST_F(AppStartFlow, APackageThatDoesNotUnpackIsNotRecorded) {
+    failingPackage(false);
+}
 
 TEST_F(AppStartFlow, AWholeProgramUpdateStopsAtTheSiteServicePrompt) {
     ISiteService::setShared(nullptr);  // the platform's own site service decides
@@ -152,7 +168,8 @@ TEST_F(AppStartFlow, AWholeProgramUpdateStopsAtTheSiteServicePrompt) {
     ASSERT_TRUE(runUntil([&] { return sent(recorder, "CHECK_VERISON_START_C"); }));
     stepper_.frames(30);
 
-    auto* loading = dynamic_cast<LoadingLayerMediator*>(facade()->retrieveMediator(LoadingLayerMediator::NAME));
+    auto* loading =
+        dynamic_cast<LoadingLayerMediator*>(facade()->retrieveMediator(LoadingLayerMediator::NAME));
     ASSERT_NE(nullptr, loading);
     EXPECT_FALSE(loading->viewComponent()->isShowUI()) << "no progress was shown";
     EXPECT_EQ(0u, recorder.count("STARTUP_C"));
@@ -210,25 +227,49 @@ struct ScreenRow {
 
 // Mediators whose screens are built here, with their z-orders on the root node.
 const std::vector<ScreenRow> kScreens = {
-    {"HLoginMediator", 0},          {"HSettingMediator", 0},
-    {"HGameHallMediator", 0},       {"HCastleMediator", 0},       {"HWorldMapMediator", 0},
-    {"HSectionMapMediator", 0},     {"HGameMapMediator", 1},      {"HTaskMediator", 0},
-    {"HCardMediator", 0},           {"HPortMediator", 0},         {"HTwoerMediator", 0},
-    {"HFloatMessageMediator", 0},   {"HFriendMediator", 0},       {"HCharacterMediator", 0},
-    {"HShopMediator", 0},           {"HChangeJobMediator", 0},    {"HSmithStoreMediator", 0},
-    {"HKaibaoMediator", 0},         {"HContestMediator", 0},      {"SmithyQianghuaBuyStoneMediator", 0},
-    {"HCreateActorMediator", 0},    {"QivGuildHallMediator", 0},  {"HTeachMediator", 100},
-    {"QivRechargeVIPMediator", 0},  {"QivDialogMediator", 0},     {"HFusionRoomMediator", 0},   {"HLuckyDrawMediator", 0},
-    {"HPrestigeMediator", 0},       {"HFigureDisMediator", 0},    {"HViewAwardsMediator", 0},
-    {"HEnergyMediator", 101},       {"HMailMediator", 0},         {"HWaitAnimateMediator", 101},
-    {"HChatMediator", 2},           {"HAnnouceMessageMediator", 1000},
+    {"HLoginMediator", 0},
+    {"HSettingMediator", 0},
+    {"HGameHallMediator", 0},
+    {"HCastleMediator", 0},
+    {"HWorldMapMediator", 0},
+    {"HSectionMapMediator", 0},
+    {"HGameMapMediator", 1},
+    {"HTaskMediator", 0},
+    {"HCardMediator", 0},
+    {"HPortMediator", 0},
+    {"HTwoerMediator", 0},
+    {"HFloatMessageMediator", 0},
+    {"HFriendMediator", 0},
+    {"HCharacterMediator", 0},
+    {"HShopMediator", 0},
+    {"HChangeJobMediator", 0},
+    {"HSmithStoreMediator", 0},
+    {"HKaibaoMediator", 0},
+    {"HContestMediator", 0},
+    {"SmithyQianghuaBuyStoneMediator", 0},
+    {"HCreateActorMediator", 0},
+    {"QivGuildHallMediator", 0},
+    {"HTeachMediator", 100},
+    {"QivRechargeVIPMediator", 0},
+    {"QivDialogMediator", 0},
+    {"HFusionRoomMediator", 0},
+    {"HLuckyDrawMediator", 0},
+    {"HPrestigeMediator", 0},
+    {"HFigureDisMediator", 0},
+    {"HViewAwardsMediator", 0},
+    {"HEnergyMediator", 101},
+    {"HMailMediator", 0},
+    {"HWaitAnimateMediator", 101},
+    {"HChatMediator", 2},
+    {"HAnnouceMessageMediator", 1000},
 };
 
 const std::vector<const char*> kProxies = {
-    "HSocketProxy",  "HSceneProxy", "HLoginUserProxy", "HMapProxy",    "HCardPartProxy",
-    "HMessageQueueProxy", "HTaskPartProxy", "HFriendsProxy", "HMailProxy", "HChatProxy",
-    "GuildProxy",    "HBattleProxy", "SkillViewProxy", "HTimedActivityProxy", "JingjisaiProxy",
-    "HFiveStarConTestProxy", "HActivityProxy", "HWorldBossProxy", "ThingTableProxy"};
+    "HSocketProxy",   "HSceneProxy",         "HLoginUserProxy", "HMapProxy",
+    "HCardPartProxy", "HMessageQueueProxy",  "HTaskPartProxy",  "HFriendsProxy",
+    "HMailProxy",     "HChatProxy",          "GuildProxy",      "HBattleProxy",
+    "SkillViewProxy", "HTimedActivityProxy", "JingjisaiProxy",  "HFiveStarConTestProxy",
+    "HActivityProxy", "HWorldBossProxy",     "ThingTableProxy"};
 
 TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
     launch();
@@ -237,7 +278,8 @@ TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
 
     const std::vector<const char*>& names = HStartupCommand::commandNames();
     EXPECT_EQ(68u, names.size());
-    for (const char* name : names) EXPECT_TRUE(facade()->hasCommand(name)) << name;
+    for (const char* name : names)
+        EXPECT_TRUE(facade()->hasCommand(name)) << name;
 
     for (const ScreenRow& row : kScreens) {
         SCOPED_TRACE(row.mediator);
@@ -264,7 +306,8 @@ TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
         EXPECT_EQ(chat, shown);
     }
     EXPECT_TRUE(facade()->hasMediator("HKeyPadMediator"));
-    for (const char* name : kProxies) EXPECT_TRUE(facade()->hasProxy(name)) << name;
+    for (const char* name : kProxies)
+        EXPECT_TRUE(facade()->hasProxy(name)) << name;
     EXPECT_EQ(app_->getMapLayer(), facade()->retrieveMediator("HGameMapMediator")->getViewComponent());
 }
 

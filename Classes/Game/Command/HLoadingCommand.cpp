@@ -42,12 +42,14 @@ ISiteService* siteService() {
     return site ? site : CSiteService::shareSiteService();
 }
 
-eng::Scheduler* scheduler() { return eng::Director::getInstance()->getScheduler(); }
+eng::Scheduler* scheduler() {
+    return eng::Director::getInstance()->getScheduler();
+}
 
 void addCentredLabel(eng::Node* root, const char* key, int tag, const eng::Point& position) {
-    eng::LabelTTF* label = eng::LabelTTF::create(HLocalizedStringGetter::getStringByKey(key), "Arial", 24,
-                                                 eng::Size(800, 60), eng::TextHAlignment::Center,
-                                                 eng::TextVAlignment::Center);
+    eng::LabelTTF* label =
+        eng::LabelTTF::create(HLocalizedStringGetter::getStringByKey(key), "Arial", 24, eng::Size(800, 60),
+                              eng::TextHAlignment::Center, eng::TextVAlignment::Center);
     if (!label) return;
     label->setColor(eng::Color3B(255, 246, 0));
     label->setPosition(position);
@@ -99,8 +101,8 @@ void HLoadingCommand::startHalf(eng::Node* splash) {
     fetching_ = true;
     tries_ = 0;
     // One try per frame, so the frame loop keeps going between tries.
-    scheduler()->schedule([this](float) { tryVersionList(); }, root, kTryKey, 0.0f, eng::kRepeatForever,
-                          0.0f, false);
+    scheduler()->schedule([this](float) { tryVersionList(); }, root, kTryKey, 0.0f, eng::kRepeatForever, 0.0f,
+                          false);
 }
 
 void HLoadingCommand::tryVersionList() {
@@ -147,7 +149,8 @@ void HLoadingCommand::endHalf() {
 
     eng::Node* root = HBaseLayer::getRootNode();
     if (siteService()->retBackKeyMode() == 1 && root) {
-        scheduler()->schedule([this](float) { afterStartup(); }, root, kPauseKey, 0.0f, 0, kBackKeyPause, false);
+        scheduler()->schedule([this](float) { afterStartup(); }, root, kPauseKey, 0.0f, 0, kBackKeyPause,
+                              false);
         return;
     }
     afterStartup();

@@ -10,9 +10,13 @@
 #include "Game/Command/HCastleCommand.h"
 #include "Game/Command/HChatCommand.h"
 #include "Game/Command/HContainerCommand.h"
+#include "Game/Command/HDataCenterCommand.h"
 #include "Game/Command/HFriendCommand.h"
+#include "Game/Command/HLoginCommand.h"
 #include "Game/Command/HLunpanCommand.h"
 #include "Game/Command/HMailCommand.h"
+#include "Game/Command/HMainActionCommand.h"
+#include "Game/Command/HMainContextCommand.h"
 #include "Game/Command/HSceneMgrCommand.h"
 #include "Game/Command/HTaskCommand.h"
 #include "Game/Command/HTimedActivityCommand.h"
@@ -20,22 +24,30 @@
 #include "Game/Command/HZoneMgrCommand.h"
 #include "Game/Command/JingjisaiCommand.h"
 #include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/HDialogLayer.h"
+#include "Game/CommonUI/HDialogMediator.h"
 #include "Game/CommonUI/HFloatMessageMediator.h"
 #include "Game/CommonUI/HFloatMessageView.h"
 #include "Game/CommonUI/HWaitAnimateLayer.h"
 #include "Game/CommonUI/HWaitAnimateMediator.h"
 #include "Game/Model/GuildProxy.h"
+#include "Game/Model/HActivityProxy.h"
 #include "Game/Model/HBattleProxy.h"
 #include "Game/Model/HCardPartProxy.h"
 #include "Game/Model/HChatProxy.h"
+#include "Game/Model/HFiveStarConTestProxy.h"
 #include "Game/Model/HFriendsProxy.h"
 #include "Game/Model/HLoginUserProxy.h"
 #include "Game/Model/HMailProxy.h"
 #include "Game/Model/HMapProxy.h"
 #include "Game/Model/HSceneProxy.h"
 #include "Game/Model/HTaskPartProxy.h"
+#include "Game/Model/HTimedActivityProxy.h"
+#include "Game/Model/HWorldBossProxy.h"
+#include "Game/Model/JingjisaiProxy.h"
 #include "Game/Model/SkillViewProxy.h"
 #include "Game/Model/ThingTable.h"
+#include "Game/Model/ThingTableProxy.h"
 #include "Game/Teach/HTeachMediator.h"
 #include "Game/View/HAnnouceMessageMediator.h"
 #include "Game/View/HCardMediator.h"
@@ -53,11 +65,16 @@
 #include "Game/View/HGameMapMediator.h"
 #include "Game/View/HGuildHallMediator.h"
 #include "Game/View/HKaibaoMediator.h"
+#include "Game/View/HKeyPadMediator.h"
+#include "Game/View/HLoginLayer.h"
+#include "Game/View/HLoginMediator.h"
 #include "Game/View/HLuckyDrawMediator.h"
 #include "Game/View/HMailMediator.h"
 #include "Game/View/HPortMediator.h"
 #include "Game/View/HPrestigeMediator.h"
 #include "Game/View/HSectionMapMediator.h"
+#include "Game/View/HSettingLayer.h"
+#include "Game/View/HSettingMediator.h"
 #include "Game/View/HShopMediator.h"
 #include "Game/View/HSmithStoreMediator.h"
 #include "Game/View/HTaskMediator.h"
@@ -73,52 +90,6 @@
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 
-// Pieces that come with their own work; each is wired once it is part of the build.
-#if __has_include("Game/Command/HLoginCommand.h")
-#include "Game/Command/HLoginCommand.h"
-#define VULD_HAVE_LOGIN_COMMAND 1
-#endif
-#if __has_include("Game/Command/HMainActionCommand.h")
-#include "Game/Command/HMainActionCommand.h"
-#define VULD_HAVE_ACTION_COMMAND 1
-#endif
-#if __has_include("Game/Command/HMainContextCommand.h")
-#include "Game/Command/HMainContextCommand.h"
-#define VULD_HAVE_CONTEXT_COMMAND 1
-#endif
-#if __has_include("Game/Command/HDataCenterCommand.h")
-#include "Game/Command/HDataCenterCommand.h"
-#define VULD_HAVE_DATA_CENTER_COMMAND 1
-#endif
-#if __has_include("Game/View/HLoginMediator.h")
-#include "Game/View/HLoginLayer.h"
-#include "Game/View/HLoginMediator.h"
-#define VULD_HAVE_LOGIN_SCREEN 1
-#endif
-#if __has_include("Game/View/HSettingMediator.h")
-#include "Game/View/HSettingLayer.h"
-#include "Game/View/HSettingMediator.h"
-#define VULD_HAVE_SETTING_SCREEN 1
-#endif
-#if __has_include("Game/View/HKeyPadMediator.h")
-#include "Game/View/HKeyPadMediator.h"
-#define VULD_HAVE_KEYPAD_MEDIATOR 1
-#endif
-#if __has_include("Game/CommonUI/HDialogMediator.h")
-#include "Game/CommonUI/HDialogLayer.h"
-#include "Game/CommonUI/HDialogMediator.h"
-#define VULD_HAVE_DIALOG_LAYER 1
-#endif
-#if __has_include("Game/Model/ThingTableProxy.h")
-#include "Game/Model/HActivityProxy.h"
-#include "Game/Model/HFiveStarConTestProxy.h"
-#include "Game/Model/HTimedActivityProxy.h"
-#include "Game/Model/HWorldBossProxy.h"
-#include "Game/Model/JingjisaiProxy.h"
-#include "Game/Model/ThingTableProxy.h"
-#define VULD_HAVE_THING_TABLE_PROXY 1
-#endif
-
 namespace {
 
 const char* const kStartup = "STARTUP_C";
@@ -128,8 +99,7 @@ using CommandMaker = std::function<mvc::ICommand*()>;
 
 struct CommandRow {
     const char* name;
-    const char* className;
-    CommandMaker make;  // empty while the class is not part of the build
+    CommandMaker make;
 };
 
 template <class C>
@@ -137,96 +107,76 @@ CommandMaker maker() {
     return [] { return new C(); };
 }
 
-const CommandMaker kNotBuilt;
-
-
 const std::vector<CommandRow>& commandTable() {
     static const std::vector<CommandRow> rows = {
-#ifdef VULD_HAVE_LOGIN_COMMAND
-        {"LOGIN_C", "HLoginCommand", maker<HLoginCommand>()},
-#else
-        {"LOGIN_C", "HLoginCommand", kNotBuilt},
-#endif
-#ifdef VULD_HAVE_ACTION_COMMAND
-        {"REV_CMD_ROOT_THING_MAIN_ACTION", "HMainActionCommand", maker<HMainActionCommand>()},
-#else
-        {"REV_CMD_ROOT_THING_MAIN_ACTION", "HMainActionCommand", kNotBuilt},
-#endif
-#ifdef VULD_HAVE_CONTEXT_COMMAND
-        {"REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT", "HMainContextCommand", maker<HMainContextCommand>()},
-        {"REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", "HMainContextCommand", maker<HMainContextCommand>()},
-#else
-        {"REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT", "HMainContextCommand", kNotBuilt},
-        {"REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", "HMainContextCommand", kNotBuilt},
-#endif
-        {"REV_CONTAINER", "HContainerCommand", maker<HContainerCommand>()},
-        {"REV_CMD_ROOT_SCENEMGR", "HSceneMgrCommand", maker<HSceneMgrCommand>()},
-        {"REQ_OPEN_SCENE", "HSceneMgrCommand", maker<HSceneMgrCommand>()},
-        {"REQ_LEAVE_SCENE", "HSceneMgrCommand", maker<HSceneMgrCommand>()},
-        {"SCENE_TRIGGER_CLICK", "HSceneMgrCommand", maker<HSceneMgrCommand>()},
-        {"REV_CMD_ROOT_BATTLEMGR", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"UI_BATTLE_SELECT_CARD_C", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"UI_BATTLE_CLICK_TILE_C", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"BATTLE_TURN_END", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"BATTLE_PLAY_CARD", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"BATTLE_MONSTER", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"BATTLE_CAPITULATE", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"BATTLE_OUT_CC", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"REV_CMD_ROOT_ZONEMGR", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
-        {"REQ_ENTER_ZONE", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
-        {"REQ_LEAVE_ZONE", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
-        {"REQ_CREATE_ROOM", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
-        {"ZONEUSER", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
-        {"REQ_LEAVE_ROOM", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
-        {"REQ_ROOM_START", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
-        {"CC_LEAVE_ZONE", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
-        {"CC_LEAVE_ROOM", "HZoneMgrCommand", maker<HZoneMgrCommand>()},
-#ifdef VULD_HAVE_DATA_CENTER_COMMAND
-        {"REV_DATA_CNETER_CHANGE", "HDataCenterCommand", maker<HDataCenterCommand>()},
-#else
-        {"REV_DATA_CNETER_CHANGE", "HDataCenterCommand", kNotBuilt},
-#endif
-        {"MESSAGE_MOVE_END", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"MESSAGE_SKILL_HIT", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"MESSAGE_BATTLESKILL_HIT", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"MESSAGE_FLY_CARD_END", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"BATTLE_RESOUCE_PREPARED", "HBattleMgrCommand", maker<HBattleMgrCommand>()},
-        {"FRIEND_SC_EVENT", "HFriendCommand", maker<HFriendCommand>()},
-        {"FRIEND_CS_EVENT", "HFriendCommand", maker<HFriendCommand>()},
-        {"TASK_UPDATE_E", "HTaskCommand", maker<HTaskCommand>()},
-        {"C_TASK_PRIZE", "HTaskCommand", maker<HTaskCommand>()},
-        {"TASKVIEW_EVENT", "HTaskCommand", maker<HTaskCommand>()},
-        {"ACTIVITY_MSG", "HTimedActivityCommand", maker<HTimedActivityCommand>()},
-        {"LUNPAN_MSG", "HLunpanCommand", maker<HLunpanCommand>()},
-        {"REV_WORKSKILL_MSG", "HWorkSkillCommand", maker<HWorkSkillCommand>()},
-        {"ACTIVITY_GAIN_PRIZE", "HTimedActivityCommand", maker<HTimedActivityCommand>()},
-        {"MAIL_MSG", "HMailCommand", maker<HMailCommand>()},
-        {"MAIL_CS_REQUEST_PAGE_MSG", "HMailCommand", maker<HMailCommand>()},
-        {"MAIL_CS_REQUEST_DELETE_MSG", "HMailCommand", maker<HMailCommand>()},
-        {"MAIL_CS_REQUEST_GETGOODS_MSG", "HMailCommand", maker<HMailCommand>()},
-        {"MAIL_CS_REQUEST_READ_MSG", "HMailCommand", maker<HMailCommand>()},
-        {"MAIL_CS_REQUEST_SEND_MAIL", "HMailCommand", maker<HMailCommand>()},
-        {"CASTLE_TAX_COMMAND", "HCastleCommand", maker<HCastleCommand>()},
-        {"CASTLE_UPGRADE_COMMAND", "HCastleCommand", maker<HCastleCommand>()},
-        {"CASTLE_OPEN", "HCastleCommand", maker<HCastleCommand>()},
-        {"CITY_MSG", "HCastleCommand", maker<HCastleCommand>()},
-        {"JINGJISAI_MSG", "JingjisaiCommand", maker<JingjisaiCommand>()},
-        {"RECV_CHAT", "HChatCommand", maker<HChatCommand>()},
-        {"SEND_CHAT", "HChatCommand", maker<HChatCommand>()},
-        {"CLAN_MSG", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_SEARCH", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_CREATEGUILD", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_JOINGUILD", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_GETRANKLIST", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_INVITIESLIST", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_CONTRIBUTE", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_HANDLEAPPLY", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_SENDINVITED", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_UPGRADE", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_UPGRADE_SCIENCE", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_NOTICEBOX_EVENT", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_QUITGUILD", "GuildCommand", maker<GuildCommand>()},
-        {"GUILD_CS_MODIFYANNOUNCE", "GuildCommand", maker<GuildCommand>()},
+        {"LOGIN_C", maker<HLoginCommand>()},
+        {"REV_CMD_ROOT_THING_MAIN_ACTION", maker<HMainActionCommand>()},
+        {"REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT", maker<HMainContextCommand>()},
+        {"REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", maker<HMainContextCommand>()},
+        {"REV_CONTAINER", maker<HContainerCommand>()},
+        {"REV_CMD_ROOT_SCENEMGR", maker<HSceneMgrCommand>()},
+        {"REQ_OPEN_SCENE", maker<HSceneMgrCommand>()},
+        {"REQ_LEAVE_SCENE", maker<HSceneMgrCommand>()},
+        {"SCENE_TRIGGER_CLICK", maker<HSceneMgrCommand>()},
+        {"REV_CMD_ROOT_BATTLEMGR", maker<HBattleMgrCommand>()},
+        {"UI_BATTLE_SELECT_CARD_C", maker<HBattleMgrCommand>()},
+        {"UI_BATTLE_CLICK_TILE_C", maker<HBattleMgrCommand>()},
+        {"BATTLE_TURN_END", maker<HBattleMgrCommand>()},
+        {"BATTLE_PLAY_CARD", maker<HBattleMgrCommand>()},
+        {"BATTLE_MONSTER", maker<HBattleMgrCommand>()},
+        {"BATTLE_CAPITULATE", maker<HBattleMgrCommand>()},
+        {"BATTLE_OUT_CC", maker<HBattleMgrCommand>()},
+        {"REV_CMD_ROOT_ZONEMGR", maker<HZoneMgrCommand>()},
+        {"REQ_ENTER_ZONE", maker<HZoneMgrCommand>()},
+        {"REQ_LEAVE_ZONE", maker<HZoneMgrCommand>()},
+        {"REQ_CREATE_ROOM", maker<HZoneMgrCommand>()},
+        {"ZONEUSER", maker<HZoneMgrCommand>()},
+        {"REQ_LEAVE_ROOM", maker<HZoneMgrCommand>()},
+        {"REQ_ROOM_START", maker<HZoneMgrCommand>()},
+        {"CC_LEAVE_ZONE", maker<HZoneMgrCommand>()},
+        {"CC_LEAVE_ROOM", maker<HZoneMgrCommand>()},
+        {"REV_DATA_CNETER_CHANGE", maker<HDataCenterCommand>()},
+        {"MESSAGE_MOVE_END", maker<HBattleMgrCommand>()},
+        {"MESSAGE_SKILL_HIT", maker<HBattleMgrCommand>()},
+        {"MESSAGE_BATTLESKILL_HIT", maker<HBattleMgrCommand>()},
+        {"MESSAGE_FLY_CARD_END", maker<HBattleMgrCommand>()},
+        {"BATTLE_RESOUCE_PREPARED", maker<HBattleMgrCommand>()},
+        {"FRIEND_SC_EVENT", maker<HFriendCommand>()},
+        {"FRIEND_CS_EVENT", maker<HFriendCommand>()},
+        {"TASK_UPDATE_E", maker<HTaskCommand>()},
+        {"C_TASK_PRIZE", maker<HTaskCommand>()},
+        {"TASKVIEW_EVENT", maker<HTaskCommand>()},
+        {"ACTIVITY_MSG", maker<HTimedActivityCommand>()},
+        {"LUNPAN_MSG", maker<HLunpanCommand>()},
+        {"REV_WORKSKILL_MSG", maker<HWorkSkillCommand>()},
+        {"ACTIVITY_GAIN_PRIZE", maker<HTimedActivityCommand>()},
+        {"MAIL_MSG", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_PAGE_MSG", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_DELETE_MSG", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_GETGOODS_MSG", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_READ_MSG", maker<HMailCommand>()},
+        {"MAIL_CS_REQUEST_SEND_MAIL", maker<HMailCommand>()},
+        {"CASTLE_TAX_COMMAND", maker<HCastleCommand>()},
+        {"CASTLE_UPGRADE_COMMAND", maker<HCastleCommand>()},
+        {"CASTLE_OPEN", maker<HCastleCommand>()},
+        {"CITY_MSG", maker<HCastleCommand>()},
+        {"JINGJISAI_MSG", maker<JingjisaiCommand>()},
+        {"RECV_CHAT", maker<HChatCommand>()},
+        {"SEND_CHAT", maker<HChatCommand>()},
+        {"CLAN_MSG", maker<GuildCommand>()},
+        {"GUILD_CS_SEARCH", maker<GuildCommand>()},
+        {"GUILD_CS_CREATEGUILD", maker<GuildCommand>()},
+        {"GUILD_CS_JOINGUILD", maker<GuildCommand>()},
+        {"GUILD_CS_GETRANKLIST", maker<GuildCommand>()},
+        {"GUILD_CS_INVITIESLIST", maker<GuildCommand>()},
+        {"GUILD_CS_CONTRIBUTE", maker<GuildCommand>()},
+        {"GUILD_CS_HANDLEAPPLY", maker<GuildCommand>()},
+        {"GUILD_CS_SENDINVITED", maker<GuildCommand>()},
+        {"GUILD_CS_UPGRADE", maker<GuildCommand>()},
+        {"GUILD_CS_UPGRADE_SCIENCE", maker<GuildCommand>()},
+        {"GUILD_CS_NOTICEBOX_EVENT", maker<GuildCommand>()},
+        {"GUILD_CS_QUITGUILD", maker<GuildCommand>()},
+        {"GUILD_CS_MODIFYANNOUNCE", maker<GuildCommand>()},
     };
     return rows;
 }
@@ -256,8 +206,6 @@ bool addScreen(const char* className, int zOrder, bool visible = false) {
     return true;
 }
 
-[[maybe_unused]] void notBuilt(const char* what) { eng::log("HStartupCommand: %s is not built yet; it is left out", what); }
-
 }  // namespace
 
 HStartupCommand* HStartupCommand::getInstance() {
@@ -268,7 +216,8 @@ HStartupCommand* HStartupCommand::getInstance() {
 const std::vector<const char*>& HStartupCommand::commandNames() {
     static const std::vector<const char*> names = [] {
         std::vector<const char*> list;
-        for (const CommandRow& row : commandTable()) list.push_back(row.name);
+        for (const CommandRow& row : commandTable())
+            list.push_back(row.name);
         return list;
     }();
     return names;
@@ -294,13 +243,8 @@ bool HStartupCommand::wire() {
     if (!addScreens()) return false;
     registerProxies();
     if (!addScreen<HAnnouceMessageLayer, HAnnouceMessageMediator>("HAnnouceMessageLayer", 1000)) return false;
-#ifdef VULD_HAVE_THING_TABLE_PROXY
     ThingTable::getInstance();
     mvc::Facade::getInstance()->registerProxy(new ThingTableProxy());
-#else
-    ThingTable::getInstance();
-    notBuilt("ThingTableProxy");
-#endif
     return true;
 }
 
@@ -309,23 +253,14 @@ void HStartupCommand::bindCommands() {
     if (commands_.empty()) commands_.resize(rows.size());
     mvc::Facade* facade = mvc::Facade::getInstance();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].make) {
-            eng::log("HStartupCommand: %s is not built yet; \"%s\" is left unbound", rows[i].className,
-                     rows[i].name);
-            continue;
-        }
         if (!commands_[i]) commands_[i].reset(rows[i].make());
         facade->registerCommand(rows[i].name, commands_[i].get());
     }
 }
 
 bool HStartupCommand::addScreens() {
-#ifdef VULD_HAVE_LOGIN_SCREEN
-    if (!addScreen<HLoginLayer, HLoginMediator>("HLoginLayer", 0)) return false;
-#else
-    notBuilt("HLoginLayer with HLoginMediator");
-#endif
-    bool ok = addScreen<HGameHallLayer, HGameHallMediator>("HGameHallLayer", 0) &&
+    bool ok = addScreen<HLoginLayer, HLoginMediator>("HLoginLayer", 0) &&
+              addScreen<HGameHallLayer, HGameHallMediator>("HGameHallLayer", 0) &&
               addScreen<HCastleLayer, HCastleMediator>("HCastleLayer", 0) &&
               addScreen<HWorldMapLayer, HWorldMapMediator>("HWorldMapLayer", 0) &&
               addScreen<HSectionMapLayer, HSectionMapMediator>("HSectionMapLayer", 0) &&
@@ -342,37 +277,24 @@ bool HStartupCommand::addScreens() {
               addScreen<HSmithStoreLayer, HSmithStoreMediator>("HSmithStoreLayer", 0) &&
               addScreen<HKaibaoLayer, HKaibaoMediator>("HKaibaoLayer", 0) &&
               addScreen<HContestLayer, HContestMediator>("HContestLayer", 0) &&
-              addScreen<SmithyQianghuaBuyStoneLayer, SmithyQianghuaBuyStoneMediator>("SmithyQianghuaBuyStoneLayer",
-                                                                                     0) &&
+              addScreen<SmithyQianghuaBuyStoneLayer, SmithyQianghuaBuyStoneMediator>(
+                  "SmithyQianghuaBuyStoneLayer", 0) &&
               addScreen<HCreateActorLayer, HCreateActorMediator>("HCreateActorLayer", 0) &&
               addScreen<HGuildHallLayer, HGuildHallMediator>("HGuildHallLayer", 0) &&
               addScreen<HTeachLayer, HTeachMediator>("HTeachLayer", 100) &&
-              addScreen<HVIPLayer, HVIPMediator>("HVIPLayer", 0);
+              addScreen<HVIPLayer, HVIPMediator>("HVIPLayer", 0) &&
+              addScreen<HDialogLayer, HDialogMediator>("HDialogLayer", 0) &&
+              addScreen<HFusionRoomLayer, HFusionRoomMediator>("HFusionRoomLayer", 0);
     if (!ok) return false;
-#ifdef VULD_HAVE_DIALOG_LAYER
-    if (!addScreen<HDialogLayer, HDialogMediator>("HDialogLayer", 0)) return false;
-#else
-    notBuilt("HDialogLayer with HDialogMediator");
-#endif
-    if (!addScreen<HFusionRoomLayer, HFusionRoomMediator>("HFusionRoomLayer", 0)) return false;
-#ifdef VULD_HAVE_KEYPAD_MEDIATOR
     mvc::Facade::getInstance()->registerMediator(new HKeyPadMediator());
-#else
-    notBuilt("HKeyPadMediator");
-#endif
-    ok = addScreen<HLuckyDrawLayer, HLuckyDrawMediator>("HLuckyDrawLayer", 0) &&
-         addScreen<HPrestigeLayer, HPrestigeMediator>("HPrestigeLayer", 0) &&
-         addScreen<HFigureDisLayer, HFigureDisMediator>("HFigureDisLayer", 0) &&
-         addScreen<HViewAwardsLayer, HViewAwardsMediator>("HViewAwardsLayer", 0) &&
-         addScreen<HEnergyLayer, HEnergyMediator>("HEnergyLayer", 101) &&
-         addScreen<HMailLayer, HMailMediator>("HMailLayer", 0);
-    if (!ok) return false;
-#ifdef VULD_HAVE_SETTING_SCREEN
-    if (!addScreen<HSettingLayer, HSettingMediator>("HSettingLayer", 0)) return false;
-#else
-    notBuilt("HSettingLayer with HSettingMediator");
-#endif
-    return addScreen<HWaitAnimateLayer, HWaitAnimateMediator>("HWaitAnimateLayer", 101) &&
+    return addScreen<HLuckyDrawLayer, HLuckyDrawMediator>("HLuckyDrawLayer", 0) &&
+           addScreen<HPrestigeLayer, HPrestigeMediator>("HPrestigeLayer", 0) &&
+           addScreen<HFigureDisLayer, HFigureDisMediator>("HFigureDisLayer", 0) &&
+           addScreen<HViewAwardsLayer, HViewAwardsMediator>("HViewAwardsLayer", 0) &&
+           addScreen<HEnergyLayer, HEnergyMediator>("HEnergyLayer", 101) &&
+           addScreen<HMailLayer, HMailMediator>("HMailLayer", 0) &&
+           addScreen<HSettingLayer, HSettingMediator>("HSettingLayer", 0) &&
+           addScreen<HWaitAnimateLayer, HWaitAnimateMediator>("HWaitAnimateLayer", 101) &&
            addScreen<HChatLayer, HChatMediator>("HChatLayer", 2, true);
 }
 
@@ -386,22 +308,14 @@ void HStartupCommand::registerProxies() {
     facade->registerProxy(new HMessageQueueProxy());
     facade->registerProxy(new HTaskPartProxy());
     facade->registerProxy(new HFriendsProxy());
-#ifdef VULD_HAVE_THING_TABLE_PROXY
     facade->registerProxy(new HTimedActivityProxy());
-#else
-    notBuilt("HTimedActivityProxy");
-#endif
     facade->registerProxy(new HMailProxy());
     facade->registerProxy(new HChatProxy());
     facade->registerProxy(new GuildProxy());
     facade->registerProxy(new HBattleProxy());
     facade->registerProxy(new SkillViewProxy());
-#ifdef VULD_HAVE_THING_TABLE_PROXY
     facade->registerProxy(new JingjisaiProxy());
     facade->registerProxy(new HFiveStarConTestProxy());
     facade->registerProxy(new HActivityProxy());
     facade->registerProxy(new HWorldBossProxy());
-#else
-    notBuilt("JingjisaiProxy, HFiveStarConTestProxy, HActivityProxy and HWorldBossProxy");
-#endif
 }

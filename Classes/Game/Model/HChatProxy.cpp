@@ -18,8 +18,14 @@ HChatProxy::~HChatProxy() {
     eng::safeRelease(channelString_);
 }
 
-eng::Dictionary* HChatProxy::getDictionary() const { return static_cast<eng::Dictionary*>(getData()); }
+eng::Dictionary* HChatProxy::getDictionary() const {
+    return static_cast<eng::Dictionary*>(getData());
+}
 
-void HChatProxy::setchatList(eng::Array* list) { eng::safeAssign(chatList_, list); }
+void HChatProxy::setchatList(eng::Array* list) {
+    eng::safeAssign(chatList_, list);
+}
 
-void HChatProxy::setChannelString(eng::Array* channels) { eng::safeAssign(channelString_, channels); }
+void HChatProxy::setChannelString(eng::Array* channels) {
+    eng::safeAssign(channelString_, channels);
+}

@@ -5,7 +5,9 @@
 
 const char* const HFriendsProxy::NAME = "HFriendsProxy";
 
-HFriendsProxy::HFriendsProxy() : mvc::Proxy(NAME) { setFriends(eng::Dictionary::create()); }
+HFriendsProxy::HFriendsProxy() : mvc::Proxy(NAME) {
+    setFriends(eng::Dictionary::create());
+}
 
 HFriendsProxy::~HFriendsProxy() {
     eng::safeRelease(friends_);
@@ -15,8 +17,18 @@ HFriendsProxy::~HFriendsProxy() {
     eng::safeRelease(idName_);
 }
 
-void HFriendsProxy::setFriends(eng::Dictionary* friends) { eng::safeAssign(friends_, friends); }
-void HFriendsProxy::setTel(eng::String* tel) { eng::safeAssign(tel_, tel); }
-void HFriendsProxy::setMail(eng::String* mail) { eng::safeAssign(mail_, mail); }
-void HFriendsProxy::setIDCard(eng::String* idCard) { eng::safeAssign(idCard_, idCard); }
-void HFriendsProxy::setIDName(eng::String* idName) { eng::safeAssign(idName_, idName); }
+void HFriendsProxy::setFriends(eng::Dictionary* friends) {
+    eng::safeAssign(friends_, friends);
+}
+void HFriendsProxy::setTel(eng::String* tel) {
+    eng::safeAssign(tel_, tel);
+}
+void HFriendsProxy::setMail(eng::String* mail) {
+    eng::safeAssign(mail_, mail);
+}
+void HFriendsProxy::setIDCard(eng::String* idCard) {
+    eng::safeAssign(idCard_, idCard);
+}
+void HFriendsProxy::setIDName(eng::String* idName) {
+    eng::safeAssign(idName_, idName);
+}

@@ -4,8 +4,14 @@
 
 const char* const HMailProxy::NAME = "HMailProxy";
 
-HMailProxy::HMailProxy() : mvc::Proxy(NAME) { setMailList(eng::Array::create()); }
+HMailProxy::HMailProxy() : mvc::Proxy(NAME) {
+    setMailList(eng::Array::create());
+}
 
-HMailProxy::~HMailProxy() { eng::safeRelease(mailList_); }
+HMailProxy::~HMailProxy() {
+    eng::safeRelease(mailList_);
+}
 
-void HMailProxy::setMailList(eng::Array* list) { eng::safeAssign(mailList_, list); }
+void HMailProxy::setMailList(eng::Array* list) {
+    eng::safeAssign(mailList_, list);
+}

@@ -14,4 +14,6 @@ HTaskPartProxy::~HTaskPartProxy() {
     if (TaskPart* part = getTaskPart()) part->release();
 }
 
-TaskPart* HTaskPartProxy::getTaskPart() const { return static_cast<TaskPart*>(getData()); }
+TaskPart* HTaskPartProxy::getTaskPart() const {
+    return static_cast<TaskPart*>(getData());
+}

@@ -8,5 +8,7 @@ class HCreateActorLayerDelegate : public HBaseLayerDelegate {};
 // The character creation screen: created empty at start-up; its contents come with showUI.
 class HCreateActorLayer : public HScreenLayer<HCreateActorLayerDelegate> {
 public:
-    static HCreateActorLayer* create() { return eng::initAndAutorelease(new HCreateActorLayer(), &HCreateActorLayer::init); }
+    static HCreateActorLayer* create() {
+        return eng::initAndAutorelease(new HCreateActorLayer(), &HCreateActorLayer::init);
+    }
 };

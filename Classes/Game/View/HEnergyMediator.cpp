@@ -2,7 +2,9 @@
 
 #include "facade/Notification.h"
 
-std::vector<std::string> HEnergyMediator::listNotificationInterests() { return {"ShowHEnergyLayer_E"}; }
+std::vector<std::string> HEnergyMediator::listNotificationInterests() {
+    return {"ShowHEnergyLayer_E"};
+}
 
 void HEnergyMediator::handleNotification(mvc::Notification* notification) {
     auto* layer = static_cast<HEnergyLayer*>(getViewComponent());

@@ -8,5 +8,7 @@ class HFigureDisLayerDelegate : public HBaseLayerDelegate {};
 // The card figure display screen: created empty at start-up; its contents come with showUI.
 class HFigureDisLayer : public HScreenLayer<HFigureDisLayerDelegate> {
 public:
-    static HFigureDisLayer* create() { return eng::initAndAutorelease(new HFigureDisLayer(), &HFigureDisLayer::init); }
+    static HFigureDisLayer* create() {
+        return eng::initAndAutorelease(new HFigureDisLayer(), &HFigureDisLayer::init);
+    }
 };

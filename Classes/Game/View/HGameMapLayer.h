@@ -8,7 +8,9 @@ class HGameMapLayerDelegate : public HBaseLayerDelegate {};
 // The battle map screen: full-screen, known to the application object as its map layer from init on.
 class HGameMapLayer : public HScreenLayer<HGameMapLayerDelegate> {
 public:
-    static HGameMapLayer* create() { return eng::initAndAutorelease(new HGameMapLayer(), &HGameMapLayer::init); }
+    static HGameMapLayer* create() {
+        return eng::initAndAutorelease(new HGameMapLayer(), &HGameMapLayer::init);
+    }
     ~HGameMapLayer() override;
     bool init() override;
 };

@@ -8,5 +8,7 @@ class HGuildHallLayerDelegate : public HBaseLayerDelegate {};
 // The guild hall screen: created empty at start-up; its contents come with showUI.
 class HGuildHallLayer : public HScreenLayer<HGuildHallLayerDelegate> {
 public:
-    static HGuildHallLayer* create() { return eng::initAndAutorelease(new HGuildHallLayer(), &HGuildHallLayer::init); }
+    static HGuildHallLayer* create() {
+        return eng::initAndAutorelease(new HGuildHallLayer(), &HGuildHallLayer::init);
+    }
 };

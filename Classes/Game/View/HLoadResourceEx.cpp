@@ -19,7 +19,9 @@ HLoadResourceEx* HLoadResourceEx::create() {
     return eng::initAndAutorelease(new HLoadResourceEx(), &HLoadResourceEx::init);
 }
 
-HLoadResourceEx::~HLoadResourceEx() { eng::safeRelease(loadUrl_); }
+HLoadResourceEx::~HLoadResourceEx() {
+    eng::safeRelease(loadUrl_);
+}
 
 bool HLoadResourceEx::init() {
     count_ = 0;
@@ -28,14 +30,17 @@ bool HLoadResourceEx::init() {
     return HBaseLayer::init();
 }
 
-void HLoadResourceEx::setLoadUrl(eng::String* url) { eng::safeAssign(loadUrl_, url); }
+void HLoadResourceEx::setLoadUrl(eng::String* url) {
+    eng::safeAssign(loadUrl_, url);
+}
 
 bool HLoadResourceEx::getResourceList(std::vector<std::string>& list) {
     return getMissingResources(kDirectories, list);
 }
 
 bool HLoadResourceEx::needDownloadResoure() {
-    if (!getResourceList(files_)) eng::log("HLoadResourceEx: the file list is unreadable; nothing is fetched");
+    if (!getResourceList(files_))
+        eng::log("HLoadResourceEx: the file list is unreadable; nothing is fetched");
     count_ = static_cast<int>(files_.size());
     return count_ != 0;
 }
@@ -73,7 +78,8 @@ void HLoadResourceEx::removeUI() {
 
 void HLoadResourceEx::onProgress(int percent) {
     if (count_ <= 0 || percent > 99) return;
-    showResourceCount(getChildByTag(kBarTag), kBarTag, kCountLabelTag, percent, count_, 20, eng::Color3B(41, 228, 27));
+    showResourceCount(getChildByTag(kBarTag), kBarTag, kCountLabelTag, percent, count_, 20,
+                      eng::Color3B(41, 228, 27));
 }
 
 void HLoadResourceEx::onLoaded(bool succeeded) {
@@ -85,14 +91,18 @@ void HLoadResourceEx::onLoaded(bool succeeded) {
     }
 }
 
-void HLoadResourceEx::onFileLoaded(const std::string& path) { (void)path; }
+void HLoadResourceEx::onFileLoaded(const std::string& path) {
+    (void)path;
+}
 
 void HLoadResourceEx::onFileLoadedFailed(const std::string& path) {
     ++failed_;
     eng::log("HLoadResourceEx: %s could not be fetched", path.c_str());
 }
 
-void HLoadResourceEx::aquire() { retain(); }
+void HLoadResourceEx::aquire() {
+    retain();
+}
 
 void HLoadResourceEx::unaquire() {
     downloading_ = false;

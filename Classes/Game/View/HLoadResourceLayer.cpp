@@ -24,16 +24,19 @@ const std::vector<const char*> kDirectories = {"Actors/", "Card/", "Monsters/", 
 const eng::Color3B kTextColour(227, 193, 142);
 const eng::Color3B kDoneColour(41, 228, 27);
 
-CCDownloadManager* downloadManager() { return g_pGameApp ? g_pGameApp->getDownloadMgr() : nullptr; }
+CCDownloadManager* downloadManager() {
+    return g_pGameApp ? g_pGameApp->getDownloadMgr() : nullptr;
+}
 
 // The button picture with its label centred on it.
 eng::MenuItemImage* labelledItem(const char* key) {
-    eng::MenuItemImage* item = eng::MenuItemImage::create("LoadingUI_ajxiazaiziyuan.png", "LoadingUI_ajxiazaiziyuan.png");
+    eng::MenuItemImage* item =
+        eng::MenuItemImage::create("LoadingUI_ajxiazaiziyuan.png", "LoadingUI_ajxiazaiziyuan.png");
     if (!item) return nullptr;
     eng::Size size = item->getContentSize();
     HCommonFun::addStrokeLabelInNode(item, -1, 1, eng::Point(size.width / 2, size.height / 2),
-                                     HLocalizedStringGetter::getStringByKey(key), "Arial-Bold", 20, 30, kTextColour,
-                                     eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1,
+                                     HLocalizedStringGetter::getStringByKey(key), "Arial-Bold", 20, 30,
+                                     kTextColour, eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1,
                                      eng::Color3B(0, 0, 0));
     return item;
 }
@@ -69,8 +72,9 @@ void HLoadResourceLayer::showUI() {
     const float w = size.width;
     const float h = size.height;
 
-    if (eng::MenuItemImage* close = eng::MenuItemImage::create("task_btn_close_n.png", "task_btn_close_n.png", this,
-                                                               menu_selector(HLoadResourceLayer::onExitMenu))) {
+    if (eng::MenuItemImage* close =
+            eng::MenuItemImage::create("task_btn_close_n.png", "task_btn_close_n.png", this,
+                                       menu_selector(HLoadResourceLayer::onExitMenu))) {
         eng::Menu* menu = eng::Menu::createWithItem(close);
         eng::Size button = close->getContentSize();
         menu->setPosition(w - button.width / 2, h - button.height / 2);
@@ -81,21 +85,24 @@ void HLoadResourceLayer::showUI() {
         addChild(panel, 1);
     }
     HCommonFun::addLabelInNode(this, -1, kTextTag, eng::Point(0.4f * w, 0.68f * h),
-                               HLocalizedStringGetter::getStringByKey("LoadResourceDes"), "Arial", 26, 30, kTextColour,
-                               eng::TextHAlignment::Left);
-    eng::LabelTTF* prize = HCommonFun::addLabelInNode(
-        this, -1, kTextTag, eng::Point(0.4f * w, 0.5f * h), HLocalizedStringGetter::getStringByKey("LoadResourcepriez"),
-        "Arial", 26, 28, kTextColour, eng::TextHAlignment::Left);
+                               HLocalizedStringGetter::getStringByKey("LoadResourceDes"), "Arial", 26, 30,
+                               kTextColour, eng::TextHAlignment::Left);
+    eng::LabelTTF* prize =
+        HCommonFun::addLabelInNode(this, -1, kTextTag, eng::Point(0.4f * w, 0.5f * h),
+                                   HLocalizedStringGetter::getStringByKey("LoadResourcepriez"), "Arial", 26,
+                                   28, kTextColour, eng::TextHAlignment::Left);
     float prizeHalf = prize ? prize->getContentSize().width / 2 : 0.0f;
     if (eng::Sprite* coin = eng::Sprite::create("MoneyIcon_jinbida.png")) {
         float coinX = 0.41f * w + prizeHalf;
         coin->setPosition(coinX, 0.52f * h);
         addChild(coin, 1);
-        HCommonFun::addLabelInNode(this, -1, kTextTag, eng::Point(coinX + coin->getContentSize().width / 2 + 3, 0.5f * h),
-                                   "300", "Arial", 26, 28, kTextColour, eng::TextHAlignment::Left);
+        HCommonFun::addLabelInNode(this, -1, kTextTag,
+                                   eng::Point(coinX + coin->getContentSize().width / 2 + 3, 0.5f * h), "300",
+                                   "Arial", 26, 28, kTextColour, eng::TextHAlignment::Left);
     }
     HCommonFun::addLabelInNode(this, -1, kTextTag, eng::Point(0.65f * w, 0.25f * h),
-                               HLocalizedStringGetter::getStringByKey("LoadResourceWifi"), "Arial", 26, 30, kTextColour);
+                               HLocalizedStringGetter::getStringByKey("LoadResourceWifi"), "Arial", 26, 30,
+                               kTextColour);
 
     eng::MenuItemImage* begin = labelledItem("LoadResourceBegin");
     eng::MenuItemImage* pause = labelledItem("LoadResourcePause");
@@ -175,8 +182,8 @@ void HLoadResourceLayer::finishIfComplete() {
     loadResourceFinish();
     eng::Size size = eng::Director::getInstance()->getWinSize();
     HCommonFun::addLabelInNode(this, 102, kFinishTag, eng::Point(0.65f * size.width, 0.1f * size.height),
-                               HLocalizedStringGetter::getStringByKey("LoadResourceFinish"), "Arial-Bold", 32, 20,
-                               kDoneColour);
+                               HLocalizedStringGetter::getStringByKey("LoadResourceFinish"), "Arial-Bold", 32,
+                               20, kDoneColour);
     showCount(100, count_ > 0 ? count_ : 100);
 }
 
@@ -199,13 +206,19 @@ void HLoadResourceLayer::onLoaded(bool succeeded) {
     onProgress(100);
 }
 
-void HLoadResourceLayer::onFileLoaded(const std::string& path) { (void)path; }
+void HLoadResourceLayer::onFileLoaded(const std::string& path) {
+    (void)path;
+}
 
 void HLoadResourceLayer::onFileLoadedFailed(const std::string& path) {
     ++failed_;
     eng::log("HLoadResourceLayer: %s could not be fetched", path.c_str());
 }
 
-void HLoadResourceLayer::aquire() { retain(); }
+void HLoadResourceLayer::aquire() {
+    retain();
+}
 
-void HLoadResourceLayer::unaquire() { release(); }
+void HLoadResourceLayer::unaquire() {
+    release();
+}

@@ -8,5 +8,7 @@ class HLuckyDrawLayerDelegate : public HBaseLayerDelegate {};
 // The lucky draw screen: created empty at start-up; its contents come with showUI.
 class HLuckyDrawLayer : public HScreenLayer<HLuckyDrawLayerDelegate> {
 public:
-    static HLuckyDrawLayer* create() { return eng::initAndAutorelease(new HLuckyDrawLayer(), &HLuckyDrawLayer::init); }
+    static HLuckyDrawLayer* create() {
+        return eng::initAndAutorelease(new HLuckyDrawLayer(), &HLuckyDrawLayer::init);
+    }
 };

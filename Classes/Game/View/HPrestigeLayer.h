@@ -8,5 +8,7 @@ class HPrestigeLayerDelegate : public HBaseLayerDelegate {};
 // The reputation screen: created empty at start-up; its contents come with showUI.
 class HPrestigeLayer : public HScreenLayer<HPrestigeLayerDelegate> {
 public:
-    static HPrestigeLayer* create() { return eng::initAndAutorelease(new HPrestigeLayer(), &HPrestigeLayer::init); }
+    static HPrestigeLayer* create() {
+        return eng::initAndAutorelease(new HPrestigeLayer(), &HPrestigeLayer::init);
+    }
 };

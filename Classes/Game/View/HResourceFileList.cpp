@@ -35,7 +35,8 @@ bool getMissingResources(const std::vector<const char*>& directories, std::vecto
         const char* path = file->Attribute("path");
         if (!name || !path) continue;
         bool mine = false;
-        for (const char* directory : directories) mine = mine || std::string(path).find(directory) != std::string::npos;
+        for (const char* directory : directories)
+            mine = mine || std::string(path).find(directory) != std::string::npos;
         if (!mine) continue;
         std::string relative = std::string(path) + "/" + name;
         if (!isSafeRelativePath(relative)) {
@@ -69,7 +70,8 @@ eng::Node* addResourceBar(eng::Node* parent, float x, float y, int tag) {
 void showResourceCount(eng::Node* bar, int tag, int labelTag, int percent, int count, float fontSize,
                        const eng::Color3B& colour) {
     if (!bar) return;
-    if (auto* timer = dynamic_cast<eng::ProgressTimer*>(bar->getChildByTag(tag))) timer->setPercentage(percent);
+    if (auto* timer = dynamic_cast<eng::ProgressTimer*>(bar->getChildByTag(tag)))
+        timer->setPercentage(percent);
     if (bar->getChildByTag(labelTag)) bar->removeChildByTag(labelTag, true);
     std::string text = std::to_string(percent * count / 100) + " / " + std::to_string(count) + " " +
                        HLocalizedStringGetter::getStringByKey("fileNumber");

@@ -8,5 +8,7 @@ class HSectionMapLayerDelegate : public HBaseLayerDelegate {};
 // The chapter map screen: created empty at start-up; its contents come with showUI.
 class HSectionMapLayer : public HScreenLayer<HSectionMapLayerDelegate> {
 public:
-    static HSectionMapLayer* create() { return eng::initAndAutorelease(new HSectionMapLayer(), &HSectionMapLayer::init); }
+    static HSectionMapLayer* create() {
+        return eng::initAndAutorelease(new HSectionMapLayer(), &HSectionMapLayer::init);
+    }
 };

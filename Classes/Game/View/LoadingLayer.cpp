@@ -10,11 +10,15 @@
 
 namespace {
 
-std::string progressText(int percent) { return HLocalizedStringGetter::formatByKey("CheckVersion", percent); }
+std::string progressText(int percent) {
+    return HLocalizedStringGetter::formatByKey("CheckVersion", percent);
+}
 
 }  // namespace
 
-LoadingLayer* LoadingLayer::create() { return eng::initAndAutorelease(new LoadingLayer(), &LoadingLayer::init); }
+LoadingLayer* LoadingLayer::create() {
+    return eng::initAndAutorelease(new LoadingLayer(), &LoadingLayer::init);
+}
 
 bool LoadingLayer::init() {
     if (!HBaseLayer::init()) return false;

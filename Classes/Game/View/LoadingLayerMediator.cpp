@@ -39,4 +39,6 @@ void LoadingLayerMediator::onProgressEnd() {
     sendNotification("CHECK_VERISON_END_C", nullptr, "");
 }
 
-LoadingLayer* LoadingLayerMediator::viewComponent() const { return static_cast<LoadingLayer*>(getViewComponent()); }
+LoadingLayer* LoadingLayerMediator::viewComponent() const {
+    return static_cast<LoadingLayer*>(getViewComponent());
+}

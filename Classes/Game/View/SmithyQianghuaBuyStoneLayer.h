@@ -8,5 +8,7 @@ class SmithyQianghuaBuyStoneLayerDelegate : public HBaseLayerDelegate {};
 // The strengthening stone purchase screen: created empty at start-up; its contents come with showUI.
 class SmithyQianghuaBuyStoneLayer : public HScreenLayer<SmithyQianghuaBuyStoneLayerDelegate> {
 public:
-    static SmithyQianghuaBuyStoneLayer* create() { return eng::initAndAutorelease(new SmithyQianghuaBuyStoneLayer(), &SmithyQianghuaBuyStoneLayer::init); }
+    static SmithyQianghuaBuyStoneLayer* create() {
+        return eng::initAndAutorelease(new SmithyQianghuaBuyStoneLayer(), &SmithyQianghuaBuyStoneLayer::init);
+    }
 };

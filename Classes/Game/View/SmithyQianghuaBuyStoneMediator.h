@@ -8,5 +8,6 @@ class SmithyQianghuaBuyStoneMediator : public HBaseMediator, public SmithyQiangh
 public:
     static constexpr const char* NAME = "SmithyQianghuaBuyStoneMediator";
 
-    explicit SmithyQianghuaBuyStoneMediator(SmithyQianghuaBuyStoneLayer* layer) : HBaseMediator(NAME, layer) {}
+    explicit SmithyQianghuaBuyStoneMediator(SmithyQianghuaBuyStoneLayer* layer)
+        : HBaseMediator(NAME, layer) {}
 };
