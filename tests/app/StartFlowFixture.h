@@ -8,6 +8,9 @@
 
 #include "Game/CommonUI/HBaseLayer.h"
 #include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/Config/CDataCenter.h"
+#include "Game/Model/Hero.h"
+#include "Game/Model/ThingTable.h"
 #include "HGameApp.h"
 #include "Platform/ISiteService.h"
 #include "Update/CCAppConfig.h"
@@ -44,6 +47,11 @@ protected:
     }
 
     void TearDown() override {
+        Hero* hero = Hero::getInstance();
+        hero->setMapItem(nullptr);
+        hero->setStatusArray(nullptr);
+        ThingTable::getInstance()->clear();
+        CDataCenter::GetInstance()->clear();
         CCDownloadManager::purgeSharedManager();
         if (g_pGameApp) g_pGameApp->release();
         ISiteService::setShared(nullptr);

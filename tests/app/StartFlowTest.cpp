@@ -9,6 +9,8 @@
 #include "Game/Command/HLoadingCommand.h"
 #include "Game/Command/HStartupCommand.h"
 #include "Game/CommonUI/HDialogLayer.h"
+#include "Game/Config/HConfig.h"
+#include "Game/Model/Hero.h"
 #include "Game/View/HChatLayer.h"
 #include "Game/View/LoadingLayer.h"
 #include "Game/View/LoadingLayerMediator.h"
@@ -20,6 +22,9 @@
 #include "engine/scene/Scheduler.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
+#include "game/arrival/ArrivalFixture.h"
+#include "game/model/ThingFixture.h"
+#include "support/FixtureGameServer.h"
 #include "support/FixtureHttpServer.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
@@ -214,6 +219,27 @@ TEST_F(AppStartFlow, ADatabaseThatCannotBeOpenedShowsAMessageAndEndsTheProgram) 
     EXPECT_EQ(HLocalizedStringGetter::getStringByKey("OpenDataBaseFail"),
               LabelQuery::textOf(world_->getChildByTag(HLoadingCommand::kDatabaseFailureTag)));
     EXPECT_TRUE(director()->getScheduler()->isScheduled("HLoadingCommand.quit", world_));
+}
+
+TEST_F(AppStartFlow, FromLaunchThroughTheLogInToTheHerosArrivalAndTheHall) {
+    testsupport::FixtureGameServer server;
+    server.loginHandshake({{"Kai", 7, {0, 0, 0}}});
+    server.sendFrame(arrival::ArrivalTest::context(1, 0x80000010u, 1)
+                         .raw(thingtest::ThingTest::heroRecord({{4, 7}}).bytes())
+                         .bytes());
+    server.start();
+    launch();
+    std::vector<std::string> names = kFlowNames;
+    names.push_back("ShowHGameHallLayer_E");
+    NotificationRecorder recorder(names);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E"); }));
+
+    // The publisher log-in's answer: the site service sends "LOGIN_C" for the chosen server.
+    HConfig::getInstance()->SetServerIP("127.0.0.1", server.port());
+    facade()->sendNotification("LOGIN_C");
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHGameHallLayer_E"); }))
+        << ::testing::PrintToString(server.failures());
+    EXPECT_EQ(0x80000010u, Hero::getInstance()->getUID());
 }
 
 // ---- The wiring ----------------------------------------------------------------
