@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/ScopedRetain.h"
 
 namespace eng {
 
@@ -10,18 +11,6 @@ namespace {
 
 // Float deltas summed over many frames fall a hair short of the exact total.
 constexpr double kTimeEpsilon = 1e-5;
-
-// Holds a reference on a target while one of its callbacks runs.
-class Hold {
-public:
-    explicit Hold(Ref* ref) : ref_(ref) { ref_->retain(); }
-    ~Hold() { ref_->release(); }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    Ref* ref_;
-};
 
 }  // namespace
 
@@ -236,7 +225,7 @@ void Scheduler::runTimer(TimerTarget& owner, const std::shared_ptr<Timer>& timer
         unsigned int generation = timer->generation;
         Ref* target = owner.target;
         {
-            Hold hold(target);
+            ScopedRetain hold(target);
             if (timer->selector)
                 (target->*(timer->selector))(passed);
             else
@@ -271,7 +260,7 @@ void Scheduler::update(float dt) {
     ownerSnapshot_.assign(timerTargets_.begin(), timerTargets_.end());
     for (auto& entry : updateSnapshot_) {
         if (entry->removed || entry->paused) continue;
-        Hold hold(entry->target);
+        ScopedRetain hold(entry->target);
         entry->target->update(dt);
     }
 

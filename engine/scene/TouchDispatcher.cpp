@@ -3,28 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/ScopedRetain.h"
 
 namespace eng {
-
-namespace {
-
-// Holds a delegate that is a Ref while it is being called.
-class Hold {
-public:
-    explicit Hold(TouchDelegate* delegate) : ref_(dynamic_cast<Ref*>(delegate)) {
-        if (ref_) ref_->retain();
-    }
-    ~Hold() {
-        if (ref_) ref_->release();
-    }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    Ref* ref_;
-};
-
-}  // namespace
 
 TouchDispatcher::TouchDispatcher() : event_(new Event()) {}
 
@@ -189,7 +170,7 @@ void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
         if (phase == Phase::Began) {
             bool claimed;
             {
-                Hold hold(handler->delegate);
+                ScopedRetain hold(dynamic_cast<Ref*>(handler->delegate));
                 claimed = handler->delegate->ccTouchBegan(touch, event_);
             }
             if (claimed && !handler->removed) {
@@ -203,7 +184,7 @@ void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
         if (!handler->claimed.count(id)) continue;
         if (phase != Phase::Moved) handler->claimed.erase(id);
         {
-            Hold hold(handler->delegate);
+            ScopedRetain hold(dynamic_cast<Ref*>(handler->delegate));
             switch (phase) {
                 case Phase::Moved:
                     handler->delegate->ccTouchMoved(touch, event_);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/ScopedRetain.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/graphics/RenderTexture.h"
@@ -21,22 +22,6 @@ namespace {
 
 // Action tag of the snapshot's hide at the end of an entering slide.
 constexpr int kSnapshotHideAction = 1101;
-
-// Holds one reference for a scope: a callback may release the last other one.
-class Hold {
-public:
-    explicit Hold(eng::Ref* ref) : ref_(ref) {
-        if (ref_) ref_->retain();
-    }
-    ~Hold() {
-        if (ref_) ref_->release();
-    }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    eng::Ref* ref_;
-};
 
 // Layers that saw the beginning of one touch, in the order they saw it. Touch and layers are retained.
 struct TouchChain {
@@ -273,7 +258,7 @@ void HBaseLayer::drawSnapshot(float enterTime) {
 
 void HBaseLayer::removeUI() {
     if (!shown_) return;
-    Hold hold(this);  // the stack may hold the last reference
+    eng::ScopedRetain hold(this);  // the stack may hold the last reference
     WindowState& s = state();
     setTouchedMenu(nullptr);
     bool wasTop = false;
@@ -313,7 +298,7 @@ void HBaseLayer::removeUI() {
 void HBaseLayer::removeRootUI() {
     WindowState& s = state();
     if (!s.root) return;
-    Hold holdRoot(s.root);
+    eng::ScopedRetain holdRoot(s.root);
     // A copy: removeUI may take screens off the root node.
     std::vector<HBaseLayer*> screens;
     for (eng::Ref* child : *s.root->getChildren())
@@ -417,7 +402,7 @@ eng::Layer* HBaseLayer::getTouchedMenu(eng::Node* node, eng::Touch* touch, eng::
     for (std::size_t i = 0; i < children->count(); ++i) {
         eng::Ref* child = children->objectAtIndex(i);
         if (!child) continue;
-        Hold hold(child);
+        eng::ScopedRetain hold(child);
         const ControlKind kind = controlKind(child);
         if (kind == ControlKind::Menu) {
             auto* menu = static_cast<eng::Menu*>(child);
@@ -434,7 +419,7 @@ eng::Layer* HBaseLayer::getTouchedMenu(eng::Node* node, eng::Touch* touch, eng::
 
 bool HBaseLayer::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
     if (!isTouchEnabled() || !isShownOnScreen()) return false;
-    Hold hold(this);
+    eng::ScopedRetain hold(this);
     TouchChain& chain = chainFor(touch);
     if (std::find(chain.layers.begin(), chain.layers.end(), this) == chain.layers.end()) {
         retain();
@@ -457,11 +442,11 @@ bool HBaseLayer::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
 void HBaseLayer::ccTouchMoved(eng::Touch* touch, eng::Event* event) {
     if (touchedMenu_ && touchedMenuTouchId_ == touch->getID()) {
         eng::Layer* control = touchedMenu_;
-        Hold hold(control);
+        eng::ScopedRetain hold(control);
         control->ccTouchMoved(touch, event);
         return;
     }
-    Hold hold(this);
+    eng::ScopedRetain hold(this);
     onTouchMoved(touch, event);
     forwardToChain(Phase::Moved, touch, event);
 }
@@ -475,12 +460,12 @@ void HBaseLayer::ccTouchCancelled(eng::Touch* touch, eng::Event* event) {
 }
 
 void HBaseLayer::finishTouch(Phase phase, eng::Touch* touch, eng::Event* event) {
-    Hold hold(this);
+    eng::ScopedRetain hold(this);
     if (touchedMenu_ && touchedMenuTouchId_ == touch->getID()) {
         // The control's callback may close this screen and free its children: hold the control until
         // it has returned.
         eng::Layer* control = touchedMenu_;
-        Hold holdControl(control);
+        eng::ScopedRetain holdControl(control);
         if (readyForEnd(control)) {
             if (phase == Phase::Cancelled)
                 control->ccTouchCancelled(touch, event);

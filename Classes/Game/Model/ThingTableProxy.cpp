@@ -35,6 +35,7 @@
 #include "Game/Teach/TeachManager.h"
 #include "Net/ByteArray.h"
 #include "Net/HMessageQueueProxy.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
 #include "facade/Facade.h"
@@ -55,22 +56,6 @@ Battle* currentBattle() {
     auto* proxy = static_cast<HBattleProxy*>(mvc::Facade::getInstance()->retrieveProxy(HBattleProxy::NAME));
     return proxy ? proxy->getBattle() : nullptr;
 }
-
-// Keeps a thing alive while listeners may drop it from the table.
-class Hold {
-public:
-    explicit Hold(eng::Ref* object) : object_(object) {
-        if (object_) object_->retain();
-    }
-    ~Hold() {
-        if (object_) object_->release();
-    }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    eng::Ref* object_;
-};
 
 // Proxies taken out of the facade by a character switch. They are deleted when
 // the frame's autorelease pool drains, after every dispatch on the stack (the
@@ -158,7 +143,7 @@ void ThingTableProxy::createPrivateHero(unsigned int uid, ByteArray* body) {
 
     IThing* other = getThing(uid);
     if (other && other != hero) {
-        Hold hold(other);
+        eng::ScopedRetain hold(other);
         other->destroy();
         table()->removeThing(uid);
     }
@@ -241,7 +226,7 @@ IThing* ThingTableProxy::existingOfClass(unsigned int uid, unsigned int thingCla
 
 void ThingTableProxy::createPublicActor(unsigned int uid, ByteArray* body, bool virtualPlayer) {
     if (IThing* thing = existingOfClass(uid, THING_CLASS_ACTOR, virtualPlayer)) {
-        Hold hold(thing);
+        eng::ScopedRetain hold(thing);
         thing->setPublicContext(body);
         sendNotification(kZoneUser, thing, kTypeModify);
         return;
@@ -249,7 +234,7 @@ void ThingTableProxy::createPublicActor(unsigned int uid, ByteArray* body, bool 
     if (getThing(uid)) return;  // the hero's UID under another class
     Actor* actor = virtualPlayer ? static_cast<Actor*>(VirtualPlayer::create()) : Player::create();
     if (!actor) return;
-    Hold hold(actor);
+    eng::ScopedRetain hold(actor);
     actor->setPublicContext(body);
     actor->setUID(uid);
     table()->addThing(actor);
@@ -258,7 +243,7 @@ void ThingTableProxy::createPublicActor(unsigned int uid, ByteArray* body, bool 
 
 void ThingTableProxy::createPublicMonster(unsigned int uid, ByteArray* body) {
     if (IThing* thing = existingOfClass(uid, THING_CLASS_MONSTER, false)) {
-        Hold hold(thing);
+        eng::ScopedRetain hold(thing);
         thing->setPublicContext(body);
         sendNotification(kBattleMonster, thing, kTypeModify);
         return;
@@ -266,7 +251,7 @@ void ThingTableProxy::createPublicMonster(unsigned int uid, ByteArray* body) {
     if (getThing(uid)) return;
     Monster* monster = Monster::create();
     if (!monster) return;
-    Hold hold(monster);
+    eng::ScopedRetain hold(monster);
     monster->setPublicContext(body);
     monster->setUID(uid);
     table()->addThing(monster);
@@ -282,7 +267,7 @@ void ThingTableProxy::createPublicTopography(unsigned int uid, ByteArray* body) 
     if (getThing(uid)) return;
     Topography* terrain = Topography::create();
     if (!terrain) return;
-    Hold hold(terrain);
+    eng::ScopedRetain hold(terrain);
     terrain->setPublicContext(body);
     terrain->setUID(uid);
     const sPoints loc = terrain->getLoc();
@@ -296,7 +281,7 @@ void ThingTableProxy::createPublicTopography(unsigned int uid, ByteArray* body) 
 void ThingTableProxy::removeThing(unsigned int uid) {
     IThing* thing = getThing(uid);
     if (!thing) return;
-    Hold hold(thing);
+    eng::ScopedRetain hold(thing);
     switch (thing->getThingClass()) {
         case THING_CLASS_ACTOR:
             sendNotification(kZoneUser, thing, kTypeRemove);
@@ -322,7 +307,7 @@ void ThingTableProxy::removeThing(unsigned int uid) {
 void ThingTableProxy::die(unsigned int uid) {
     IThing* thing = getThing(uid);
     if (!thing) return;
-    Hold hold(thing);
+    eng::ScopedRetain hold(thing);
     thing->destroy();
     if (thing->getThingClass() == THING_CLASS_MONSTER || isVirtualPlayer(thing))
         sendNotification(kBattleMonster, thing, kTypeRemove);
