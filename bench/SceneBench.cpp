@@ -9,15 +9,15 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
 #include "engine/base/Geometry.h"
-#include "engine/platform/Image.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/scene/Scene.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/platform/Image.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void BM_SceneFrame(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.SetItemsProcessed(state.iterations() * sprites);
 }
-BENCHMARK(BM_SceneFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Floor: the same sprites in a flat array, stepped through the same move,
 // turn, move cycle, their transforms built and combined with the parent's
@@ -194,6 +194,6 @@ void BM_SceneFlatFloor(benchmark::State& state) {
         sprites.frame(kFrame);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_SceneFlatFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneFlatFloor)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

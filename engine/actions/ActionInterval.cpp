@@ -13,10 +13,6 @@ namespace eng {
 
 namespace {
 
-// Seconds (per second of duration, at least one second) by which the time fed
-// to an action may fall short of its duration and still complete it: the
-// rounding of float frame times, never a real part of a frame.
-constexpr double kTimeSlack = 1e-6;
 // Progress by which a composite's time may fall short of a part's end and
 // still end that part.
 constexpr float kProgressSlack = 1e-6f;
@@ -74,31 +70,30 @@ T* chain(const std::vector<FiniteTimeAction*>& actions, const char* who) {
     return result;
 }
 
-template <typename T>
-T* chainArray(Array* array, const char* who) {
+// The objects of the array as finite-time actions; false with a log line
+// when the array is null or holds something else.
+bool listOfActions(Array* array, const char* who, std::vector<FiniteTimeAction*>& actions) {
     if (!array) {
         log("%s::create: null array", who);
-        return nullptr;
+        return false;
     }
-    std::vector<FiniteTimeAction*> actions;
     for (std::size_t i = 0; i < array->count(); ++i) {
         auto* action = dynamic_cast<FiniteTimeAction*>(array->objectAtIndex(i));
         if (!action) {
             log("%s::create: object %zu of the array is not a finite-time action", who, i);
-            return nullptr;
+            return false;
         }
         actions.push_back(action);
     }
-    return chain<T>(actions, who);
+    return true;
 }
 
-// The actions from first up to the null that ends args, chained.
-template <typename T>
-T* chainList(FiniteTimeAction* first, va_list args, const char* who) {
+// The actions from first up to the null that ends args.
+std::vector<FiniteTimeAction*> listOfArguments(FiniteTimeAction* first, va_list args) {
     std::vector<FiniteTimeAction*> actions;
     for (FiniteTimeAction* action = first; action; action = va_arg(args, FiniteTimeAction*))
         actions.push_back(action);
-    return chain<T>(actions, who);
+    return actions;
 }
 
 }  // namespace
@@ -113,10 +108,6 @@ bool ActionInterval::initWithDuration(float duration) {
     duration_ = duration;
     elapsed_ = 0.0;
     return true;
-}
-
-bool ActionInterval::isDone() const {
-    return elapsed_ >= duration_ - kTimeSlack * std::max(1.0f, duration_);
 }
 
 void ActionInterval::startWithTarget(Node* target) {
@@ -598,13 +589,41 @@ DelayTime* DelayTime::reverse() {
 Sequence* Sequence::create(FiniteTimeAction* first, ...) {
     va_list args;
     va_start(args, first);
-    Sequence* sequence = chainList<Sequence>(first, args, "Sequence");
+    const std::vector<FiniteTimeAction*> actions = listOfArguments(first, args);
     va_end(args);
-    return sequence;
+    return fold(actions);
 }
 
 Sequence* Sequence::create(Array* actions) {
-    return chainArray<Sequence>(actions, "Sequence");
+    std::vector<FiniteTimeAction*> list;
+    if (!listOfActions(actions, "Sequence", list)) return nullptr;
+    return fold(list);
+}
+
+Sequence* Sequence::fold(const std::vector<FiniteTimeAction*>& actions) {
+    if (actions.empty()) {
+        log("Sequence::create: no actions");
+        return nullptr;
+    }
+    if (actions.size() == 1) return createWithTwoActions(actions[0], DelayTime::create(0.0f));
+    // Each object after the first has the one before as its part 0.
+    Sequence* result = nullptr;
+    std::size_t next = 0;
+    while (next < actions.size()) {
+        FiniteTimeAction* parts[kMaxParts];
+        int count = 0;
+        if (result) parts[count++] = result;
+        while (count < kMaxParts && next < actions.size())
+            parts[count++] = actions[next++];
+        auto* sequence = new Sequence();
+        if (!sequence->initWithParts(parts, count)) {
+            sequence->release();
+            return nullptr;
+        }
+        sequence->autorelease();
+        result = sequence;
+    }
+    return result;
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
@@ -612,80 +631,175 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
 }
 
 bool Sequence::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    if (!first || !second) {
-        log("Sequence: a null action");
-        return false;
+    FiniteTimeAction* const parts[2] = {first, second};
+    return initWithParts(parts, 2);
+}
+
+bool Sequence::initWithParts(FiniteTimeAction* const* parts, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!parts[i]) {
+            log("Sequence: a null action");
+            return false;
+        }
     }
-    float total = first->getDuration() + second->getDuration();
+    for (int i = 0; i < count; ++i)
+        parts[i]->retain();
+    releaseParts();
+    // Durations add up level by level, as nested sequences add theirs.
+    float total = parts[0]->getDuration();
+    for (int k = 0; k < count; ++k) {
+        parts_[k] = parts[k];
+        timed_[k] = dynamic_cast<ActionInterval*>(parts[k]) != nullptr;
+        last_[k] = -1;
+        if (k == 0) continue;
+        const float first = total;
+        total = first + parts[k]->getDuration();
+        split_[k] = total > 0.0f ? first / total : 0.0f;
+        // What ActionInterval::isDone() answers for a level nobody steps.
+        levelDone_[k] = 0.0 >= total - kTimeSlack * std::max(1.0f, total);
+    }
+    count_ = static_cast<signed char>(count);
     ActionInterval::initWithDuration(total);
-    safeAssign(actions_[0], first);
-    safeAssign(actions_[1], second);
-    split_ = total > 0.0f ? first->getDuration() / total : 0.0f;
-    last_ = -1;
     return true;
 }
 
+void Sequence::releaseParts() {
+    for (int k = 0; k < count_; ++k)
+        safeRelease(parts_[k]);
+    count_ = 0;
+}
+
 Sequence::~Sequence() {
-    safeRelease(actions_[0]);
-    safeRelease(actions_[1]);
+    releaseParts();
 }
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    last_ = -1;
+    if (count_ >= 2) last_[count_ - 1] = -1;
 }
 
 void Sequence::stop() {
-    if (last_ >= 0 && actions_[last_]) actions_[last_]->stop();
-    last_ = -1;
+    if (count_ >= 2) {
+        const int top = count_ - 1;
+        if (last_[top] >= 0) stopSide(top, last_[top]);
+        last_[top] = -1;
+    }
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
-    if (!actions_[0] || !actions_[1]) return;
-    int found = 0;
-    float local = 0.0f;
-    if (t + kProgressSlack < split_) {
-        local = split_ > 0.0f ? clamp01(t / split_) : 1.0f;
-    } else {
-        found = 1;
-        local = split_ < 1.0f ? clamp01((t - split_) / (1.0f - split_)) : 1.0f;
-    }
+    if (count_ >= 2) updateLevel(count_ - 1, t);
+}
 
-    if (found == 1) {
-        if (last_ == -1) {
-            // The first part was skipped over: run it in full.
-            actions_[0]->startWithTarget(target_);
-            actions_[0]->update(1.0f);
-            actions_[0]->stop();
-        } else if (last_ == 0) {
-            actions_[0]->update(1.0f);
-            actions_[0]->stop();
+void Sequence::updateLevel(int k, float t) {
+    for (;;) {
+        const float split = split_[k];
+        int found = 0;
+        float local = 0.0f;
+        if (t + kProgressSlack < split) {
+            local = split > 0.0f ? clamp01(t / split) : 1.0f;
+        } else {
+            found = 1;
+            local = split < 1.0f ? clamp01((t - split) / (1.0f - split)) : 1.0f;
         }
-    } else if (last_ == 1) {
-        // Time went back into the first part.
-        actions_[1]->update(0.0f);
-        actions_[1]->stop();
+        // Most frames: the same part as last time, here without a stack frame.
+        if (found != last_[k]) return changePart(k, found, local);
+        if (found == 0 && k > 1) {
+            // An instant level that already ran is not run again.
+            if (levelDone_[k - 1]) return;
+            --k;
+            t = local;
+            continue;
+        }
+        const int index = found == 0 ? 0 : k;
+        if (!timed_[index]) return changePart(k, found, local);
+        if (!static_cast<const ActionInterval*>(parts_[index])->isDone()) parts_[index]->update(local);
+        return;
     }
+}
 
-    // An instant part that already ran is not run again.
-    if (!(found == last_ && actions_[found]->isDone())) {
-        if (found != last_) actions_[found]->startWithTarget(target_);
-        actions_[found]->update(local);
+void Sequence::changePart(int k, int found, float local) {
+    const int last = last_[k];
+    if (found == last) {
+        // An instant part that already ran is not run again.
+        if (!sideDone(k, found)) updateSide(k, found, local);
+        return;
     }
-    last_ = found;
+    if (found == 1) {
+        if (last == -1) {
+            // The first part was skipped over: run it in full.
+            startSide(k, 0);
+            updateSide(k, 0, 1.0f);
+            stopSide(k, 0);
+        } else if (last == 0) {
+            updateSide(k, 0, 1.0f);
+            stopSide(k, 0);
+        }
+    } else if (last == 1) {
+        // Time went back into the first part.
+        updateSide(k, 1, 0.0f);
+        stopSide(k, 1);
+    }
+    startSide(k, found);
+    updateSide(k, found, local);
+    last_[k] = static_cast<signed char>(found);
+}
+
+void Sequence::startSide(int k, int side) {
+    if (side == 0 && k > 1)
+        last_[k - 1] = -1;
+    else
+        parts_[side == 0 ? 0 : k]->startWithTarget(target_);
+}
+
+void Sequence::updateSide(int k, int side, float t) {
+    if (side == 0 && k > 1)
+        updateLevel(k - 1, t);
+    else
+        parts_[side == 0 ? 0 : k]->update(t);
+}
+
+void Sequence::stopSide(int k, int side) {
+    if (side == 0 && k > 1) {
+        const int below = k - 1;
+        if (last_[below] >= 0) stopSide(below, last_[below]);
+        last_[below] = -1;
+    } else {
+        parts_[side == 0 ? 0 : k]->stop();
+    }
+}
+
+bool Sequence::sideDone(int k, int side) const {
+    if (side == 0 && k > 1) return levelDone_[k - 1];
+    const int index = side == 0 ? 0 : k;
+    return timed_[index] ? static_cast<const ActionInterval*>(parts_[index])->isDone()
+                         : parts_[index]->isDone();
 }
 
 Ref* Sequence::copyWithZone(Zone* zone) {
     Sequence* copy = copyWithBase<ActionInterval>(this, zone, "Sequence", [] { return new Sequence(); });
-    if (copy) initWithCopiedParts(copy, actions_[0], actions_[1]);
+    if (!copy) return nullptr;
+    FiniteTimeAction* parts[kMaxParts] = {};
+    bool complete = true;
+    for (int k = 0; k < count_; ++k) {
+        parts[k] = copyPart(parts_[k]);
+        if (!parts[k]) complete = false;
+    }
+    if (complete && count_ >= 2) copy->initWithParts(parts, count_);
+    for (int k = 0; k < count_; ++k)
+        if (parts[k]) parts[k]->release();
     return copy;
 }
 
 Sequence* Sequence::reverse() {
-    if (!actions_[0] || !actions_[1]) return nullptr;
-    FiniteTimeAction* second = actions_[1]->reverse();
-    FiniteTimeAction* first = second ? actions_[0]->reverse() : nullptr;
+    if (count_ < 2) return nullptr;
+    return static_cast<Sequence*>(reverseLevel(count_ - 1));
+}
+
+FiniteTimeAction* Sequence::reverseLevel(int k) {
+    if (k == 0) return parts_[0]->reverse();
+    FiniteTimeAction* second = parts_[k]->reverse();
+    FiniteTimeAction* first = second ? reverseLevel(k - 1) : nullptr;
     if (!first) return nullptr;
     return createWithTwoActions(second, first);
 }
@@ -695,13 +809,15 @@ Sequence* Sequence::reverse() {
 Spawn* Spawn::create(FiniteTimeAction* first, ...) {
     va_list args;
     va_start(args, first);
-    Spawn* spawn = chainList<Spawn>(first, args, "Spawn");
+    const std::vector<FiniteTimeAction*> actions = listOfArguments(first, args);
     va_end(args);
-    return spawn;
+    return chain<Spawn>(actions, "Spawn");
 }
 
 Spawn* Spawn::create(Array* actions) {
-    return chainArray<Spawn>(actions, "Spawn");
+    std::vector<FiniteTimeAction*> list;
+    if (!listOfActions(actions, "Spawn", list)) return nullptr;
+    return chain<Spawn>(list, "Spawn");
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
-#include "engine/scene/Action.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Action.h"
 
 namespace eng {
 
@@ -30,7 +32,9 @@ public:
     bool initWithDuration(float duration);
 
     float getElapsed() const { return static_cast<float>(elapsed_); }
-    bool isDone() const override;
+    // Done once the elapsed time reaches the duration; never for RepeatForever.
+    // Final, so that composites test their parts without a virtual call.
+    bool isDone() const final { return !endless_ && timeIsUp(); }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     Ref* copyWithZone(Zone* zone) override;
@@ -39,6 +43,16 @@ public:
 protected:
     ActionInterval() = default;
 
+    // Seconds (per second of duration, at least one second) by which the time
+    // fed to an action may fall short of its duration and still complete it:
+    // the rounding of float frame times, never a real part of a frame.
+    static constexpr double kTimeSlack = 1e-6;
+
+    bool timeIsUp() const { return elapsed_ >= duration_ - kTimeSlack * std::max(1.0f, duration_); }
+
+    // Never done, whatever the time (RepeatForever). Before elapsed_, in the
+    // room after the duration.
+    bool endless_ = false;
     double elapsed_ = 0.0;
 };
 
@@ -317,11 +331,46 @@ public:
     Sequence* reverse() override;
 
 protected:
+    // Most parts one object holds.
+    static constexpr int kMaxParts = 4;
+
     Sequence() = default;
 
-    FiniteTimeAction* actions_[2] = {nullptr, nullptr};
-    float split_ = 0.0f;
-    int last_ = -1;
+    // A longer list runs as the two-part sequences of its left fold would,
+    // Sequence(Sequence(Sequence(a, b), c), d), kept in one object: level k
+    // (1 .. count - 1) has the levels below it (part 0 at level 1) as its
+    // first part and parts_[k] as its second.
+    bool initWithParts(FiniteTimeAction* const* parts, int count);
+    void releaseParts();
+    // The left fold of the list, kMaxParts parts to an object; null with a
+    // log line for an empty list.
+    static Sequence* fold(const std::vector<FiniteTimeAction*>& actions);
+
+    // Level k at progress t; the first part of a level below `k` is level k - 1.
+    void updateLevel(int k, float t);
+    // updateLevel() when the level moves to another part (or runs a part
+    // whose isDone() is virtual).
+    __attribute__((noinline)) void changePart(int k, int found, float local);
+    // The first or second part of level k: a part, or the level below.
+    void startSide(int k, int side);
+    void updateSide(int k, int side, float t);
+    void stopSide(int k, int side);
+    bool sideDone(int k, int side) const;
+    // Level k reversed, as a new autoreleased two-part sequence (or the
+    // reverse of part 0 for level 0).
+    FiniteTimeAction* reverseLevel(int k);
+
+    FiniteTimeAction* parts_[kMaxParts] = {};
+    // Level k's share of its time that goes to its first part.
+    float split_[kMaxParts] = {};
+    signed char count_ = 0;
+    // Level k's part running: -1 none yet, 0 first, 1 second.
+    signed char last_[kMaxParts] = {-1, -1, -1, -1};
+    // Parts that are interval actions, whose isDone() is not virtual.
+    bool timed_[kMaxParts] = {};
+    // A level as the first part of the one above: its isDone(), fixed by its
+    // duration since nothing steps it.
+    bool levelDone_[kMaxParts] = {};
 };
 
 // Runs actions at the same time; it lasts as long as the longest one.
@@ -379,14 +428,13 @@ public:
 
     ActionInterval* getInnerAction() const { return inner_; }
 
-    bool isDone() const override { return false; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     Ref* copyWithZone(Zone* zone) override;
     RepeatForever* reverse() override;
 
 protected:
-    RepeatForever() = default;
+    RepeatForever() { endless_ = true; }
 
     ActionInterval* inner_ = nullptr;
 };

@@ -94,12 +94,9 @@ bool Array::containsObject(const Ref* object) const {
     return indexOfObject(object) != npos;
 }
 
-Ref* Array::objectAtIndex(std::size_t index) const {
-    if (index >= objects_.size()) {
-        log("Array::objectAtIndex: index %zu out of range (count %zu)", index, objects_.size());
-        return nullptr;
-    }
-    return objects_[index];
+Ref* Array::outOfRange(std::size_t index) const {
+    log("Array::objectAtIndex: index %zu out of range (count %zu)", index, objects_.size());
+    return nullptr;
 }
 
 Ref* Array::lastObject() const {

@@ -40,7 +40,9 @@ public:
     std::size_t indexOfObject(const Ref* object) const;
     bool containsObject(const Ref* object) const;
     // Null when out of range.
-    Ref* objectAtIndex(std::size_t index) const;
+    Ref* objectAtIndex(std::size_t index) const {
+        return index < objects_.size() ? objects_[index] : outOfRange(index);
+    }
     // Null when empty.
     Ref* lastObject() const;
     std::size_t count() const { return objects_.size(); }
@@ -59,6 +61,9 @@ protected:
     Array() = default;
 
 private:
+    // Logs an index past the end; null.
+    Ref* outOfRange(std::size_t index) const;
+
     std::vector<Ref*> objects_;
 };
 

@@ -1,10 +1,10 @@
 #include "engine/graphics/Sprite.h"
 
-#include "engine/scene/Director.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
 
 namespace eng {
 
@@ -195,7 +195,8 @@ void Sprite::updateQuad() {
         quadCorners_[i] = Point(quad.origin.x + s * quad.size.width, quad.origin.y + t * quad.size.height);
         quadUVs_[i] = textureCoordAt(s, t);
     }
-    quadTextureSize_ = texture_ ? texture_->getContentSize() : Size();
+    quadTextureWide_ = texture_ ? texture_->getPixelsWide() : 0;
+    quadTextureHigh_ = texture_ ? texture_->getPixelsHigh() : 0;
     quadDirty_ = false;
 }
 
@@ -209,7 +210,9 @@ void Sprite::draw() {
         id = texture_->getId();
         if (id == 0) return;
     }
-    if (quadDirty_ || (texture_ && !(texture_->getContentSize() == quadTextureSize_))) updateQuad();
+    if (quadDirty_ || (texture_ && (texture_->getPixelsWide() != quadTextureWide_ ||
+                                    texture_->getPixelsHigh() != quadTextureHigh_)))
+        updateQuad();
     const AffineTransform& world = director->getCurrentTransform();
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     Point corners[4];

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/actions/ActionInstant.h"
-#include "engine/scene/Node.h"
-#include "engine/render/Renderer.h"
 #include "engine/graphics/SpriteFrame.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 
@@ -92,8 +92,9 @@ private:
     // Lower-left, lower-right, upper-left, upper-right.
     Point quadCorners_[4];
     Point quadUVs_[4];
-    // The texture size the coordinates were made for.
-    Size quadTextureSize_;
+    // The texture size in pixels the coordinates were made for.
+    int quadTextureWide_ = 0;
+    int quadTextureHigh_ = 0;
     bool quadDirty_ = true;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/graphics/Texture2D.h"
 
-#include "engine/scene/Director.h"
-#include "engine/platform/Image.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Image.h"
+#include "engine/scene/Director.h"
 
 namespace eng {
 
@@ -42,7 +42,7 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     return true;
 }
 
-TextureId Texture2D::getId() {
+TextureId Texture2D::refreshId() {
     if (width_ <= 0 || height_ <= 0) return 0;
     Director* director = Director::getInstance();
     // A refusal is not retried until the generation changes.

@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 
 namespace eng {
 
@@ -40,11 +41,17 @@ public:
     // The renderer texture, made on first use and again after the renderer
     // generation changed. 0 when the renderer refused it (one log line, not
     // retried within the generation). Main thread only.
-    TextureId getId();
+    TextureId getId() {
+        if (generation_ == Director::getInstance()->getRendererGeneration() && width_ > 0 && height_ > 0)
+            return id_;
+        return refreshId();
+    }
     // Drops the renderer texture and makes it again now.
     void reload();
 
 private:
+    // getId() when the id is not current.
+    TextureId refreshId();
     void releaseRendererTexture();
 
     int width_ = 0;

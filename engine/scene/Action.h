@@ -83,9 +83,10 @@ protected:
         return copy;
     }
 
+    // First, so that it fills the room after Ref's count.
+    int tag_ = kInvalidTag;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-    int tag_ = kInvalidTag;
 };
 
 // An action with a length in seconds.

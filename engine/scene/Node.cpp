@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Touch.h"
 
@@ -262,8 +262,7 @@ void Node::setRotation(float degrees) {
     markTransformDirty();
 }
 
-AffineTransform Node::nodeToParentTransform() const {
-    if (!transformDirty_) return transform_;
+void Node::rebuildTransform() const {
     // parent = T(position [+ anchor when ignored]) * R(clockwise) * S * T(-anchor).
     // The rotation and scale part is kept while only the position moves.
     if (linearDirty_) {
@@ -285,7 +284,6 @@ AffineTransform Node::nodeToParentTransform() const {
     transform_.tx = origin.x - (transform_.a * ap.x + transform_.c * ap.y);
     transform_.ty = origin.y - (transform_.b * ap.x + transform_.d * ap.y);
     transformDirty_ = false;
-    return transform_;
 }
 
 AffineTransform Node::parentToNodeTransform() const {
@@ -342,14 +340,15 @@ Rect Node::boundingBox() const {
 // --- drawing ----------------------------------------------------------------
 
 void Node::transform() {
-    Director::getInstance()->multiplyMatrix(nodeToParentTransform());
+    Director::getInstance()->multiplyMatrix(parentTransform());
 }
 
 void Node::visit() {
     if (!visible_) return;
     Director* director = Director::getInstance();
-    director->pushMatrix();
-    transform();
+    // Kept here rather than on the director's stack: one copy, no vector.
+    const AffineTransform saved = director->getCurrentTransform();
+    director->loadMatrix(parentTransform().concat(saved));
     std::size_t i = 0;
     for (; i < children_->count(); ++i) {
         Node* child = static_cast<Node*>(children_->objectAtIndex(i));
@@ -359,7 +358,7 @@ void Node::visit() {
     draw();
     for (; i < children_->count(); ++i)
         static_cast<Node*>(children_->objectAtIndex(i))->visit();
-    director->popMatrix();
+    director->loadMatrix(saved);
 }
 
 // --- colour and opacity -----------------------------------------------------

@@ -119,7 +119,7 @@ public:
 
     // Transforms and conversions. "World" is the space of the tree's root
     // (the running scene's parent space).
-    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToParentTransform() const { return parentTransform(); }
     AffineTransform parentToNodeTransform() const;
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const;
@@ -133,9 +133,9 @@ public:
     // The content rect in the parent's space.
     Rect boundingBox() const;
 
-    // Drawing. visit() does nothing for an invisible node; otherwise it pushes
+    // Drawing. visit() does nothing for an invisible node; otherwise it saves
     // the director's matrix, applies transform(), visits the children of
-    // negative z-order, draws, visits the others and pops the matrix. draw()
+    // negative z-order, draws, visits the others and restores the matrix. draw()
     // finds the node's world transform in Director::getCurrentTransform().
     virtual void visit();
     virtual void draw() {}
@@ -195,6 +195,11 @@ private:
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty() { transformDirty_ = true; }
+    const AffineTransform& parentTransform() const {
+        if (transformDirty_) rebuildTransform();
+        return transform_;
+    }
+    void rebuildTransform() const;
     void passColorToChildren(const Color3B& color);
     void passOpacityToChildren(uint8_t opacity);
 
