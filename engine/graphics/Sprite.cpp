@@ -91,7 +91,7 @@ bool Sprite::initWithTexture(Texture2D* texture) {
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     if (!Node::init()) return false;
     safeAssign(texture_, texture);
-    quadDirty_ = true;
+    markQuadDirty();
     flipX_ = flipY_ = false;
     unflippedOffset_ = Point();
     blend_ = kBlendAlpha;
@@ -118,7 +118,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 void Sprite::setTexture(Texture2D* texture) {
     bool wasEmpty = !texture_ && rect_.size.width <= 0.0f && rect_.size.height <= 0.0f;
     safeAssign(texture_, texture);
-    quadDirty_ = true;
+    markQuadDirty();
     if (texture && wasEmpty) setTextureRect(Rect(Point(), texture->getContentSize()));
 }
 
@@ -134,7 +134,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 }
 
 void Sprite::updateOffsetPosition() {
-    quadDirty_ = true;
+    markQuadDirty();
     Point relative = unflippedOffset_;
     if (flipX_) relative.x = -relative.x;
     if (flipY_) relative.y = -relative.y;
@@ -151,7 +151,7 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     unflippedOffset_ = frame->getOffset();
     if (frame->getTexture() != texture_) {
         safeAssign(texture_, frame->getTexture());
-        quadDirty_ = true;
+        markQuadDirty();
     }
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
@@ -197,7 +197,6 @@ void Sprite::updateQuad() {
     }
     quadTextureWide_ = texture_ ? texture_->getPixelsWide() : 0;
     quadTextureHigh_ = texture_ ? texture_->getPixelsHigh() : 0;
-    quadDirty_ = false;
 }
 
 void Sprite::draw() {
@@ -210,8 +209,9 @@ void Sprite::draw() {
         id = texture_->getId();
         if (id == 0) return;
     }
-    if (quadDirty_ || (texture_ && (texture_->getPixelsWide() != quadTextureWide_ ||
-                                    texture_->getPixelsHigh() != quadTextureHigh_)))
+    // A changed texture size, or a quad marked dirty (its width -1), makes it again.
+    if (quadTextureWide_ != (texture_ ? texture_->getPixelsWide() : 0) ||
+        quadTextureHigh_ != (texture_ ? texture_->getPixelsHigh() : 0))
         updateQuad();
     const AffineTransform& world = director->getCurrentTransform();
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());

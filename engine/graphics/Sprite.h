@@ -79,23 +79,26 @@ private:
     // The quad's corners and texture coordinates, kept until the rect, the
     // flips or the texture change.
     void updateQuad();
+    void markQuadDirty() { quadTextureWide_ = -1; }
 
+    // What draw() reads comes first, next to the node's displayed colour.
     Texture2D* texture_ = nullptr;
     Rect rect_;
-    bool rotated_ = false;
-    Point unflippedOffset_;
-    Point offsetPosition_;
-    bool flipX_ = false;
-    bool flipY_ = false;
+    // The texture size in pixels the coordinates were made for; the width is
+    // -1 until they are made and whenever the rect, the flips or the texture
+    // change.
+    int quadTextureWide_ = -1;
+    int quadTextureHigh_ = 0;
     BlendFunc blend_ = kBlendAlpha;
-
     // Lower-left, lower-right, upper-left, upper-right.
     Point quadCorners_[4];
     Point quadUVs_[4];
-    // The texture size in pixels the coordinates were made for.
-    int quadTextureWide_ = 0;
-    int quadTextureHigh_ = 0;
-    bool quadDirty_ = true;
+
+    bool rotated_ = false;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    Point unflippedOffset_;
+    Point offsetPosition_;
 };
 
 }  // namespace eng

@@ -262,28 +262,20 @@ void Node::setRotation(float degrees) {
     markTransformDirty();
 }
 
-void Node::rebuildTransform() const {
+void Node::rebuildLinear() const {
     // parent = T(position [+ anchor when ignored]) * R(clockwise) * S * T(-anchor).
     // The rotation and scale part is kept while only the position moves.
-    if (linearDirty_) {
-        float c = 1.0f, s = 0.0f;
-        if (rotation_ != 0.0f) {
-            float radians = rotation_ * kDegreesToRadians;
-            c = std::cos(radians);
-            s = std::sin(radians);
-        }
-        transform_.a = c * scaleX_;
-        transform_.b = -s * scaleX_;
-        transform_.c = s * scaleY_;
-        transform_.d = c * scaleY_;
-        linearDirty_ = false;
+    float c = 1.0f, s = 0.0f;
+    if (rotation_ != 0.0f) {
+        float radians = rotation_ * kDegreesToRadians;
+        c = std::cos(radians);
+        s = std::sin(radians);
     }
-    Point origin = position_;
-    if (ignoreAnchorPointForPosition_) origin += anchorPointInPoints_;
-    const Point& ap = anchorPointInPoints_;
-    transform_.tx = origin.x - (transform_.a * ap.x + transform_.c * ap.y);
-    transform_.ty = origin.y - (transform_.b * ap.x + transform_.d * ap.y);
-    transformDirty_ = false;
+    transform_.a = c * scaleX_;
+    transform_.b = -s * scaleX_;
+    transform_.c = s * scaleY_;
+    transform_.d = c * scaleY_;
+    linearDirty_ = false;
 }
 
 AffineTransform Node::parentToNodeTransform() const {

@@ -32,7 +32,7 @@ constexpr int kNodeTagInvalid = -1;
 // displayed ones it draws with. A node with cascading enabled passes its
 // displayed values down: a child's displayed value is its real value times
 // the cascading parent's displayed value / 255 (per channel).
-class Node : public Ref {
+class alignas(64) Node : public Ref {
 public:
     static Node* create();
     Node();
@@ -199,39 +199,52 @@ private:
         if (transformDirty_) rebuildTransform();
         return transform_;
     }
-    void rebuildTransform() const;
+    void rebuildTransform() const {
+        if (linearDirty_) rebuildLinear();
+        Point origin = position_;
+        if (ignoreAnchorPointForPosition_) origin += anchorPointInPoints_;
+        const Point& ap = anchorPointInPoints_;
+        transform_.tx = origin.x - (transform_.a * ap.x + transform_.c * ap.y);
+        transform_.ty = origin.y - (transform_.b * ap.x + transform_.d * ap.y);
+        transformDirty_ = false;
+    }
+    // The rotation and scale part of transform_.
+    void rebuildLinear() const;
     void passColorToChildren(const Color3B& color);
     void passOpacityToChildren(uint8_t opacity);
 
-    Node* parent_ = nullptr;
+    // What every frame reads comes first and fills the object's first cache
+    // line (the class is aligned to one): flags, children, position, anchor
+    // and transform.
+    bool visible_ = true;
+    bool ignoreAnchorPointForPosition_ = false;
+    mutable bool transformDirty_ = true;
+    // The rotation or a scale changed since transform_'s linear part was made.
+    mutable bool linearDirty_ = true;
     Array* children_;
     Point position_;
-    Point anchorPoint_;
     Point anchorPointInPoints_;
+    mutable AffineTransform transform_;
+
+    Node* parent_ = nullptr;
+    Point anchorPoint_;
     Size contentSize_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     float rotation_ = 0.0f;
-    bool ignoreAnchorPointForPosition_ = false;
-    bool visible_ = true;
     bool running_ = false;
+    bool cascadeColor_ = false;
+    bool cascadeOpacity_ = false;
     int zOrder_ = 0;
     int tag_ = kNodeTagInvalid;
     unsigned long long orderOfArrival_ = 0;
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;
-
-    mutable AffineTransform transform_;
-    mutable bool transformDirty_ = true;
-    // The rotation or a scale changed since transform_'s linear part was made.
-    mutable bool linearDirty_ = true;
-
     Color3B realColor_ = Color3B(255, 255, 255);
-    Color3B displayedColor_ = Color3B(255, 255, 255);
     uint8_t realOpacity_ = 255;
+    // Last, next to the drawing fields of subclasses.
+    Color3B displayedColor_ = Color3B(255, 255, 255);
     uint8_t displayedOpacity_ = 255;
-    bool cascadeColor_ = false;
-    bool cascadeOpacity_ = false;
 };
 
 }  // namespace eng
