@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Action.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -168,6 +168,14 @@ void ActionManager::update(float dt) {
     // holes), so indexes stay valid when actions change the manager.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry* entry = entries_[i];
+        // The entries a few steps ahead, and the targets and first actions of
+        // the nearer ones: each is a separate object.
+        if (i + 4 < entries_.size()) __builtin_prefetch(entries_[i + 4]);
+        if (i + 2 < entries_.size()) {
+            const Entry* ahead = entries_[i + 2];
+            __builtin_prefetch(ahead->target);
+            if (!ahead->slots.empty()) __builtin_prefetch(ahead->slots[0].action);
+        }
         if (!entry->alive || entry->paused) continue;
         Ref* target = entry->target;
         target->retain();

@@ -348,8 +348,15 @@ void Node::visit() {
         child->visit();
     }
     draw();
-    for (; i < children_->count(); ++i)
+    for (; i < children_->count(); ++i) {
+        // A child a few places on: its first lines are what its visit reads.
+        if (i + 2 < children_->count()) {
+            const char* ahead = reinterpret_cast<const char*>(children_->objectAtIndex(i + 2));
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 128);
+        }
         static_cast<Node*>(children_->objectAtIndex(i))->visit();
+    }
     director->loadMatrix(saved);
 }
 
