@@ -27,64 +27,46 @@ std::string bits(float t) {
     return std::to_string(u);
 }
 
-class ProbeInterval : public ActionInterval {
+// An action of kind Base that logs its starts, updates and stops.
+template <typename Base>
+class Probe : public Base {
 public:
-    static ProbeInterval* create(float duration, std::string name, Log* log) {
-        auto* probe = new ProbeInterval();
-        probe->initWithDuration(duration);
-        probe->name_ = std::move(name);
-        probe->log_ = log;
-        probe->autorelease();
-        return probe;
-    }
+    Probe(std::string name, Log* log) : name_(std::move(name)), log_(log) {}
     void startWithTarget(Node* target) override {
-        ActionInterval::startWithTarget(target);
+        Base::startWithTarget(target);
         log_->push_back(name_ + " start");
     }
     void update(float t) override { log_->push_back(name_ + " update " + bits(t)); }
     void stop() override {
         log_->push_back(name_ + " stop");
-        ActionInterval::stop();
+        Base::stop();
     }
 
 private:
     std::string name_;
-    Log* log_ = nullptr;
+    Log* log_;
 };
 
-class ProbeInstant : public ActionInstant {
-public:
-    static ProbeInstant* create(std::string name, Log* log) {
-        auto* probe = new ProbeInstant();
-        probe->name_ = std::move(name);
-        probe->log_ = log;
-        probe->autorelease();
-        return probe;
-    }
-    void startWithTarget(Node* target) override {
-        ActionInstant::startWithTarget(target);
-        log_->push_back(name_ + " start");
-    }
-    void update(float t) override { log_->push_back(name_ + " update " + bits(t)); }
-    void stop() override {
-        log_->push_back(name_ + " stop");
-        ActionInstant::stop();
-    }
+FiniteTimeAction* probeInterval(float duration, const std::string& name, Log* log) {
+    auto* probe = new Probe<ActionInterval>(name, log);
+    probe->initWithDuration(duration);
+    probe->autorelease();
+    return probe;
+}
 
-private:
-    std::string name_;
-    Log* log_ = nullptr;
-};
+FiniteTimeAction* probeInstant(const std::string& name, Log* log) {
+    auto* probe = new Probe<ActionInstant>(name, log);
+    probe->autorelease();
+    return probe;
+}
 
 // Part i of a list: a duration, or an instant action for a negative one.
 std::vector<FiniteTimeAction*> makeParts(const std::vector<float>& durations, Log* log) {
     std::vector<FiniteTimeAction*> parts;
     for (std::size_t i = 0; i < durations.size(); ++i) {
         const std::string name = "p" + std::to_string(i);
-        if (durations[i] < 0.0f)
-            parts.push_back(ProbeInstant::create(name, log));
-        else
-            parts.push_back(ProbeInterval::create(durations[i], name, log));
+        parts.push_back(durations[i] < 0.0f ? probeInstant(name, log)
+                                            : probeInterval(durations[i], name, log));
     }
     return parts;
 }
