@@ -349,11 +349,14 @@ void Node::visit() {
     }
     draw();
     for (; i < children_->count(); ++i) {
-        // A child a few places on: its first lines are what its visit reads.
+        // The children a few places on: the lines their visit and draw read
+        // (the next one's children list is known by now).
         if (i + 2 < children_->count()) {
             const char* ahead = reinterpret_cast<const char*>(children_->objectAtIndex(i + 2));
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 128);
+            __builtin_prefetch(ahead + 192);
+            __builtin_prefetch(static_cast<Node*>(children_->objectAtIndex(i + 1))->children_);
         }
         static_cast<Node*>(children_->objectAtIndex(i))->visit();
     }
