@@ -2,70 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "AllocationCounter.h"
-
+#include "BenchStage.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Geometry.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/graphics/Texture2D.h"
-#include "engine/platform/Image.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = benchsupport::BenchStage::kFrame;
 
 // A running scene of textured sprites on the null renderer, each under a
 // RepeatForever of a Sequence of moves and turns.
 class SpriteScene {
 public:
     explicit SpriteScene(int sprites) {
-        eng::GLView* view = eng::GLView::getInstance();
-        view->setFrameSize(960.0f, 640.0f);
-        view->setDesignResolutionSize(960.0f, 640.0f, eng::ResolutionPolicy::ShowAll);
-        director_ = eng::Director::getInstance();
-        director_->setOpenGLView(view);
-        director_->setRenderer(std::unique_ptr<eng::Renderer>(new eng::NullRenderer()));
-
-        std::vector<uint8_t> pixels(16 * 16 * 4, 0xff);
-        eng::Image* image = eng::Image::create();
-        image->initWithRawData(16, 16, pixels.data());
-        eng::Texture2D* texture = eng::Texture2D::createWithImage(image);
-
-        eng::Scene* scene = eng::Scene::create();
         for (int i = 0; i < sprites; ++i) {
-            eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
+            eng::Sprite* sprite = eng::Sprite::createWithTexture(stage_.texture());
             sprite->setPosition(static_cast<float>(i % 96) * 10.0f, static_cast<float>(i / 96 % 64) * 10.0f);
             sprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
                 eng::MoveBy::create(0.5f, eng::Point(20.0f, 10.0f)), eng::RotateBy::create(0.25f, 90.0f),
                 eng::MoveBy::create(0.5f, eng::Point(-20.0f, -10.0f)), nullptr)));
-            scene->addChild(sprite);
+            stage_.scene()->addChild(sprite);
         }
-        director_->runWithScene(scene);
-        director_->mainLoop(kFrame);
+        stage_.frame();
     }
-    ~SpriteScene() {
-        director_->end();
-        eng::AutoreleasePool::getInstance()->drain();
-        eng::Director::purge();
-        eng::GLView::destroyInstance();
-        eng::AutoreleasePool::getInstance()->drain();
-    }
-    SpriteScene(const SpriteScene&) = delete;
-    SpriteScene& operator=(const SpriteScene&) = delete;
 
-    void frame() { director_->mainLoop(kFrame); }
+    void frame() { stage_.frame(); }
 
 private:
-    eng::Director* director_;
+    benchsupport::BenchStage stage_;
 };
 
 // One frame: actions, the tree's visit and drawing through the null renderer,

@@ -3,69 +3,27 @@
 #include <memory>
 #include <vector>
 
+#include "BenchStage.h"
 #include "Game/CommonUI/HBaseLayer.h"
 #include "Game/CommonUI/HTableView.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/graphics/Texture2D.h"
-#include "engine/platform/Image.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/TouchDispatcher.h"
-#include "facade/Facade.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kWidth = 960.0f;
-constexpr float kHeight = 640.0f;
+constexpr float kWidth = benchsupport::BenchStage::kWidth;
+constexpr float kHeight = benchsupport::BenchStage::kHeight;
 constexpr float kRow = 40.0f;
 constexpr int kRows = 10000;
 
-// The director on the null renderer with a 960 x 640 view; a 16 x 16 white texture for the sprites.
-class Stage {
+// The bench stage, with touches sent at a height in the middle of the view.
+class Stage : public benchsupport::BenchStage {
 public:
-    Stage() {
-        eng::GLView* view = eng::GLView::getInstance();
-        view->setFrameSize(kWidth, kHeight);
-        view->setDesignResolutionSize(kWidth, kHeight, eng::ResolutionPolicy::ShowAll);
-        director_ = eng::Director::getInstance();
-        director_->setOpenGLView(view);
-        director_->setRenderer(std::unique_ptr<eng::Renderer>(new eng::NullRenderer()));
-        std::vector<uint8_t> pixels(16 * 16 * 4, 0xff);
-        eng::Image* image = eng::Image::create();
-        image->initWithRawData(16, 16, pixels.data());
-        texture_ = eng::Texture2D::createWithImage(image);
-        texture_->retain();
-        scene_ = eng::Scene::create();
-        director_->runWithScene(scene_);
-    }
-    ~Stage() {
-        texture_->release();
-        director_->end();
-        eng::AutoreleasePool::getInstance()->drain();
-        eng::Director::purge();
-        eng::GLView::destroyInstance();
-        mvc::Facade::destroyInstance();
-        eng::AutoreleasePool::getInstance()->drain();
-    }
-    Stage(const Stage&) = delete;
-    Stage& operator=(const Stage&) = delete;
-
-    eng::Scene* scene() const { return scene_; }
-    eng::Texture2D* texture() const { return texture_; }
-    void frame() { director_->mainLoop(kFrame); }
     void touch(void (eng::TouchDispatcher::*phase)(const std::vector<eng::TouchInput>&), float y) {
         const eng::Point pixel = eng::GLView::getInstance()->convertDesignToPixel(eng::Point(kWidth / 2, y));
-        (director_->getTouchDispatcher()->*phase)({eng::TouchInput{0, pixel.x, pixel.y}});
+        (director()->getTouchDispatcher()->*phase)({eng::TouchInput{0, pixel.x, pixel.y}});
     }
-
-private:
-    eng::Director* director_;
-    eng::Scene* scene_;
-    eng::Texture2D* texture_;
 };
 
 // Rows of one sprite each, refilled from the reuse queue when it has a cell.
@@ -132,7 +90,8 @@ void BM_StaticSpritesFrame(benchmark::State& state) {
         stage.scene()->addChild(sprite);
     }
     stage.frame();
-    for (auto _ : state) stage.frame();
+    for (auto _ : state)
+        stage.frame();
 }
 BENCHMARK(BM_StaticSpritesFrame)->Arg(17)->Unit(benchmark::kMicrosecond);
 
