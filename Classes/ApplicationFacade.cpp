@@ -1,7 +1,7 @@
 #include "ApplicationFacade.h"
 
-#include "Game/Command/HLoadingCommand.h"
-#include "Game/Command/HStartupCommand.h"
+#include "Game/Command/Shell/HLoadingCommand.h"
+#include "Game/Command/Shell/HStartupCommand.h"
 
 ApplicationFacade::ApplicationFacade() { initializeFacade(); }
 

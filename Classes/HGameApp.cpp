@@ -1,10 +1,10 @@
 #include "HGameApp.h"
 
 #include "ApplicationFacade.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Model/CContainerMgr.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Objects/CContainerMgr.h"
 #include "Game/Teach/TeachManager.h"
-#include "Game/View/ItemManger.h"
+#include "Game/View/Battle/ItemManger.h"
 #include "HVuld.h"
 #include "Net/HSocketService.h"
 #include "Platform/CChargeService.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 #include "Update/HSqlLite.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "HGameApp.h"
 #include "Update/CCAppConfig.h"
 #include "Update/CCDownloadManager.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "BenchStage.h"
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HTableView.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Views/HTableView.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/TouchDispatcher.h"

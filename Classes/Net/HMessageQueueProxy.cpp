@@ -1,7 +1,7 @@
 #include "Net/HMessageQueueProxy.h"
 
-#include "Game/Model/Creature.h"
-#include "Game/Model/ThingTable.h"
+#include "Game/Model/Objects/Creature.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "Net/Message.h"

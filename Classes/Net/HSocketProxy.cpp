@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/CommonUI/HSoundHelper.h"
-#include "Game/Config/HConfig.h"
-#include "Game/Model/HLoginUserProxy.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Helpers/HSoundHelper.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/Model/Shell/HLoginUserProxy.h"
 #include "Game/Teach/TeachManager.h"
 #include "HIGameApp.h"
 #include "Net/ByteArray.h"

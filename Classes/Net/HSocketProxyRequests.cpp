@@ -2,10 +2,10 @@
 #include <utility>
 #include <vector>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/Model/CContainerMgr.h"
-#include "Game/Model/IContainer.h"
-#include "Game/Model/IContainerGoods.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/Model/Objects/CContainerMgr.h"
+#include "Game/Model/Objects/IContainer.h"
+#include "Game/Model/Objects/IContainerGoods.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"

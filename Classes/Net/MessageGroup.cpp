@@ -1,9 +1,9 @@
 #include "Net/MessageGroup.h"
 
-#include "Game/Config/CardInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Model/ArrayVO.h"
-#include "Game/Model/Creature.h"
+#include "Game/Config/Battle/CardInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Objects/Creature.h"
 #include "Net/HMessageQueueProxy.h"
 #include "Net/Message.h"
 #include "engine/base/Array.h"

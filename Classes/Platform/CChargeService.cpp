@@ -1,6 +1,6 @@
 #include "Platform/CChargeService.h"
 
-#include "Game/Config/ChargeInfo.h"
+#include "Game/Config/Shop/ChargeInfo.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "Platform/IChargeChannel.h"

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/Config/HConfig.h"
-#include "Game/View/HLoginLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/View/Login/HLoginLayer.h"
 #include "HIGameApp.h"
 #include "Net/HSocketProxy.h"
 #include "Platform/CChargeService.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Game/Config/HConfig.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "HIGameApp.h"
 #include "Platform/CChargeService.h"
 #include "Platform/CSiteService.h"

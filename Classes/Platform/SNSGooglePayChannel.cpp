@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Game/Config/ChargeInfo.h"
+#include "Game/Config/Shop/ChargeInfo.h"
 #include "HIGameApp.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"

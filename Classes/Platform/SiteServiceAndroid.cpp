@@ -1,9 +1,9 @@
 #include "Platform/SiteServiceAndroid.h"
 
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/Config/ChargeInfo.h"
-#include "Game/Config/HConfig.h"
-#include "Game/Model/Hero.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Shop/ChargeInfo.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/Model/Objects/Hero.h"
 #include "HIGameApp.h"
 #include "Platform/CChargeService.h"
 #include "Platform/SNSGooglePayChannel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/View/HVIPPayLayerDelegate.h"
+#include "Game/View/Shop/HVIPPayLayerDelegate.h"
 #include "Platform/CSiteService.h"
 
 class SiteServiceProxy;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Game/Config/HConfig.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "Net/HSocketProxy.h"
 #include "Platform/platformInterface.h"
 #include "engine/base/Log.h"

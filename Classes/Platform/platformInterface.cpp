@@ -1,6 +1,6 @@
 #include "Platform/platformInterface.h"
 
-#include "Game/Config/HConfig.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "engine/base/Log.h"
 #include "platform/PlatformBridge.h"
 

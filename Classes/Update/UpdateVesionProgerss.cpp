@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Platform/platformInterface.h"
 #include "Update/CCAppConfig.h"
 #include "Update/FileHelpers.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/View/HLoadResourceEx.h"
-#include "Game/View/HLoadResourceLayer.h"
-#include "Game/View/HResourceFileList.h"
+#include "Game/View/Login/HLoadResourceEx.h"
+#include "Game/View/Login/HLoadResourceLayer.h"
+#include "Game/View/Login/HResourceFileList.h"
 #include "app/StartFlowFixture.h"
 #include "engine/base/String.h"
 #include "engine/graphics/TextureCache.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <thread>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/Config/CDataCenter.h"
-#include "Game/Model/Hero.h"
-#include "Game/Model/ThingTable.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Core/CDataCenter.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "HGameApp.h"
 #include "Platform/ISiteService.h"
 #include "Update/CCAppConfig.h"

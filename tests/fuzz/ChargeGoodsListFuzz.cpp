@@ -2,7 +2,7 @@
 // goods list, and the order token for the store channel.
 #include <string>
 
-#include "Game/Config/ChargeInfo.h"
+#include "Game/Config/Shop/ChargeInfo.h"
 #include "Net/ByteArray.h"
 #include "Platform/CChargeService.h"
 #include "Platform/SNSGooglePayChannel.h"

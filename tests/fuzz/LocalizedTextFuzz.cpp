@@ -2,7 +2,7 @@
 // with arguments it may not fit; the checked formatting must never read an argument that is not there.
 #include <string>
 
-#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"

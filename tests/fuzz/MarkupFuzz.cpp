@@ -2,8 +2,8 @@
 // rich label. The first byte picks the width and layout; the rest is the markup.
 #include <string>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HStringEx.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HStringEx.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "Game/CommonUI/HXmlParse.h"
+#include "Game/CommonUI/Text/HXmlParse.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/HConfig.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "Net/HSocketProxy.h"
 #include "facade/Facade.h"
 #include "support/EngineFixture.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Game/Command/HBattleMgrCommand.h"
-#include "Game/Model/ArrayVO.h"
-#include "Game/Model/Monster.h"
-#include "Game/Model/ThingTable.h"
-#include "Game/View/IMapItem.h"
-#include "Game/View/ItemManger.h"
+#include "Game/Command/Battle/HBattleMgrCommand.h"
+#include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Objects/Monster.h"
+#include "Game/Model/Objects/ThingTable.h"
+#include "Game/View/Battle/IMapItem.h"
+#include "Game/View/Battle/ItemManger.h"
 #include "Net/ByteArray.h"
 #include "Net/HMessageQueueProxy.h"
 #include "Net/MessageGroup.h"
@@ -17,7 +17,7 @@
 #include "engine/base/Log.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "net/ConnectedProxy.h"
 #include "support/FrameStepper.h"
 #include "support/MessageBuilder.h"

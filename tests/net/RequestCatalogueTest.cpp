@@ -340,9 +340,9 @@ TEST(NetRequestCatalogueOffline, WithoutAConnectionNothingIsSent) {
 
 }  // namespace
 
-#include "Game/Model/CContainerMgr.h"
-#include "Game/Model/IContainer.h"
-#include "Game/Model/IContainerGoods.h"
+#include "Game/Model/Objects/CContainerMgr.h"
+#include "Game/Model/Objects/IContainer.h"
+#include "Game/Model/Objects/IContainerGoods.h"
 
 namespace {
 

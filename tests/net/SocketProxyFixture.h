@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/HConfig.h"
-#include "Game/Model/HLoginUserProxy.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/Model/Shell/HLoginUserProxy.h"
 #include "Game/Teach/TeachManager.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"

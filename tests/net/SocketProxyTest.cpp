@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/Config/HConfig.h"
-#include "Game/Model/HLoginUserProxy.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/Model/Shell/HLoginUserProxy.h"
 #include "Game/Teach/TeachManager.h"
 #include "Net/ByteArray.h"
 #include "Net/HMessageQueueProxy.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ChargeInfo.h"
+#include "Game/Config/Shop/ChargeInfo.h"
 #include "Net/ByteArray.h"
 #include "Platform/PlatformNative.h"
 #include "Platform/SNSGooglePayChannel.h"

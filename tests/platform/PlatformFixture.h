@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/HConfig.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "Net/HSocketProxy.h"
 #include "Platform/CChargeService.h"
 #include "Platform/CSiteService.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/HConfig.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "Platform/PlatformNative.h"
 #include "Platform/platformInterface.h"
 #include "engine/base/Log.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Game/Command/HLoginCommand.h"
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/View/HLoginLayer.h"
-#include "Game/View/HLoginMediator.h"
-#include "Game/View/HServerListLayer.h"
+#include "Game/Command/Shell/HLoginCommand.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/View/Login/HLoginLayer.h"
+#include "Game/View/Login/HLoginMediator.h"
+#include "Game/View/Login/HServerListLayer.h"
 #include "Platform/PlatformNative.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/UserDefault.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/Model/Hero.h"
-#include "Game/View/HGameHallMenuLayer.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/View/Hall/HGameHallMenuLayer.h"
 #include "Platform/SNSGooglePayChannel.h"
 #include "Platform/SiteServiceAndroid.h"
 #include "Platform/SiteServiceProxy.h"
@@ -13,7 +13,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "platform/PlatformFixture.h"
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 #include "engine/ui/Menu.h"
 #include "support/FixtureHttpServer.h"
 #include "support/LabelQuery.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ChargeInfo.h"
-#include "Game/View/HVIPLayer.h"
-#include "Game/View/HVIPMediator.h"
-#include "Game/View/HVIPPayLayerDelegate.h"
+#include "Game/Config/Shop/ChargeInfo.h"
+#include "Game/View/Shop/HVIPLayer.h"
+#include "Game/View/Shop/HVIPMediator.h"
+#include "Game/View/Shop/HVIPPayLayerDelegate.h"
 #include "Net/ByteArray.h"
 #include "Platform/SNSGooglePayChannel.h"
 #include "engine/base/Array.h"

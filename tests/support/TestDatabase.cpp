@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
 #include "engine/platform/FileUtils.h"
 
 namespace testsupport {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
 #include "Game/Teach/HTeachLayer.h"
 
 // Mediator of the the tutorial overlay screen.

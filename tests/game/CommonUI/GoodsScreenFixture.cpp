@@ -1,19 +1,19 @@
-#include "game/commonui/GoodsScreenFixture.h"
+#include "game/CommonUI/GoodsScreenFixture.h"
 
 #include <vector>
 
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/Model/CEquipment.h"
-#include "Game/Model/CMedicament.h"
-#include "Game/Model/Hero.h"
-#include "Game/Model/IContainer.h"
-#include "Game/Model/IContainerGoods.h"
-#include "Game/Model/ThingTable.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Model/Objects/CEquipment.h"
+#include "Game/Model/Objects/CMedicament.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/IContainer.h"
+#include "Game/Model/Objects/IContainerGoods.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "Net/ByteArray.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
-#include "game/model/ThingFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
 #include "support/MessageBuilder.h"
 #include "support/NodeQuery.h"
 

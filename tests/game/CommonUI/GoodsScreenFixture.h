@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Model/CContainerMgr.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Objects/CContainerMgr.h"
 #include "engine/base/Geometry.h"
-#include "game/commonui/ScreenFixture.h"
+#include "game/CommonUI/ScreenFixture.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 

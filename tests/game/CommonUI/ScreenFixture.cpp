@@ -1,6 +1,6 @@
-#include "game/commonui/ScreenFixture.h"
+#include "game/CommonUI/ScreenFixture.h"
 
-#include "Game/CommonUI/HSoundHelper.h"
+#include "Game/CommonUI/Helpers/HSoundHelper.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Layer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 #include "support/EngineFixture.h"
 #include "support/FrameStepper.h"
 #include "support/NotificationRecorder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "game/commonui/ScreenFixture.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "game/CommonUI/ScreenFixture.h"
 
 namespace commonui {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/HString.h"
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ConfigQuery.h"
+#include "Game/Config/Core/ConfigQuery.h"
 #include "engine/base/Log.h"
 
 namespace {

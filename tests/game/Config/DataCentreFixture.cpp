@@ -1,4 +1,4 @@
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/base/String.h"

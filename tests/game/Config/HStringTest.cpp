@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/HString.h"
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"

@@ -1,9 +1,9 @@
-#include "Game/Command/HBattleMgrCommand.h"
+#include "Game/Command/Battle/HBattleMgrCommand.h"
 
 #include <string>
 
-#include "Game/Model/Creature.h"
-#include "Game/View/IMapItem.h"
+#include "Game/Model/Objects/Creature.h"
+#include "Game/View/Battle/IMapItem.h"
 #include "Net/ByteArray.h"
 #include "Net/HMessageQueueProxy.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Command/HPendingCommand.h"
+#include "Game/Command/Shell/HPendingCommand.h"
 
 // Task updates, prizes and task screen events.
 class HTaskCommand : public HPendingCommand {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Command/HPendingCommand.h"
+#include "Game/Command/Shell/HPendingCommand.h"
 
 // Smithy and fusion messages.
 class HWorkSkillCommand : public HPendingCommand {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Command/HPendingCommand.h"
+#include "Game/Command/Shell/HPendingCommand.h"
 
 // Castle messages and requests.
 class HCastleCommand : public HPendingCommand {

@@ -1,8 +1,8 @@
-#include "Game/Command/HContainerCommand.h"
+#include "Game/Command/Objects/HContainerCommand.h"
 
-#include "Game/Model/CContainerMgr.h"
-#include "Game/Model/IContainer.h"
-#include "Game/Model/IContainerGoods.h"
+#include "Game/Model/Objects/CContainerMgr.h"
+#include "Game/Model/Objects/IContainer.h"
+#include "Game/Model/Objects/IContainerGoods.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"

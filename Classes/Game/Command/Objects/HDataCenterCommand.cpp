@@ -1,6 +1,6 @@
-#include "Game/Command/HDataCenterCommand.h"
+#include "Game/Command/Objects/HDataCenterCommand.h"
 
-#include "Game/Config/CDataCenter.h"
+#include "Game/Config/Core/CDataCenter.h"
 #include "facade/Facade.h"
 
 const char* const HDataCenterCommand::NAME = "REV_DATA_CNETER_CHANGE";

@@ -1,6 +1,6 @@
-#include "Game/Command/HMainContextCommand.h"
+#include "Game/Command/Objects/HMainContextCommand.h"
 
-#include "Game/Model/ThingTableProxy.h"
+#include "Game/Model/Objects/ThingTableProxy.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Log.h"
 #include "facade/Facade.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Command/HPendingCommand.h"
+#include "Game/Command/Shell/HPendingCommand.h"
 
 // Zone and room messages and requests.
 class HZoneMgrCommand : public HPendingCommand {

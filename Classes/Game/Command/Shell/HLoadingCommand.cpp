@@ -1,15 +1,15 @@
-#include "Game/Command/HLoadingCommand.h"
+#include "Game/Command/Shell/HLoadingCommand.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/CommonUI/HSoundHelper.h"
-#include "Game/View/HLoadResourceEx.h"
-#include "Game/View/LoadingLayer.h"
-#include "Game/View/LoadingLayerMediator.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Helpers/HSoundHelper.h"
+#include "Game/View/Login/HLoadResourceEx.h"
+#include "Game/View/Login/LoadingLayer.h"
+#include "Game/View/Login/LoadingLayerMediator.h"
 #include "HIGameApp.h"
 #include "Platform/CSiteService.h"
 #include "Platform/ISiteService.h"

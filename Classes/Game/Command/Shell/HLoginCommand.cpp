@@ -1,4 +1,4 @@
-#include "Game/Command/HLoginCommand.h"
+#include "Game/Command/Shell/HLoginCommand.h"
 
 #include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "Game/Command/HPendingCommand.h"
+#include "Game/Command/Shell/HPendingCommand.h"
 
 #include "engine/base/Log.h"
 #include "facade/Notification.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Command/HPendingCommand.h"
+#include "Game/Command/Shell/HPendingCommand.h"
 
 // Timed-activity messages and prize claims.
 class HTimedActivityCommand : public HPendingCommand {

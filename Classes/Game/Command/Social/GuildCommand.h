@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Command/HPendingCommand.h"
+#include "Game/Command/Shell/HPendingCommand.h"
 
 // Guild messages and requests.
 class GuildCommand : public HPendingCommand {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Command/HPendingCommand.h"
+#include "Game/Command/Shell/HPendingCommand.h"
 
 // Chat messages and chat lines to send.
 class HChatCommand : public HPendingCommand {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Command/HPendingCommand.h"
+#include "Game/Command/Shell/HPendingCommand.h"
 
 // Mail messages and requests.
 class HMailCommand : public HPendingCommand {

@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HArrayForObjectSorting.h"
+#include "Game/CommonUI/Base/HArrayForObjectSorting.h"
 
 #include "engine/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
 
 HBaseMediator::HBaseMediator(const std::string& name, void* viewComponent) : mvc::Mediator(name, viewComponent) {}
 

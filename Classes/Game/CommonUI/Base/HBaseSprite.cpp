@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HBaseSprite.h"
+#include "Game/CommonUI/Base/HBaseSprite.h"
 
 HBaseSprite* HBaseSprite::create() {
     return eng::initAndAutorelease(new HBaseSprite(), &HBaseSprite::init);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 
 // A base layer with an integer id (the battle's creature and particle sprites).
 class HBaseSprite : public HBaseLayer {

@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HCallBlock.h"
+#include "Game/CommonUI/Base/HCallBlock.h"
 
 HCallBlock* HCallBlock::create(const std::function<void()>& block) {
     return eng::initAndAutorelease(new HCallBlock(), &HCallBlock::initWithBlock, block);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 #include "engine/base/Ref.h"
 
 // A screen with a delegate of its own interface type; the pointer is plain, not retained.

@@ -1,15 +1,15 @@
-#include "Game/CommonUI/HDialogLayer.h"
+#include "Game/CommonUI/Dialogs/HDialogLayer.h"
 
 #include <cstdio>
 #include <string>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/CommonUI/HStringRes.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/EquipmentInfo.h"
-#include "Game/Model/IContainerGoods.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Text/HStringRes.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Goods/EquipmentInfo.h"
+#include "Game/Model/Objects/IContainerGoods.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
 #include "engine/base/ScopedRetain.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Game/CommonUI/HGoodsEntryRef.h"
+#include "Game/CommonUI/Items/HGoodsEntryRef.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"

@@ -1,10 +1,10 @@
-#include "Game/CommonUI/HDialogMediator.h"
+#include "Game/CommonUI/Dialogs/HDialogMediator.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Net/HSocketProxy.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/CommonUI/HDialogLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/CommonUI/Dialogs/HDialogLayer.h"
 
 // Turns the dialog notifications into dialogs on the system dialog layer, closes the dialog when a
 // full-screen window opens, and keeps the loading bar and the latency label on the root node.

@@ -1,9 +1,9 @@
-#include "Game/CommonUI/HFloatMessageMediator.h"
+#include "Game/CommonUI/Dialogs/HFloatMessageMediator.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "Game/CommonUI/HFloatMessageView.h"
+#include "Game/CommonUI/Dialogs/HFloatMessageView.h"
 #include "engine/base/String.h"
 #include "facade/Notification.h"
 

@@ -1,8 +1,8 @@
-#include "Game/CommonUI/HFloatMessageView.h"
+#include "Game/CommonUI/Dialogs/HFloatMessageView.h"
 
 #include <algorithm>
 
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"

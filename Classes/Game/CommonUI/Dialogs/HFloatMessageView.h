@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 
 namespace eng {
 class Array;

@@ -1,8 +1,8 @@
-#include "Game/CommonUI/HSystemAnnouceLayer.h"
+#include "Game/CommonUI/Dialogs/HSystemAnnouceLayer.h"
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HSoundHelper.h"
-#include "Game/Config/HConfig.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HSoundHelper.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Menu.h"

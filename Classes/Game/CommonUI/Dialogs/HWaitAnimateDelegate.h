@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/Base/HBaseLayerDelegate.h"
 
 // Delegate of the wait animation; it reports nothing of its own.
 class HWaitAnimateDelegate : public HBaseLayerDelegate {};

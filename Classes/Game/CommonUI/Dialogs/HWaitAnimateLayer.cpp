@@ -1,8 +1,8 @@
-#include "Game/CommonUI/HWaitAnimateLayer.h"
+#include "Game/CommonUI/Dialogs/HWaitAnimateLayer.h"
 
 #include <string>
 
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 
 namespace eng {
 class String;

@@ -1,6 +1,6 @@
-#include "Game/CommonUI/HWaitAnimateMediator.h"
+#include "Game/CommonUI/Dialogs/HWaitAnimateMediator.h"
 
-#include "Game/CommonUI/HWaitAnimateLayer.h"
+#include "Game/CommonUI/Dialogs/HWaitAnimateLayer.h"
 #include "engine/base/String.h"
 #include "facade/Notification.h"
 

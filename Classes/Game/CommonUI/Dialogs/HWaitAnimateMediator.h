@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/CommonUI/HWaitAnimateDelegate.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/CommonUI/Dialogs/HWaitAnimateDelegate.h"
 
 class HWaitAnimateLayer;
 

@@ -1,6 +1,6 @@
-#include "Game/CommonUI/QivAlertView.h"
+#include "Game/CommonUI/Dialogs/QivAlertView.h"
 
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/graphics/Sprite.h"

@@ -1,11 +1,11 @@
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Model/HBattleProxy.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Battle/HBattleProxy.h"
 #include "Net/StrCode.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"

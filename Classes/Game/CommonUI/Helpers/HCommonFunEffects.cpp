@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Dictionary.h"

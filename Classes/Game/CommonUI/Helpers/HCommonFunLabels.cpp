@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HRichLabelEx.h"
-#include "Game/CommonUI/HStringEx.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HRichLabelEx.h"
+#include "Game/CommonUI/Text/HStringEx.h"
 #include "Net/StrCode.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

@@ -1,7 +1,7 @@
 // Picture helpers of HCommonFun: grey copies, scaled menu items, frames, hit tests and cut-outs.
 #include <cstdint>
 
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"

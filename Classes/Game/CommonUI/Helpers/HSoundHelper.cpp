@@ -1,9 +1,9 @@
-#include "Game/CommonUI/HSoundHelper.h"
+#include "Game/CommonUI/Helpers/HSoundHelper.h"
 
 #include <algorithm>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/SoundInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Battle/SoundInfo.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/String.h"
 

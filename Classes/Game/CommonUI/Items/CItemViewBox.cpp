@@ -1,14 +1,14 @@
-#include "Game/CommonUI/CItemViewBox.h"
+#include "Game/CommonUI/Items/CItemViewBox.h"
 
 #include <string>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HStringRes.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/GoodsInfo.h"
-#include "Game/Model/IContainerGoods.h"
-#include "Game/Model/Item.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HStringRes.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Goods/GoodsInfo.h"
+#include "Game/Model/Objects/IContainerGoods.h"
+#include "Game/Model/Objects/Item.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/String.h"

@@ -1,21 +1,21 @@
-#include "Game/CommonUI/HEquipInfoLayer.h"
+#include "Game/CommonUI/Items/HEquipInfoLayer.h"
 
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/CommonUI/HScrollView.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/EffectInfo.h"
-#include "Game/Config/EquipmentInfo.h"
-#include "Game/Config/GoodsInfo.h"
-#include "Game/Model/Hero.h"
-#include "Game/Model/IContainerGoods.h"
-#include "Game/Model/IGoods.h"
-#include "Game/View/HCardCache.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Views/HScrollView.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Battle/EffectInfo.h"
+#include "Game/Config/Goods/EquipmentInfo.h"
+#include "Game/Config/Goods/GoodsInfo.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/IContainerGoods.h"
+#include "Game/Model/Objects/IGoods.h"
+#include "Game/View/Cards/HCardCache.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ScopedRetain.h"

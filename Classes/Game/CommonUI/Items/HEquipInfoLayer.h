@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HGoodsEntryRef.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Items/HGoodsEntryRef.h"
 
 namespace eng {
 class MenuItemSprite;

@@ -1,12 +1,12 @@
-#include "Game/CommonUI/ItemBoxSprite.h"
+#include "Game/CommonUI/Items/ItemBoxSprite.h"
 
 #include <cmath>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HEquipInfoLayer.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/GoodsInfo.h"
-#include "Game/View/HCardSprite.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Items/HEquipInfoLayer.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Goods/GoodsInfo.h"
+#include "Game/View/Cards/HCardSprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"

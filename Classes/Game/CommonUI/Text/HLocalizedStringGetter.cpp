@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 
 #include <cstdarg>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HNumberWithImage.h"
+#include "Game/CommonUI/Text/HNumberWithImage.h"
 
 #include <string>
 #include <vector>

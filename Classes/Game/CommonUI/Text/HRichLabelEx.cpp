@@ -1,8 +1,8 @@
-#include "Game/CommonUI/HRichLabelEx.h"
+#include "Game/CommonUI/Text/HRichLabelEx.h"
 
 #include <cmath>
 
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HStringEx.h"
+#include "Game/CommonUI/Text/HStringEx.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/StringResInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Battle/StringResInfo.h"
 #include "engine/base/String.h"
 
 // The text of the static-data text record with the id; "" without a data centre or record.

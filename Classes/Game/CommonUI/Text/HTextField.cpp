@@ -1,6 +1,6 @@
-#include "Game/CommonUI/HTextField.h"
+#include "Game/CommonUI/Text/HTextField.h"
 
-#include "Game/CommonUI/HTextFieldImplAndroid.h"
+#include "Game/CommonUI/Text/HTextFieldImplAndroid.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/text/LabelTTF.h"

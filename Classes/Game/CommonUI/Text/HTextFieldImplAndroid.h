@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Game/CommonUI/HTextFieldImpl.h"
+#include "Game/CommonUI/Text/HTextFieldImpl.h"
 #include "engine/scene/IMEDispatcher.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HXmlParse.h"
+#include "Game/CommonUI/Text/HXmlParse.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "Game/CommonUI/HMultMenuSelect.h"
+#include "Game/CommonUI/Views/HMultMenuSelect.h"
 
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"

@@ -1,11 +1,11 @@
-#include "Game/CommonUI/HPageListView.h"
+#include "Game/CommonUI/Views/HPageListView.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
 
-#include "Game/CommonUI/HPageView.h"
+#include "Game/CommonUI/Views/HPageView.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"

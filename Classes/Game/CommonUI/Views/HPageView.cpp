@@ -1,10 +1,10 @@
-#include "Game/CommonUI/HPageView.h"
+#include "Game/CommonUI/Views/HPageView.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
 #include "engine/base/ScopedRetain.h"

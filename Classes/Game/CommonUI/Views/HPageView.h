@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Game/CommonUI/HScrollView.h"
+#include "Game/CommonUI/Views/HScrollView.h"
 #include "engine/base/Color.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HScrollView.h"
+#include "Game/CommonUI/Views/HScrollView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HTabInfo.h"
+#include "Game/CommonUI/Views/HTabInfo.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "Game/CommonUI/HTabView.h"
+#include "Game/CommonUI/Views/HTabView.h"
 
 #include <string>
 
-#include "Game/CommonUI/HTabInfo.h"
+#include "Game/CommonUI/Views/HTabInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"

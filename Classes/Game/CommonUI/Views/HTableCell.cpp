@@ -1,4 +1,4 @@
-#include "Game/CommonUI/HTableCell.h"
+#include "Game/CommonUI/Views/HTableCell.h"
 
 HTableCell* HTableCell::create() {
     return eng::initAndAutorelease(new HTableCell(), &HTableCell::init);

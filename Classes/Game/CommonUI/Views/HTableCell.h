@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/CommonUI/HArrayForObjectSorting.h"
+#include "Game/CommonUI/Base/HArrayForObjectSorting.h"
 #include "engine/scene/Node.h"
 
 // Section and row of a table row; row 0 is the section's own row, sub-rows count from 1.

@@ -1,9 +1,9 @@
-#include "Game/CommonUI/HTableView.h"
+#include "Game/CommonUI/Views/HTableView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Game/CommonUI/HArrayForObjectSorting.h"
+#include "Game/CommonUI/Base/HArrayForObjectSorting.h"
 #include "engine/base/Array.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/scene/Touch.h"

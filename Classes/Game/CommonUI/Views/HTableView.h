@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "Game/CommonUI/HScrollView.h"
-#include "Game/CommonUI/HTableCell.h"
+#include "Game/CommonUI/Views/HScrollView.h"
+#include "Game/CommonUI/Views/HTableCell.h"
 
 namespace eng {
 class Array;

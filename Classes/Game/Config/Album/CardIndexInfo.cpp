@@ -1,10 +1,10 @@
-#include "Game/Config/CardIndexInfo.h"
+#include "Game/Config/Album/CardIndexInfo.h"
 
 #include <climits>
 
-#include "Game/Config/CardItemInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/HString.h"
+#include "Game/Config/Album/CardItemInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Core/HString.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"

@@ -1,7 +1,7 @@
-#include "Game/Config/CardItemInfo.h"
+#include "Game/Config/Album/CardItemInfo.h"
 
-#include "Game/Config/CardIndexInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/Album/CardIndexInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
 
 const char* const CardItemInfo::kTableName = "CardManualItem";
 

@@ -1,6 +1,6 @@
-#include "Game/Config/CardIndexInfo.h"
-#include "Game/Config/CardItemInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/Album/CardIndexInfo.h"
+#include "Game/Config/Album/CardItemInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
 #include "engine/base/Array.h"
 
 namespace {

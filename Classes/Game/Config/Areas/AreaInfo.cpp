@@ -1,4 +1,4 @@
-#include "Game/Config/AreaInfo.h"
+#include "Game/Config/Areas/AreaInfo.h"
 
 #include <string>
 #include <vector>

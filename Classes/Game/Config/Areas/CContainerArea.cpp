@@ -1,4 +1,4 @@
-#include "Game/Config/CContainerArea.h"
+#include "Game/Config/Areas/CContainerArea.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

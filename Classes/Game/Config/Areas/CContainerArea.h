@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Config/IArea.h"
+#include "Game/Config/Areas/IArea.h"
 
 // A union of areas (up to three rectangles as the Area table stores them).
 class CContainerArea : public IArea {

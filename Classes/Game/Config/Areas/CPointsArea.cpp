@@ -1,4 +1,4 @@
-#include "Game/Config/CPointsArea.h"
+#include "Game/Config/Areas/CPointsArea.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

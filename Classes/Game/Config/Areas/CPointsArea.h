@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/IArea.h"
+#include "Game/Config/Areas/IArea.h"
 #include "engine/base/Geometry.h"
 
 // A list of single cells, kept as "{x,y}" texts written with six decimals.

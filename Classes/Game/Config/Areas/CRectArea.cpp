@@ -1,4 +1,4 @@
-#include "Game/Config/CRectArea.h"
+#include "Game/Config/Areas/CRectArea.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/IArea.h"
+#include "Game/Config/Areas/IArea.h"
 
 // A rectangle of cells.
 class CRectArea : public IArea {

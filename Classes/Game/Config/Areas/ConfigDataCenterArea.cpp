@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "Game/Config/AreaInfo.h"
-#include "Game/Config/CContainerArea.h"
-#include "Game/Config/CPointsArea.h"
-#include "Game/Config/CRectArea.h"
-#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/Areas/AreaInfo.h"
+#include "Game/Config/Areas/CContainerArea.h"
+#include "Game/Config/Areas/CPointsArea.h"
+#include "Game/Config/Areas/CRectArea.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
 #include "engine/base/String.h"
 
 namespace {

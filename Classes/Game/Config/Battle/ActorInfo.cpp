@@ -1,4 +1,4 @@
-#include "Game/Config/ActorInfo.h"
+#include "Game/Config/Battle/ActorInfo.h"
 
 #include <string>
 #include <vector>

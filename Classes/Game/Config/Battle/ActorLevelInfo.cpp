@@ -1,4 +1,4 @@
-#include "Game/Config/ActorLevelInfo.h"
+#include "Game/Config/Battle/ActorLevelInfo.h"
 
 #include <string>
 #include <vector>

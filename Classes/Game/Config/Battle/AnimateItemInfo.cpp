@@ -1,10 +1,10 @@
-#include "Game/Config/AnimateItemInfo.h"
+#include "Game/Config/Battle/AnimateItemInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/AnimateStatusInfo.h"
-#include "Game/Config/HString.h"
+#include "Game/Config/Battle/AnimateStatusInfo.h"
+#include "Game/Config/Core/HString.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

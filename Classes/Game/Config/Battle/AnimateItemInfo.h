@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/MapItemInfo.h"
+#include "Game/Config/Battle/MapItemInfo.h"
 #include "Update/Result.h"
 #include "engine/base/Geometry.h"
 

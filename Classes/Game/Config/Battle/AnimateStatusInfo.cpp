@@ -1,4 +1,4 @@
-#include "Game/Config/AnimateStatusInfo.h"
+#include "Game/Config/Battle/AnimateStatusInfo.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

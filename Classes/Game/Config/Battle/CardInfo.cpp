@@ -1,8 +1,8 @@
-#include "Game/Config/CardInfo.h"
+#include "Game/Config/Battle/CardInfo.h"
 
 #include <vector>
 
-#include "Game/Config/HString.h"
+#include "Game/Config/Core/HString.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Config/EffectInfo.h"
+#include "Game/Config/Battle/EffectInfo.h"
 
 #include <string>
 #include <vector>

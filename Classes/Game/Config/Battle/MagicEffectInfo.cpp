@@ -1,6 +1,6 @@
-#include "Game/Config/MagicEffectInfo.h"
+#include "Game/Config/Battle/MagicEffectInfo.h"
 
-#include "Game/Config/HString.h"
+#include "Game/Config/Core/HString.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

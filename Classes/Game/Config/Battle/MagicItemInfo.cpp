@@ -1,9 +1,9 @@
-#include "Game/Config/MagicItemInfo.h"
+#include "Game/Config/Battle/MagicItemInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/MagicEffectInfo.h"
+#include "Game/Config/Battle/MagicEffectInfo.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Config/MapInfo.h"
+#include "Game/Config/Battle/MapInfo.h"
 
 #include <string>
 #include <vector>

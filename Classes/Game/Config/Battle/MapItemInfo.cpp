@@ -1,4 +1,4 @@
-#include "Game/Config/MapItemInfo.h"
+#include "Game/Config/Battle/MapItemInfo.h"
 
 #include "engine/base/String.h"
 

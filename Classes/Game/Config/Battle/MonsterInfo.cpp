@@ -1,4 +1,4 @@
-#include "Game/Config/MonsterInfo.h"
+#include "Game/Config/Battle/MonsterInfo.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Game/Config/ParticleConfig.h"
+#include "Game/Config/Battle/ParticleConfig.h"
 
-#include "Game/Config/ParticleInfo.h"
+#include "Game/Config/Battle/ParticleInfo.h"
 #include "engine/base/Dictionary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/base/Log.h"

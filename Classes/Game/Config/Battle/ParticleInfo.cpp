@@ -1,4 +1,4 @@
-#include "Game/Config/ParticleInfo.h"
+#include "Game/Config/Battle/ParticleInfo.h"
 
 #include "engine/base/String.h"
 

@@ -1,10 +1,10 @@
-#include "Game/Config/RobotInfo.h"
+#include "Game/Config/Battle/RobotInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/EquipmentInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Goods/EquipmentInfo.h"
 #include "engine/base/String.h"
 
 RobotInfo* RobotInfo::initWithDictionary(const SqlRow& row) {

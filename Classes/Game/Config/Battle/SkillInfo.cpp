@@ -1,10 +1,10 @@
-#include "Game/Config/SkillInfo.h"
+#include "Game/Config/Battle/SkillInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/IArea.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Areas/IArea.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Config/SoundInfo.h"
+#include "Game/Config/Battle/SoundInfo.h"
 
 #include <string>
 #include <vector>

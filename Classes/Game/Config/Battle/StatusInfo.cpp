@@ -1,4 +1,4 @@
-#include "Game/Config/StatusInfo.h"
+#include "Game/Config/Battle/StatusInfo.h"
 
 #include <string>
 #include <vector>

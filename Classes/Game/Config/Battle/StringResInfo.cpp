@@ -1,4 +1,4 @@
-#include "Game/Config/StringResInfo.h"
+#include "Game/Config/Battle/StringResInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "Game/Config/TopographyInfo.h"
+#include "Game/Config/Battle/TopographyInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/HString.h"
+#include "Game/Config/Core/HString.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

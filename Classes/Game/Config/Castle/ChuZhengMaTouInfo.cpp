@@ -1,10 +1,10 @@
-#include "Game/Config/ChuZhengMaTouInfo.h"
+#include "Game/Config/Castle/ChuZhengMaTouInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/IslandParamInfo.h"
-#include "Game/Config/LuckInfo.h"
+#include "Game/Config/Castle/IslandParamInfo.h"
+#include "Game/Config/Castle/LuckInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"

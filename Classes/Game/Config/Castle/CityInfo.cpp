@@ -1,4 +1,4 @@
-#include "Game/Config/CityInfo.h"
+#include "Game/Config/Castle/CityInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 // Getters of the castle, port and tower tables.
-#include "Game/Config/ChuZhengMaTouInfo.h"
-#include "Game/Config/CityInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/QivBaseInfo.h"
-#include "Game/Config/TownGoldInfo.h"
-#include "Game/Config/TownInfo.h"
+#include "Game/Config/Castle/ChuZhengMaTouInfo.h"
+#include "Game/Config/Castle/CityInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Core/QivBaseInfo.h"
+#include "Game/Config/Castle/TownGoldInfo.h"
+#include "Game/Config/Castle/TownInfo.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Config/TownGoldInfo.h"
+#include "Game/Config/Castle/TownGoldInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Game/Config/TownInfo.h"
+#include "Game/Config/Castle/TownInfo.h"
 
 #include <string>
 #include <vector>

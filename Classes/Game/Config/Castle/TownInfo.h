@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // A run of tower floors sharing their prices and prizes (table TownLayouts).
 class TownInfo : public QivBaseInfo {

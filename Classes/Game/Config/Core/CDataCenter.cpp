@@ -1,9 +1,9 @@
-#include "Game/Config/CDataCenter.h"
+#include "Game/Config/Core/CDataCenter.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Game/Model/Hero.h"
+#include "Game/Model/Objects/Hero.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"

@@ -1,6 +1,6 @@
-#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
 
-#include "Game/Config/ParticleConfig.h"
+#include "Game/Config/Battle/ParticleConfig.h"
 
 namespace {
 

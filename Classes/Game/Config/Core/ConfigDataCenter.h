@@ -3,8 +3,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "Game/Config/ConfigQuery.h"
-#include "Game/Config/HIConfigDataCenter.h"
+#include "Game/Config/Core/ConfigQuery.h"
+#include "Game/Config/Core/HIConfigDataCenter.h"
 #include "Update/HSqlLite.h"
 #include "Update/Result.h"
 #include "engine/base/Array.h"

@@ -1,4 +1,4 @@
-#include "Game/Config/ConfigQuery.h"
+#include "Game/Config/Core/ConfigQuery.h"
 
 #include <cstring>
 

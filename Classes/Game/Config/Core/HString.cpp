@@ -1,4 +1,4 @@
-#include "Game/Config/HString.h"
+#include "Game/Config/Core/HString.h"
 
 #include "engine/base/Array.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 #include "engine/base/String.h"
 
 namespace eng {

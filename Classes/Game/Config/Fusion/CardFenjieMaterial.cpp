@@ -1,4 +1,4 @@
-#include "Game/Config/CardFenjieMaterial.h"
+#include "Game/Config/Fusion/CardFenjieMaterial.h"
 
 CardFenjieMaterial* CardFenjieMaterial::create() {
     CardFenjieMaterial* material = new CardFenjieMaterial();

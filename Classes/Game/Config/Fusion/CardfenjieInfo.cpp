@@ -1,6 +1,6 @@
-#include "Game/Config/CardfenjieInfo.h"
+#include "Game/Config/Fusion/CardfenjieInfo.h"
 
-#include "Game/Config/CardFenjieMaterial.h"
+#include "Game/Config/Fusion/CardFenjieMaterial.h"
 #include "engine/base/Array.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "Game/Config/CardfenjieInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/RonglianInfo.h"
-#include "Game/Config/RonglianpeifangInfo.h"
-#include "Game/Config/TransfiguredInfo.h"
+#include "Game/Config/Fusion/CardfenjieInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Fusion/RonglianInfo.h"
+#include "Game/Config/Fusion/RonglianpeifangInfo.h"
+#include "Game/Config/Fusion/TransfiguredInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Game/Config/RonglianInfo.h"
+#include "Game/Config/Fusion/RonglianInfo.h"
 
 const char* const RonglianInfo::kTableName = "RonglianLimit";
 

@@ -1,4 +1,4 @@
-#include "Game/Config/RonglianpeifangInfo.h"
+#include "Game/Config/Fusion/RonglianpeifangInfo.h"
 
 const char* const RonglianpeifangInfo::kTableName = "ronglianpeifang";
 

@@ -1,4 +1,4 @@
-#include "Game/Config/TransfiguredInfo.h"
+#include "Game/Config/Fusion/TransfiguredInfo.h"
 
 const char* const TransfiguredInfo::kTableName = "DianHua";
 

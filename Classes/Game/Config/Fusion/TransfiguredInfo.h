@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 #include "Update/Result.h"
 
 // Cost and result of transfiguring cards of one quality, uniqueness and race (table DianHua).

@@ -1,9 +1,9 @@
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/EquipmentInfo.h"
-#include "Game/Config/EquipmentQiangHuaInfo.h"
-#include "Game/Config/MedicamentInfo.h"
-#include "Game/Config/PeiFangInfo.h"
-#include "Game/Config/WarrantInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Goods/EquipmentInfo.h"
+#include "Game/Config/Goods/EquipmentQiangHuaInfo.h"
+#include "Game/Config/Goods/MedicamentInfo.h"
+#include "Game/Config/Goods/PeiFangInfo.h"
+#include "Game/Config/Goods/WarrantInfo.h"
 
 namespace {
 

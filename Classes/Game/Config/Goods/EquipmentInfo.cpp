@@ -1,4 +1,4 @@
-#include "Game/Config/EquipmentInfo.h"
+#include "Game/Config/Goods/EquipmentInfo.h"
 
 #include <string>
 #include <vector>

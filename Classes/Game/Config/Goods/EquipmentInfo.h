@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/GoodsInfo.h"
+#include "Game/Config/Goods/GoodsInfo.h"
 
 // Equipment: a Goods row plus its Equipment row (type 1; the pile size is not read and stays 0).
 class EquipmentInfo : public GoodsInfo {

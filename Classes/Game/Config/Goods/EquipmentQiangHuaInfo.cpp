@@ -1,10 +1,10 @@
-#include "Game/Config/EquipmentQiangHuaInfo.h"
+#include "Game/Config/Goods/EquipmentQiangHuaInfo.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Game/Config/HString.h"
+#include "Game/Config/Core/HString.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

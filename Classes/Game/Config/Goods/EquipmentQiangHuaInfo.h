@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 #include "Update/Result.h"
 
 // One strengthening level (table QiangHua): success rates in slots 1 to 4 and effect ids in slots 1 to 6;

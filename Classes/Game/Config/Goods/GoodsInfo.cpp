@@ -1,4 +1,4 @@
-#include "Game/Config/GoodsInfo.h"
+#include "Game/Config/Goods/GoodsInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Game/Config/MedicamentInfo.h"
+#include "Game/Config/Goods/MedicamentInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/GoodsInfo.h"
+#include "Game/Config/Goods/GoodsInfo.h"
 
 // A consumable: a Goods row plus its Medicament row (type 2), or a Medicament row alone (type 0, the
 // goods part empty but for the id).

@@ -1,4 +1,4 @@
-#include "Game/Config/PacketLevelInfo.h"
+#include "Game/Config/Goods/PacketLevelInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "Game/Config/PeiFangConfig.h"
+#include "Game/Config/Goods/PeiFangConfig.h"
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/PeiFangInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Goods/PeiFangInfo.h"
 #include "engine/base/Array.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Game/Config/PeiFangInfo.h"
+#include "Game/Config/Goods/PeiFangInfo.h"
 
 #include <string>
 #include <vector>

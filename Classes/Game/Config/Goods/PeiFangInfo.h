@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/GoodsInfo.h"
+#include "Game/Config/Goods/GoodsInfo.h"
 
 // One rune recipe (table PeiFang, whose columns start with an underscore). The goods part stays empty.
 class PeiFangInfo : public GoodsInfo {

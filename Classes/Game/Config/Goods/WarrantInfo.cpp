@@ -1,4 +1,4 @@
-#include "Game/Config/WarrantInfo.h"
+#include "Game/Config/Goods/WarrantInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/GoodsInfo.h"
+#include "Game/Config/Goods/GoodsInfo.h"
 
 // A warrant: any goods that is neither equipment nor consumable, read from its Goods row alone (type 3).
 class WarrantInfo : public GoodsInfo {

@@ -1,9 +1,9 @@
 // Getters of the guild tables.
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/GuildActiviteInfo.h"
-#include "Game/Config/GuildInfo.h"
-#include "Game/Config/GuilddonationInfo.h"
-#include "Game/Config/GuildskillInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Guild/GuildActiviteInfo.h"
+#include "Game/Config/Guild/GuildInfo.h"
+#include "Game/Config/Guild/GuilddonationInfo.h"
+#include "Game/Config/Guild/GuildskillInfo.h"
 
 GuildActiviteInfo* ConfigDataCenter::getGuildActivteInfoByWeek(int week) {
     return selectRecord<GuildActiviteInfo>("select * from %s where GuildActivite_weak = '%d'",

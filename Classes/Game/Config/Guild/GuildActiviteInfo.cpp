@@ -1,7 +1,7 @@
-#include "Game/Config/GuildActiviteInfo.h"
+#include "Game/Config/Guild/GuildActiviteInfo.h"
 
-#include "Game/Config/HString.h"
-#include "Game/Model/GuildActiviteVO.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/Model/Social/GuildActiviteVO.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

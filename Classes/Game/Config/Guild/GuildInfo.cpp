@@ -1,4 +1,4 @@
-#include "Game/Config/GuildInfo.h"
+#include "Game/Config/Guild/GuildInfo.h"
 
 #include <string>
 #include <vector>

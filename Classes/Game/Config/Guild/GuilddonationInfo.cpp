@@ -1,4 +1,4 @@
-#include "Game/Config/GuilddonationInfo.h"
+#include "Game/Config/Guild/GuilddonationInfo.h"
 
 #include <string>
 #include <vector>

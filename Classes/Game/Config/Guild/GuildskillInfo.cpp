@@ -1,4 +1,4 @@
-#include "Game/Config/GuildskillInfo.h"
+#include "Game/Config/Guild/GuildskillInfo.h"
 
 #include <string>
 #include <vector>

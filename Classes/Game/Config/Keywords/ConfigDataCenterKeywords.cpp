@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
 #include "engine/base/String.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Game/Config/KeywordsInfo.h"
+#include "Game/Config/Keywords/KeywordsInfo.h"
 
 #include <string>
 #include <vector>

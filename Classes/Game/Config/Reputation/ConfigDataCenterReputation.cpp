@@ -1,7 +1,7 @@
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/ReputationInfo.h"
-#include "Game/Config/ReputationRewardInfo.h"
-#include "Game/Config/ReputationShopInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Reputation/ReputationInfo.h"
+#include "Game/Config/Reputation/ReputationRewardInfo.h"
+#include "Game/Config/Reputation/ReputationShopInfo.h"
 #include "engine/base/Array.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 #include "Update/Result.h"
 
 namespace eng {

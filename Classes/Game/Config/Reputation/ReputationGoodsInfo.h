@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 #include "Update/Result.h"
 
 // One goods entry of the prestige shop, from a {x,y,z} group; the shop gives the values their meaning.

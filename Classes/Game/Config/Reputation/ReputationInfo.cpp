@@ -1,7 +1,7 @@
-#include "Game/Config/ReputationInfo.h"
+#include "Game/Config/Reputation/ReputationInfo.h"
 
-#include "Game/Config/HString.h"
-#include "Game/Config/ReputationPrizeInfo.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/Config/Reputation/ReputationPrizeInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

@@ -1,7 +1,7 @@
-#include "Game/Config/ReputationLevel.h"
+#include "Game/Config/Reputation/ReputationLevel.h"
 
-#include "Game/Config/HString.h"
-#include "Game/Config/ReputationGoodsInfo.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/Config/Reputation/ReputationGoodsInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

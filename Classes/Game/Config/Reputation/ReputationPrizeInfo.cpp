@@ -1,4 +1,4 @@
-#include "Game/Config/ReputationPrizeInfo.h"
+#include "Game/Config/Reputation/ReputationPrizeInfo.h"
 
 ReputationPrizeInfo* ReputationPrizeInfo::init() {
     ReputationPrizeInfo* prize = new ReputationPrizeInfo();

@@ -1,8 +1,8 @@
-#include "Game/Config/ReputationRewardInfo.h"
+#include "Game/Config/Reputation/ReputationRewardInfo.h"
 
-#include "Game/Config/HString.h"
-#include "Game/Config/ReputationChapterReward.h"
-#include "Game/Config/ReputationTargetsInfo.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/Config/Reputation/ReputationChapterReward.h"
+#include "Game/Config/Reputation/ReputationTargetsInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 #include "Update/Result.h"
 
 namespace eng {

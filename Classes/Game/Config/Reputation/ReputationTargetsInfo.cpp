@@ -1,7 +1,7 @@
-#include "Game/Config/ReputationTargetsInfo.h"
+#include "Game/Config/Reputation/ReputationTargetsInfo.h"
 
-#include "Game/Config/HString.h"
-#include "Game/Config/ReputationTargetReward.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/Config/Reputation/ReputationTargetReward.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

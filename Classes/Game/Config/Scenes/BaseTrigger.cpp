@@ -1,4 +1,4 @@
-#include "Game/Config/BaseTrigger.h"
+#include "Game/Config/Scenes/BaseTrigger.h"
 
 BaseTrigger* BaseTrigger::initWithID(int id) {
     m_iID = id;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Config/ITrigger.h"
+#include "Game/Config/Scenes/ITrigger.h"
 
 // The values every trigger carries. It never blocks the way.
 class BaseTrigger : public ITrigger {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/BaseTrigger.h"
+#include "Game/Config/Scenes/BaseTrigger.h"
 
 // A stage battle; it blocks the way on until won.
 class BattleTrigger : public BaseTrigger {

@@ -1,13 +1,13 @@
 // Getters of the scene graph and dungeon tables.
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/FuBenPrizePreviewInfo.h"
-#include "Game/Config/FuBensInfo.h"
-#include "Game/Config/ITrigger.h"
-#include "Game/Config/PathPoint.h"
-#include "Game/Config/ScenesInfo.h"
-#include "Game/Config/ScenesNodeInfo.h"
-#include "Game/Config/TriggerContext.h"
-#include "Game/Config/TriggerFactory.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Scenes/FuBenPrizePreviewInfo.h"
+#include "Game/Config/Scenes/FuBensInfo.h"
+#include "Game/Config/Scenes/ITrigger.h"
+#include "Game/Config/Scenes/PathPoint.h"
+#include "Game/Config/Scenes/ScenesInfo.h"
+#include "Game/Config/Scenes/ScenesNodeInfo.h"
+#include "Game/Config/Scenes/TriggerContext.h"
+#include "Game/Config/Scenes/TriggerFactory.h"
 #include "engine/base/Dictionary.h"
 
 ScenesInfo* ConfigDataCenter::getSceneInfo(int sceneID) {

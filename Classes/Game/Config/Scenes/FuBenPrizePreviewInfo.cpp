@@ -1,4 +1,4 @@
-#include "Game/Config/FuBenPrizePreviewInfo.h"
+#include "Game/Config/Scenes/FuBenPrizePreviewInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // One previewed prize of a dungeon or tower floor (table FubenPrizePreview); several rows share an id.
 class FuBenPrizePreviewInfo : public QivBaseInfo {

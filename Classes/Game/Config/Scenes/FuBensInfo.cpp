@@ -1,9 +1,9 @@
-#include "Game/Config/FuBensInfo.h"
+#include "Game/Config/Scenes/FuBensInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

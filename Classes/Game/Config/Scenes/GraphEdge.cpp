@@ -1,4 +1,4 @@
-#include "Game/Config/GraphEdge.h"
+#include "Game/Config/Scenes/GraphEdge.h"
 
 #include <string>
 #include <vector>

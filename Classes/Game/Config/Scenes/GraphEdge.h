@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // An edge between two path points of a scene graph. No table of edges is read, so no graph holds one.
 class GraphEdge : public QivBaseInfo {

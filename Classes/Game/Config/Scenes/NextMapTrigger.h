@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/BaseTrigger.h"
+#include "Game/Config/Scenes/BaseTrigger.h"
 
 // A passage to another scene.
 class NextMapTrigger : public BaseTrigger {

@@ -1,11 +1,11 @@
-#include "Game/Config/PathPoint.h"
+#include "Game/Config/Scenes/PathPoint.h"
 
 #include <cctype>
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/Config/ITrigger.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/Config/Scenes/ITrigger.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"

@@ -1,10 +1,10 @@
-#include "Game/Config/ScenesInfo.h"
+#include "Game/Config/Scenes/ScenesInfo.h"
 
 #include <vector>
 
-#include "Game/Config/ITrigger.h"
-#include "Game/Config/PathPoint.h"
-#include "Game/Config/ScenesNodeInfo.h"
+#include "Game/Config/Scenes/ITrigger.h"
+#include "Game/Config/Scenes/PathPoint.h"
+#include "Game/Config/Scenes/ScenesNodeInfo.h"
 #include "engine/base/Dictionary.h"
 
 ScenesInfo::~ScenesInfo() {

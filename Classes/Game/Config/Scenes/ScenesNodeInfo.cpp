@@ -1,4 +1,4 @@
-#include "Game/Config/ScenesNodeInfo.h"
+#include "Game/Config/Scenes/ScenesNodeInfo.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Game/Config/TriggerContext.h"
+#include "Game/Config/Scenes/TriggerContext.h"
 
 #include <vector>
 

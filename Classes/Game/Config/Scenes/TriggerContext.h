@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // One trigger row of a path point (table TriggerContexts), from which TriggerFactory makes the trigger.
 class TriggerContext : public QivBaseInfo {

@@ -1,8 +1,8 @@
-#include "Game/Config/TriggerFactory.h"
+#include "Game/Config/Scenes/TriggerFactory.h"
 
-#include "Game/Config/BattleTrigger.h"
-#include "Game/Config/NextMapTrigger.h"
-#include "Game/Config/TriggerContext.h"
+#include "Game/Config/Scenes/BattleTrigger.h"
+#include "Game/Config/Scenes/NextMapTrigger.h"
+#include "Game/Config/Scenes/TriggerContext.h"
 
 TriggerFactory* TriggerFactory::getInstance() {
     static TriggerFactory* instance = [] {

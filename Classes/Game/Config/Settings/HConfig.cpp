@@ -1,4 +1,4 @@
-#include "Game/Config/HConfig.h"
+#include "Game/Config/Settings/HConfig.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "Game/Config/HStoredPassword.h"
+#include "Game/Config/Settings/HStoredPassword.h"
 
 #include <fcntl.h>
 #include <sodium.h>

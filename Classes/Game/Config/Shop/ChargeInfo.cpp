@@ -1,4 +1,4 @@
-#include "Game/Config/ChargeInfo.h"
+#include "Game/Config/Shop/ChargeInfo.h"
 
 #include <string>
 #include <vector>

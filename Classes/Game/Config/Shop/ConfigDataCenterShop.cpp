@@ -1,14 +1,14 @@
 // Getters of the shop, charge, VIP, lucky-draw and daily-activity tables.
-#include "Game/Config/ChargeInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/KaibaoInfo.h"
-#include "Game/Config/LivelyItemInfo.h"
-#include "Game/Config/LivelyPrizeInfo.h"
-#include "Game/Config/LuckyLunpanInfo.h"
-#include "Game/Config/TradecityInfo.h"
-#include "Game/Config/VipdialogInfo.h"
-#include "Game/Config/VipparamsConfig.h"
-#include "Game/Config/VipparamsInfo.h"
+#include "Game/Config/Shop/ChargeInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Shop/KaibaoInfo.h"
+#include "Game/Config/Shop/LivelyItemInfo.h"
+#include "Game/Config/Shop/LivelyPrizeInfo.h"
+#include "Game/Config/Shop/LuckyLunpanInfo.h"
+#include "Game/Config/Shop/TradecityInfo.h"
+#include "Game/Config/Shop/VipdialogInfo.h"
+#include "Game/Config/Shop/VipparamsConfig.h"
+#include "Game/Config/Shop/VipparamsInfo.h"
 
 ChargeInfo* ConfigDataCenter::getChargeInfoByID(int id) {
     return selectRecord<ChargeInfo>("select * from %s where charge_id = '%d' ", "charge", {id});

@@ -1,10 +1,10 @@
-#include "Game/Config/KaibaoInfo.h"
+#include "Game/Config/Shop/KaibaoInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/DownloadKaiBaoInfo.h"
-#include "Game/Config/HString.h"
+#include "Game/Config/Shop/DownloadKaiBaoInfo.h"
+#include "Game/Config/Core/HString.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

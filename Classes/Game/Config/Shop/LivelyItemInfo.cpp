@@ -1,4 +1,4 @@
-#include "Game/Config/LivelyItemInfo.h"
+#include "Game/Config/Shop/LivelyItemInfo.h"
 
 #include <string>
 #include <vector>

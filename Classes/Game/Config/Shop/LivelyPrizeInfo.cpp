@@ -1,4 +1,4 @@
-#include "Game/Config/LivelyPrizeInfo.h"
+#include "Game/Config/Shop/LivelyPrizeInfo.h"
 
 #include <string>
 #include <vector>

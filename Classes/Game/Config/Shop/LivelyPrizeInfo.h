@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // The reward for reaching an activity-point threshold (table livelyprize): two prizes for each of the
 // four occupations.

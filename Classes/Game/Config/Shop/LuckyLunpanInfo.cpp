@@ -1,4 +1,4 @@
-#include "Game/Config/LuckyLunpanInfo.h"
+#include "Game/Config/Shop/LuckyLunpanInfo.h"
 
 #include <string>
 #include <vector>

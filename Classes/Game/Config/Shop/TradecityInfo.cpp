@@ -1,9 +1,9 @@
-#include "Game/Config/TradecityInfo.h"
+#include "Game/Config/Shop/TradecityInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/DownloadCityInfo.h"
+#include "Game/Config/Shop/DownloadCityInfo.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 

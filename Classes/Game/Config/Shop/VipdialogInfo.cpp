@@ -1,10 +1,10 @@
-#include "Game/Config/VipdialogInfo.h"
+#include "Game/Config/Shop/VipdialogInfo.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/HString.h"
-#include "Game/Config/VipdialogPresent.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/Config/Shop/VipdialogPresent.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"

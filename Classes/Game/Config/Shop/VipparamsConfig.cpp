@@ -1,9 +1,9 @@
-#include "Game/Config/VipparamsConfig.h"
+#include "Game/Config/Shop/VipparamsConfig.h"
 
 #include <climits>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/VipparamsInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Shop/VipparamsInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Game/Config/VipparamsInfo.h"
+#include "Game/Config/Shop/VipparamsInfo.h"
 
 #include <string>
 #include <vector>

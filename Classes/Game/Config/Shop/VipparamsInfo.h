@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // The limits and prices one VIP level adds (table vipparams, columns prefixed vipparam_).
 class VipparamsInfo : public QivBaseInfo {

@@ -1,4 +1,4 @@
-#include "Game/Config/Group.h"
+#include "Game/Config/Tasks/Group.h"
 
 Group* Group::initWithDictionary(const SqlRow& row) {
     auto id = row.find("TaskGroup_ID");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Config/IGroup.h"
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Tasks/IGroup.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // One task group (table TaskGroup): the slot the server fills with one task after another.
 class Group : public QivBaseInfo, public IGroup {

@@ -1,4 +1,4 @@
-#include "Game/Config/Prize.h"
+#include "Game/Config/Tasks/Prize.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Game/Config/TaskDesInfo.h"
+#include "Game/Config/Tasks/TaskDesInfo.h"
 
 #include <string>
 #include <vector>

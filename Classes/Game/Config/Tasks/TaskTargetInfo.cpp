@@ -1,4 +1,4 @@
-#include "Game/Config/TaskTargetInfo.h"
+#include "Game/Config/Tasks/TaskTargetInfo.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

@@ -1,9 +1,9 @@
-#include "Game/Config/TaskTemplet.h"
+#include "Game/Config/Tasks/TaskTemplet.h"
 
 #include <string>
 #include <vector>
 
-#include "Game/Config/Prize.h"
+#include "Game/Config/Tasks/Prize.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

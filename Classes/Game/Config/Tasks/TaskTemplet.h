@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Config/ITaskTemplet.h"
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Tasks/ITaskTemplet.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 namespace eng {
 class Array;

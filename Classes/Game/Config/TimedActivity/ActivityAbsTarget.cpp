@@ -1,4 +1,4 @@
-#include "Game/Config/ActivityAbsTarget.h"
+#include "Game/Config/TimedActivity/ActivityAbsTarget.h"
 
 #include "engine/base/Array.h"
 

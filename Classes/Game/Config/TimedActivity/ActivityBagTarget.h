@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityAbsTarget.h"
+#include "Game/Config/TimedActivity/ActivityAbsTarget.h"
 
 // Activity goal of kind 14, with one value (its kind field stays -2).
 class ActivityBagTarget : public ActivityAbsTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityAbsPrize.h"
+#include "Game/Config/TimedActivity/ActivityAbsPrize.h"
 
 // Card prize (kind 2).
 class ActivityCardPrize : public ActivityAbsPrize {

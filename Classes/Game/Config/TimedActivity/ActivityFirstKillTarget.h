@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityAbsTarget.h"
+#include "Game/Config/TimedActivity/ActivityAbsTarget.h"
 
 // Activity goal of kind 6: a first kill.
 class ActivityFirstKillTarget : public ActivityAbsTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityAbsTarget.h"
+#include "Game/Config/TimedActivity/ActivityAbsTarget.h"
 
 // Activity goal of kind 16: gold spent (its kind field stays -2).
 class ActivityGoldCostTarget : public ActivityAbsTarget {

@@ -1,4 +1,4 @@
-#include "Game/Config/ActivityKaibaoPrize.h"
+#include "Game/Config/TimedActivity/ActivityKaibaoPrize.h"
 
 #include "engine/base/String.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityTearPackageTarget.h"
+#include "Game/Config/TimedActivity/ActivityTearPackageTarget.h"
 
 // Activity goal of kind 17: the first value is the card-pack id, the count is held in a field of its
 // own (the inherited second value is unused; its kind field stays -2).

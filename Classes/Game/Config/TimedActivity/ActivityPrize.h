@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityAbsPrize.h"
+#include "Game/Config/TimedActivity/ActivityAbsPrize.h"
 
 // Item prize (kind 1): a count of the thing of a type and id.
 class ActivityPrize : public ActivityAbsPrize {

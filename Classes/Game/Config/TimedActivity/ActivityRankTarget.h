@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityAbsTarget.h"
+#include "Game/Config/TimedActivity/ActivityAbsTarget.h"
 
 // Activity goal of a rank range; no goal kind of the activity table builds it.
 class ActivityRankTarget : public ActivityAbsTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityBagTarget.h"
+#include "Game/Config/TimedActivity/ActivityBagTarget.h"
 
 // Activity goal of kind 19, with two values (its kind field stays -2).
 class ActivityTearPackageTarget : public ActivityBagTarget {

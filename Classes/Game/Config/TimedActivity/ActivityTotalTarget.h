@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityAbsTarget.h"
+#include "Game/Config/TimedActivity/ActivityAbsTarget.h"
 
 // Activity goal of kind -1: a total.
 class ActivityTotalTarget : public ActivityAbsTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/ActivityAbsTarget.h"
+#include "Game/Config/TimedActivity/ActivityAbsTarget.h"
 
 // Activity goal of kind 134: a limited-time dungeon, with one value (its kind field stays -2).
 class ActivityXianShiFuben : public ActivityAbsTarget {

@@ -1,5 +1,5 @@
-#include "Game/Config/ActivityInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/TimedActivity/ActivityInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
 
 namespace {
 

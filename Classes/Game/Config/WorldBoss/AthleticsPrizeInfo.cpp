@@ -1,4 +1,4 @@
-#include "Game/Config/AthleticsPrizeInfo.h"
+#include "Game/Config/WorldBoss/AthleticsPrizeInfo.h"
 
 #include <climits>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Getters of the world boss and arena tables.
-#include "Game/Config/AthleticsPrizeInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/WorldBossDesInfo.h"
-#include "Game/Config/WorldBossMercenaryInfo.h"
-#include "Game/Config/WorldBossPrizeInfo.h"
-#include "Game/Config/WorldBossRefreshCostInfo.h"
+#include "Game/Config/WorldBoss/AthleticsPrizeInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/WorldBoss/WorldBossDesInfo.h"
+#include "Game/Config/WorldBoss/WorldBossMercenaryInfo.h"
+#include "Game/Config/WorldBoss/WorldBossPrizeInfo.h"
+#include "Game/Config/WorldBoss/WorldBossRefreshCostInfo.h"
 #include "engine/base/String.h"
 
 namespace {

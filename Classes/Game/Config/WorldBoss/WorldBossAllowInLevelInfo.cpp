@@ -1,4 +1,4 @@
-#include "Game/Config/WorldBossAllowInLevelInfo.h"
+#include "Game/Config/WorldBoss/WorldBossAllowInLevelInfo.h"
 
 #include <string>
 #include <vector>

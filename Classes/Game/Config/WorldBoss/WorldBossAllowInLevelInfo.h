@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // The lowest level allowed in to the world boss.
 class WorldBossAllowInLevelInfo : public QivBaseInfo {

@@ -1,4 +1,4 @@
-#include "Game/Config/WorldBossDesInfo.h"
+#include "Game/Config/WorldBoss/WorldBossDesInfo.h"
 
 #include <vector>
 

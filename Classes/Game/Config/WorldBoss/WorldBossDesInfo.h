@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // The description of the world boss (table WorldBossDesTable).
 class WorldBossDesInfo : public QivBaseInfo {

@@ -1,4 +1,4 @@
-#include "Game/Config/WorldBossHPInfo.h"
+#include "Game/Config/WorldBoss/WorldBossHPInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // The world boss's initial hit points.
 class WorldBossHPInfo : public QivBaseInfo {

@@ -1,4 +1,4 @@
-#include "Game/Config/WorldBossMercenaryInfo.h"
+#include "Game/Config/WorldBoss/WorldBossMercenaryInfo.h"
 
 #include <string>
 #include <vector>

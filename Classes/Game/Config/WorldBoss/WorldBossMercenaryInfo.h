@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // One mercenary that can be hired against the world boss (table WorldBossMercenary).
 class WorldBossMercenaryInfo : public QivBaseInfo {

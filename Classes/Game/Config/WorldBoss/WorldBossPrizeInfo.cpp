@@ -1,4 +1,4 @@
-#include "Game/Config/WorldBossPrizeInfo.h"
+#include "Game/Config/WorldBoss/WorldBossPrizeInfo.h"
 
 #include <string>
 #include <vector>

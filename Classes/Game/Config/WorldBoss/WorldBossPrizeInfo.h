@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // One world-boss prize of a rank type (table WorldBossPrizeTable).
 class WorldBossPrizeInfo : public QivBaseInfo {

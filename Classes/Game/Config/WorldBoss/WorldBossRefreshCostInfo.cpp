@@ -1,4 +1,4 @@
-#include "Game/Config/WorldBossRefreshCostInfo.h"
+#include "Game/Config/WorldBoss/WorldBossRefreshCostInfo.h"
 
 #include <string>
 #include <vector>

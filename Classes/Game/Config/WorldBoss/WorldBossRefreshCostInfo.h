@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // The gold price of refreshing the world boss's mercenary list (table WorldBossRefreshCostTable).
 class WorldBossRefreshCostInfo : public QivBaseInfo {

@@ -1,4 +1,4 @@
-#include "Game/Config/WorldBossStartInfo.h"
+#include "Game/Config/WorldBoss/WorldBossStartInfo.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Config/QivBaseInfo.h"
+#include "Game/Config/Core/QivBaseInfo.h"
 
 // When and how the world boss starts.
 class WorldBossStartInfo : public QivBaseInfo {

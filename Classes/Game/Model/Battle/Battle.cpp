@@ -1,4 +1,4 @@
-#include "Game/Model/Battle.h"
+#include "Game/Model/Battle/Battle.h"
 
 #include "engine/base/Array.h"
 

@@ -1,8 +1,8 @@
-#include "Game/Model/HBattleProxy.h"
+#include "Game/Model/Battle/HBattleProxy.h"
 
-#include "Game/Model/Battle.h"
-#include "Game/Model/Creature.h"
-#include "Game/View/IMapItem.h"
+#include "Game/Model/Battle/Battle.h"
+#include "Game/Model/Objects/Creature.h"
+#include "Game/View/Battle/IMapItem.h"
 #include "engine/base/Array.h"
 
 const char* const HBattleProxy::NAME = "HBattleProxy";

@@ -1,6 +1,6 @@
-#include "Game/Model/HMapProxy.h"
+#include "Game/Model/Battle/HMapProxy.h"
 
-#include "Game/Model/Map.h"
+#include "Game/Model/Battle/Map.h"
 
 const char* const HMapProxy::NAME = "HMapProxy";
 

@@ -1,7 +1,7 @@
-#include "Game/Model/MagicContext.h"
+#include "Game/Model/Battle/MagicContext.h"
 
-#include "Game/Config/MagicItemInfo.h"
-#include "Game/View/IMapItem.h"
+#include "Game/Config/Battle/MagicItemInfo.h"
+#include "Game/View/Battle/IMapItem.h"
 
 MagicContext::~MagicContext() {
     eng::safeRelease(master_);

@@ -1,7 +1,7 @@
-#include "Game/Model/MapItemLink.h"
+#include "Game/Model/Battle/MapItemLink.h"
 
-#include "Game/View/IItemManger.h"
-#include "Game/View/IMapItem.h"
+#include "Game/View/Battle/IItemManger.h"
+#include "Game/View/Battle/IMapItem.h"
 #include "HIGameApp.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"

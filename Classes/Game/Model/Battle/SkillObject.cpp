@@ -1,6 +1,6 @@
-#include "Game/Model/SkillObject.h"
+#include "Game/Model/Battle/SkillObject.h"
 
-#include "Game/View/IMapItem.h"
+#include "Game/View/Battle/IMapItem.h"
 #include "engine/base/String.h"
 
 SkillObject::~SkillObject() {

@@ -1,6 +1,6 @@
-#include "Game/Model/SkillViewProxy.h"
+#include "Game/Model/Battle/SkillViewProxy.h"
 
-#include "Game/Model/Battle.h"
+#include "Game/Model/Battle/Battle.h"
 #include "engine/base/Array.h"
 
 const char* const SkillViewProxy::NAME = "SkillViewProxy";

@@ -1,4 +1,4 @@
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 #include "engine/base/String.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // Add a friend.
 class AddFriendTarget : public AbstractTaskTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/KeyedCountTarget.h"
+#include "Game/Model/Character/KeyedCountTarget.h"
 
 // Fuse cards a number of times.
 class CardHeChengNumTarget : public KeyedCountTarget<CardHeChengNumTarget> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // Hand in up to four goods, each a goods id and a count (pairs 1 to 4; an unused pair stays 0).
 class DelGoodsTarget : public AbstractTaskTarget {

@@ -1,6 +1,6 @@
-#include "Game/Model/HTaskPartProxy.h"
+#include "Game/Model/Character/HTaskPartProxy.h"
 
-#include "Game/Model/TaskPart.h"
+#include "Game/Model/Character/TaskPart.h"
 
 const char* const HTaskPartProxy::NAME = "HTaskPartProxy";
 

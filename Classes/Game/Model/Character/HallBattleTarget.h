@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // Win battles of a zone a number of times; the progress is the task group's value under the counter
 // key. Dungeon battles also name the dungeon and its entry mode.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // Raise a castle building (type 1 to 5) to a level.
 class JianZhuTarget : public AbstractTaskTarget {

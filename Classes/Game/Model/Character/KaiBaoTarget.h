@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // Open card packs a number of times.
 class KaiBaoTarget : public AbstractTaskTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // A goal done a number of times, counted by the task group's value under the counter key. Target is the
 // goal's own class.

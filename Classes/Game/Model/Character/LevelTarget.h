@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/NormalTxtTarget.h"
+#include "Game/Model/Character/NormalTxtTarget.h"
 
 // Reach a hero level.
 class LevelTarget : public NormalTxtTarget {

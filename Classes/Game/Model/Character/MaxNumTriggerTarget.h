@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // Clear one stage, named by its trigger id, a number of times.
 class MaxNumTriggerTarget : public AbstractTaskTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // A goal shown as its text alone.
 class NormalTxtTarget : public AbstractTaskTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // A goal of the day.
 class PerDayTarget : public AbstractTaskTarget {

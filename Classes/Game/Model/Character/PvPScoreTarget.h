@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // Reach a player-battle score in a mode.
 class PvPScoreTarget : public AbstractTaskTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // Clear the stages the server lists for the task. It keeps no description.
 class RandomTriggerTarget : public AbstractTaskTarget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/KeyedCountTarget.h"
+#include "Game/Model/Character/KeyedCountTarget.h"
 
 // Collect taxes a number of times.
 class ShouShuiTarget : public KeyedCountTarget<ShouShuiTarget> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/AbstractTaskTarget.h"
+#include "Game/Model/Character/AbstractTaskTarget.h"
 
 // Clear one stage, named by its trigger id.
 class SingleTriggerTarget : public AbstractTaskTarget {

@@ -1,3 +1,3 @@
-#include "Game/Model/HSceneProxy.h"
+#include "Game/Model/Hall/HSceneProxy.h"
 
 const char* const HSceneProxy::NAME = "HSceneProxy";

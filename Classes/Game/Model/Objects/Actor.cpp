@@ -1,4 +1,4 @@
-#include "Game/Model/Actor.h"
+#include "Game/Model/Objects/Actor.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/String.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Game/Model/Creature.h"
-#include "Game/Model/ThingRecord.h"
+#include "Game/Model/Objects/Creature.h"
+#include "Game/Model/Objects/ThingRecord.h"
 
 // A human-controlled character (thing class 1). Its public record of 125 bytes
 // is kept raw and its numbered properties are read and written in place.

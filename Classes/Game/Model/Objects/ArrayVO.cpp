@@ -1,4 +1,4 @@
-#include "Game/Model/ArrayVO.h"
+#include "Game/Model/Objects/ArrayVO.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"

@@ -1,7 +1,7 @@
-#include "Game/Model/CContainerGoods.h"
+#include "Game/Model/Objects/CContainerGoods.h"
 
-#include "Game/Model/IGoods.h"
-#include "Game/Model/ThingTable.h"
+#include "Game/Model/Objects/IGoods.h"
+#include "Game/Model/Objects/ThingTable.h"
 
 CContainerGoods* CContainerGoods::create() {
     return eng::initAndAutorelease(new CContainerGoods(), &CContainerGoods::init);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/IContainerGoods.h"
+#include "Game/Model/Objects/IContainerGoods.h"
 
 class IGoods;
 

@@ -1,6 +1,6 @@
-#include "Game/Model/CContainerGoodsItem.h"
+#include "Game/Model/Objects/CContainerGoodsItem.h"
 
-#include "Game/Model/IContainerGoods.h"
+#include "Game/Model/Objects/IContainerGoods.h"
 #include "engine/base/Dictionary.h"
 
 CContainerGoodsItem* CContainerGoodsItem::creat() {

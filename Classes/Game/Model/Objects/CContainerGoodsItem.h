@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/Item.h"
+#include "Game/Model/Objects/Item.h"
 
 class IContainerGoods;
 

@@ -1,8 +1,8 @@
-#include "Game/Model/CContainerMgr.h"
+#include "Game/Model/Objects/CContainerMgr.h"
 
-#include "Game/Model/CContainerGoods.h"
-#include "Game/Model/Container.h"
-#include "Game/Model/ThingRequests.h"
+#include "Game/Model/Objects/CContainerGoods.h"
+#include "Game/Model/Objects/Container.h"
+#include "Game/Model/Objects/ThingRequests.h"
 #include "engine/base/Dictionary.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/IContainerMgr.h"
+#include "Game/Model/Objects/IContainerMgr.h"
 
 namespace eng {
 class Dictionary;

@@ -1,4 +1,4 @@
-#include "Game/Model/CEquipment.h"
+#include "Game/Model/Objects/CEquipment.h"
 
 #include "engine/base/Clock.h"
 

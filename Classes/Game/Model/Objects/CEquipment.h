@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Model/GoodsThing.h"
-#include "Game/Model/IGoods.h"
+#include "Game/Model/Objects/GoodsThing.h"
+#include "Game/Model/Objects/IGoods.h"
 
 class CEquipment : public GoodsThing<IEquipment> {
 public:

@@ -1,5 +1,5 @@
-#include "Game/Model/CMedicament.h"
-#include "Game/Model/CWarrant.h"
+#include "Game/Model/Objects/CMedicament.h"
+#include "Game/Model/Objects/CWarrant.h"
 
 CMedicament* CMedicament::create() {
     return eng::initAndAutorelease(new CMedicament(), &CMedicament::init);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/IContainerHolder.h"
+#include "Game/Model/Objects/IContainerHolder.h"
 
 // The hero's equipment slots (part 9, container id in hero property 103).
 class CHeroPartEquip : public IContainerHolder {

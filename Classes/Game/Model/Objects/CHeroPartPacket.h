@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/IContainerHolder.h"
+#include "Game/Model/Objects/IContainerHolder.h"
 
 class IContainerGoods;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Model/GoodsThing.h"
-#include "Game/Model/IGoods.h"
+#include "Game/Model/Objects/GoodsThing.h"
+#include "Game/Model/Objects/IGoods.h"
 
 // A recipe scroll.
 class CWarrant : public GoodsThing<IWarrant> {

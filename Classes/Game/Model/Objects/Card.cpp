@@ -1,4 +1,4 @@
-#include "Game/Model/Card.h"
+#include "Game/Model/Objects/Card.h"
 
 Card::Card(int id, int count, int flag) : m_iViewNum(count), m_iID(id), m_iNum(count), m_iFlag(flag) {}
 

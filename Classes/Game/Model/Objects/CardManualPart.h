@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Game/Model/IThingPart.h"
+#include "Game/Model/Objects/IThingPart.h"
 
 namespace eng {
 class Array;

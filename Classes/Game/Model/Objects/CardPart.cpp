@@ -1,7 +1,7 @@
-#include "Game/Model/CardPart.h"
+#include "Game/Model/Objects/CardPart.h"
 
-#include "Game/Model/Card.h"
-#include "Game/Model/Deck.h"
+#include "Game/Model/Objects/Card.h"
+#include "Game/Model/Objects/Deck.h"
 #include "engine/base/Array.h"
 
 bool CardPart::init() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/IThingPart.h"
+#include "Game/Model/Objects/IThingPart.h"
 
 namespace eng {
 class Array;

@@ -1,10 +1,10 @@
-#include "Game/Model/Container.h"
+#include "Game/Model/Objects/Container.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Game/Model/IContainerGoods.h"
-#include "Game/Model/IContainerMgr.h"
+#include "Game/Model/Objects/IContainerGoods.h"
+#include "Game/Model/Objects/IContainerMgr.h"
 #include "engine/base/Dictionary.h"
 
 Container* Container::create() {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Game/Model/IContainer.h"
+#include "Game/Model/Objects/IContainer.h"
 
 namespace eng {
 class Dictionary;

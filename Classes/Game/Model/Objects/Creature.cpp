@@ -1,14 +1,14 @@
-#include "Game/Model/Creature.h"
+#include "Game/Model/Objects/Creature.h"
 
 #include <cmath>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/StatusInfo.h"
-#include "Game/View/IMapItem.h"
-#include "Game/Model/MapItemLink.h"
-#include "Game/Model/Monster.h"
-#include "Game/Model/StatusObject.h"
-#include "Game/Model/ThingTable.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Battle/StatusInfo.h"
+#include "Game/View/Battle/IMapItem.h"
+#include "Game/Model/Battle/MapItemLink.h"
+#include "Game/Model/Objects/Monster.h"
+#include "Game/Model/Objects/StatusObject.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

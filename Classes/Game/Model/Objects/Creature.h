@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "Game/Model/IThing.h"
-#include "Game/Model/IThingPart.h"
+#include "Game/Model/Objects/IThing.h"
+#include "Game/Model/Objects/IThingPart.h"
 
 namespace eng {
 class Array;

@@ -1,11 +1,11 @@
-#include "Game/Model/Deck.h"
+#include "Game/Model/Objects/Deck.h"
 
-#include "Game/Config/ActorLevelInfo.h"
-#include "Game/Config/CardInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/SkillInfo.h"
-#include "Game/Model/Card.h"
-#include "Game/Model/Hero.h"
+#include "Game/Config/Battle/ActorLevelInfo.h"
+#include "Game/Config/Battle/CardInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Battle/SkillInfo.h"
+#include "Game/Model/Objects/Card.h"
+#include "Game/Model/Objects/Hero.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

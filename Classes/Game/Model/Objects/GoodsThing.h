@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/GoodsInfo.h"
-#include "Game/Model/IThing.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Goods/GoodsInfo.h"
+#include "Game/Model/Objects/IThing.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"

@@ -1,9 +1,9 @@
-#include "Game/Model/HCardPartProxy.h"
+#include "Game/Model/Objects/HCardPartProxy.h"
 
-#include "Game/Model/Card.h"
-#include "Game/Model/CardPart.h"
-#include "Game/Model/Deck.h"
-#include "Game/Model/Hero.h"
+#include "Game/Model/Objects/Card.h"
+#include "Game/Model/Objects/CardPart.h"
+#include "Game/Model/Objects/Deck.h"
+#include "Game/Model/Objects/Hero.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 

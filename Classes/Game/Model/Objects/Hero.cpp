@@ -1,4 +1,4 @@
-#include "Game/Model/Hero.h"
+#include "Game/Model/Objects/Hero.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/Actor.h"
+#include "Game/Model/Objects/Actor.h"
 
 // The local player's own character: one per process, never replaced. Its
 // record is the 273-byte private record whose first 125 bytes are the public one.

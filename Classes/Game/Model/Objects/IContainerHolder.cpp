@@ -1,8 +1,8 @@
-#include "Game/Model/IContainerHolder.h"
+#include "Game/Model/Objects/IContainerHolder.h"
 
-#include "Game/Model/CContainerMgr.h"
-#include "Game/Model/Container.h"
-#include "Game/Model/IThing.h"
+#include "Game/Model/Objects/CContainerMgr.h"
+#include "Game/Model/Objects/Container.h"
+#include "Game/Model/Objects/IThing.h"
 #include "engine/base/Log.h"
 
 namespace {

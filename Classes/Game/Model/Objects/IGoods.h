@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/IThing.h"
+#include "Game/Model/Objects/IThing.h"
 
 namespace eng {
 class String;

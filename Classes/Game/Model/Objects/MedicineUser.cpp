@@ -1,6 +1,6 @@
-#include "Game/Model/MedicineUser.h"
+#include "Game/Model/Objects/MedicineUser.h"
 
-#include "Game/Model/IContainerGoods.h"
+#include "Game/Model/Objects/IContainerGoods.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "facade/Facade.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Game/Model/Creature.h"
-#include "Game/Model/ThingRecord.h"
+#include "Game/Model/Objects/Creature.h"
+#include "Game/Model/Objects/ThingRecord.h"
 
 class MonsterInfo;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/PlayerActor.h"
+#include "Game/Model/Objects/PlayerActor.h"
 
 // Another player as seen in zones, rooms and battles.
 class Player : public PlayerActor<Player> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/Actor.h"
+#include "Game/Model/Objects/Actor.h"
 
 // The 157-byte record and board behaviour that Player and VirtualPlayer share.
 template <class Self>

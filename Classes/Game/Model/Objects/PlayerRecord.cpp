@@ -1,6 +1,6 @@
-#include "Game/Model/Actor.h"
-#include "Game/View/IMapItem.h"
-#include "Game/Model/MapItemLink.h"
+#include "Game/Model/Objects/Actor.h"
+#include "Game/View/Battle/IMapItem.h"
+#include "Game/Model/Battle/MapItemLink.h"
 
 namespace {
 

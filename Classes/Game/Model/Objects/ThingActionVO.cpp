@@ -1,7 +1,7 @@
-#include "Game/Model/ThingActionVO.h"
+#include "Game/Model/Objects/ThingActionVO.h"
 
 
-#include "Game/Model/ArrayVO.h"
+#include "Game/Model/Objects/ArrayVO.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

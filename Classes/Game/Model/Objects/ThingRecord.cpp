@@ -1,4 +1,4 @@
-#include "Game/Model/ThingRecord.h"
+#include "Game/Model/Objects/ThingRecord.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Game/Model/ThingRequests.h"
+#include "Game/Model/Objects/ThingRequests.h"
 
 #include "Net/HSocketProxy.h"
 #include "facade/Facade.h"

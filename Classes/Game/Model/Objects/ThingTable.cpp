@@ -1,10 +1,10 @@
-#include "Game/Model/ThingTable.h"
+#include "Game/Model/Objects/ThingTable.h"
 
 #include <memory>
 #include <vector>
 
-#include "Game/Model/Actor.h"
-#include "Game/Model/Hero.h"
+#include "Game/Model/Objects/Actor.h"
+#include "Game/Model/Objects/Hero.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 

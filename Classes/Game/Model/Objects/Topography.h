@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Model/Creature.h"
+#include "Game/Model/Objects/Creature.h"
 
 // A terrain piece on a battle cell (thing class 4).
 class Topography : public Creature {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Model/PlayerActor.h"
+#include "Game/Model/Objects/PlayerActor.h"
 
 // A computer-controlled player: the data and behaviour of Player.
 class VirtualPlayer : public PlayerActor<VirtualPlayer> {

@@ -1,6 +1,6 @@
-#include "Game/Model/HFiveStarConTestProxy.h"
+#include "Game/Model/Rooms/HFiveStarConTestProxy.h"
 
-#include "Game/Model/EditCardsHelper.h"
+#include "Game/Model/Rooms/EditCardsHelper.h"
 
 const char* const HFiveStarConTestProxy::NAME = "HFiveStarConTestProxy";
 

@@ -1,6 +1,6 @@
-#include "Game/Model/HWorldBossProxy.h"
+#include "Game/Model/Rooms/HWorldBossProxy.h"
 
-#include "Game/Model/WorldBossVO.h"
+#include "Game/Model/Rooms/WorldBossVO.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
-#include "Game/Model/JingjisaiProxy.h"
+#include "Game/Model/Rooms/JingjisaiProxy.h"
 
-#include "Game/Model/EditCardsHelper.h"
+#include "Game/Model/Rooms/EditCardsHelper.h"
 
 const char* const JingjisaiProxy::NAME = "JingjisaiProxy";
 

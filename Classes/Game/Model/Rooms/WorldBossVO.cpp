@@ -1,4 +1,4 @@
-#include "Game/Model/WorldBossVO.h"
+#include "Game/Model/Rooms/WorldBossVO.h"
 
 WorldBossVO::~WorldBossVO() { eng::safeRelease(rankVo_); }
 

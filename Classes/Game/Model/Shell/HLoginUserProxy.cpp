@@ -1,4 +1,4 @@
-#include "Game/Model/HLoginUserProxy.h"
+#include "Game/Model/Shell/HLoginUserProxy.h"
 
 const char* const HLoginUserProxy::NAME = "HLoginUserProxy";
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Game/Model/ActorVO.h"
+#include "Game/Model/Objects/ActorVO.h"
 #include "facade/Proxy.h"
 
 // The account's characters from the last character list of the log-in reply.

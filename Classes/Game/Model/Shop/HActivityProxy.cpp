@@ -1,6 +1,6 @@
-#include "Game/Model/HActivityProxy.h"
+#include "Game/Model/Shop/HActivityProxy.h"
 
-#include "Game/Model/ThingActionVO.h"
+#include "Game/Model/Objects/ThingActionVO.h"
 #include "engine/base/Dictionary.h"
 
 const char* const HActivityProxy::NAME = "HActivityProxy";

@@ -1,4 +1,4 @@
-#include "Game/Model/HTimedActivityProxy.h"
+#include "Game/Model/Shop/HTimedActivityProxy.h"
 
 #include "engine/base/Dictionary.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Model/GuildActiviteVO.h"
+#include "Game/Model/Social/GuildActiviteVO.h"
 
 #include "engine/base/String.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Model/GuildMember.h"
+#include "Game/Model/Social/GuildMember.h"
 
 #include "engine/base/String.h"
 

@@ -1,3 +1,3 @@
-#include "Game/Model/GuildProxy.h"
+#include "Game/Model/Social/GuildProxy.h"
 
 const char* const GuildProxy::NAME = "GuildProxy";

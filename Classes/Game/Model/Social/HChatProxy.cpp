@@ -1,4 +1,4 @@
-#include "Game/Model/HChatProxy.h"
+#include "Game/Model/Social/HChatProxy.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

@@ -1,4 +1,4 @@
-#include "Game/Model/HFriendsProxy.h"
+#include "Game/Model/Social/HFriendsProxy.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

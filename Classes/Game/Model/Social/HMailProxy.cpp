@@ -1,4 +1,4 @@
-#include "Game/Model/HMailProxy.h"
+#include "Game/Model/Social/HMailProxy.h"
 
 #include "engine/base/Array.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/View/CreatureItem.h"
+#include "Game/View/Battle/CreatureItem.h"
 
 // The board visual of a player or a robot.
 class ActorItem : public CreatureItem {

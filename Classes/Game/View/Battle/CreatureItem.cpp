@@ -1,9 +1,9 @@
-#include "Game/View/CreatureItem.h"
+#include "Game/View/Battle/CreatureItem.h"
 
 #include <climits>
 #include <cstring>
 
-#include "Game/Model/SkillObject.h"
+#include "Game/Model/Battle/SkillObject.h"
 #include "engine/base/String.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/View/IMapItem.h"
+#include "Game/View/Battle/IMapItem.h"
 
 // The board visual of a creature: keeps what the board commands set.
 class CreatureItem : public IMapItem {

@@ -1,4 +1,4 @@
-#include "Game/View/HGameMapLayer.h"
+#include "Game/View/Battle/HGameMapLayer.h"
 
 #include "HIGameApp.h"
 

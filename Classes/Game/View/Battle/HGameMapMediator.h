@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HGameMapLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Battle/HGameMapLayer.h"
 
 // Mediator of the battle map screen.
 class HGameMapMediator : public HBaseMediator, public HGameMapLayerDelegate {

@@ -1,8 +1,8 @@
-#include "Game/View/ItemManger.h"
+#include "Game/View/Battle/ItemManger.h"
 
-#include "Game/View/ActorItem.h"
-#include "Game/View/MagicItem.h"
-#include "Game/View/MonsterItem.h"
+#include "Game/View/Battle/ActorItem.h"
+#include "Game/View/Battle/MagicItem.h"
+#include "Game/View/Battle/MonsterItem.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"

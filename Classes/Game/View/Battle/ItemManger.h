@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/View/IItemManger.h"
+#include "Game/View/Battle/IItemManger.h"
 
 namespace eng {
 class Array;

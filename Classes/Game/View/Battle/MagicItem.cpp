@@ -1,9 +1,9 @@
-#include "Game/View/MagicItem.h"
+#include "Game/View/Battle/MagicItem.h"
 
 #include <cstring>
 
-#include "Game/Config/MagicItemInfo.h"
-#include "Game/Model/MagicContext.h"
+#include "Game/Config/Battle/MagicItemInfo.h"
+#include "Game/Model/Battle/MagicContext.h"
 #include "engine/base/String.h"
 
 MagicItem* MagicItem::create(int kind) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/View/IMapItem.h"
+#include "Game/View/Battle/IMapItem.h"
 
 class MagicContext;
 class MagicItemInfo;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/View/CreatureItem.h"
+#include "Game/View/Battle/CreatureItem.h"
 
 // The board visual of a monster.
 class MonsterItem : public CreatureItem {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HCardLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Cards/HCardLayer.h"
 
 // Mediator of the the card collection and decks screen.
 class HCardMediator : public HBaseMediator, public HCardLayerDelegate {

@@ -1,6 +1,6 @@
-#include "Game/View/HCardSprite.h"
+#include "Game/View/Cards/HCardSprite.h"
 
-#include "Game/View/HCardCache.h"
+#include "Game/View/Cards/HCardCache.h"
 
 HCardSprite* HCardSprite::create(int cardId, bool showNew, bool small) {
     HCardModel* model = HCardCache::create(0)->getCardModelOf(cardId);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HFigureDisLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Cards/HFigureDisLayer.h"
 
 // Mediator of the the card figure display screen.
 class HFigureDisMediator : public HBaseMediator, public HFigureDisLayerDelegate {

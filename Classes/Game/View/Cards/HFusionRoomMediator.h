@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HFusionRoomLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Cards/HFusionRoomLayer.h"
 
 // Mediator of the the fusion room screen.
 class HFusionRoomMediator : public HBaseMediator, public HFusionRoomLayerDelegate {

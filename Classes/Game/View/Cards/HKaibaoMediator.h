@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HKaibaoLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Cards/HKaibaoLayer.h"
 
 // Mediator of the the card pack opening screen.
 class HKaibaoMediator : public HBaseMediator, public HKaibaoLayerDelegate {

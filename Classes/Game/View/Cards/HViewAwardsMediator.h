@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HViewAwardsLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Cards/HViewAwardsLayer.h"
 
 // Mediator of the the award preview screen.
 class HViewAwardsMediator : public HBaseMediator, public HViewAwardsLayerDelegate {

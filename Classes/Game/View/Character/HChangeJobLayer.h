@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayerDelegate.h"
-#include "Game/CommonUI/HScreenLayer.h"
+#include "Game/CommonUI/Base/HBaseLayerDelegate.h"
+#include "Game/CommonUI/Base/HScreenLayer.h"
 
 class HChangeJobLayerDelegate : public HBaseLayerDelegate {};
 

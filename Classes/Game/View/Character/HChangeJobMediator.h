@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HChangeJobLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Character/HChangeJobLayer.h"
 
 // Mediator of the the job change screen.
 class HChangeJobMediator : public HBaseMediator, public HChangeJobLayerDelegate {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HCharacterLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Character/HCharacterLayer.h"
 
 // Mediator of the the character and equipment screen.
 class HCharacterMediator : public HBaseMediator, public HCharacterLayerDelegate {

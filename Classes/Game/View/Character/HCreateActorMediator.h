@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HCreateActorLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Character/HCreateActorLayer.h"
 
 // Mediator of the the character creation screen.
 class HCreateActorMediator : public HBaseMediator, public HCreateActorLayerDelegate {

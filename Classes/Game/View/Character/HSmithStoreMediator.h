@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HSmithStoreLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Character/HSmithStoreLayer.h"
 
 // Mediator of the the smithy screen.
 class HSmithStoreMediator : public HBaseMediator, public HSmithStoreLayerDelegate {

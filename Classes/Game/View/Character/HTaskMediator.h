@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HTaskLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Character/HTaskLayer.h"
 
 // Mediator of the the task list screen.
 class HTaskMediator : public HBaseMediator, public HTaskLayerDelegate {

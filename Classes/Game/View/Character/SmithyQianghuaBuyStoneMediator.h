@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/SmithyQianghuaBuyStoneLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Character/SmithyQianghuaBuyStoneLayer.h"
 
 // Mediator of the the strengthening stone purchase screen.
 class SmithyQianghuaBuyStoneMediator : public HBaseMediator, public SmithyQianghuaBuyStoneLayerDelegate {

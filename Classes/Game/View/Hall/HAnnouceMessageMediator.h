@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HAnnouceMessageLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Hall/HAnnouceMessageLayer.h"
 
 // Mediator of the the announcement screen.
 class HAnnouceMessageMediator : public HBaseMediator, public HAnnouceMessageLayerDelegate {

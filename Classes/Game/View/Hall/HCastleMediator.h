@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HCastleLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Hall/HCastleLayer.h"
 
 // Mediator of the the castle screen.
 class HCastleMediator : public HBaseMediator, public HCastleLayerDelegate {

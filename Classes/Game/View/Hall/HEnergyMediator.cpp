@@ -1,4 +1,4 @@
-#include "Game/View/HEnergyMediator.h"
+#include "Game/View/Hall/HEnergyMediator.h"
 
 #include "facade/Notification.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HEnergyLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Hall/HEnergyLayer.h"
 
 // Mediator of the energy purchase screen: "ShowHEnergyLayer_E" (no body) opens it.
 class HEnergyMediator : public HBaseMediator, public HEnergyLayerDelegate {

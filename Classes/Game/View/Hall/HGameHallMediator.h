@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HGameHallLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Hall/HGameHallLayer.h"
 
 // Mediator of the the game hall screen.
 class HGameHallMediator : public HBaseMediator, public HGameHallLayerDelegate {

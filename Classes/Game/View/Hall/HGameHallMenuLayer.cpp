@@ -1,4 +1,4 @@
-#include "Game/View/HGameHallMenuLayer.h"
+#include "Game/View/Hall/HGameHallMenuLayer.h"
 
 #include "HIGameApp.h"
 #include "Platform/ISiteService.h"

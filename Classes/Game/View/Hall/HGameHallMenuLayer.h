@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 
 // The hall's menu grid, as far as the site service's platform buttons go:
 // each picture of getPlatformButtons becomes a cell with id 1100 + its index,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HPortLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Hall/HPortLayer.h"
 
 // Mediator of the the port screen.
 class HPortMediator : public HBaseMediator, public HPortLayerDelegate {

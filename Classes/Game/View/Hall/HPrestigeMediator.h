@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HPrestigeLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Hall/HPrestigeLayer.h"
 
 // Mediator of the the reputation screen.
 class HPrestigeMediator : public HBaseMediator, public HPrestigeLayerDelegate {

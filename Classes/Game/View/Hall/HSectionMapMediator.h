@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HSectionMapLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Hall/HSectionMapLayer.h"
 
 // Mediator of the the chapter map screen.
 class HSectionMapMediator : public HBaseMediator, public HSectionMapLayerDelegate {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HWorldMapLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Hall/HWorldMapLayer.h"
 
 // Mediator of the the world map screen.
 class HWorldMapMediator : public HBaseMediator, public HWorldMapLayerDelegate {

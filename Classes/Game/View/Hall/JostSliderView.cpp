@@ -1,4 +1,4 @@
-#include "Game/View/JostSliderView.h"
+#include "Game/View/Hall/JostSliderView.h"
 
 #include <algorithm>
 #include <cmath>

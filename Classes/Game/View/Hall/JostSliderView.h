@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 
 namespace eng {
 class ProgressTimer;

@@ -1,7 +1,7 @@
-#include "Game/View/HKeyPadMediator.h"
+#include "Game/View/Login/HKeyPadMediator.h"
 
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 #include "HIGameApp.h"
 #include "Platform/ISiteService.h"
 #include "engine/base/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/CommonUI/HDialogBox.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/CommonUI/Dialogs/HDialogBox.h"
 
 // The back key: "KEY_PAD_BACK" asks with the exit dialog whether to leave (or hands leaving to the
 // platform when the site service asks for that); "KEY_PAD_HOME" does nothing. No view component.

@@ -1,7 +1,7 @@
-#include "Game/View/HLoadResourceEx.h"
+#include "Game/View/Login/HLoadResourceEx.h"
 
-#include "Game/CommonUI/HSoundHelper.h"
-#include "Game/View/HResourceFileList.h"
+#include "Game/CommonUI/Helpers/HSoundHelper.h"
+#include "Game/View/Login/HResourceFileList.h"
 #include "HIGameApp.h"
 #include "Update/CCDownloadManager.h"
 #include "engine/base/Log.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Update/ILoadSink.h"
 
 namespace eng {

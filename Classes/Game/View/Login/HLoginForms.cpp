@@ -1,8 +1,8 @@
 // The bind and register form and the opening story of the login screen.
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/Config/HStoredPassword.h"
-#include "Game/View/HLoginLayer.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Settings/HStoredPassword.h"
+#include "Game/View/Login/HLoginLayer.h"
 #include "HIGameApp.h"
 #include "Platform/CSiteService.h"
 #include "engine/actions/ActionInstant.h"

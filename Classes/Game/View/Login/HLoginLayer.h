@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayerDelegate.h"
 #include "engine/ui/EditBox.h"
 
 namespace eng {

@@ -1,8 +1,8 @@
-#include "Game/View/HLoginMediator.h"
+#include "Game/View/Login/HLoginMediator.h"
 
 #include <string>
 
-#include "Game/Config/HConfig.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "facade/Notification.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HLoginLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Login/HLoginLayer.h"
 
 // The login screen's mediator: "ShowHLoginLayer_E" rebuilds the screen (a text body of 21 also opens
 // the server list, "JP_OP" the opening story), "RemoveHLoginLayer_E" empties it.

@@ -1,9 +1,9 @@
-#include "Game/View/HResourceFileList.h"
+#include "Game/View/Login/HResourceFileList.h"
 
 #include <tinyxml2.h>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Update/FileHelpers.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"

@@ -1,10 +1,10 @@
-#include "Game/View/HServerListLayer.h"
+#include "Game/View/Login/HServerListLayer.h"
 
 #include <cstdio>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
-#include "Game/Config/HConfig.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "HIGameApp.h"
 #include "Platform/ISiteService.h"
 #include "Update/CCAppConfig.h"

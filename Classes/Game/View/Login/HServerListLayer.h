@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HPageView.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Views/HPageView.h"
 #include "Update/server_item.h"
 
 namespace eng {

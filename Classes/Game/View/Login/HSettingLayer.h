@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HBaseLayerDelegate.h"
-#include "Game/View/JostSliderView.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Base/HBaseLayerDelegate.h"
+#include "Game/View/Hall/JostSliderView.h"
 
 namespace eng {
 class MenuItem;

@@ -1,4 +1,4 @@
-#include "Game/View/HSettingMediator.h"
+#include "Game/View/Login/HSettingMediator.h"
 
 #include "Net/HSocketProxy.h"
 #include "facade/Facade.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HSettingLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Login/HSettingLayer.h"
 
 // The settings panel's mediator. "ShowSettingLayer_E" and "UpdateSettingEnergy_E" carry a pointer to
 // the current energy (an int).

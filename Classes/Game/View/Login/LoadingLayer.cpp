@@ -1,9 +1,9 @@
-#include "Game/View/LoadingLayer.h"
+#include "Game/View/Login/LoadingLayer.h"
 
 #include <string>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"

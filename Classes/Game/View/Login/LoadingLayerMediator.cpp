@@ -1,6 +1,6 @@
-#include "Game/View/LoadingLayerMediator.h"
+#include "Game/View/Login/LoadingLayerMediator.h"
 
-#include "Game/View/LoadingLayer.h"
+#include "Game/View/Login/LoadingLayer.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HBaseLayerDelegate.h"
-#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/CommonUI/Base/HBaseLayerDelegate.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
 
 class LoadingLayer;
 

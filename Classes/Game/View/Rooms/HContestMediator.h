@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HContestLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Rooms/HContestLayer.h"
 
 // Mediator of the the contest screen.
 class HContestMediator : public HBaseMediator, public HContestLayerDelegate {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayer.h"
-#include "Game/CommonUI/HEquipInfoLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Items/HEquipInfoLayer.h"
 
 // The contest rules screen; as the owner of item detail popups it keeps every delegate default.
 class HContestRuleLayer : public HBaseLayer, public HEquipInfoLayerDelegate {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HTowerLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Rooms/HTowerLayer.h"
 
 // Mediator of the the tower screen.
 class HTowerMediator : public HBaseMediator, public HTowerLayerDelegate {

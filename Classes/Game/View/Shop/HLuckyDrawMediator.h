@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HLuckyDrawLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Shop/HLuckyDrawLayer.h"
 
 // Mediator of the the lucky draw screen.
 class HLuckyDrawMediator : public HBaseMediator, public HLuckyDrawLayerDelegate {

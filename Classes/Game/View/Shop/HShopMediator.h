@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HShopLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Shop/HShopLayer.h"
 
 // Mediator of the the shop screen.
 class HShopMediator : public HBaseMediator, public HShopLayerDelegate {

@@ -1,8 +1,8 @@
-#include "Game/View/HVIPLayer.h"
+#include "Game/View/Shop/HVIPLayer.h"
 
 #include <string>
 
-#include "Game/Config/ChargeInfo.h"
+#include "Game/Config/Shop/ChargeInfo.h"
 #include "HIGameApp.h"
 #include "Platform/CChargeService.h"
 #include "Platform/ISiteService.h"

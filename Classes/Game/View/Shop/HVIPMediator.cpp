@@ -1,8 +1,8 @@
-#include "Game/View/HVIPMediator.h"
+#include "Game/View/Shop/HVIPMediator.h"
 
 #include <string>
 
-#include "Game/View/HVIPLayer.h"
+#include "Game/View/Shop/HVIPLayer.h"
 #include "HIGameApp.h"
 #include "Platform/CChargeService.h"
 #include "engine/base/Array.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
 
 class HVIPLayer;
 

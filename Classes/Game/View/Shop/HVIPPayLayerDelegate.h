@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseLayerDelegate.h"
+#include "Game/CommonUI/Base/HBaseLayerDelegate.h"
 
 class ChargeInfo;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HChatLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Social/HChatLayer.h"
 
 // Mediator of the chat bar.
 class HChatMediator : public HBaseMediator, public HChatLayerDelegate {

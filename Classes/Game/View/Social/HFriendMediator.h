@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HFriendLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Social/HFriendLayer.h"
 
 // Mediator of the the friend list screen.
 class HFriendMediator : public HBaseMediator, public HFriendLayerDelegate {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HGuildHallLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Social/HGuildHallLayer.h"
 
 // Mediator of the the guild hall screen.
 class HGuildHallMediator : public HBaseMediator, public HGuildHallLayerDelegate {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/CommonUI/HBaseMediator.h"
-#include "Game/View/HMailLayer.h"
+#include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Social/HMailLayer.h"
 
 // Mediator of the the mail box screen.
 class HMailMediator : public HBaseMediator, public HMailLayerDelegate {

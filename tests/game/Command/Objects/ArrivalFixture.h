@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "Game/Command/HContainerCommand.h"
-#include "Game/Command/HDataCenterCommand.h"
-#include "Game/Command/HMainActionCommand.h"
-#include "Game/Command/HMainContextCommand.h"
-#include "Game/Model/CContainerMgr.h"
+#include "Game/Command/Objects/HContainerCommand.h"
+#include "Game/Command/Objects/HDataCenterCommand.h"
+#include "Game/Command/Objects/HMainActionCommand.h"
+#include "Game/Command/Objects/HMainContextCommand.h"
+#include "Game/Model/Objects/CContainerMgr.h"
 #include "Net/HSocketProxy.h"
 #include "facade/Mediator.h"
-#include "game/config/DataCentreFixture.h"
-#include "game/model/ThingFixture.h"
+#include "game/Config/DataCentreFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
 #include "support/EngineFixture.h"
 #include "support/MessageBuilder.h"
 #include "support/TestGameApp.h"

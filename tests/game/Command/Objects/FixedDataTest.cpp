@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Game/Config/CDataCenter.h"
-#include "Game/Model/Hero.h"
+#include "Game/Config/Core/CDataCenter.h"
+#include "Game/Model/Objects/Hero.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
-#include "game/arrival/ArrivalFixture.h"
+#include "game/Command/Objects/ArrivalFixture.h"
 
 namespace arrival {
 namespace {

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "Game/Model/CardManualPart.h"
-#include "Game/Model/Creature.h"
-#include "Game/Model/HActivityProxy.h"
-#include "Game/Model/Hero.h"
-#include "Game/Model/ThingActionVO.h"
-#include "Game/Model/ThingTable.h"
+#include "Game/Model/Objects/CardManualPart.h"
+#include "Game/Model/Objects/Creature.h"
+#include "Game/Model/Shop/HActivityProxy.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/ThingActionVO.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "facade/Facade.h"
-#include "game/arrival/ArrivalFixture.h"
+#include "game/Command/Objects/ArrivalFixture.h"
 
 namespace arrival {
 namespace {

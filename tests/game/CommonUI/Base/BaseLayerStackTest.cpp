@@ -8,7 +8,7 @@
 #include "engine/platform/Image.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/LayerColor.h"
-#include "game/commonui/ScreenFixture.h"
+#include "game/CommonUI/ScreenFixture.h"
 
 namespace commonui {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/ui/Menu.h"
-#include "game/commonui/ScreenFixture.h"
+#include "game/CommonUI/ScreenFixture.h"
 
 namespace commonui {
 namespace {

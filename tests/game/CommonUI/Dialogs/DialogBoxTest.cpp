@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HDialogBox.h"
-#include "Game/CommonUI/QivAlertView.h"
-#include "Game/Model/IContainerGoods.h"
+#include "Game/CommonUI/Dialogs/HDialogBox.h"
+#include "Game/CommonUI/Dialogs/QivAlertView.h"
+#include "Game/Model/Objects/IContainerGoods.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/commonui/GoodsScreenFixture.h"
+#include "game/CommonUI/GoodsScreenFixture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 

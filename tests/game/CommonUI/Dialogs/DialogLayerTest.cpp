@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HDialogLayer.h"
-#include "Game/CommonUI/HDialogMediator.h"
-#include "Game/CommonUI/HFloatMessageView.h"
-#include "Game/Model/IContainerGoods.h"
+#include "Game/CommonUI/Dialogs/HDialogLayer.h"
+#include "Game/CommonUI/Dialogs/HDialogMediator.h"
+#include "Game/CommonUI/Dialogs/HFloatMessageView.h"
+#include "Game/Model/Objects/IContainerGoods.h"
 #include "engine/base/Array.h"
 #include "engine/base/Float.h"
 #include "engine/base/String.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ProgressTimer.h"
 #include "facade/Facade.h"
-#include "game/commonui/GoodsScreenFixture.h"
+#include "game/CommonUI/GoodsScreenFixture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 

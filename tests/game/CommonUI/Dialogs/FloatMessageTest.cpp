@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HFloatMessageMediator.h"
-#include "Game/CommonUI/HFloatMessageView.h"
+#include "Game/CommonUI/Dialogs/HFloatMessageMediator.h"
+#include "Game/CommonUI/Dialogs/HFloatMessageView.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/text/LabelTTF.h"
 #include "facade/Facade.h"
-#include "game/commonui/ScreenFixture.h"
+#include "game/CommonUI/ScreenFixture.h"
 #include "support/LabelQuery.h"
 #include "support/ScreenPicture.h"
 

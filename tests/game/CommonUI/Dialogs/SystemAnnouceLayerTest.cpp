@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HSystemAnnouceLayer.h"
-#include "game/commonui/ScreenFixture.h"
+#include "Game/CommonUI/Dialogs/HSystemAnnouceLayer.h"
+#include "game/CommonUI/ScreenFixture.h"
 #include "support/PlatformRecorder.h"
 
 namespace commonui {

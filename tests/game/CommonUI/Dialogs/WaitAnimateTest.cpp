@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "Game/CommonUI/HWaitAnimateLayer.h"
-#include "Game/CommonUI/HWaitAnimateMediator.h"
+#include "Game/CommonUI/Dialogs/HWaitAnimateLayer.h"
+#include "Game/CommonUI/Dialogs/HWaitAnimateMediator.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/text/LabelTTF.h"
 #include "facade/Facade.h"
-#include "game/commonui/ScreenFixture.h"
+#include "game/CommonUI/ScreenFixture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 #include "support/ScreenPicture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HSoundHelper.h"
+#include "Game/CommonUI/Helpers/HSoundHelper.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/EngineFixture.h"
 
 namespace {

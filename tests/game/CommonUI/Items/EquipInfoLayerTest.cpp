@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HEquipInfoLayer.h"
-#include "Game/Model/IContainerGoods.h"
-#include "Game/Model/IGoods.h"
-#include "Game/Model/ThingTable.h"
+#include "Game/CommonUI/Items/HEquipInfoLayer.h"
+#include "Game/Model/Objects/IContainerGoods.h"
+#include "Game/Model/Objects/IGoods.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/commonui/GoodsScreenFixture.h"
+#include "game/CommonUI/GoodsScreenFixture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/CItemViewBox.h"
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HEquipInfoLayer.h"
-#include "Game/CommonUI/HNumberWithImage.h"
-#include "Game/CommonUI/ItemBoxSprite.h"
-#include "Game/Model/CContainerGoodsItem.h"
-#include "Game/Model/IContainerGoods.h"
-#include "Game/View/HCardSprite.h"
+#include "Game/CommonUI/Items/CItemViewBox.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Items/HEquipInfoLayer.h"
+#include "Game/CommonUI/Text/HNumberWithImage.h"
+#include "Game/CommonUI/Items/ItemBoxSprite.h"
+#include "Game/Model/Objects/CContainerGoodsItem.h"
+#include "Game/Model/Objects/IContainerGoods.h"
+#include "Game/View/Cards/HCardSprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/commonui/GoodsScreenFixture.h"
+#include "game/CommonUI/GoodsScreenFixture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 

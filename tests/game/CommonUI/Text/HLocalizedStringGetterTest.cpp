@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Game/CommonUI/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"

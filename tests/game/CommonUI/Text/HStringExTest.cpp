@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HStringEx.h"
+#include "Game/CommonUI/Text/HStringEx.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 

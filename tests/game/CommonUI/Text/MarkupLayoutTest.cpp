@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HCommonFun.h"
-#include "Game/CommonUI/HRichLabelEx.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Text/HRichLabelEx.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "Game/CommonUI/HTextField.h"
-#include "Game/CommonUI/HTextFieldImplAndroid.h"
-#include "Game/CommonUI/HXmlParse.h"
+#include "Game/CommonUI/Text/HTextField.h"
+#include "Game/CommonUI/Text/HTextFieldImplAndroid.h"
+#include "Game/CommonUI/Text/HXmlParse.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -14,7 +14,7 @@
 #include "engine/scene/IMEDispatcher.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Scale9Sprite.h"
-#include "game/commonui/ViewsFixture.h"
+#include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
 namespace {

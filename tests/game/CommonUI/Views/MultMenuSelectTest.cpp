@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "Game/CommonUI/HMultMenuSelect.h"
+#include "Game/CommonUI/Views/HMultMenuSelect.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
-#include "game/commonui/ViewsFixture.h"
+#include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
 namespace {

@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "Game/CommonUI/HPageListView.h"
-#include "Game/CommonUI/HPageView.h"
+#include "Game/CommonUI/Views/HPageListView.h"
+#include "Game/CommonUI/Views/HPageView.h"
 #include "engine/base/Array.h"
-#include "game/commonui/ViewsFixture.h"
+#include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
 namespace {

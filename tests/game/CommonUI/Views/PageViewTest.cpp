@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HPageView.h"
+#include "Game/CommonUI/Views/HPageView.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Touch.h"
 #include "engine/text/LabelTTF.h"
-#include "game/commonui/ViewsFixture.h"
+#include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HScrollView.h"
+#include "Game/CommonUI/Views/HScrollView.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/LayerColor.h"
-#include "game/commonui/ViewsFixture.h"
+#include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
 namespace {

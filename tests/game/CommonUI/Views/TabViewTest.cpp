@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HTabInfo.h"
-#include "Game/CommonUI/HTabView.h"
+#include "Game/CommonUI/Views/HTabInfo.h"
+#include "Game/CommonUI/Views/HTabView.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/MenuItemToggle.h"
-#include "game/commonui/ViewsFixture.h"
+#include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
 namespace {

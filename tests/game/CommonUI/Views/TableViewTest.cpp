@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HTableView.h"
-#include "game/commonui/ViewsFixture.h"
+#include "Game/CommonUI/Views/HTableView.h"
+#include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
 namespace {

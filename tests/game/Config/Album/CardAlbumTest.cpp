@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/CardIndexInfo.h"
-#include "Game/Config/CardItemInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
+#include "Game/Config/Album/CardIndexInfo.h"
+#include "Game/Config/Album/CardItemInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/AreaInfo.h"
-#include "Game/Config/CContainerArea.h"
-#include "Game/Config/CPointsArea.h"
-#include "Game/Config/CRectArea.h"
-#include "Game/Config/SkillInfo.h"
+#include "Game/Config/Areas/AreaInfo.h"
+#include "Game/Config/Areas/CContainerArea.h"
+#include "Game/Config/Areas/CPointsArea.h"
+#include "Game/Config/Areas/CRectArea.h"
+#include "Game/Config/Battle/SkillInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 
 namespace {
 

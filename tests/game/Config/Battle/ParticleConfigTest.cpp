@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Game/Config/ParticleConfig.h"
-#include "Game/Config/ParticleInfo.h"
+#include "Game/Config/Battle/ParticleConfig.h"
+#include "Game/Config/Battle/ParticleInfo.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ChuZhengMaTouInfo.h"
-#include "Game/Config/CityInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/IslandParamInfo.h"
-#include "Game/Config/LuckInfo.h"
-#include "Game/Config/TownGoldInfo.h"
-#include "Game/Config/TownInfo.h"
+#include "Game/Config/Castle/ChuZhengMaTouInfo.h"
+#include "Game/Config/Castle/CityInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Castle/IslandParamInfo.h"
+#include "Game/Config/Castle/LuckInfo.h"
+#include "Game/Config/Castle/TownGoldInfo.h"
+#include "Game/Config/Castle/TownInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <tuple>
 #include <vector>
 
-#include "Game/Config/CardFenjieMaterial.h"
-#include "Game/Config/CardfenjieInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/RonglianInfo.h"
-#include "Game/Config/RonglianpeifangInfo.h"
-#include "Game/Config/TransfiguredInfo.h"
+#include "Game/Config/Fusion/CardFenjieMaterial.h"
+#include "Game/Config/Fusion/CardfenjieInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Fusion/RonglianInfo.h"
+#include "Game/Config/Fusion/RonglianpeifangInfo.h"
+#include "Game/Config/Fusion/TransfiguredInfo.h"
 #include "engine/base/Array.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/EquipmentInfo.h"
-#include "Game/Config/EquipmentQiangHuaInfo.h"
-#include "Game/Config/GoodsInfo.h"
-#include "Game/Config/MedicamentInfo.h"
-#include "Game/Config/PacketLevelInfo.h"
-#include "Game/Config/PeiFangConfig.h"
-#include "Game/Config/PeiFangInfo.h"
-#include "Game/Config/WarrantInfo.h"
+#include "Game/Config/Goods/EquipmentInfo.h"
+#include "Game/Config/Goods/EquipmentQiangHuaInfo.h"
+#include "Game/Config/Goods/GoodsInfo.h"
+#include "Game/Config/Goods/MedicamentInfo.h"
+#include "Game/Config/Goods/PacketLevelInfo.h"
+#include "Game/Config/Goods/PeiFangConfig.h"
+#include "Game/Config/Goods/PeiFangInfo.h"
+#include "Game/Config/Goods/WarrantInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/GuildActiviteInfo.h"
-#include "Game/Config/GuildInfo.h"
-#include "Game/Config/GuilddonationInfo.h"
-#include "Game/Config/GuildskillInfo.h"
-#include "Game/Model/GuildActiviteVO.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Guild/GuildActiviteInfo.h"
+#include "Game/Config/Guild/GuildInfo.h"
+#include "Game/Config/Guild/GuilddonationInfo.h"
+#include "Game/Config/Guild/GuildskillInfo.h"
+#include "Game/Model/Social/GuildActiviteVO.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/KeywordsInfo.h"
+#include "Game/Config/Keywords/KeywordsInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 
 namespace {
 

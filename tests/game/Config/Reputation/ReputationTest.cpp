@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/ReputationChapterReward.h"
-#include "Game/Config/ReputationGoodsInfo.h"
-#include "Game/Config/ReputationInfo.h"
-#include "Game/Config/ReputationLevel.h"
-#include "Game/Config/ReputationPrizeInfo.h"
-#include "Game/Config/ReputationRewardInfo.h"
-#include "Game/Config/ReputationShopInfo.h"
-#include "Game/Config/ReputationTargetReward.h"
-#include "Game/Config/ReputationTargetsInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Reputation/ReputationChapterReward.h"
+#include "Game/Config/Reputation/ReputationGoodsInfo.h"
+#include "Game/Config/Reputation/ReputationInfo.h"
+#include "Game/Config/Reputation/ReputationLevel.h"
+#include "Game/Config/Reputation/ReputationPrizeInfo.h"
+#include "Game/Config/Reputation/ReputationRewardInfo.h"
+#include "Game/Config/Reputation/ReputationShopInfo.h"
+#include "Game/Config/Reputation/ReputationTargetReward.h"
+#include "Game/Config/Reputation/ReputationTargetsInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {

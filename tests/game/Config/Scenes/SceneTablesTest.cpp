@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/BattleTrigger.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/FuBenPrizePreviewInfo.h"
-#include "Game/Config/FuBensInfo.h"
-#include "Game/Config/NextMapTrigger.h"
-#include "Game/Config/PathPoint.h"
-#include "Game/Config/ScenesInfo.h"
-#include "Game/Config/ScenesNodeInfo.h"
-#include "Game/Config/TownInfo.h"
+#include "Game/Config/Scenes/BattleTrigger.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Scenes/FuBenPrizePreviewInfo.h"
+#include "Game/Config/Scenes/FuBensInfo.h"
+#include "Game/Config/Scenes/NextMapTrigger.h"
+#include "Game/Config/Scenes/PathPoint.h"
+#include "Game/Config/Scenes/ScenesInfo.h"
+#include "Game/Config/Scenes/ScenesNodeInfo.h"
+#include "Game/Config/Castle/TownInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/HConfig.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "Update/CCAppConfig.h"
 #include "Update/CCDownloadManager.h"
 #include "engine/platform/FileUtils.h"

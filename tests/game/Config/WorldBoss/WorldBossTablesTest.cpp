@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/AthleticsPrizeInfo.h"
-#include "Game/Config/ConfigDataCenter.h"
-#include "Game/Config/WorldBossAllowInLevelInfo.h"
-#include "Game/Config/WorldBossDesInfo.h"
-#include "Game/Config/WorldBossHPInfo.h"
-#include "Game/Config/WorldBossMercenaryInfo.h"
-#include "Game/Config/WorldBossPrizeInfo.h"
-#include "Game/Config/WorldBossRefreshCostInfo.h"
-#include "Game/Config/WorldBossStartInfo.h"
+#include "Game/Config/WorldBoss/AthleticsPrizeInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/WorldBoss/WorldBossAllowInLevelInfo.h"
+#include "Game/Config/WorldBoss/WorldBossDesInfo.h"
+#include "Game/Config/WorldBoss/WorldBossHPInfo.h"
+#include "Game/Config/WorldBoss/WorldBossMercenaryInfo.h"
+#include "Game/Config/WorldBoss/WorldBossPrizeInfo.h"
+#include "Game/Config/WorldBoss/WorldBossRefreshCostInfo.h"
+#include "Game/Config/WorldBoss/WorldBossStartInfo.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/TestDatabase.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Game/Model/Battle.h"
-#include "Game/Model/HMapProxy.h"
-#include "Game/Model/SkillViewProxy.h"
+#include "Game/Model/Battle/Battle.h"
+#include "Game/Model/Battle/HMapProxy.h"
+#include "Game/Model/Battle/SkillViewProxy.h"
 #include "engine/base/Array.h"
 #include "support/EngineFixture.h"
 
@@ -62,10 +62,10 @@ TEST_F(GameBattleTest, MapAndSkillViewProxiesHoldTheirObjects) {
 
 #include <cstdint>
 
-#include "Game/Model/HBattleProxy.h"
-#include "Game/Model/Monster.h"
-#include "Game/View/IMapItem.h"
-#include "Game/View/ItemManger.h"
+#include "Game/Model/Battle/HBattleProxy.h"
+#include "Game/Model/Objects/Monster.h"
+#include "Game/View/Battle/IMapItem.h"
+#include "Game/View/Battle/ItemManger.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 #include <memory>
 
-#include "Game/Model/Card.h"
-#include "Game/Model/CardManualPart.h"
-#include "Game/Model/CardPart.h"
-#include "Game/Model/CCFinishObject.h"
-#include "Game/Model/Deck.h"
-#include "Game/Model/HCardPartProxy.h"
-#include "Game/Model/Hero.h"
-#include "Game/Config/CardIndexInfo.h"
+#include "Game/Model/Objects/Card.h"
+#include "Game/Model/Objects/CardManualPart.h"
+#include "Game/Model/Objects/CardPart.h"
+#include "Game/Model/Objects/CCFinishObject.h"
+#include "Game/Model/Objects/Deck.h"
+#include "Game/Model/Objects/HCardPartProxy.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Config/Album/CardIndexInfo.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
-#include "game/model/ThingFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 #include <memory>
 
-#include "Game/Command/HContainerCommand.h"
-#include "Game/Model/CContainerGoods.h"
-#include "Game/Model/CEquipment.h"
-#include "Game/Model/CHeroPartEquip.h"
-#include "Game/Model/CHeroPartPacket.h"
-#include "Game/Model/CMedicament.h"
-#include "Game/Model/Container.h"
-#include "Game/Model/Hero.h"
-#include "Game/Model/ThingTable.h"
+#include "Game/Command/Objects/HContainerCommand.h"
+#include "Game/Model/Objects/CContainerGoods.h"
+#include "Game/Model/Objects/CEquipment.h"
+#include "Game/Model/Objects/CHeroPartEquip.h"
+#include "Game/Model/Objects/CHeroPartPacket.h"
+#include "Game/Model/Objects/CMedicament.h"
+#include "Game/Model/Objects/Container.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "Net/ByteArray.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
-#include "game/model/ThingFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <memory>
 
-#include "Game/Model/CEquipment.h"
-#include "Game/Model/CMedicament.h"
-#include "Game/Model/CWarrant.h"
+#include "Game/Model/Objects/CEquipment.h"
+#include "Game/Model/Objects/CMedicament.h"
+#include "Game/Model/Objects/CWarrant.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "game/model/ThingFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
 
 namespace {
 

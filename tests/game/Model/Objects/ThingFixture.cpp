@@ -1,17 +1,17 @@
-#include "game/model/ThingFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "Game/Model/CContainerMgr.h"
-#include "Game/Model/CHeroPartEquip.h"
-#include "Game/Model/CHeroPartPacket.h"
-#include "Game/Model/CardManualPart.h"
-#include "Game/Model/CardPart.h"
-#include "Game/Model/ClanPart.h"
-#include "Game/Model/Hero.h"
-#include "Game/Model/MapItemLink.h"
-#include "Game/Model/ThingTable.h"
+#include "Game/Model/Objects/CContainerMgr.h"
+#include "Game/Model/Objects/CHeroPartEquip.h"
+#include "Game/Model/Objects/CHeroPartPacket.h"
+#include "Game/Model/Objects/CardManualPart.h"
+#include "Game/Model/Objects/CardPart.h"
+#include "Game/Model/Objects/ClanPart.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Battle/MapItemLink.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "Net/ByteArray.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"

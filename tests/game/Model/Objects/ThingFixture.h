@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Game/Model/CContainerMgr.h"
-#include "Game/View/IMapItem.h"
+#include "Game/Model/Objects/CContainerMgr.h"
+#include "Game/View/Battle/IMapItem.h"
 #include "facade/Mediator.h"
-#include "game/config/DataCentreFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/MessageBuilder.h"
 
 class ByteArray;

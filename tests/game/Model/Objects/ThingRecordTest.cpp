@@ -1,15 +1,15 @@
 #include <cstring>
 #include <memory>
 
-#include "Game/Model/Hero.h"
-#include "Game/Model/Monster.h"
-#include "Game/Model/Player.h"
-#include "Game/Model/Topography.h"
-#include "Game/Model/VirtualPlayer.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/Monster.h"
+#include "Game/Model/Objects/Player.h"
+#include "Game/Model/Objects/Topography.h"
+#include "Game/Model/Objects/VirtualPlayer.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "game/model/ThingFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Game/Model/CContainerMgr.h"
-#include "Game/Model/CardManualPart.h"
-#include "Game/Model/IContainer.h"
+#include "Game/Model/Objects/CContainerMgr.h"
+#include "Game/Model/Objects/CardManualPart.h"
+#include "Game/Model/Objects/IContainer.h"
 #include "net/ConnectedProxy.h"
 #include "support/MessageBuilder.h"
 

@@ -1,11 +1,11 @@
-#include "Game/Model/Hero.h"
-#include "Game/Model/Monster.h"
-#include "Game/Model/Player.h"
-#include "Game/Model/ThingTable.h"
-#include "Game/Model/Topography.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/Monster.h"
+#include "Game/Model/Objects/Player.h"
+#include "Game/Model/Objects/ThingTable.h"
+#include "Game/Model/Objects/Topography.h"
 #include "Net/ByteArray.h"
 #include "engine/base/String.h"
-#include "game/model/ThingFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
 
 namespace {
 

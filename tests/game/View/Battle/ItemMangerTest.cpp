@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "Game/Model/MagicContext.h"
-#include "Game/View/CreatureItem.h"
-#include "Game/View/ItemManger.h"
-#include "Game/View/MagicItem.h"
+#include "Game/Model/Battle/MagicContext.h"
+#include "Game/View/Battle/CreatureItem.h"
+#include "Game/View/Battle/ItemManger.h"
+#include "Game/View/Battle/MagicItem.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "support/EngineFixture.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Game/View/HKeyPadMediator.h"
-#include "game/view/LoginFixture.h"
+#include "Game/View/Login/HKeyPadMediator.h"
+#include "game/View/Login/LoginFixture.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/HConfig.h"
-#include "Game/View/HLoginLayer.h"
-#include "Game/View/HLoginMediator.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/View/Login/HLoginLayer.h"
+#include "Game/View/Login/HLoginMediator.h"
 #include "Update/CCAppConfig.h"
 #include "engine/ui/MenuItem.h"
 #include "facade/Facade.h"
-#include "game/commonui/ScreenFixture.h"
+#include "game/CommonUI/ScreenFixture.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
 #include "support/TestGameApp.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Config/HStoredPassword.h"
+#include "Game/Config/Settings/HStoredPassword.h"
 #include "engine/base/Log.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
@@ -10,7 +10,7 @@
 #include "engine/scene/IMEDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "engine/platform/UserDefault.h"
-#include "game/view/LoginFixture.h"
+#include "game/View/Login/LoginFixture.h"
 #include "support/LabelQuery.h"
 
 namespace {

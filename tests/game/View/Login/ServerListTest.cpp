@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/View/HServerListLayer.h"
+#include "Game/View/Login/HServerListLayer.h"
 #include "engine/platform/UserDefault.h"
-#include "game/view/LoginFixture.h"
+#include "game/View/Login/LoginFixture.h"
 #include "support/LabelQuery.h"
 
 namespace {

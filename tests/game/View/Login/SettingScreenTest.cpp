@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "Game/CommonUI/HSoundHelper.h"
-#include "Game/Model/Hero.h"
-#include "Game/View/HSettingLayer.h"
-#include "Game/View/HSettingMediator.h"
+#include "Game/CommonUI/Helpers/HSoundHelper.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/View/Login/HSettingLayer.h"
+#include "Game/View/Login/HSettingMediator.h"
 #include "Net/HSocketProxy.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/ProgressTimer.h"
-#include "game/view/LoginFixture.h"
+#include "game/View/Login/LoginFixture.h"
 #include "support/LabelQuery.h"
 
 namespace {

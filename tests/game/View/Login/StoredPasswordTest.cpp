@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Config/HStoredPassword.h"
+#include "Game/Config/Settings/HStoredPassword.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "support/EngineFixture.h"
