@@ -116,6 +116,17 @@ TEST_F(AppStartFlow, WithoutUpdateTheSplashLeadsToTheWiredLoginRequest) {
     EXPECT_TRUE(screen->isShowUI());
 }
 
+TEST_F(AppStartFlow, BackKeyModeOnePausesThreeSecondsAfterTheStartUp) {
+    site_.backKeyMode = 1;
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "STARTUP_C"); }));
+    stepper_.seconds(2.9f);
+    EXPECT_EQ(0u, recorder.count("ShowAnnounceWeb_E"));
+    stepper_.seconds(0.2f);
+    EXPECT_EQ(1u, recorder.count("ShowAnnounceWeb_E"));
+}
+
 TEST_F(AppStartFlow, APartialPackageIsInstalledAndRecorded) {
     testsupport::TempDir served;
     ASSERT_TRUE(writeZip(served.file("v101.zip"), "Media/patched.txt", "patched"));
@@ -290,6 +301,24 @@ const std::vector<ScreenRow> kScreens = {
     {"HAnnouceMessageMediator", 1000},
 };
 
+// The command table of the start-up, in its order.
+const std::vector<const char*> kCommands = {
+    "LOGIN_C", "REV_CMD_ROOT_THING_MAIN_ACTION", "REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT",
+    "REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", "REV_CONTAINER", "REV_CMD_ROOT_SCENEMGR", "REQ_OPEN_SCENE",
+    "REQ_LEAVE_SCENE", "SCENE_TRIGGER_CLICK", "REV_CMD_ROOT_BATTLEMGR", "UI_BATTLE_SELECT_CARD_C",
+    "UI_BATTLE_CLICK_TILE_C", "BATTLE_TURN_END", "BATTLE_PLAY_CARD", "BATTLE_MONSTER", "BATTLE_CAPITULATE",
+    "BATTLE_OUT_CC", "REV_CMD_ROOT_ZONEMGR", "REQ_ENTER_ZONE", "REQ_LEAVE_ZONE", "REQ_CREATE_ROOM", "ZONEUSER",
+    "REQ_LEAVE_ROOM", "REQ_ROOM_START", "CC_LEAVE_ZONE", "CC_LEAVE_ROOM", "REV_DATA_CNETER_CHANGE",
+    "MESSAGE_MOVE_END", "MESSAGE_SKILL_HIT", "MESSAGE_BATTLESKILL_HIT", "MESSAGE_FLY_CARD_END",
+    "BATTLE_RESOUCE_PREPARED", "FRIEND_SC_EVENT", "FRIEND_CS_EVENT", "TASK_UPDATE_E", "C_TASK_PRIZE",
+    "TASKVIEW_EVENT", "ACTIVITY_MSG", "LUNPAN_MSG", "REV_WORKSKILL_MSG", "ACTIVITY_GAIN_PRIZE", "MAIL_MSG",
+    "MAIL_CS_REQUEST_PAGE_MSG", "MAIL_CS_REQUEST_DELETE_MSG", "MAIL_CS_REQUEST_GETGOODS_MSG",
+    "MAIL_CS_REQUEST_READ_MSG", "MAIL_CS_REQUEST_SEND_MAIL", "CASTLE_TAX_COMMAND", "CASTLE_UPGRADE_COMMAND",
+    "CASTLE_OPEN", "CITY_MSG", "JINGJISAI_MSG", "RECV_CHAT", "SEND_CHAT", "CLAN_MSG", "GUILD_CS_SEARCH",
+    "GUILD_CS_CREATEGUILD", "GUILD_CS_JOINGUILD", "GUILD_CS_GETRANKLIST", "GUILD_CS_INVITIESLIST",
+    "GUILD_CS_CONTRIBUTE", "GUILD_CS_HANDLEAPPLY", "GUILD_CS_SENDINVITED", "GUILD_CS_UPGRADE",
+    "GUILD_CS_UPGRADE_SCIENCE", "GUILD_CS_NOTICEBOX_EVENT", "GUILD_CS_QUITGUILD", "GUILD_CS_MODIFYANNOUNCE"};
+
 const std::vector<const char*> kProxies = {
     "HSocketProxy",   "HSceneProxy",         "HLoginUserProxy", "HMapProxy",
     "HCardPartProxy", "HMessageQueueProxy",  "HTaskPartProxy",  "HFriendsProxy",
@@ -302,10 +331,12 @@ TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
     NotificationRecorder recorder(kFlowNames);
     ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E"); }));
 
-    const std::vector<const char*>& names = HStartupCommand::commandNames();
-    EXPECT_EQ(68u, names.size());
-    for (const char* name : names)
+    for (const char* name : kCommands)
         EXPECT_TRUE(facade()->hasCommand(name)) << name;
+    const std::vector<const char*>& names = HStartupCommand::commandNames();
+    EXPECT_EQ(std::vector<std::string>(kCommands.begin(), kCommands.end()),
+              std::vector<std::string>(names.begin(), names.end()))
+        << "bound in the table's order";
 
     for (const ScreenRow& row : kScreens) {
         SCOPED_TRACE(row.mediator);

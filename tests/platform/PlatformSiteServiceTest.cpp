@@ -9,6 +9,7 @@
 #include "Platform/SiteServiceAndroid.h"
 #include "Platform/SiteServiceProxy.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -218,9 +219,13 @@ TEST_F(PlatformAccount, CodesMalformedAnswersAndFailuresAreToldApart) {
         CCAppConfig::shareAppConfig()->setPlatformUrl(eng::String::create(server.baseUrl()));
         c.script(server);
         notes_->clear();
-        EXPECT_EQ(c.code, bind("a", "b"));
+        eng::LogCapture log;
+        EXPECT_EQ(c.code, bind("ann", "pw-in-the-address"));
         EXPECT_EQ(c.notes, notes());
         server.releaseDelays();
+        // The address holds the password: no line tells it, whatever went wrong.
+        for (const std::string& line : log.lines())
+            EXPECT_EQ(std::string::npos, line.find("pw-in-the-address")) << line;
     }
 }
 

@@ -17,6 +17,7 @@ namespace testsupport {
 class RecordingSiteService : public ISiteService {
 public:
     bool sendRecord = true;
+    int backKeyMode = 0;
     std::vector<std::string> calls;
 
     bool init() override {
@@ -55,7 +56,7 @@ public:
     void onSelectedActor(eng::String* id, eng::String* name) override;
     int retBackKeyMode() override {
         note("retBackKeyMode");
-        return 0;
+        return backKeyMode;
     }
     bool C2JExit() override {
         note("C2JExit");

@@ -73,6 +73,9 @@ TEST_F(GameFixedData, LengthsThatCannotBeReadStopTheValues) {
         {"text past the body", {1, 1000, 1, "ab"}},
         {"negative number", {0, -4, 1, ""}},
         {"number past the body", {0, 0x7fffffff, 1, "abcd"}},
+        // Two bytes of its own and the next value's one byte left: one short.
+        {"text one byte past the body", {1, 4, 1, "ab"}},
+        {"number one byte past the body", {0, 4, 1, "ab"}},
     };
     for (const Case& c : cases) {
         data()->clear();

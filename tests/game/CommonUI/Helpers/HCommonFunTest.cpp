@@ -117,6 +117,9 @@ TEST_F(GameCommonFunTest, Utf8TestFollowsRealSequenceLengths) {
         {"a\xF0\x9F\x98\x80z", true, 4},
         {"\xE3\x81", false, 4},                  // cut off: each stray byte counts alone
         {"\xF0\x9F\x98", false, 6},
+        {"\xE3\x81" "A", false, 5},              // good lead and second byte, bad last byte
+        {"\xF0\x9F\x98" "A", false, 7},
+        {"\xF0\x9F" "A\x80", false, 7},          // bad third of four
         {"\xC3", false, 2},
         {"\x80", false, 2},                      // continuation in lead position
         {"\xC0\xAF", false, 4},                  // overlong

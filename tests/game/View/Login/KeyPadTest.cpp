@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Game/View/Login/HKeyPadMediator.h"
+#include "facade/Mediator.h"
+#include "facade/Notification.h"
 #include "game/View/Login/LoginFixture.h"
 
 namespace {
@@ -31,6 +33,26 @@ protected:
     }
 
     HKeyPadMediator* keyPad_ = nullptr;
+};
+
+// Presses the back key while `dialog` announces its removal (hidden, still on its parent).
+class BackWhileClosing : public mvc::Mediator {
+public:
+    explicit BackWhileClosing(HExitDialog* dialog) : mvc::Mediator("BackWhileClosing"), dialog_(dialog) {}
+    std::vector<std::string> listNotificationInterests() override { return {"RemoveHBaseLayerUI_E"}; }
+    void handleNotification(mvc::Notification* note) override {
+        if (pressed || note->getBody() != static_cast<eng::Ref*>(dialog_)) return;
+        pressed = true;
+        wasAttached = dialog_->getParent() != nullptr;
+        wasHidden = !dialog_->isShowUI();
+        mvc::Facade::getInstance()->sendNotification("KEY_PAD_BACK");
+    }
+    bool pressed = false;
+    bool wasAttached = false;
+    bool wasHidden = false;
+
+private:
+    HExitDialog* dialog_;
 };
 
 TEST_F(GameKeyPad, BeforeStartUpAndOnTheMenuKeyNothingHappens) {
@@ -73,7 +95,20 @@ TEST_F(GameKeyPad, OneExitDialogUntilItLeavesTheScreenByAnyWay) {
     back();
     ASSERT_EQ(1, dialogsOnRoot());
 
-    // Taken off the screen without a button (all screens emptied): later presses still work.
+    // Taken off the screen without a button (all screens emptied), and the back key pressed while the
+    // dialog is hidden but not yet detached: a new dialog opens.
+    BackWhileClosing presser(keyPad_->getExitDialog());
+    mvc::Facade::getInstance()->registerMediator(&presser);
+    HBaseLayer::removeRootUI();
+    mvc::Facade::getInstance()->removeMediator(presser.getMediatorName());
+    ASSERT_TRUE(presser.pressed);
+    EXPECT_TRUE(presser.wasAttached);
+    EXPECT_TRUE(presser.wasHidden);
+    run(0.1f);
+    EXPECT_EQ(1, dialogsOnRoot());
+    ASSERT_NE(nullptr, keyPad_->getExitDialog());
+    EXPECT_TRUE(keyPad_->getExitDialog()->isShowUI());
+    // Emptied once more and gone: later presses still work.
     HBaseLayer::removeRootUI();
     run(0.1f);
     EXPECT_EQ(0, dialogsOnRoot());
