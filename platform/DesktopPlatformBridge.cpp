@@ -162,6 +162,8 @@ void DesktopPlatformBridge::setScriptedLogin(const std::string& userName, const 
     scriptedName_ = userName;
     scriptedToken_ = token;
     scripted_ = true;
+    // The name only: the token is a secret.
+    eng::log("desktop bridge: the publisher log-ins answer as %s", userName.c_str());
 }
 
 bool DesktopPlatformBridge::publisherLogin(const char* title) {

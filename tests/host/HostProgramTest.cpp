@@ -188,8 +188,10 @@ TEST(HostProgram, ScriptedLogInTakesTheNameFromTheCommandLineAndTheTokenFromTheE
     TempDir dir;
     std::map<std::string, std::optional<std::string>> env = kQuietAudio;
     env["VULD_LOGIN_TOKEN"] = std::string("t0ken");
-    RunResult run = runProgram({"--headless", "--frames", "2", "--login", "bob"}, dir, env);
+    RunResult run =
+        runProgram({"--headless", "--frames", "2", "--login", "bob", "--writable", dir.file("data")}, dir, env);
     EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("log-ins answer as bob")) << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("t0ken")) << run.output;
     RunResult help = runProgram({"--help"}, dir, kQuietAudio);
     EXPECT_NE(std::string::npos, help.output.find("$VULD_LOGIN_TOKEN")) << help.output;
