@@ -30,6 +30,7 @@
 #include "facade/Proxy.h"
 #include "support/EngineFixture.h"
 #include "support/FixtureGameServer.h"
+#include "support/ScriptPlayed.h"
 #include "support/FrameStepper.h"
 #include "support/TempDir.h"
 #include "support/TestGameApp.h"
@@ -168,6 +169,7 @@ TEST_F(AppGameApp, ReleaseTearsDownEveryServiceAndLeavesNoPointerBehind) {
     EXPECT_EQ(nullptr, ConfigDataCenter::current());
     EXPECT_EQ(nullptr, CContainerMgr::current());
     EXPECT_TRUE(server.waitForPeerClose());
+    testsupport::expectScriptPlayed(server);
     HConfig::destroyInstance();
 }
 
@@ -215,6 +217,7 @@ TEST_F(AppGameApp, SocketEventsComeBeforeTheScreensOwnUpdateInTheirFrame) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { log.events.clear(); stepper.frames(1); },
                                        [&] { return !log.events.empty() && log.events.front() == "socket"; }));
     EXPECT_EQ((Lines{"socket", "screen"}), log.events);
+    testsupport::expectScriptPlayed(server);
     socket->doClosed();
     director()->getScheduler()->unscheduleUpdateForTarget(screen);
     screen->release();
@@ -272,6 +275,7 @@ TEST_F(AppGameApp, SocketEventsThenDownloadsThenScreensInOneFrame) {
         ASSERT_TRUE(testsupport::pumpUntil([&] { stepper.frames(1); }, [&] { return sink.ended; }));
         socket->doClosed();
         stepper.frames(2);
+        testsupport::expectScriptPlayed(server);
     }
     EXPECT_TRUE(sameFrame) << ::testing::PrintToString(log.events);
     director()->getScheduler()->unscheduleUpdateForTarget(screen);

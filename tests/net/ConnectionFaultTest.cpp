@@ -28,11 +28,6 @@ Lines mailLines(int from, int to) {
 const Lines kCycle = {"CONNECT_CLOSED", "CONNECT_RECONNECT", "BATTLE_OUT_CC", "CC_LEAVE_ROOM", "CC_LEAVE_ZONE",
                       "HDialogWaitOpen_E 'Connection lost. Reconnecting...'", "RemoveHTeach_E"};
 
-void expectScriptPlayed(const FixtureGameServer& server) {
-    EXPECT_TRUE(server.waitForScript());
-    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
-}
-
 TEST_F(NetConnectionFault, BrokenStreamsEndTheConnectionAfterWhatCameBefore) {
     struct Case {
         const char* what;

@@ -123,6 +123,22 @@ protected:
     static std::string line(const std::string& name, const std::string& atSub) {
         return name + " " + hex(atSub);
     }
+    // What the client sent before a request made now: a frame still on its way is not missed.
+    Lines sentBeforeMarker() {
+        const std::string marker = MessageBuilder::message(16, 5).bytes();
+        proxy_->SendTurnEnd();
+        Lines got;
+        while (got.empty() || got.back() != marker) {
+            const Lines fresh = sent(1);
+            if (fresh.empty()) {
+                ADD_FAILURE() << "the marker request never arrived";
+                return got;
+            }
+            got.insert(got.end(), fresh.begin(), fresh.end());
+        }
+        got.pop_back();
+        return got;
+    }
 
     HMessageQueueProxy* queue_ = nullptr;
     Recorder* recorder_ = nullptr;
@@ -158,18 +174,18 @@ TEST_F(NetMessageQueue, WhatTheQueueHoldsWhileAGroupIsOpen) {
 TEST_F(NetMessageQueue, AGroupWithoutWaitsPlaysInOrderAndIsAcknowledged) {
     group(7, {{16, battle(3, "a")}, {5, thingAction(40, 4141)}, {16, battle(8, "c")}});
     EXPECT_TRUE(take().empty());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(sentBeforeMarker().empty());
     queue_->messageEnd();
     EXPECT_EQ(take(), (Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "a")),
                              line("REV_CMD_ROOT_THING_MAIN_ACTION", thingAction(40, 4141).substr(2)),
                              line("REV_CMD_ROOT_BATTLEMGR", battle(8, "c"))}));
-    EXPECT_EQ(sent(1), Lines{ack(7)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(7)});
     EXPECT_EQ(queue_->getRunList()->count(), 0u);
 
     // An empty group is acknowledged at once.
     queue_->messageBegin(8);
     queue_->messageEnd();
-    EXPECT_EQ(sent(1), Lines{ack(8)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(8)});
 }
 
 TEST_F(NetMessageQueue, GroupsPlayOneAfterAnotherInTheirOrder) {
@@ -179,7 +195,7 @@ TEST_F(NetMessageQueue, GroupsPlayOneAfterAnotherInTheirOrder) {
     EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "1"))});
     queue_->messageEnd();
     EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "2"))});
-    EXPECT_EQ(sent(2), (Lines{ack(1), ack(2)}));
+    EXPECT_EQ(sentBeforeMarker(), (Lines{ack(1), ack(2)}));
 }
 
 TEST_F(NetMessageQueue, ACardFlightHoldsTheGroupUntilItLands) {
@@ -191,7 +207,7 @@ TEST_F(NetMessageQueue, ACardFlightHoldsTheGroupUntilItLands) {
     EXPECT_TRUE(take().empty());
     queue_->onFlyEnd(300);
     EXPECT_EQ(take(), (Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "x")), "BATTLE_FLY_CARDEND"}));
-    EXPECT_EQ(sent(1), Lines{ack(3)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(3)});
     // The wait has ended: a second report changes nothing.
     queue_->onFlyEnd(300);
     EXPECT_TRUE(take().empty());
@@ -232,7 +248,7 @@ TEST_F(NetMessageQueue, EachAnimationEndReleasesOnlyItsOwnWait) {
         EXPECT_TRUE(take().empty()) << c.name;
         c.end(queue_);
         EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "after"))}) << c.name;
-        EXPECT_EQ(sent(1), Lines{ack(index)}) << c.name;
+        EXPECT_EQ(sentBeforeMarker(), Lines{ack(index)}) << c.name;
         ++index;
     }
 }
@@ -254,7 +270,7 @@ TEST_F(NetMessageQueue, ActionsWithNothingToWaitForDoNotHoldTheGroup) {
     group(4, messages);
     queue_->messageEnd();
     EXPECT_EQ(take(), expected);
-    EXPECT_EQ(sent(1), Lines{ack(4)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(4)});
 }
 
 TEST_F(NetMessageQueue, AMoveOfACreatureNotYetThereWaitsForItsCreation) {
@@ -275,7 +291,7 @@ TEST_F(NetMessageQueue, AMoveOfACreatureNotYetThereWaitsForItsCreation) {
     mvc::Notification moved("MESSAGE_MOVE_END", mover->getMapItem());
     command.execute(&moved);
     EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "next"))});
-    EXPECT_EQ(sent(1), Lines{ack(5)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(5)});
 }
 
 TEST_F(NetMessageQueue, ASpellCardsFlightEndFollowsTheRestOfItsOwnGroup) {
@@ -294,10 +310,10 @@ TEST_F(NetMessageQueue, ASpellCardsFlightEndFollowsTheRestOfItsOwnGroup) {
                              line("REV_CMD_ROOT_THING_MAIN_ACTION", hit.substr(2))}));
     queue_->onSkillHit(static_cast<Creature*>(ThingTable::getInstance()->getThing(10)));
     EXPECT_EQ(take(), (Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "c")), "BATTLE_FLY_CARDEND"}));
-    EXPECT_EQ(sent(1), Lines{ack(1)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(1)});
     queue_->messageEnd();
     EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "b"))});
-    EXPECT_EQ(sent(1), Lines{ack(2)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(2)});
 
     // Any other card: the end follows what the landing let play.
     group(3, {{16, playCard(1, 301, 0, 0)}, {5, hit}, {16, battle(3, "d")}});
@@ -321,7 +337,7 @@ TEST_F(NetMessageQueue, EndsReportedDuringPlaybackAreSafe) {
                              line("REV_CMD_ROOT_BATTLEMGR", playCard(1, 300, 2, 2)),
                              line("REV_CMD_ROOT_BATTLEMGR", battle(3, "a")),
                              line("REV_CMD_ROOT_BATTLEMGR", battle(3, "b"))}));
-    EXPECT_EQ(sent(1), Lines{ack(6)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(6)});
     EXPECT_EQ(queue_->getRunList()->count(), 0u);
 }
 
@@ -333,7 +349,7 @@ TEST_F(NetMessageQueue, AWaitThatNeverEndsIsGivenUp) {
     queue_->messageEnd();
     take();
     stepper.seconds(9.9f);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(sentBeforeMarker().empty());
     stepper.frames(2);
     EXPECT_TRUE(log.contains("battle queue: group 9 gave up waiting for a card flight after 10 s"));
     // Then the move of a creature that never appears: given up too, and the move still goes.
@@ -342,7 +358,7 @@ TEST_F(NetMessageQueue, AWaitThatNeverEndsIsGivenUp) {
     EXPECT_TRUE(log.contains("battle queue: group 9 gave up waiting for a creature to appear after 10 s"));
     EXPECT_EQ(take(), (Lines{line("REV_CMD_ROOT_THING_MAIN_ACTION", move.substr(2)),
                              line("REV_CMD_ROOT_BATTLEMGR", battle(3, "z"))}));
-    EXPECT_EQ(sent(1), Lines{ack(9)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(9)});
 }
 
 TEST_F(NetMessageQueue, HeldMessagesAndQueuedGroupsAreCapped) {
@@ -355,13 +371,13 @@ TEST_F(NetMessageQueue, HeldMessagesAndQueuedGroupsAreCapped) {
     EXPECT_EQ(log.count(), 1u);
     queue_->messageEnd();
     EXPECT_EQ(take().size(), HMessageQueueProxy::kMaxHeldMessages);
-    EXPECT_EQ(sent(1), Lines{ack(1)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(1)});
     // Played messages no longer count.
     queue_->messageBegin(2);
     EXPECT_TRUE(push(16, battle(3)));
     queue_->messageEnd();
     take();
-    sent(1);
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(2)});
 
     log.clear();
     // Groups that wait keep later ones pending.
@@ -373,7 +389,7 @@ TEST_F(NetMessageQueue, HeldMessagesAndQueuedGroupsAreCapped) {
     EXPECT_TRUE(log.contains("battle queue: 64 groups are waiting to play; group 999 is not held"));
     EXPECT_FALSE(push(16, battle(3)));  // dispatched at once by the socket proxy
     queue_->messageEnd();
-    EXPECT_EQ(sent(1), Lines{ack(999)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(999)});
     EXPECT_EQ(queue_->getMessageList()->count(), HMessageQueueProxy::kMaxPendingGroups);
 }
 
@@ -400,7 +416,7 @@ TEST_F(NetMessageQueue, TheBattleCommandOpensAndClosesGroupsAndForwardsEnds) {
     mvc::Notification landed("MESSAGE_FLY_CARD_END", &cardId);
     command.execute(&landed);
     EXPECT_EQ(take(), Lines{"BATTLE_FLY_CARDEND"});
-    EXPECT_EQ(sent(1), Lines{ack(41)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(41)});
 
     // Without a queue nothing happens.
     delete mvc::Facade::getInstance()->removeProxy(HMessageQueueProxy::NAME);
@@ -441,7 +457,7 @@ TEST_F(NetMessageQueueThroughTheProxy, AGroupFromTheServerIsPlayedAndAcknowledge
                              "REV_CONTAINER 63", line("REV_CMD_ROOT_BATTLEMGR", battle(13)),
                              line("REV_CMD_ROOT_BATTLEMGR", battle(3, "a")),
                              line("REV_CMD_ROOT_BATTLEMGR", battle(3, "b"))}));
-    EXPECT_EQ(sent(1), Lines{ack(7)});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(7)});
     mvc::Facade::getInstance()->removeCommand("REV_CMD_ROOT_BATTLEMGR");
 }
 

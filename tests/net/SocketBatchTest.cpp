@@ -68,6 +68,7 @@ TEST_F(NetSocketBatch, LongStreamInPiecesArrivesWholeAndInOrder) {
         ASSERT_EQ(link.messages[i], sent[i]) << "message " << i;
     EXPECT_EQ(link.count("connected"), 1);
     EXPECT_EQ(link.events[0], "connected");
+    nettest::expectScriptPlayed(server);
 }
 
 // A server that writes a long run and closes at once: every message comes
@@ -100,6 +101,7 @@ TEST_F(NetSocketBatch, EverythingBeforeACloseArrivesBeforeClosed) {
         EXPECT_EQ(link.events.front(), "connected");
         EXPECT_EQ(link.events.back(), "closed");
         EXPECT_TRUE(pump([&] { return service_->asySocketCount() == 0; }));
+        nettest::expectScriptPlayed(server);
     }
 }
 
@@ -118,6 +120,7 @@ TEST_F(NetSocketBatch, DoClosedInTheMiddleOfABatchDropsTheRest) {
     pumpFrames(3);
     EXPECT_EQ(link.messages, std::vector<std::string>(sent.begin(), sent.begin() + 5));
     EXPECT_EQ(link.count("closed"), 0);
+    nettest::expectScriptPlayed(server);
 }
 
 // A link that pumps the service from onRecv gets every message once, in order.
@@ -135,6 +138,7 @@ TEST_F(NetSocketBatch, PumpingFromOnRecvKeepsTheOrder) {
     ASSERT_TRUE(pump([&] { return link.ended(); }));
     EXPECT_EQ(link.messages, sent);
     EXPECT_EQ(link.events.back(), "closed");
+    nettest::expectScriptPlayed(server);
 }
 
 // recvFrames cuts the stream into the same messages as recv, whatever the reads.

@@ -22,6 +22,7 @@
 #include "facade/Notification.h"
 #include "support/EngineFixture.h"
 #include "support/FixtureGameServer.h"
+#include "support/ScriptPlayed.h"
 #include "support/FrameStepper.h"
 #include "support/MessageBuilder.h"
 #include "support/TestGameApp.h"

@@ -376,6 +376,7 @@ TEST_F(NetSocketProxyLink, ConnectClosesTheSocketItHolds) {
     ASSERT_TRUE(pumpUntil([&] { return app_->getSocketService()->asySocketCount() == 1; }));
     EXPECT_TRUE(take().empty());
     EXPECT_TRUE(proxy_->hasSocket());
+    testsupport::expectScriptPlayed(server);
 }
 
 TEST_F(NetSocketProxyLink, LogOutClosesTheConnectionAndStartsNoReconnection) {
@@ -408,6 +409,7 @@ TEST_F(NetSocketProxyLink, LogOutClosesTheConnectionAndStartsNoReconnection) {
         frame();
     EXPECT_TRUE(take().empty());
     EXPECT_EQ(1, server.connections());
+    testsupport::expectScriptPlayed(server);
 }
 
 TEST_F(NetSocketProxyLink, LogOutStopsAPendingReconnection) {
@@ -435,6 +437,7 @@ TEST_F(NetSocketProxyLink, LogInThatFailsAfterALogOutDoesNotReconnect) {
     EXPECT_EQ((Lines{"CONNECT_CLOSED"}), take());
     EXPECT_FALSE(proxy_->isReconnecting());
     EXPECT_EQ(2, server.connections());
+    testsupport::expectScriptPlayed(server);
 }
 
 // ---- The fixture server itself -----------------------------------------------------

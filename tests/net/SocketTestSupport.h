@@ -19,6 +19,7 @@
 #include "Net/HISocketLink.h"
 #include "Net/HSocketService.h"
 #include "support/FixtureGameServer.h"
+#include "support/ScriptPlayed.h"
 
 namespace nettest {
 
@@ -96,12 +97,7 @@ inline std::vector<ConnectFailure> connectFailures(const testsupport::FixtureGam
     };
 }
 
-// The server played its whole script and met nothing unexpected. Every test
-// that scripts a server ends with it.
-inline void expectScriptPlayed(const testsupport::FixtureGameServer& server) {
-    EXPECT_TRUE(server.waitForScript()) << "the script did not end";
-    EXPECT_EQ(server.failures(), std::vector<std::string>{});
-}
+using testsupport::expectScriptPlayed;
 
 // The kernel takes no more bytes on `fd` now: what is sent next must wait in
 // the socket's own queue.

@@ -221,26 +221,38 @@ TEST_F(PlatformDesktop, ClipboardNeedsSdlVideo) {
     if (started) SDL_VideoQuit();
 }
 
+// A bridge that tells when it is destroyed.
+class ProbeBridge : public testsupport::PlatformRecorder {
+public:
+    explicit ProbeBridge(bool* gone) : gone_(gone) {}
+    ~ProbeBridge() override { *gone_ = true; }
+
+private:
+    bool* gone_;
+};
+
 TEST(PlatformBridgeInUse, DesktopUntilAnotherIsSetAndAgainAfterReset) {
     PlatformBridge::set(nullptr);
-    EXPECT_NE(nullptr, dynamic_cast<DesktopPlatformBridge*>(PlatformBridge::get()));
-    {
-        testsupport::ScopedPlatformRecorder recorder;
-        EXPECT_EQ(recorder.get(), PlatformBridge::get());
-        // Calls made through the bridge in use reach the recorder, with their arguments.
-        PlatformBridge::get()->getDeviceId();
-        PlatformBridge::get()->measureTextLength("abc", "Arial", 8);
-        ASSERT_EQ(1, recorder->count("measureTextLength"));
-        EXPECT_EQ((std::vector<std::string>{"abc", "Arial", "8"}), recorder->callsOf("measureTextLength")[0].args);
-        EXPECT_EQ(1, recorder->count("getDeviceId"));
-        EXPECT_FALSE(PlatformBridge::get()->getLocalMacAddress().has_value());
-        EXPECT_FALSE(PlatformBridge::get()->nExit());
-        PlatformBridge::get()->displayWebView(2, 0, 10, 20);
-        ASSERT_EQ(1, recorder->count("displayWebView"));
-        EXPECT_EQ((std::vector<std::string>{"2", "0", "10", "20"}),
-                  recorder->callsOf("displayWebView")[0].args);
-        EXPECT_EQ(5u, recorder->calls().size());
-    }
+    PlatformBridge* desktop = PlatformBridge::get();
+    EXPECT_NE(nullptr, dynamic_cast<DesktopPlatformBridge*>(desktop));
+    EXPECT_EQ(desktop, PlatformBridge::get()) << "one bridge, kept between calls";
+
+    // The bridge set is the one in use and is owned: the next one set destroys it.
+    bool firstGone = false;
+    bool secondGone = false;
+    auto first = std::make_unique<ProbeBridge>(&firstGone);
+    PlatformBridge* firstInUse = first.get();
+    PlatformBridge::set(std::move(first));
+    EXPECT_EQ(firstInUse, PlatformBridge::get());
+    EXPECT_FALSE(firstGone);
+    PlatformBridge::set(std::make_unique<ProbeBridge>(&secondGone));
+    EXPECT_TRUE(firstGone);
+    EXPECT_FALSE(secondGone);
+    EXPECT_NE(nullptr, dynamic_cast<ProbeBridge*>(PlatformBridge::get()));
+
+    // Null destroys it too and goes back to a desktop bridge.
+    PlatformBridge::set(nullptr);
+    EXPECT_TRUE(secondGone);
     EXPECT_NE(nullptr, dynamic_cast<DesktopPlatformBridge*>(PlatformBridge::get()));
 }
 
