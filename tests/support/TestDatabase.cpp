@@ -41,7 +41,20 @@ sqlite3* openFile(const std::string& path, std::string* error) {
         sqlite3_close(db);
         return nullptr;
     }
+    // Files of a test: no disk sync and the rollback journal in memory.
+    execOn(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;", nullptr);
     return db;
+}
+
+// The shipped SQL and then `sql` in one transaction; nothing of it stays on failure.
+bool buildOn(sqlite3* db, const std::string& sql, std::string* error) {
+    if (!execOn(db, "BEGIN", error)) return false;
+    if (execOn(db, TestDatabase::shippedSql(), error) && execOn(db, sql, error) &&
+        execOn(db, "COMMIT", error)) {
+        return true;
+    }
+    execOn(db, "ROLLBACK", nullptr);
+    return false;
 }
 
 }  // namespace
@@ -68,7 +81,7 @@ std::string TestDatabase::shippedSql() {
 bool TestDatabase::buildFile(const std::string& path, const std::string& sql, std::string* error) {
     sqlite3* db = openFile(path, error);
     if (!db) return false;
-    bool ok = execOn(db, shippedSql(), error) && execOn(db, sql, error);
+    bool ok = buildOn(db, sql, error);
     sqlite3_close(db);
     return ok;
 }
@@ -86,7 +99,7 @@ TestDatabase::TestDatabase(const std::string& sql) : path_(dir_.file(kDatabaseNa
     db_ = openFile(path_, &error);
     if (!db_) {
         ADD_FAILURE() << "TestDatabase: " << error;
-    } else if (!execOn(db_, shippedSql(), &error) || !execOn(db_, sql, &error)) {
+    } else if (!buildOn(db_, sql, &error)) {
         ADD_FAILURE() << "TestDatabase: " << error;
     } else {
         // The handle opens the working copy under the writable folder: point it at this folder for the
