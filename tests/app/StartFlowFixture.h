@@ -9,6 +9,7 @@
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Config/Core/CDataCenter.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "HGameApp.h"
@@ -57,6 +58,7 @@ protected:
         ISiteService::setShared(nullptr);
         mvc::Facade::destroyInstance();
         CCAppConfig::purgeAppConfig();
+        HConfig::destroyInstance();
         HBaseLayer::resetWindowState();
         HLocalizedStringGetter::reset();
         eng::AutoreleasePool::getInstance()->drain();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Net/HSocketProxy.h"
 #include "Platform/CChargeService.h"
@@ -53,6 +54,7 @@ protected:
         mvc::Facade::destroyInstance();
         HConfig::destroyInstance();
         CCAppConfig::purgeAppConfig();
+        HBaseLayer::resetWindowState();
         app_.reset();
         EngineFixture::TearDown();
     }

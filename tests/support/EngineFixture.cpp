@@ -4,7 +4,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "platform/PlatformBridge.h"
 #include "support/FrameStepper.h"
+#include "support/HeroReset.h"
 
 namespace testsupport {
 
@@ -28,12 +30,16 @@ void EngineFixture::SetUp() {
 }
 
 void EngineFixture::TearDown() {
+    // What the test's server told of the hero goes too (before the pool drains what the reset made).
+    resetHero();
     if (eng::Director* d = eng::Director::peekInstance()) d->end();
     eng::AutoreleasePool::getInstance()->drain();
     eng::Director::purge();
     eng::GLView::destroyInstance();
     eng::AutoreleasePool::getInstance()->drain();
     eng::AudioEngine::end();
+    // A bridge a test set (a recorder, one without a VM, one on its own folder) goes with the test.
+    PlatformBridge::set(nullptr);
     eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
     eng::FileUtils::getInstance()->purgeCachedEntries();
     writable_.reset();

@@ -37,10 +37,12 @@ std::string shippedTable() {
     return std::string(VULD_TEST_RESOURCE_DIR) + "/fonts.plist";
 }
 
-// The shipped font table, read afresh for every test.
+// The shipped font table, read afresh for every test, and no faces open (nor bad sizes and files logged
+// already by an earlier test).
 class FontFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        Font::purge();
         FontTable::destroyInstance();
         ASSERT_TRUE(FontTable::getInstance()->load(shippedTable()));
     }

@@ -17,6 +17,7 @@
 #include "engine/base/String.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
+#include "support/HeroReset.h"
 
 namespace thingtest {
 
@@ -64,19 +65,12 @@ void ThingTest::SetUp() {
         return item;
     });
     ThingTable::getInstance()->clear();
-    Hero* hero = Hero::getInstance();
-    hero->setMapItem(nullptr);
-    hero->setStatusArray(nullptr);
-    hero->setUID(0xFFFFFFFFu);
-    hero->setJionBattleType(0);
-    std::unique_ptr<ByteArray> zero = body(heroRecord({}));
-    hero->setPrivateContext(zero.get());
+    Hero::getInstance();
+    testsupport::resetHero();
 }
 
 void ThingTest::TearDown() {
-    Hero* hero = Hero::getInstance();
-    hero->setMapItem(nullptr);
-    hero->setStatusArray(nullptr);
+    testsupport::resetHero();
     ThingTable::getInstance()->clear();
     mvc::Facade::destroyInstance();
     MapItemLink::setFactory(nullptr);
