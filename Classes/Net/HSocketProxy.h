@@ -118,6 +118,16 @@ public:
     void sendRequestActorActiveWeekPrize(int first, int second);
     void sendEquipXuFei(unsigned int goodsUid, int option);
     void sendTakeCardAward(int awardId);
+    // Decks (thing actions): a new deck 4329 (padded 16-byte name), a card
+    // seen 4358 (u16 card id), the default deck 4301 (byte deck id), a whole
+    // deck 4299 (byte id, padded 16-byte name, byte entry count, then per
+    // entry u16 card id and byte copies; 1024-byte buffer; more than 255
+    // entries are not sent), the server's own deck 4364 (no fields).
+    void sendNewDeck(const std::string& name);
+    void sendCardSeen(int cardId);
+    void sendDefaultDeck(int deckId);
+    void sendSaveDeck(int deckId, const std::string& name, const std::vector<std::pair<int, int>>& entries);
+    void sendAutoDeck();
     void resetTowerInfo();
     void SendGoldFinshTask(int taskId);
     void sendRequestSeasonActivityPrize(int prizeId);

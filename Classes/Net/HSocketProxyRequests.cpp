@@ -254,6 +254,34 @@ void HSocketProxy::sendTakeCardAward(int awardId) {
     Action("sendTakeCardAward", 4399).i32(awardId).send(this);
 }
 
+void HSocketProxy::sendNewDeck(const std::string& name) {
+    Action("sendNewDeck", 4329).padded(name, 16).send(this);
+}
+
+void HSocketProxy::sendCardSeen(int cardId) {
+    Action("sendCardSeen", 4358).u16(cardId).send(this);
+}
+
+void HSocketProxy::sendDefaultDeck(int deckId) {
+    Action("sendDefaultDeck", 4301).byte(deckId).send(this);
+}
+
+void HSocketProxy::sendSaveDeck(int deckId, const std::string& name, const std::vector<std::pair<int, int>>& entries) {
+    if (entries.size() > 255) {
+        eng::log("sendSaveDeck: %zu entries do not fit the entry count byte; not sent", entries.size());
+        return;
+    }
+    Action request("sendSaveDeck", 4299, 1024);
+    request.byte(deckId).padded(name, 16).byte(static_cast<int>(entries.size()));
+    for (const auto& entry : entries)
+        request.u16(entry.first).byte(entry.second);
+    request.send(this);
+}
+
+void HSocketProxy::sendAutoDeck() {
+    Action("sendAutoDeck", 4364).send(this);
+}
+
 void HSocketProxy::resetTowerInfo() {
     Action("resetTowerInfo", 4403).send(this);
 }

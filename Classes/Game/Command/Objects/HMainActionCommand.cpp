@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Shop/DownloadKaiBaoInfo.h"
@@ -30,6 +32,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/scene/NotificationCenter.h"
 #include "facade/Facade.h"
@@ -354,31 +357,74 @@ void HMainActionCommand::onShowRes(unsigned int uid, ByteArray* body) {
 
 // ---- Cards -------------------------------------------------------------------
 
+// A card or deck list is applied whole or not at all: a count past the bytes
+// left refuses the message (bytes after the last entry are ignored).
 void HMainActionCommand::onUpdateCards(ByteArray* body) {
-    const int count = bounded(body->readUnsignedShort(), body, 5);
-    auto* cards = static_cast<HCardPartProxy*>(facade()->retrieveProxy(HCardPartProxy::NAME));
-    for (int i = 0; i < count; ++i) {
-        const int cardId = body->readUnsignedShort();
-        const int number = body->readByte();
-        const int flag = body->readUnsignedShort();
-        if (cards) cards->addCardID(cardId, number, flag);
+    struct Entry {
+        int id, count, flag;
+    };
+    if (body->leftLength() < 2) {
+        eng::log("HMainActionCommand: card list of %d bytes has no count; ignored", body->leftLength());
+        return;
     }
+    const int count = body->readUnsignedShort();
+    if (body->leftLength() < count * 5) {
+        eng::log("HMainActionCommand: card list of %d cards in %d bytes is short; ignored", count, body->leftLength());
+        return;
+    }
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Entry entry;
+        entry.id = body->readUnsignedShort();
+        entry.count = body->readByte();
+        entry.flag = body->readUnsignedShort();
+        entries.push_back(entry);
+    }
+    auto* cards = static_cast<HCardPartProxy*>(facade()->retrieveProxy(HCardPartProxy::NAME));
+    if (!cards) return;
+    for (const Entry& entry : entries) cards->addCardID(entry.id, entry.count, entry.flag);
 }
 
 void HMainActionCommand::onUpdateDecks(ByteArray* body) {
-    const int decks = bounded(body->readUnsignedShort(), body, 18);
-    auto* cards = static_cast<HCardPartProxy*>(facade()->retrieveProxy(HCardPartProxy::NAME));
-    for (int d = 0; d < decks && body->leftLength() >= 18; ++d) {
-        const int deckId = body->readByte();
-        const std::string name = readText(body, 16);
-        const int entries = bounded(body->readByte(), body, 3);
-        eng::Array* list = eng::Array::create();
+    struct DeckEntry {
+        int id = 0;
+        std::string name;
+        std::vector<std::pair<int, int>> cards;
+    };
+    if (body->leftLength() < 2) {
+        eng::log("HMainActionCommand: deck list of %d bytes has no count; ignored", body->leftLength());
+        return;
+    }
+    const int count = body->readUnsignedShort();
+    std::vector<DeckEntry> decks;
+    for (int d = 0; d < count; ++d) {
+        if (body->leftLength() < 18) {
+            eng::log("HMainActionCommand: deck list short at deck %d of %d; ignored", d + 1, count);
+            return;
+        }
+        DeckEntry deck;
+        deck.id = body->readByte();
+        deck.name = readText(body, 16);
+        const int entries = body->readByte();
+        if (body->leftLength() < entries * 3) {
+            eng::log("HMainActionCommand: deck %d lists %d cards in %d bytes; deck list ignored", deck.id, entries,
+                     body->leftLength());
+            return;
+        }
         for (int i = 0; i < entries; ++i) {
             const int cardId = body->readUnsignedShort();
             const int number = body->readByte();
-            list->addObject(Card::create(cardId, number));
+            deck.cards.emplace_back(cardId, number);
         }
-        if (cards) cards->UpdateDeckID(deckId, name, 0, list);
+        decks.push_back(std::move(deck));
+    }
+    auto* cards = static_cast<HCardPartProxy*>(facade()->retrieveProxy(HCardPartProxy::NAME));
+    if (!cards) return;
+    for (const DeckEntry& deck : decks) {
+        eng::Array* list = eng::Array::create();
+        for (const auto& [cardId, number] : deck.cards) list->addObject(Card::create(cardId, number));
+        cards->UpdateDeckID(deck.id, deck.name, 0, list);
     }
 }
 
