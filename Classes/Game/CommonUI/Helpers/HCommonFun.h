@@ -231,7 +231,8 @@ public:
     static void playWinEffectInNode(eng::Node* parent, int zOrder, int tag, const eng::Point& position,
                                     bool won, int count, int seconds);
     // Frame animations: 1 level up (data: a dictionary with "UpgradeLevel_Key", "UpgradeLife_Key",
-    // "UpgradeTakeCardNum_Key"), 2 task finished, 3 the strengthen sparkle; other types show nothing.
+    // "UpgradeTakeCardNum_Key"), 2 task finished, 3 the strengthen sparkle, 55 the same sparkle at a
+    // point; other types show nothing.
     // Returns 0.
     static int playAnimationEffectInNode(eng::Node* parent, int zOrder, int tag, const eng::Point& position,
                                          int type, eng::Ref* data = nullptr);

@@ -196,6 +196,8 @@ void HCommonFun::playWinEffectInNode(eng::Node* parent, int zOrder, int tag, con
 int HCommonFun::playAnimationEffectInNode(eng::Node* parent, int zOrder, int tag, const eng::Point& position,
                                           int type, eng::Ref* data) {
     if (!parent) return 0;
+    // 55 is the sparkle of type 3 played at a point.
+    if (type == 55) type = 3;
     if (type == 2 || type == 3) {
         const char* prefix = type == 2 ? "Task_tsrwwc_2_00" : "SmithStore_qianghuaguangxiao_00";
         eng::Animation* animation = frameAnimation(prefix, 0, type == 2 ? 15 : 7);

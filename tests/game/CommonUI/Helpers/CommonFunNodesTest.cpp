@@ -249,6 +249,11 @@ TEST_F(GameCommonFunNodesTest, EffectsRemoveThemselvesOnTime) {
         std::snprintf(name, sizeof name, "Task_tsrwwc_2_00%03d.png", i);
         paint(name, 50, 50, eng::Color4B(4, 4, 4, 255));
     }
+    for (int i = 0; i < 8; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "SmithStore_qianghuaguangxiao_00%03d.png", i);
+        paint(name, 40, 40, eng::Color4B(5, 5, 5, 255));
+    }
 
     struct Case {
         const char* name;
@@ -266,6 +271,9 @@ TEST_F(GameCommonFunNodesTest, EffectsRemoveThemselvesOnTime) {
                                                eng::Color3B());
          }, 1.6f},
         {"task done", [&] { HCommonFun::playAnimationEffectInNode(layer_, 1, 0, eng::Point(480, 320), 2); }, 0.55f},
+        {"sparkle", [&] { HCommonFun::playAnimationEffectInNode(layer_, 1, 0, eng::Point(240, 400), 3); }, 1.2f},
+        {"sparkle at a point", [&] { HCommonFun::playAnimationEffectInNode(layer_, 1, 0, eng::Point(240, 453), 55); },
+         1.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,7 +290,7 @@ TEST_F(GameCommonFunNodesTest, EffectsRemoveThemselvesOnTime) {
     layer_->removeAllChildrenWithCleanup(true);
     HCommonFun::playBloodEffectInNode(layer_, 1, 0, eng::Point(), 0, true);
     EXPECT_EQ(HCommonFun::playPicEffectInNode(layer_, 1, 0, eng::Point(), 1, "missing.png"), nullptr);
-    EXPECT_EQ(HCommonFun::playAnimationEffectInNode(layer_, 1, 0, eng::Point(), 55), 0);
+    EXPECT_EQ(HCommonFun::playAnimationEffectInNode(layer_, 1, 0, eng::Point(), 56), 0);
     EXPECT_EQ(layer_->getChildrenCount(), 0u);
 
     // The win banner shows the count and the time as minutes:seconds.
