@@ -13,7 +13,7 @@ namespace {
 
 const RecordField kMonsterFields[] = {
     {201, 0, RecordField::kRead},       {2, 36, RecordField::kReadWrite},   {3, 40, RecordField::kReadWrite},
-    {202, 48, RecordField::kWrite},     {10, 52, RecordField::kReadWrite},  {217, 56, RecordField::kReadWrite},
+    {202, 48, RecordField::kReadWrite},     {10, 52, RecordField::kReadWrite},  {217, 56, RecordField::kReadWrite},
     {221, 60, RecordField::kReadWrite}, {216, 68, RecordField::kReadWrite}, {14, 72, RecordField::kReadWrite},
     {15, 76, RecordField::kReadWrite},  {223, 80, RecordField::kReadWrite}, {215, 84, RecordField::kReadWrite},
 };

@@ -154,6 +154,9 @@ TEST_F(GameCreatureBoardTest, MonsterPropertyWritesAndRecordsRefreshItsVisual) {
         item->commands.clear();
         m->setPropNum(c.id, c.value);
         EXPECT_EQ(item->commands, c.commands);
+        if (c.id == 202) {
+            EXPECT_EQ(m->getPropNum(202), c.value);  // the attack reads back
+        }
     }
 
     // A refreshed record updates the numbers but does not move the visual.

@@ -266,7 +266,7 @@ TEST_F(GameThingRecordTest, MonsterReadsItsRecordAndTakesARobotsName) {
     std::string bytes = markedRecord(Monster::kRecordSize, fields);
     const std::string name = MessageBuilder::toEucJp("スライム");
     bytes.replace(4, name.size(), name);
-    putInt(bytes, 48, 123);        // attack: write-only property 202
+    putInt(bytes, 48, 123);        // attack: property 202
     bytes[64] = 3;                 // x
     bytes[66] = 1;                 // y
     putInt(bytes, 80, 0);          // a plain monster first
@@ -277,7 +277,7 @@ TEST_F(GameThingRecordTest, MonsterReadsItsRecordAndTakesARobotsName) {
     EXPECT_EQ(monster->getMonsterID(), marker(0));
     EXPECT_EQ(monster->getLoc().x, 3);
     EXPECT_EQ(monster->getLoc().y, 1);
-    EXPECT_EQ(monster->getPropNum(202), 0);
+    EXPECT_EQ(monster->getPropNum(202), 123);  // the attack is readable
     EXPECT_EQ(monster->getPropNum(223), 0);
     for (const Field& field : fields) {
         if (field.id == 223) continue;
