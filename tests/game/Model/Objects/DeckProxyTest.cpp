@@ -11,6 +11,7 @@
 #include "Game/Model/Objects/HCardPartProxy.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingTable.h"
+#include "Game/Model/Rooms/EditCardsHelper.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
@@ -42,7 +43,7 @@ const char* const kDeckRows =
     "INSERT INTO Skill (skill_ID, skill_jobID) VALUES ('3001','2'), ('3002','3');"
     "INSERT INTO ActorLevelInfo (ActorLevelInfo_level, ActorLevelInfo_deckCapacity) VALUES ('4','8');"
     "INSERT INTO StringRes VALUES ('30467','full',''), ('30468','job',''), ('30470','all owned',''),"
-    " ('30471','three',''), ('30472','fourth','');";
+    " ('30471','three',''), ('30472','fourth',''), ('90115','too few','');";
 
 MessageBuilder action(uint16_t code) {
     return MessageBuilder::message(5, 5).u16(code);
@@ -69,7 +70,8 @@ protected:
         mvc::Facade::getInstance()->registerProxy(cards_);
         recorder_ = new thingtest::NoteRecorder(
             {"SELECT_DECK_ADD_NEW_CARD", "SELECT_DECK_CARD_CHANGE", "SELECT_DECK_DELETE_CARD", "SELECT_DECK_CHANGE",
-             "DECK_CREATE_UPDATE_ID", "DECK_REAL_UPDATE", "DECK_DEL_DECK_BY_ID", "AutoCard_E", "FLOAT_MESSAGE"},
+             "DECK_CREATE_UPDATE_ID", "DECK_REAL_UPDATE", "DECK_DEL_DECK_BY_ID", "AutoCard_E", "FLOAT_MESSAGE",
+             "JINGJISAI__DECK_ADD_NEW_CARD", "JINGJISAI_DECK_CARD_CHANGE", "JINGJISAI_DECK_DELETE_CARD"},
             [this](mvc::Notification* note) {
                 std::string& line = recorder_->notes.back();
                 if (note->getName() == "FLOAT_MESSAGE") {
@@ -301,6 +303,60 @@ TEST_F(GameDeckProxyTest, DeletingADeckSavesItEmptyAndNeverMakesItTheDefault) {
     EXPECT_NE(cards_->getDeck(5), nullptr);
     EXPECT_EQ(take(), Lines{});
     expectNothingSent();
+}
+
+TEST_F(GameDeckProxyTest, TheContestDeckFollowsTheRulesOverItsOwnPoolWithoutSaving) {
+    EditCardsHelper* helper = EditCardsHelper::create();
+    EXPECT_EQ(helper->getMinCardNum(), 15);
+    EXPECT_EQ(helper->getMaxCardNum(), 30);
+    helper->initDeck(3, "Arena");
+    EXPECT_EQ(helper->getDeck()->getName()->str(), "Arena");
+    for (const auto& [id, count] : std::vector<std::pair<int, int>>{{1, 2}, {5, 1}, {7, 1}, {6, 1}, {1, 1}})
+        helper->getCards()->addObject(Card::create(id, count));
+    EXPECT_EQ(helper->getCardNum(1), 3);
+    struct Case {
+        int card, index;
+        int result;
+        Lines notes;
+    };
+    const Case cases[] = {
+        {1, -1, 1, {"JINGJISAI__DECK_ADD_NEW_CARD|-1:1x1"}},
+        {1, 5, 1, {"JINGJISAI_DECK_CARD_CHANGE|ADD:(0,5):1x2"}},
+        {1, -1, 0, {"FLOAT_MESSAGE|:all owned"}},  // the first pool entry holds 2
+        {5, 0, 1, {"JINGJISAI__DECK_ADD_NEW_CARD|0:5x1"}},  // creatures are not checked for the job
+        {7, -1, 0, {"FLOAT_MESSAGE|:job"}},
+        {6, -1, 1, {"JINGJISAI__DECK_ADD_NEW_CARD|-1:6x1"}},
+        {42, -1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        EXPECT_EQ(helper->addCardToDeck(c.card, c.index, 30), c.result);
+        EXPECT_EQ(take(), c.notes);
+    }
+    EXPECT_EQ(helper->addCardToDeck(6, -1, 4), 0);
+    EXPECT_EQ(take(), (Lines{"FLOAT_MESSAGE|:full"}));
+    helper->delCardFromDeck(1);
+    helper->delCardFromDeck(5);
+    helper->delCardFromDeck(9);
+    EXPECT_EQ(take(), (Lines{"JINGJISAI_DECK_CARD_CHANGE|DEL::1x1", "JINGJISAI_DECK_DELETE_CARD|:5x0"}));
+    expectNothingSent();
+
+    struct Size {
+        int total;
+        bool available;
+        Lines notes;
+    };
+    for (const Size& size : {Size{14, false, {"FLOAT_MESSAGE|:too few"}}, Size{15, true, {}}, Size{30, true, {}},
+                             Size{31, false, {"FLOAT_MESSAGE|:full"}}}) {
+        SCOPED_TRACE(size.total);
+        helper->initDeck(3, "Arena");
+        helper->getDeck()->addCard(Card::create(1, size.total));
+        EXPECT_EQ(helper->checkDeckAvailable(), size.available);
+        EXPECT_EQ(take(), Lines{});
+        EXPECT_EQ(helper->getDeckIsAvailable(), size.available);
+        EXPECT_EQ(take(), size.notes);
+        EXPECT_EQ(helper->isSave(), size.total >= 15);
+    }
 }
 
 }  // namespace
