@@ -62,6 +62,8 @@ HBattleProxy::HBattleProxy() : mvc::Proxy(NAME), random_(std::random_device{}())
 }
 
 HBattleProxy::~HBattleProxy() {
+    // The auto-play steps call back into this proxy.
+    stopAutoPlay();
     setBattle(nullptr);
     eng::safeRelease(cardVoList_);
 }

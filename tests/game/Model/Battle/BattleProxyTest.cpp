@@ -13,6 +13,10 @@
 #include "Game/Model/Objects/ThingTableProxy.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Array.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "facade/Mediator.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 #include "facade/SimpleCommand.h"
@@ -498,6 +502,35 @@ TEST_F(GameBattleProxyTest, ParticipantsTakeTheirSidesColumnAndRows) {
     EXPECT_EQ(battle()->getcreatures()->count(), 0u);
     EXPECT_EQ(ThingTable::getInstance()->getThing(uid - 1), nullptr);
     EXPECT_EQ(battle()->getheroUID(), -1);
+}
+
+TEST_F(GameBattleProxyTest, TheTutorialDisablesTheBarsTogglesWhenTheBarIsShown) {
+    battleProxy_->setDisableAI(true);  // no bar: only the flag
+    EXPECT_TRUE(battleProxy_->getdisableAI());
+
+    eng::Node* bar = eng::Node::create();
+    bar->retain();
+    eng::MenuItem* toggles[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const int tag = i == 0 ? HBattleProxy::kAITag : HBattleProxy::kOtherTag;
+        toggles[i] = eng::MenuItem::create();
+        toggles[i]->setTag(tag);
+        eng::Menu* menu = eng::Menu::createWithItem(toggles[i]);
+        menu->setTag(tag);
+        bar->addChild(menu);
+    }
+    auto* mediator = new mvc::Mediator("HBattleControlMediator", bar);
+    mvc::Facade::getInstance()->registerMediator(mediator);
+    battleProxy_->setDisableAI(true);
+    battleProxy_->setDisableOther(true);
+    EXPECT_FALSE(toggles[0]->isEnabled());
+    EXPECT_FALSE(toggles[1]->isEnabled());
+    battleProxy_->setDisableOther(false);
+    EXPECT_FALSE(toggles[0]->isEnabled());
+    EXPECT_TRUE(toggles[1]->isEnabled());
+    EXPECT_FALSE(battleProxy_->getdisableOther());
+    delete mvc::Facade::getInstance()->removeMediator("HBattleControlMediator");
+    bar->release();
 }
 
 }  // namespace
