@@ -48,7 +48,7 @@ void SkillViewProxy::CountSkillPoints(int skillId, int side) {
     ConfigDataCenter* data = ConfigDataCenter::current();
     SkillInfo* skill = data ? data->getSkillInfoOf(skillId) : nullptr;
     eng::Array* area = skill ? skill->getArea(side) : nullptr;
-    if (!area) return;
+    if (!area || area->count() == 0) return;
     last_ = kNoCell;
     if (area->count() == 5) {
         CountLatticeSkillPoints(area);

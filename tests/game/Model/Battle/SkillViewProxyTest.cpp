@@ -25,8 +25,9 @@ const char* const kAreaRows =
     "INSERT INTO Area VALUES ('41', '1', 'three', '-1', '0', '0', '0', '1', '1', '', '', '', '', '', '', '9');"
     "INSERT INTO Area VALUES ('42', '1', 'one', '2', '1', '', '', '', '', '', '', '', '', '', '', '5');"
     "INSERT INTO Area VALUES ('43', '1', 'wide', '0', '0', '11', '3', '', '', '', '', '', '', '', '', '7');"
+    "INSERT INTO Area VALUES ('44', '1', 'empty', '', '', '', '', '', '', '', '', '', '', '', '', '3');"
     "INSERT INTO Skill (skill_ID, skill_areaID) VALUES ('3300','40'), ('3301','41'), ('3302','42'), ('3303','43'),"
-    " ('3304','0');";
+    " ('3304','0'), ('3305','44');";
 
 class GameSkillViewTest : public testsupport::EngineFixture {
 protected:
@@ -57,6 +58,7 @@ protected:
 TEST_F(GameSkillViewTest, ARectangleFollowsTheTargetCell) {
     EXPECT_EQ(view_.getAreaPoints(), nullptr);  // inactive
     view_.CountSkillPoints(3304, 0);            // no area: nothing
+    view_.CountSkillPoints(3305, 0);            // an area without cells: nothing
     EXPECT_FALSE(view_.isActive());
     view_.CountSkillPoints(3301, 0);
     ASSERT_TRUE(view_.isActive());
