@@ -12,6 +12,7 @@
 #include "AppEntry.h"
 #include "platform/DesktopPlatformBridge.h"
 #include "platform/PlatformBridge.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -45,6 +46,13 @@ std::string absolute(const std::string& path) {
 }  // namespace
 
 int Host::run() {
+    // The token comes from the environment only, never from the command line.
+    const char* token = std::getenv("VULD_LOGIN_TOKEN");
+    if (!options_.login.empty() && (!token || !*token)) {
+        std::fprintf(stderr, "vuld: --login needs the account's token in the environment variable "
+                             "VULD_LOGIN_TOKEN, which is not set or empty\n");
+        return kExitUsage;
+    }
     if (!setUpFiles()) return kExitFiles;
     if (!startSdl()) {
         shutDown();
@@ -58,12 +66,13 @@ int Host::run() {
     // No art ships with the program: missing pictures draw as placeholders.
     eng::TextureCache::setPlaceholderForMissing(true);
 
+    // Off-screen runs play no sound and do not look for a sound device.
+    if (options_.headless) eng::AudioEngine::forceSilent(true);
+
     vuldLibraryLoad();
     if (!options_.login.empty()) {
-        // The token comes from the environment only, never from the command line.
-        const char* token = std::getenv("VULD_LOGIN_TOKEN");
         if (auto* desktop = dynamic_cast<DesktopPlatformBridge*>(PlatformBridge::get())) {
-            desktop->setScriptedLogin(options_.login, token ? token : "");
+            desktop->setScriptedLogin(options_.login, token);
         }
     }
     int width = 0;
@@ -199,6 +208,9 @@ void Host::loop() {
     Uint64 last = SDL_GetPerformanceCounter();
     double next = static_cast<double>(last);
     int frames = 0;
+    // A headless run of a given number of frames steps them as fast as it can;
+    // every other run keeps to real time.
+    const bool fixedSteps = options_.headless && options_.frames > 0;
     for (;;) {
         SDL_Event event;
         bool keepGoing = true;
@@ -210,7 +222,7 @@ void Host::loop() {
         if (!(interval > 0.0)) interval = 1.0 / 60.0;
         float dt = static_cast<float>(interval);
         Uint64 now = SDL_GetPerformanceCounter();
-        if (!options_.headless && frames > 0) dt = static_cast<float>((now - last) / frequency);
+        if (!fixedSteps && frames > 0) dt = static_cast<float>((now - last) / frequency);
         last = now;
 
         director->mainLoop(dt);
@@ -218,7 +230,7 @@ void Host::loop() {
         if (director->isEnded()) return;
         if (options_.frames > 0 && frames >= options_.frames) return;
         syncTextInput();
-        if (options_.headless) continue;
+        if (fixedSteps) continue;
 
         // Sleep until the next frame is due; after a long stall start afresh.
         next += interval * frequency;

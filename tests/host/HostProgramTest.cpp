@@ -6,12 +6,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppEntry.h"
@@ -42,10 +46,11 @@ struct RunResult {
     std::string output;  // standard output and error
 };
 
-// Runs the built program in `cwd` with the environment changed as given
-// (a null value removes the variable).
-RunResult runProgram(const std::vector<std::string>& args, const TempDir& cwd,
-                     const std::map<std::string, std::optional<std::string>>& env = {}) {
+// Starts the built program in `cwd` with the environment changed as given
+// (a null value removes the variable); its output goes to a file in `cwd`.
+// The process id, or -1 with the reason in `error`.
+pid_t startProgram(const std::vector<std::string>& args, const TempDir& cwd,
+                   const std::map<std::string, std::optional<std::string>>& env, std::string& error) {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -74,19 +79,37 @@ RunResult runProgram(const std::vector<std::string>& args, const TempDir& cwd,
     posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
-    RunResult result;
     int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        result.output = std::string("spawn failed: ") + std::strerror(spawned);
-        return result;
+        error = std::string("spawn failed: ") + std::strerror(spawned);
+        return -1;
     }
+    return pid;
+}
+
+// Waits for a program startProgram started in `cwd`.
+RunResult finishProgram(pid_t pid, const TempDir& cwd) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     result.output = cwd.read(".vuld-output");
     return result;
+}
+
+// Runs the built program to its end (see startProgram).
+RunResult runProgram(const std::vector<std::string>& args, const TempDir& cwd,
+                     const std::map<std::string, std::optional<std::string>>& env = {}) {
+    std::string error;
+    pid_t pid = startProgram(args, cwd, env, error);
+    if (pid < 0) {
+        RunResult failed;
+        failed.output = error;
+        return failed;
+    }
+    return finishProgram(pid, cwd);
 }
 
 // Size of a PNG file, read back through the engine; (0, 0) when unreadable.
@@ -232,6 +255,72 @@ TEST(HostProgram, WindowOnSdlsDummyDriverRuns) {
                    {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "dummy"}});
     ASSERT_EQ(0, run.exitCode) << run.output;
     EXPECT_EQ(std::make_pair(960, 640), pngSize(dir.file("window.png")));
+}
+
+TEST(HostProgram, LogInNameWithoutATokenIsRefusedAtStart) {
+    const std::optional<std::string> tokens[] = {std::nullopt, std::string("")};
+    for (const std::optional<std::string>& token : tokens) {
+        TempDir dir;
+        RunResult run = runProgram({"--headless", "--frames", "2", "--login", "bob", "--writable", dir.file("data")},
+                                   dir, {{"SDL_AUDIODRIVER", "dummy"}, {"VULD_LOGIN_TOKEN", token}});
+        EXPECT_EQ(1, run.exitCode) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("--login needs the account's token")) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("VULD_LOGIN_TOKEN")) << run.output;
+        // Refused before anything is set up.
+        EXPECT_EQ(std::vector<std::string>{".vuld-output"}, dir.list()) << run.output;
+    }
+}
+
+// A sound driver that cannot open, which a run with sound reports at the login
+// screen: the headless run does not look for a device at all.
+TEST(HostProgram, HeadlessRunUsesTheSilentSoundBackend) {
+    TempDir dir;
+    RunResult run = runProgram({"--headless", "--frames", "211", "--writable", dir.file("data")}, dir,
+                               {{"SDL_AUDIODRIVER", "no-such-driver"}});
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("ShowHLoginLayer_E")) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("audio:")) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("ALSA")) << run.output;
+}
+
+// Seconds of processor time the process has used so far; -1 when unknown.
+double processorSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // Fields after the name: state is the 3rd of the line, utime the 14th, stime the 15th.
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) user = std::stoull(field);
+        if (i == 15) system = std::stoull(field);
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Without --frames a headless run goes on until it is told to quit, at 60
+// frames a second: it sleeps between frames instead of keeping a core busy.
+TEST(HostProgram, HeadlessRunWithoutAFrameCountKeepsToRealTime) {
+    TempDir dir;
+    std::string error;
+    pid_t pid = startProgram({"--headless", "--writable", dir.file("data")}, dir, kQuietAudio, error);
+    ASSERT_GT(pid, 0) << error;
+    // Past the start-up, at the logos and the login screen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const double before = processorSeconds(pid);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    const double after = processorSeconds(pid);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // SDL turns the signal into a quit event.
+    kill(pid, SIGTERM);
+    RunResult run = finishProgram(pid, dir);
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    ASSERT_GE(before, 0.0);
+    EXPECT_LT(after - before, 0.5 * wall) << "processor seconds in " << wall << " s";
 }
 
 // The entry points as the program calls them, in this process: no view on
