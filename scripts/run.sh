@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the desktop program and runs it on its embedded defaults.
 # Arguments are passed to the program (see `vuld --help`).
+# The program runs in the folder this was called from, so relative paths in them are taken from there.
 set -euo pipefail
+CALLER_DIR=$PWD
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD_DIR=${VULD_BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD_DIR" --parallel --target vuld
-exec "$BUILD_DIR/host/vuld" "$@"
+PROGRAM=$(cd "$BUILD_DIR" && pwd)/host/vuld
+cd "$CALLER_DIR"
+exec "$PROGRAM" "$@"

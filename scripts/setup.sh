@@ -32,6 +32,11 @@ fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "setup: missing Debian packages: ${missing[*]}" >&2
+    echo "setup: not root and no sudo: as root, run apt-get install ${missing[*]}, then run this again" >&2
+    exit 1
+  fi
   SUDO="sudo"
 fi
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +51,8 @@ struct RunResult {
 // (a null value removes the variable); its output goes to a file in `cwd`.
 // The process id, or -1 with the reason in `error`.
 pid_t startProgram(const std::vector<std::string>& args, const TempDir& cwd,
-                   const std::map<std::string, std::optional<std::string>>& env, std::string& error) {
+                   const std::map<std::string, std::optional<std::string>>& env, std::string& error,
+                   const std::string& program = VULD_HOST_BINARY) {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -65,7 +67,7 @@ pid_t startProgram(const std::vector<std::string>& args, const TempDir& cwd,
         envp.push_back(entry.data());
     envp.push_back(nullptr);
 
-    std::vector<std::string> argText{VULD_HOST_BINARY};
+    std::vector<std::string> argText{program};
     argText.insert(argText.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : argText)
@@ -99,11 +101,12 @@ RunResult finishProgram(pid_t pid, const TempDir& cwd) {
     return result;
 }
 
-// Runs the built program to its end (see startProgram).
+// Runs the built program (or another) to its end (see startProgram).
 RunResult runProgram(const std::vector<std::string>& args, const TempDir& cwd,
-                     const std::map<std::string, std::optional<std::string>>& env = {}) {
+                     const std::map<std::string, std::optional<std::string>>& env = {},
+                     const std::string& program = VULD_HOST_BINARY) {
     std::string error;
-    pid_t pid = startProgram(args, cwd, env, error);
+    pid_t pid = startProgram(args, cwd, env, error, program);
     if (pid < 0) {
         RunResult failed;
         failed.output = error;
@@ -321,6 +324,30 @@ TEST(HostProgram, HeadlessRunWithoutAFrameCountKeepsToRealTime) {
     EXPECT_EQ(0, run.exitCode) << run.output;
     ASSERT_GE(before, 0.0);
     EXPECT_LT(after - before, 0.5 * wall) << "processor seconds in " << wall << " s";
+}
+
+// scripts/run.sh builds and then runs the program in the caller's folder. The
+// build is stubbed: its build folder holds the program already built.
+TEST(HostProgram, RunScriptTakesRelativePathsFromTheCallersFolder) {
+    TempDir tools;
+    ASSERT_TRUE(tools.write("bin/cmake", "#!/bin/sh\nexit 0\n"));
+    ASSERT_EQ(0, chmod(tools.file("bin/cmake").c_str(), 0755));
+    ASSERT_TRUE(tools.makeDir("build/host"));
+    ASSERT_EQ(0, symlink(VULD_HOST_BINARY, tools.file("build/host/vuld").c_str()));
+    TempDir dir;
+    ASSERT_EQ(0, symlink(VULD_TEST_RESOURCE_DIR, dir.file("res").c_str()));
+    const char* path = std::getenv("PATH");
+    RunResult run = runProgram({std::string(VULD_SOURCE_DIR) + "/scripts/run.sh", "--headless", "--frames", "2",
+                                "--screenshot", "last.png", "--writable", "data", "--resources", "res"},
+                               dir,
+                               {{"SDL_AUDIODRIVER", "dummy"},
+                                {"VULD_BUILD_DIR", tools.file("build")},
+                                {"PATH", tools.file("bin") + ":" + (path ? path : "/usr/bin:/bin")}},
+                               "/bin/bash");
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(std::make_pair(960, 640), pngSize(dir.file("last.png"))) << run.output;
+    EXPECT_EQ((std::vector<std::string>{".vuld-output", "data", "last.png", "res"}), dir.list()) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("resources " + dir.file("res"))) << run.output;
 }
 
 // The entry points as the program calls them, in this process: no view on
