@@ -44,6 +44,16 @@ struct VectorStream {
     }
 };
 
+enum class PictureType { Unknown, Png, Jpeg };
+
+// By the signature only: other decoders of SDL_image are never reached.
+PictureType pictureType(const uint8_t* bytes, std::size_t size) {
+    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size >= sizeof(kPng) && std::memcmp(bytes, kPng, sizeof(kPng)) == 0) return PictureType::Png;
+    if (size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return PictureType::Jpeg;
+    return PictureType::Unknown;
+}
+
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
@@ -90,9 +100,18 @@ bool Image::decode(const uint8_t* bytes, std::size_t size, const std::string& so
         log("Image: no data to decode in %s", sourceName.c_str());
         return false;
     }
+    const PictureType type = pictureType(bytes, size);
+    if (type == PictureType::Unknown) {
+        log("Image: cannot decode %s: not a PNG or JPEG picture", sourceName.c_str());
+        return false;
+    }
     initImageLibrary();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* loaded = nullptr;
+    if (stream) {
+        loaded = type == PictureType::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+        SDL_RWclose(stream);
+    }
     if (!loaded) {
         log("Image: cannot decode %s: %s", sourceName.c_str(), IMG_GetError());
         return false;

@@ -18,8 +18,9 @@ public:
     // Empty image, autoreleased.
     static Image* create();
 
-    // PNG or JPEG. A relative path is resolved through FileUtils (main thread
-    // only). False with one log line when the file is missing or undecodable.
+    // PNG or JPEG, told by their signatures; other formats are refused. A
+    // relative path is resolved through FileUtils (main thread only). False
+    // with one log line when the file is missing or undecodable.
     bool initWithImageFile(const std::string& path);
     bool initWithImageData(const uint8_t* bytes, std::size_t size);
     bool initWithImageData(const std::vector<uint8_t>& bytes) {

@@ -141,6 +141,14 @@ FixtureHttpServer::Answer FixtureHttpServer::Answer::withText(const std::string&
     return answer;
 }
 
+FixtureHttpServer::Answer FixtureHttpServer::Answer::withRawBytes(const std::string& bytes) {
+    Answer answer;
+    answer.useBody = true;
+    answer.raw = true;
+    answer.body = bytes;
+    return answer;
+}
+
 FixtureHttpServer::FixtureHttpServer(const std::string& root) : root_(root) {
     if (!root_.empty() && root_.back() == '/') root_.pop_back();
     if (::pipe(wakeFds_) != 0) {
@@ -456,6 +464,10 @@ void FixtureHttpServer::waitDelay(int ms) {
 }
 
 bool FixtureHttpServer::respond(int fd, const Request& request, const Answer& answer, bool keepAlive) {
+    if (answer.raw) {
+        sendAll(fd, answer.body.data(), answer.body.size());
+        return false;
+    }
     int status = answer.status;
     std::string body;
     std::string contentType = answer.contentType;

@@ -58,9 +58,13 @@ public:
         // kMaxDelayMs) and then sends the rest. npos never stops.
         std::size_t pauseAfter = std::string::npos;
         std::vector<std::pair<std::string, std::string>> extraHeaders;
+        // The body is the whole answer, status line and headers included, sent
+        // as it stands; the connection closes after it.
+        bool raw = false;
 
         static Answer withStatus(int code);
         static Answer withText(const std::string& body, const std::string& contentType = "text/plain");
+        static Answer withRawBytes(const std::string& bytes);
     };
 
     // Serves `root` (a folder; "" serves only scripted answers).

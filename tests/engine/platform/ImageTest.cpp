@@ -118,6 +118,32 @@ TEST_F(EngineImageTest, BadDataFailsWithOneLogLine) {
     EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(path("never.png")));
 }
 
+// Pictures come as PNG or JPEG; what SDL_image would also read (a BMP, a GIF,
+// an SVG, which it finds anywhere in the first bytes) is refused undecoded.
+TEST_F(EngineImageTest, OtherFormatsThanPngAndJpegAreRefused) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(SDL_SaveBMP(surface, path("p.bmp").c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(surface);
+    const std::string svg = "\x89<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">"
+                            "<rect width=\"4\" height=\"4\" fill=\"red\"/></svg>";
+    // A 1x1 GIF.
+    const unsigned char gifBytes[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0,
+                                      1,   0,   1,   0,   0,   2,   2, 'D', 1, 0, ';'};
+    const std::string gif(reinterpret_cast<const char*>(gifBytes), sizeof(gifBytes));
+    const std::string pictures[] = {writableDir().read("p.bmp"), svg, gif};
+    for (const std::string& bytes : pictures) {
+        SCOPED_TRACE(bytes.substr(0, 6));
+        ASSERT_FALSE(bytes.empty());
+        eng::LogCapture capture;
+        Image* image = Image::create();
+        EXPECT_FALSE(image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        ASSERT_EQ(capture.count(), 1u);
+        EXPECT_NE(capture.lines()[0].find("not a PNG or JPEG"), std::string::npos) << capture.lines()[0];
+        EXPECT_TRUE(image->isEmpty());
+    }
+}
+
 TEST_F(EngineImageTest, RelativeSavePathGoesUnderTheWritableFolder) {
     const uint8_t rgba[4] = {9, 8, 7, 255};
     Image* image = Image::create();
