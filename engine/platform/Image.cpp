@@ -54,6 +54,63 @@ PictureType pictureType(const uint8_t* bytes, std::size_t size) {
     return PictureType::Unknown;
 }
 
+uint32_t bigEndian(const uint8_t* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// The size a PNG declares, when its chunks lie whole inside the data up to
+// "IEND" (the PNG reader goes on past the end of the data, for ever with some
+// chunk lengths). Null on failure, with the reason.
+const char* pngSize(const uint8_t* bytes, std::size_t size, uint32_t& width, uint32_t& height) {
+    std::size_t at = 8;
+    bool first = true;
+    while (size - at >= 12) {
+        const uint32_t length = bigEndian(bytes + at, 4);
+        const uint8_t* type = bytes + at + 4;
+        if (length > size - at - 12) return "a chunk runs past the end of the data";
+        if (first) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length < 8) return "no header chunk";
+            width = bigEndian(bytes + at + 8, 4);
+            height = bigEndian(bytes + at + 12, 4);
+            first = false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) return nullptr;
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return "the data ends before its end chunk";
+}
+
+// The size in a JPEG's frame header, found by walking its markers.
+const char* jpegSize(const uint8_t* bytes, std::size_t size, uint32_t& width, uint32_t& height) {
+    std::size_t at = 2;
+    while (size - at >= 4) {
+        if (bytes[at] != 0xFF) return "a marker is missing";
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return "no frame header before the picture data";
+        const uint32_t length = bigEndian(bytes + at + 2, 2);
+        if (length < 2 || length > size - at - 2) return "a segment runs past the end of the data";
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7) return "a short frame header";
+            height = bigEndian(bytes + at + 5, 2);
+            width = bigEndian(bytes + at + 7, 2);
+            return nullptr;
+        }
+        at += 2 + length;
+    }
+    return "the data ends before a frame header";
+}
+
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
@@ -103,6 +160,19 @@ bool Image::decode(const uint8_t* bytes, std::size_t size, const std::string& so
     const PictureType type = pictureType(bytes, size);
     if (type == PictureType::Unknown) {
         log("Image: cannot decode %s: not a PNG or JPEG picture", sourceName.c_str());
+        return false;
+    }
+    uint32_t declaredWidth = 0;
+    uint32_t declaredHeight = 0;
+    const char* broken = type == PictureType::Png ? pngSize(bytes, size, declaredWidth, declaredHeight)
+                                                  : jpegSize(bytes, size, declaredWidth, declaredHeight);
+    if (broken) {
+        log("Image: cannot decode %s: %s", sourceName.c_str(), broken);
+        return false;
+    }
+    if (declaredWidth == 0 || declaredHeight == 0 || declaredWidth > kMaxSide || declaredHeight > kMaxSide) {
+        log("Image: cannot decode %s: %ux%u pixels is not a picture size of up to %dx%d", sourceName.c_str(),
+            declaredWidth, declaredHeight, kMaxSide, kMaxSide);
         return false;
     }
     initImageLibrary();

@@ -18,9 +18,14 @@ public:
     // Empty image, autoreleased.
     static Image* create();
 
-    // PNG or JPEG, told by their signatures; other formats are refused. A
-    // relative path is resolved through FileUtils (main thread only). False
-    // with one log line when the file is missing or undecodable.
+    // Widest and highest picture decoded.
+    static constexpr int kMaxSide = 4096;
+
+    // PNG or JPEG, told by their signatures; other formats are refused, and so
+    // are a PNG cut off before its end chunk and a picture wider or higher
+    // than kMaxSide. A relative path is resolved through FileUtils (main
+    // thread only). False with one log line when the file is missing or
+    // undecodable.
     bool initWithImageFile(const std::string& path);
     bool initWithImageData(const uint8_t* bytes, std::size_t size);
     bool initWithImageData(const std::vector<uint8_t>& bytes) {

@@ -144,6 +144,44 @@ TEST_F(EngineImageTest, OtherFormatsThanPngAndJpegAreRefused) {
     }
 }
 
+// A picture too big to hold, or a PNG whose chunk runs past the end of the
+// data (the PNG reader would go on reading past it for a long time), is
+// refused before it is decoded; a picture of the largest size decodes.
+TEST_F(EngineImageTest, OversizedPicturesAndChunksPastTheEndAreRefused) {
+    writePng("widest.png", Image::kMaxSide, 1);
+    writePng("wider.png", Image::kMaxSide + 1, 1);
+    writePng("small.png", 2, 2);
+    const std::string small = writableDir().read("small.png");
+    ASSERT_GT(small.size(), 33u);
+    // After the signature and the header chunk, a chunk that announces far more than there is.
+    std::string longChunk = small.substr(0, 33) + std::string("\x7f\xff\xff\x00tRNS\x00\x80", 10);
+    writeSdlPicture("p.jpg", SDL_PIXELFORMAT_RGB24, true);
+    std::string jpeg = writableDir().read("p.jpg");
+    const std::size_t frame = jpeg.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 7, 2, std::string("\x13\x88", 2));  // 5000 pixels wide
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool decodes;
+    } cases[] = {
+        {"widest", writableDir().read("widest.png"), true},
+        {"wider", writableDir().read("wider.png"), false},
+        {"long chunk", longChunk, false},
+        {"wide jpeg", jpeg, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::LogCapture capture;
+        Image* image = Image::create();
+        EXPECT_EQ(c.decodes, image->initWithImageData(reinterpret_cast<const uint8_t*>(c.bytes.data()),
+                                                       c.bytes.size()));
+        EXPECT_EQ(c.decodes ? 0u : 1u, capture.count());
+        EXPECT_EQ(c.decodes, !image->isEmpty());
+    }
+}
+
 TEST_F(EngineImageTest, RelativeSavePathGoesUnderTheWritableFolder) {
     const uint8_t rgba[4] = {9, 8, 7, 255};
     Image* image = Image::create();
