@@ -38,7 +38,8 @@ const char* HostOptions::usage() {
            "  --size WxH          window (or off-screen frame) size in pixels, default 960x640\n"
            "  --width N, --height N\n"
            "  --login NAME        answer the publisher log-in with this account name and the\n"
-           "                      token in $VULD_LOGIN_TOKEN, without the log-in form\n"
+           "                      token in $VULD_LOGIN_TOKEN (which must be set), without the\n"
+           "                      log-in form\n"
            "  --help              show this text\n";
 }
 
