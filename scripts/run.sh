@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the desktop program and runs it on its embedded defaults.
 # Arguments are passed to the program (see `vuld --help`).
-# The program runs in the folder this was called from, so relative paths in them are taken from there.
+# The program runs in the folder this was called from, so relative paths in its arguments are taken from there.
 set -euo pipefail
 CALLER_DIR=$PWD
 cd "$(dirname "$0")/.."

@@ -44,6 +44,24 @@ FaceCache& cache() {
     return instance;
 }
 
+// Lines and common letters of at most a few times the face's size: a broken
+// or hostile file would otherwise make every label a picture of hundreds of
+// megabytes that takes seconds to draw.
+bool saneMetrics(TTF_Font* face, int pointSize) {
+    const int limit = 8 * pointSize + 16;
+    const int height = TTF_FontHeight(face);
+    const int lineSkip = TTF_FontLineSkip(face);
+    if (height < 0 || height > limit || lineSkip < 0 || lineSkip > limit) return false;
+    for (uint32_t letter : {uint32_t{'M'}, uint32_t{'A'}, uint32_t{'0'}}) {
+        int advance = 0;
+        if (TTF_GlyphIsProvided32(face, letter) &&
+            TTF_GlyphMetrics32(face, letter, nullptr, nullptr, nullptr, nullptr, &advance) == 0 &&
+            (advance < 0 || advance > limit))
+            return false;
+    }
+    return true;
+}
+
 TTF_Font* openFace(const std::string& file, int pointSize, int outline) {
     FaceCache& c = cache();
     if (file.empty()) return nullptr;
@@ -61,6 +79,13 @@ TTF_Font* openFace(const std::string& file, int pointSize, int outline) {
     TTF_Font* face = TTF_OpenFont(file.c_str(), pointSize);
     if (!face) {
         log("Font: cannot open font file %s: %s", file.c_str(), TTF_GetError());
+        c.badFiles.insert(file);
+        return nullptr;
+    }
+    if (!saneMetrics(face, pointSize)) {
+        log("Font: font file %s has lines or letters many times larger than %d points; not used", file.c_str(),
+            pointSize);
+        TTF_CloseFont(face);
         c.badFiles.insert(file);
         return nullptr;
     }
@@ -233,12 +258,13 @@ void drawLine(TTF_Font* face, const std::string& text, int x, int y, const Color
     if (!surface) return;
     if (SDL_LockSurface(surface) == 0) {
         const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
-        for (int row = 0; row < surface->h; ++row) {
+        // Only the part that falls inside the picture.
+        const int lastRow = std::min(surface->h, height - y);
+        const int lastCol = std::min(surface->w, width - x);
+        for (int row = std::max(0, -y); row < lastRow; ++row) {
             int py = y + row;
-            if (py < 0 || py >= height) continue;
-            for (int col = 0; col < surface->w; ++col) {
+            for (int col = std::max(0, -x); col < lastCol; ++col) {
                 int px = x + col;
-                if (px < 0 || px >= width) continue;
                 uint8_t coverage = pixels[row * surface->pitch + col * 4 + 3];
                 blendPixel(&rgba[(static_cast<std::size_t>(py) * width + px) * 4], color, coverage);
             }

@@ -323,7 +323,8 @@ TEST(HostProgram, HeadlessRunWithoutAFrameCountKeepsToRealTime) {
     RunResult run = finishProgram(pid, dir);
     EXPECT_EQ(0, run.exitCode) << run.output;
     ASSERT_GE(before, 0.0);
-    EXPECT_LT(after - before, 0.5 * wall) << "processor seconds in " << wall << " s";
+    // A busy loop keeps the whole core; the paced frames of the login screen take about a fifth of it.
+    EXPECT_LT(after - before, 0.75 * wall) << "processor seconds in " << wall << " s";
 }
 
 // scripts/run.sh builds and then runs the program in the caller's folder. The

@@ -125,6 +125,38 @@ TEST_F(EngineFontTable, UnusableTableFallsBackToBuiltInFaceWithOneLogLine) {
     }
 }
 
+// Small made-up faces: one of sane size, one whose lines are 30 times its
+// size, one whose letters are 60 times as wide as high.
+TEST_F(EngineFontTable, FaceOfHugeLinesOrLettersIsNotUsed) {
+    const std::string fonts = std::string(VULD_SOURCE_DIR) + "/tests/engine/text/fonts/";
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.write("table.plist",
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                          "<key>Small</key><string>" + fonts + "small.ttf</string>"
+                          "<key>Tall</key><string>" + fonts + "tall-lines.ttf</string>"
+                          "<key>Wide</key><string>" + fonts + "wide-letters.ttf</string>"
+                          "<key>default</key><string>" + kDejaVu + "</string></dict></plist>"));
+    ASSERT_TRUE(FontTable::getInstance()->load(dir.file("table.plist")));
+    const int builtInHeight = lineHeight("default", 18);
+
+    TextLayout small;
+    ASSERT_TRUE(Font::layoutText("Ab", "Small", 18, 0, small));
+    EXPECT_EQ(fonts + "small.ttf", small.fontFile);
+    for (const char* name : {"Tall", "Wide"}) {
+        SCOPED_TRACE(name);
+        eng::LogCapture capture;
+        TextLayout layout;
+        ASSERT_TRUE(Font::layoutText("Ab", name, 18, 0, layout));
+        EXPECT_EQ(kDejaVu, layout.fontFile);
+        EXPECT_EQ(builtInHeight, layout.lineHeight);
+        ASSERT_EQ(1u, capture.count());
+        EXPECT_NE(std::string::npos, capture.lines()[0].find("not used")) << capture.lines()[0];
+        EXPECT_TRUE(Font::layoutText("Ab", name, 9, 0, layout));
+        EXPECT_EQ(1u, capture.count());  // once per file
+    }
+    Font::purge();
+}
+
 using EngineFont = FontFixture;
 
 TEST_F(EngineFont, SizesComeFromTheFaceAndAreStable) {
