@@ -305,6 +305,13 @@ Point Node::convertToNodeSpaceAR(const Point& worldPoint) const {
     return convertToNodeSpace(worldPoint) - anchorPointInPoints_;
 }
 
+bool Node::isInsideAncestorClipping(const Point& worldPoint) const {
+    Rect clip;
+    for (const Node* node = parent_; node; node = node->parent_)
+        if (node->getTouchClipRect(&clip) && !clip.containsPoint(worldPoint)) return false;
+    return true;
+}
+
 Point Node::convertToWorldSpaceAR(const Point& nodePoint) const {
     return convertToWorldSpace(nodePoint + anchorPointInPoints_);
 }

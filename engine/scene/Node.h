@@ -133,6 +133,16 @@ public:
     // The content rect in the parent's space.
     Rect boundingBox() const;
 
+    // Clipping. A node that clips its subtree's drawing to a rectangle also clips the touches its subtree
+    // takes: it returns true and the rectangle in world space. Nodes do not clip by default.
+    virtual bool getTouchClipRect(Rect* worldRect) const {
+        (void)worldRect;
+        return false;
+    }
+    // Whether a world point lies inside the clip rectangle of every ancestor that clips (the node's own
+    // clipping is not counted). Every touchable widget asks this before it takes a touch.
+    bool isInsideAncestorClipping(const Point& worldPoint) const;
+
     // Drawing. visit() does nothing for an invisible node; otherwise it saves
     // the director's matrix, applies transform(), visits the children of
     // negative z-order, draws, visits the others and restores the matrix. draw()

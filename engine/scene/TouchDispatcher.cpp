@@ -78,6 +78,19 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
     sortHandlers();
 }
 
+void TouchDispatcher::addTouchEndObserver(TouchEndObserver* observer) {
+    if (!observer || hasTouchEndObserver(observer)) return;
+    endObservers_.push_back(observer);
+}
+
+void TouchDispatcher::removeTouchEndObserver(TouchEndObserver* observer) {
+    endObservers_.erase(std::remove(endObservers_.begin(), endObservers_.end(), observer), endObservers_.end());
+}
+
+bool TouchDispatcher::hasTouchEndObserver(const TouchEndObserver* observer) const {
+    return std::find(endObservers_.begin(), endObservers_.end(), observer) != endObservers_.end();
+}
+
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
     return findLive(delegate) != nullptr;
 }
@@ -156,6 +169,12 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& input
     std::vector<std::shared_ptr<Handler>> handlers = handlers_;
     for (Touch* touch : touches)
         dispatchOne(phase, touch, handlers);
+    if (phase == Phase::Ended || phase == Phase::Cancelled) {
+        std::vector<TouchEndObserver*> observers = endObservers_;
+        for (Touch* touch : touches)
+            for (TouchEndObserver* observer : observers)
+                if (hasTouchEndObserver(observer)) observer->touchFinished(touch, event_, phase == Phase::Cancelled);
+    }
     --dispatchDepth_;
 
     for (Touch* touch : touches)

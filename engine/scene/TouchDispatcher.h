@@ -37,6 +37,13 @@ public:
     }
 };
 
+// Told of the end or cancel of every touch, after the delegates and whether or not one claimed it.
+class TouchEndObserver {
+public:
+    virtual ~TouchEndObserver() = default;
+    virtual void touchFinished(Touch* touch, Event* event, bool cancelled) = 0;
+};
+
 // A touch as the host reports it: id and position in pixels (top-left
 // origin, y down).
 struct TouchInput {
@@ -72,6 +79,12 @@ public:
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
     void setPriority(int priority, TouchDelegate* delegate);
+
+    // Observers are not retained and are told in the order they were added; one added twice is told
+    // once. One removed during a dispatch is not told any more; one added is told from the next event.
+    void addTouchEndObserver(TouchEndObserver* observer);
+    void removeTouchEndObserver(TouchEndObserver* observer);
+    bool hasTouchEndObserver(const TouchEndObserver* observer) const;
 
     // Host entry points: each call is one event carrying a set of touches.
     // Beginning an id that is already down, or moving/ending one that is not,
@@ -113,6 +126,7 @@ private:
     Handler* findLive(const TouchDelegate* delegate) const;
 
     std::vector<std::shared_ptr<Handler>> handlers_;
+    std::vector<TouchEndObserver*> endObservers_;
     std::map<int, Touch*> touches_;
     Event* event_;
     unsigned long long nextOrder_ = 1;

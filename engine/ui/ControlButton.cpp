@@ -261,6 +261,7 @@ bool ControlButton::isTouchInside(Touch* touch) const {
 bool ControlButton::ccTouchBegan(Touch* touch, Event* event) {
     (void)event;
     if (!enabled_ || pushed_ || !hasVisibleAncestors() || !isTouchInside(touch)) return false;
+    if (!isInsideAncestorClipping(touch->getLocation())) return false;
     pushed_ = true;
     setHighlighted(true);
     sendActionsForControlEvents(ControlEvent::TouchDown);

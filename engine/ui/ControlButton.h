@@ -111,6 +111,7 @@ public:
     }
 
     bool isTouchInside(Touch* touch) const;
+    // Takes a touch inside the button and inside every clipping ancestor.
     bool ccTouchBegan(Touch* touch, Event* event) override;
     void ccTouchMoved(Touch* touch, Event* event) override;
     void ccTouchEnded(Touch* touch, Event* event) override;

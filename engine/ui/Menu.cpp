@@ -160,6 +160,7 @@ bool Menu::ccTouchBegan(Touch* touch, Event* event) {
     if (state_ != State::Waiting || !enabled_ || !isVisible()) return false;
     for (Node* node = getParent(); node; node = node->getParent())
         if (!node->isVisible()) return false;
+    if (!isInsideAncestorClipping(touch->getLocation())) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     setSelectedItem(item);

@@ -14,7 +14,8 @@ constexpr int kMenuHandlerPriority = -128;
 // with setTouchPriority), that swallows the touches it claims.
 //
 // Waiting, a touch that begins on an enabled, visible item (with the menu
-// and all its ancestors visible and the menu enabled) selects the item and
+// and all its ancestors visible, the touch inside every clipping ancestor and
+// the menu enabled) selects the item and
 // puts the menu in the tracking state. Moves select the item under the touch
 // (unselecting the previous one; off every item nothing is selected). The end
 // unselects and activates the selected item, if any, and the menu waits

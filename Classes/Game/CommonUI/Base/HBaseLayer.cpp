@@ -14,6 +14,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "facade/Facade.h"
@@ -118,6 +119,22 @@ void endChain(TouchChain& chain, HBaseLayer* except, bool cancel, eng::Touch* to
             (*it)->ccTouchEnded(touch, event);
     }
     releaseChain(chain);
+}
+
+// Ends the chain of a touch that no layer claimed (or that a delegate outside the layers took): the layers
+// that saw it begin see its end or cancel when the finger leaves.
+class UnclaimedTouchEnder : public eng::TouchEndObserver {
+public:
+    void touchFinished(eng::Touch* touch, eng::Event* event, bool cancelled) override {
+        if (!findChain(touch)) return;
+        TouchChain seen = detachChain(touch);
+        endChain(seen, nullptr, cancelled, touch, event);
+    }
+};
+
+UnclaimedTouchEnder& unclaimedTouchEnder() {
+    static UnclaimedTouchEnder* ender = new UnclaimedTouchEnder();
+    return *ender;
 }
 
 enum class ControlKind { None, Menu, EditBox };
@@ -385,7 +402,9 @@ void HBaseLayer::removeAllChildrenWithCleanup(eng::Node* node, void* data) {
 // ---- Touch ----
 
 void HBaseLayer::registerWithTouchDispatcher() {
-    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
+    eng::TouchDispatcher* dispatcher = eng::Director::getInstance()->getTouchDispatcher();
+    dispatcher->addTargetedDelegate(this, getTouchPriority(), true);
+    dispatcher->addTouchEndObserver(&unclaimedTouchEnder());
 }
 
 bool HBaseLayer::isShownOnScreen() const {

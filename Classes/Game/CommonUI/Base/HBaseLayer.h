@@ -31,7 +31,8 @@ constexpr int kRootTagCardDetail = 103301;
 // Touch: a screen claims a touch only through one of its menus or edit boxes, or through its modal rect;
 // a layer that is hidden, has a hidden ancestor, or has touch off claims nothing. Every layer whose
 // touch-began entry saw a touch also gets that touch's moves and its end through the layer that claimed
-// it (the touch chain, kept per touch).
+// it (the touch chain, kept per touch); when no layer claimed the touch, they still get its end or cancel
+// once the finger leaves. A menu or edit box takes a touch only inside every clipping ancestor.
 //
 // Main thread only.
 class HBaseLayer : public eng::LayerColor {

@@ -277,6 +277,12 @@ eng::Rect HScrollView::getViewRect() const {
                      (viewSize_.height + clipMargin.height) * sy);
 }
 
+bool HScrollView::getTouchClipRect(eng::Rect* worldRect) const {
+    if (!clippingToBounds_) return false;
+    if (worldRect) *worldRect = getViewRect();
+    return true;
+}
+
 bool HScrollView::isNodeVisible(eng::Node* node) const {
     if (!node || !container_) return false;
     const eng::Point offset = getContentOffset();
@@ -391,6 +397,7 @@ bool HScrollView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     (void)event;
     if (!isShownInTree() || !container_ || !touches_) return false;
     if (touches_->count() > 2 || touchMoved_ || !getViewRect().containsPoint(touch->getLocation())) return false;
+    if (!isInsideAncestorClipping(touch->getLocation())) return false;
     if (!touches_->containsObject(touch)) touches_->addObject(touch);
     if (touches_->count() == 1) {
         touchPoint_ = convertTouchToNodeSpace(touch);

@@ -94,6 +94,8 @@ public:
 
     // The view's box in world space, clipMargin included: the touch and clip rectangle.
     eng::Rect getViewRect() const;
+    // With clipping on, the view rect: what lies outside it takes no touch.
+    bool getTouchClipRect(eng::Rect* worldRect) const override;
     // Whether the node's bounding box meets the visible part of the container.
     bool isNodeVisible(eng::Node* node) const;
 
@@ -110,6 +112,7 @@ public:
 
     void visit() override;
 
+    // Tracks a touch inside the view rect and inside every clipping ancestor.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;

@@ -189,20 +189,33 @@ TEST_F(GameBaseLayerTouchTest, LayersThatSawTheBeginGetTheMovesAndOneEndPerTouch
     EXPECT_EQ(watcher->ended, 1);
     EXPECT_EQ(modal->ended, 1);
 
-    // Touches nobody claims leave nothing behind that a later claimed touch would end again.
+    // Touches no screen claims (here the layer behind the screens takes them) still end, once each, for
+    // every screen that saw them begin, and leave nothing that a later claimed touch would end again.
     for (int i = 0; i < 5; ++i) touch.tap(eng::Point(800.0f, 100.0f));
     EXPECT_EQ(watcher->began, 6);
-    EXPECT_EQ(watcher->ended, 1);
+    EXPECT_EQ(watcher->ended, 6);
+    EXPECT_EQ(modal->ended, 6);
     EXPECT_EQ(behind_->began, 5);
     touch.tap(eng::Point(100.0f, 100.0f));
     EXPECT_EQ(watcher->began, 7);
-    EXPECT_EQ(watcher->ended, 2);
+    EXPECT_EQ(watcher->ended, 7);
 
-    // A cancel travels the same way.
+    // A cancel travels the same way, claimed or not.
     touch.begin(0, eng::Point(100.0f, 100.0f));
     touch.cancel(0, eng::Point(100.0f, 100.0f));
     EXPECT_EQ(watcher->cancelled, 1);
-    EXPECT_EQ(watcher->ended, 2);
+    touch.begin(0, eng::Point(800.0f, 100.0f));
+    touch.cancel(0, eng::Point(800.0f, 100.0f));
+    EXPECT_EQ(watcher->cancelled, 2);
+    EXPECT_EQ(modal->cancelled, 2);
+    EXPECT_EQ(watcher->ended, 7);
+
+    // With nothing at all to claim it, the touch ends the same way when the finger leaves.
+    behind_->setTouchEnabled(false);
+    touch.begin(0, eng::Point(800.0f, 100.0f));
+    EXPECT_EQ(watcher->ended, 7);
+    touch.end(0, eng::Point(800.0f, 100.0f));
+    EXPECT_EQ(watcher->ended, 8);
 }
 
 TEST_F(GameBaseLayerTouchTest, MenuFoundEndsTheTouchForTheLayersThatSawIt) {

@@ -8,6 +8,10 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
@@ -21,6 +25,25 @@ struct ScrollRecorder : HScrollViewDelegate {
     int zoomed = 0;
     int stopped = 0;
 };
+
+// Counts the presses of the buttons it is the target of.
+struct PressCounter : eng::Ref {
+    void pressed(eng::Ref*) { ++presses; }
+    void pushed(eng::Ref*, eng::ControlEvent) { ++presses; }
+    int presses = 0;
+};
+
+// A 100 x 60 button centred at `at` in the node's space.
+eng::Menu* addButton(eng::Node* parent, PressCounter* target, const eng::Point& at) {
+    eng::MenuItem* item = eng::MenuItem::create(target, menu_selector(PressCounter::pressed));
+    item->setContentSize(eng::Size(100.0f, 60.0f));
+    item->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    item->setPosition(at);
+    eng::Menu* menu = eng::Menu::createWithItem(item);
+    menu->setPosition(eng::Point(0.0f, 0.0f));
+    parent->addChild(menu);
+    return menu;
+}
 
 // A 400 x 300 vertical view at (100, 100) over a 400 x 1000 content, showing its top.
 class GameScrollViewTest : public ViewsFixture {
@@ -222,6 +245,65 @@ TEST_F(GameScrollViewTest, ClipAndTouchRectangleAreTheViewsWorldBoxUnderScaledAn
     EXPECT_FLOAT_EQ(clipped->getContentOffset().x, -300.0f);
     touch.drag(eng::Point(200.0f, 170.0f), eng::Point(210.0f, 170.0f), 2);
     EXPECT_FLOAT_EQ(clipped->getContentOffset().x, -280.0f);  // 10 world points = 20 in the view
+}
+
+// A 200 x 200 view at (100, 100) over a 600 x 200 content: at content x 450 a button and an edit box lie
+// right of the view until it scrolls by 300.
+TEST_F(GameScrollViewTest, ControlsInTheContainerTakeATouchOnlyInsideTheClip) {
+    HScrollView* strip = HScrollView::create(eng::Size(200.0f, 200.0f), nullptr);
+    strip->setPosition(eng::Point(100.0f, 100.0f));
+    strip->setDirection(kHScrollViewDirectionHorizontal);
+    strip->setContentSize(eng::Size(600.0f, 200.0f));
+    host()->addChild(strip);
+    PressCounter left;
+    PressCounter right;
+    PressCounter box;
+    addButton(strip->getContainer(), &left, eng::Point(100.0f, 100.0f));
+    addButton(strip->getContainer(), &right, eng::Point(450.0f, 100.0f));
+    eng::EditBox* edit = eng::EditBox::create(eng::Size(100.0f, 40.0f), nullptr);
+    edit->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    edit->setPosition(eng::Point(450.0f, 50.0f));
+    edit->addTargetWithActionForControlEvents(&box, cccontrol_selector(PressCounter::pushed),
+                                              eng::ControlEvent::TouchDown);
+    strip->getContainer()->addChild(edit);
+
+    struct Case {
+        const char* what;
+        bool clipping;
+        float offset;
+        eng::Point at;
+        const PressCounter* target;
+        int presses;
+    };
+    for (const Case c : {Case{"button in the view", true, 0.0f, {200.0f, 200.0f}, &left, 1},
+                         Case{"button right of the view", true, 0.0f, {550.0f, 200.0f}, &right, 0},
+                         Case{"button scrolled in", true, -300.0f, {250.0f, 200.0f}, &right, 1},
+                         Case{"button, clipping off", false, 0.0f, {550.0f, 200.0f}, &right, 1},
+                         Case{"edit box right of the view", true, 0.0f, {550.0f, 150.0f}, &box, 0},
+                         Case{"edit box scrolled in", true, -300.0f, {250.0f, 150.0f}, &box, 1}}) {
+        SCOPED_TRACE(c.what);
+        strip->setClippingToBounds(c.clipping);
+        strip->setContentOffset(eng::Point(c.offset, 0.0f));
+        left.presses = right.presses = box.presses = 0;
+        touch.tap(c.at);
+        EXPECT_EQ(c.target->presses, c.presses);
+        EXPECT_EQ(left.presses + right.presses + box.presses, c.presses);
+    }
+    strip->setClippingToBounds(true);
+    strip->setContentOffset(eng::Point(0.0f, 0.0f));
+
+    // Every clipping ancestor counts: a view nested in the strip's hidden part takes no drag either.
+    strip->getContainer()->removeAllChildrenWithCleanup(true);
+    HScrollView* nested = HScrollView::create(eng::Size(100.0f, 100.0f), nullptr);
+    nested->setPosition(eng::Point(400.0f, 50.0f));
+    nested->setDirection(kHScrollViewDirectionVertical);
+    nested->setContentSize(eng::Size(100.0f, 400.0f));
+    strip->addChild(nested);
+    touch.drag(eng::Point(550.0f, 200.0f), eng::Point(550.0f, 240.0f), 2);
+    EXPECT_FLOAT_EQ(nested->getContentOffset().y, 0.0f);
+    strip->setContentOffset(eng::Point(-300.0f, 0.0f));
+    touch.drag(eng::Point(250.0f, 200.0f), eng::Point(250.0f, 240.0f), 2);
+    EXPECT_FLOAT_EQ(nested->getContentOffset().y, 40.0f);
 }
 
 }  // namespace
