@@ -122,6 +122,44 @@ TEST_F(EngineTouchTest, NonSwallowingClaimLetsLaterDelegatesClaimToo) {
     EXPECT_EQ(dispatcher()->activeTouchCount(), 0);
 }
 
+// Writes each finished touch into the journal; may remove itself when told.
+struct EndObserver : eng::TouchEndObserver {
+    EndObserver(std::vector<std::string>* journal, TouchDispatcher* dispatcher)
+        : journal(journal), dispatcher(dispatcher) {}
+    void touchFinished(Touch* touch, Event*, bool cancelled) override {
+        journal->push_back(std::string(cancelled ? "observer.cancelled" : "observer.ended") +
+                           (touch->getID() ? std::to_string(touch->getID()) : ""));
+        if (leaveAfterOne) dispatcher->removeTouchEndObserver(this);
+    }
+    std::vector<std::string>* journal;
+    TouchDispatcher* dispatcher;
+    bool leaveAfterOne = false;
+};
+
+TEST_F(EngineTouchTest, EndObserversHearEveryTouchFinishAfterTheDelegatesClaimedOrNot) {
+    Probe* claimer = probe("claimer", 0, true);
+    EndObserver observer(&journal_, dispatcher());
+    dispatcher()->addTouchEndObserver(&observer);
+    dispatcher()->addTouchEndObserver(&observer);
+    touches_.begin(0, Point(10, 10));
+    touches_.move(0, Point(20, 10));
+    touches_.end(0, Point(20, 10));
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"claimer.began", "claimer.moved", "claimer.ended", "observer.ended"}));
+
+    // Unclaimed touches too, one call per touch; an observer that leaves is not told again.
+    journal_.clear();
+    claimer->claims = false;
+    touches_.beginMany({{1, Point(10, 10)}, {2, Point(30, 10)}});
+    touches_.cancel(1, Point(10, 10));
+    observer.leaveAfterOne = true;
+    touches_.end(2, Point(30, 10));
+    touches_.tap(Point(10, 10));
+    EXPECT_FALSE(dispatcher()->hasTouchEndObserver(&observer));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"claimer.began1", "claimer.began2", "observer.cancelled1",
+                                                  "observer.ended2", "claimer.began"}));
+}
+
 TEST_F(EngineTouchTest, TwoTouchesAtOnceGoToTheirOwnClaimers) {
     Probe* left = probe("left", 0, true);
     Probe* right = probe("right", -1, true);

@@ -150,6 +150,19 @@ TEST_F(GamePageViewTest, TapLongTouchAndLongTouchDragReportInOrder) {
     EXPECT_EQ(std::count(scroll.begin(), scroll.end(), "tap 1"), 0);
 }
 
+TEST_F(GamePageViewTest, AQuickTapThatNoScreenClaimsIsATapAndNeverALongTouch) {
+    make(14);
+    host()->setModeDialog(false);  // nothing claims a touch on the cells
+    touch.tap(onScreen(4));
+    frames(60);
+    EXPECT_EQ(recorder_.taken(), (std::vector<std::string>{"began 4", "tap 4", "unhighlight 4"}));
+
+    touch.begin(0, onScreen(2));
+    touch.cancel(0, onScreen(2));
+    frames(60);
+    EXPECT_EQ(recorder_.taken(), (std::vector<std::string>{"began 2"}));
+}
+
 TEST_F(GamePageViewTest, DoubleTouchModeCountsTapsAndTheLateSingleTapCarriesItsTouch) {
     make(14);
     view_->doubleTouchMode = true;

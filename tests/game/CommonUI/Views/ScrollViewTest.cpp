@@ -247,6 +247,19 @@ TEST_F(GameScrollViewTest, ClipAndTouchRectangleAreTheViewsWorldBoxUnderScaledAn
     EXPECT_FLOAT_EQ(clipped->getContentOffset().x, -280.0f);  // 10 world points = 20 in the view
 }
 
+TEST_F(GameScrollViewTest, ATapThatNoScreenClaimsLeavesNoTouchBehindSoTheNextDragScrolls) {
+    host()->setModeDialog(false);
+    touch.tap(eng::Point(300.0f, 250.0f));
+    touch.begin(1, eng::Point(300.0f, 250.0f));
+    touch.cancel(1, eng::Point(300.0f, 250.0f));
+    EXPECT_FALSE(view_->isDragging());
+    host()->setModeDialog(true);
+    recorder_.zoomed = 0;
+    touch.drag(eng::Point(300.0f, 250.0f), eng::Point(300.0f, 210.0f), 4);
+    EXPECT_FLOAT_EQ(offsetY(), -740.0f);
+    EXPECT_EQ(recorder_.zoomed, 0) << "a drag, not a pinch";
+}
+
 // A 200 x 200 view at (100, 100) over a 600 x 200 content: at content x 450 a button and an edit box lie
 // right of the view until it scrolls by 300.
 TEST_F(GameScrollViewTest, ControlsInTheContainerTakeATouchOnlyInsideTheClip) {
