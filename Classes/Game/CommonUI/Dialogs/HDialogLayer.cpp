@@ -141,6 +141,8 @@ void HDialogLayer::showDialogWithKind(int kind, eng::Ref* data, const eng::Point
         addChild(container, 0, kContainerTag);
     }
     container->setPosition(point);
+    // A new dialog answers to the layer's delegate unless showDialogWithDelegate names its own.
+    dialogDelegate_ = nullptr;
     passThrough_.clear();
     closeOnTouch_ = false;
     kind_ = kind;

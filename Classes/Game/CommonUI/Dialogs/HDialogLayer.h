@@ -82,7 +82,8 @@ public:
     void removeUI();
     bool isShowUI() const { return shown_; }
 
-    // data: an IContainerGoods for kind 0, an engine string for kinds 1, 2, 3 and 101.
+    // data: an IContainerGoods for kind 0, an engine string for kinds 1, 2, 3 and 101. The dialog answers to
+    // the layer's delegate, also when it replaces one opened with a delegate of its own.
     void showDialogWithKind(int kind, eng::Ref* data, const eng::Point& point);
     // Only while no dialog is shown: the delegate answers this one dialog (the layer's own delegate comes
     // back when it closes).

@@ -185,6 +185,27 @@ TEST_F(GameDialogLayerTest, RenewalThroughItsOwnDelegateReportsThePeriodAndResto
     frame();
 }
 
+TEST_F(GameDialogLayerTest, ADialogBuiltByKindOverARenewalAnswersToTheLayersDelegate) {
+    IContainerGoods* blade = addToBag(9001, kBlade, 0);
+    OwnDelegate own;
+    layer_->showDialogWithDelegate(&own, 0, blade);
+    showDialog(1, "Server busy");
+    EXPECT_EQ(layer_->getDelegate(), mediator_);
+    press(button("OK"));
+    EXPECT_TRUE(own.calls.empty());
+    EXPECT_EQ(mediator_->calls, std::vector<std::string>{"ok"});
+    frame();
+
+    // The same on the layer directly, with the tip bubble's close.
+    layer_->showDialogWithDelegate(&own, 0, blade);
+    layer_->showDialogWithKind(HDialogLayer::kKindTip, eng::String::create("tip"), eng::Point(480.0f, 320.0f));
+    EXPECT_EQ(layer_->getDelegate(), mediator_);
+    touch.tap(eng::Point(100.0f, 100.0f));
+    EXPECT_TRUE(own.calls.empty());
+    EXPECT_FALSE(layer_->isShowUI()) << "the mediator's close";
+    frame();
+}
+
 TEST_F(GameDialogLayerTest, RenewalWithoutPricesReportsMinusOneAndAGoneEntryIsRefused) {
     testsupport::NotificationRecorder toasts({"FLOAT_MESSAGE"}, "ToastRecorder");
     IContainerGoods* helm = addToBag(9002, kHelm, 1);
