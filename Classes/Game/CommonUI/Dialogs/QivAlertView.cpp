@@ -166,8 +166,8 @@ void QivAlertView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     const eng::Point point = convertToNodeSpace(touch->getLocation());
     if (HCommonFun::isHitSprite(background_, point)) return;
     eng::ScopedRetain hold(this);
-    // Outside the box: a dismiss, reported as the second button.
-    report(m_secondTag);
+    // Outside the box: a dismiss, which no button's tag stands for.
+    report(kDismissTag);
     removeUI();
 }
 

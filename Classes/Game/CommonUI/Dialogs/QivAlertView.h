@@ -28,7 +28,7 @@ public:
         (void)size;
         (void)ownerTag;
     }
-    // A button (its tag) or a touch outside the background (the second tag) closed the box.
+    // A button (its tag) or a touch outside the background (QivAlertView::kDismissTag) closed the box.
     virtual void didClickQivAlertViewButton(QivAlertView* view, int buttonTag, int ownerTag) {
         (void)view;
         (void)buttonTag;
@@ -46,6 +46,8 @@ public:
     // The child tag that createButton replaces when no tag is given.
     static constexpr int kButtonTag = 21;
     static constexpr int kCaptionTag = -21;
+    // Reported for a touch outside the background: no button's tag, so a dismiss is not the second button.
+    static constexpr int kDismissTag = -1;
 
     static QivAlertView* create();
     static QivAlertView* createAlertView(const char* background, QivAlertViewDeletate* delegate, int ownerTag,

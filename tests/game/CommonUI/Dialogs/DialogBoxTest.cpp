@@ -287,16 +287,21 @@ TEST_F(GameAlertViewTest, ButtonsReportTheirTagAndCloseTheBox) {
     frame();
 }
 
-TEST_F(GameAlertViewTest, TouchOutsideTheBackgroundIsADismissReportedAsTheSecondTag) {
-    QivAlertView* view = show(ALERTVIEW_TYPE_CLOSE);
-    // Inside the background, off the buttons: nothing.
-    touch.tap(centreOf(view->getBackground()));
-    EXPECT_TRUE(recorder_.clicks.empty());
-    EXPECT_TRUE(view->isShowUI());
-    touch.tap(eng::Point(20.0f, 20.0f));
-    EXPECT_EQ(recorder_.clicks, std::vector<std::string>{"1/42"});
-    EXPECT_EQ(view->getParent(), nullptr);
-    frame();
+TEST_F(GameAlertViewTest, TouchOutsideTheBackgroundIsADismissTheOwnerTellsFromTheSecondButton) {
+    for (ALERTVIEW_TYPE style : {ALERTVIEW_TYPE_CLOSE, ALERTVIEW_TYPE_TWO_BUTTONS}) {
+        SCOPED_TRACE(style);
+        recorder_.clicks.clear();
+        QivAlertView* view = show(style);
+        // Inside the background, off the buttons: nothing.
+        touch.tap(centreOf(view->getBackground()));
+        EXPECT_TRUE(recorder_.clicks.empty());
+        EXPECT_TRUE(view->isShowUI());
+        touch.tap(eng::Point(20.0f, 20.0f));
+        EXPECT_EQ(recorder_.clicks, std::vector<std::string>{std::to_string(QivAlertView::kDismissTag) + "/42"});
+        EXPECT_NE(QivAlertView::kDismissTag, view->m_secondTag);
+        EXPECT_EQ(view->getParent(), nullptr);
+        frame();
+    }
 }
 
 TEST_F(GameAlertViewTest, DisabledMainButtonDoesNotReactButCloseDoes) {
