@@ -228,13 +228,14 @@ HTableCell* HTableView::dequeueCell(bool sectionCell) {
     for (std::size_t i = 0; i < cellsFreed_->count(); ++i) {
         auto* cell = static_cast<HTableCell*>(cellsFreed_->objectAtIndex(i));
         if (!cell) continue;
-        cell->removeAllChildrenWithCleanup(true);
         const bool isSection = cell->getIndexPath().row == 0;
         if (isSection != sectionCell) continue;
-        // The queue holds the only reference: keep the cell alive past its removal.
+        // The queue holds the only reference: keep the cell alive past its removal. Only the cell taken is
+        // emptied; the others stay as they are (a screen may still hold one and hand it back).
         cell->retain();
         cellsFreed_->removeObjectAtIndex(i);
         cell->autorelease();
+        cell->removeAllChildrenWithCleanup(true);
         cell->reset();
         return cell;
     }
@@ -269,6 +270,10 @@ void HTableView::updateCellAtIndex(unsigned int idx) {
         selected = selectedSection_ == path.section && (!openSections_.empty() || openWay_ == kHTableViewOpenNone);
     }
     if (!cell) return;
+    // A cell the data source kept and handed back may still sit in the queue: in use, it leaves it, so it
+    // is never dequeued for another row.
+    eng::ScopedRetain holdCell(cell);
+    if (cellsFreed_) cellsFreed_->removeObject(cell);
     if (path.row == 0) cell->setIsOpen(openSections_.count(static_cast<unsigned int>(path.section)) > 0);
     cell->setIndexPath(path);
     cell->setSelected(selected, selected);

@@ -109,7 +109,8 @@ public:
 
     // Rebuilds the rows from the data source and returns to the start of the list.
     void reloadData();
-    // A recycled cell with no children for the data source to fill, or null.
+    // A recycled cell with no children for the data source to fill, or null. Only the cell returned is
+    // emptied.
     HTableCell* dequeueCell(bool sectionCell);
     HTableCell* cellAtIndex(unsigned int idx) const;
     HTableCell* cellAtIndexPath(const HIndexPath& path) const;

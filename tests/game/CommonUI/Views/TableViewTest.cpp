@@ -256,6 +256,44 @@ TEST_F(GameTableViewTest, OpenWayOneOpensOneSectionAtATimeAndTapsReportTheirPath
     EXPECT_EQ(table_->numberOfRows(), 40u);
 }
 
+// The one sub-row of section 0 is a cell the screen keeps and fills once, as screens with a fixed cell do.
+class KeptSubRow : public Rows {
+public:
+    KeptSubRow() {
+        kept = HTableCell::create();
+        kept->retain();
+        kept->addChild(eng::Node::create());
+    }
+    ~KeptSubRow() override { kept->release(); }
+    HTableCell* CellForSubSection(const HTableView*, int, int) override { return kept; }
+    HTableCell* kept;
+};
+
+TEST_F(GameTableViewTest, ACellTheDataSourceHandsBackLeavesTheQueueAndKeepsItsContent) {
+    KeptSubRow source;
+    source.sections = 40;
+    source.subRows = {{0, 1}};
+    HTableView* table = HTableView::create(&source, eng::Size(300.0f, 200.0f));
+    table->setOpenWay(kHTableViewOpenAll);
+    table->setPosition(eng::Point(100.0f, 100.0f));
+    host()->addChild(table);
+    table->reloadData();
+    ASSERT_EQ(table->cellAtIndex(1), source.kept);
+    const float top = table->getContentOffset().y;
+
+    // Away and back: the kept cell goes through the queue while section cells are dequeued past it.
+    table->setContentOffset(eng::Point(0.0f, top + 400.0f));
+    EXPECT_EQ(table->cellAtIndex(1), nullptr);
+    table->setContentOffset(eng::Point(0.0f, top));
+    ASSERT_EQ(table->cellAtIndex(1), source.kept);
+    EXPECT_EQ(source.kept->getChildrenCount(), 1u) << "emptied on screen";
+    // Shown, it is no longer in the queue: nothing can dequeue it for a second row.
+    EXPECT_EQ(table->dequeueCell(false), nullptr);
+    table->setContentOffset(eng::Point(0.0f, top + 30.0f));
+    EXPECT_EQ(table->cellAtIndex(1), source.kept);
+    EXPECT_EQ(source.kept->getChildrenCount(), 1u);
+}
+
 TEST_F(GameTableViewTest, DragsAndLiftsOutsideGiveNoTap) {
     rows_.sections = 30;
     table_->reloadData();
