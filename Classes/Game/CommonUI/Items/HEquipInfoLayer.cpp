@@ -18,6 +18,7 @@
 #include "Game/View/Cards/HCardCache.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
@@ -93,9 +94,14 @@ HEquipInfoLayer* HEquipInfoLayer::getCompanion() const {
 }
 
 bool HEquipInfoLayer::showPanel(const char* picture) {
+    // Without its picture the popup stays closed, so the next item can still open it.
+    eng::Sprite* panel = eng::Sprite::create(picture);
+    if (!panel) {
+        eng::log("HEquipInfoLayer: panel picture %s is missing; the popup stays closed", picture);
+        return false;
+    }
     HBaseLayer::showUI();
-    panel_ = eng::Sprite::create(picture);
-    if (!panel_) return false;
+    panel_ = panel;
     const eng::Size size = panel_->getContentSize();
     setContentSize(size);
     ignoreAnchorPointForPosition(false);
@@ -122,7 +128,10 @@ void HEquipInfoLayer::ShowUIWithGoods(GoodsInfo* record, const eng::Point& posit
                                       IEquipment* equipment, bool equipped, bool mayUninstall, bool mayEquipAndSell) {
     if (!record || isShowUI()) return;
     eng::ScopedRetain holdRecord(record);
-    if (!showPanel(equipped ? "Character_FrameInfoBg_1.png" : "Character_FrameInfoBg.png")) return;
+    if (!showPanel(equipped ? "Character_FrameInfoBg_1.png" : "Character_FrameInfoBg.png")) {
+        item_.clear();
+        return;
+    }
     setPosition(position);
     const eng::Size size = panel_->getContentSize();
 
@@ -157,7 +166,12 @@ void HEquipInfoLayer::addPictureAndName(GoodsInfo* record, float top) {
 }
 
 void HEquipInfoLayer::addSellPrice(GoodsInfo* record, float y) {
-    eng::LabelTTF* label = line(panel_, kLeft, y, formatted("%s: ", key("SellPrize"), ""), 28.0f, kGreyGold);
+    // Labels of the text's own width, so the picture and the number follow the caption on the panel.
+    const auto fitted = [&](float x, const std::string& text) {
+        return HCommonFun::addLabelInNodeW(panel_, 1, 0, eng::Point(x, y), text.c_str(), "Arial", 28.0f, 0.0f,
+                                           kGreyGold, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+    };
+    eng::LabelTTF* label = fitted(kLeft, formatted("%s: ", key("SellPrize"), ""));
     float x = kLeft + (label ? label->getContentSize().width : 0.0f) + 4.0f;
     if (eng::Sprite* silver = eng::Sprite::create("castle_icon_silver.png")) {
         silver->setAnchorPoint(eng::Point(0.0f, 0.5f));
@@ -165,7 +179,7 @@ void HEquipInfoLayer::addSellPrice(GoodsInfo* record, float y) {
         panel_->addChild(silver, 1);
         x += silver->getContentSize().width + 4.0f;
     }
-    line(panel_, x, y, std::to_string(record->GetSellPrice()), 28.0f, kGreyGold);
+    fitted(x, std::to_string(record->GetSellPrice()));
 }
 
 eng::MenuItemSprite* HEquipInfoLayer::addButton(const char* caption, int tag, float x, eng::SEL_MenuHandler handler,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,10 +14,14 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/CommonUI/GoodsScreenFixture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
+#include "support/ScreenPicture.h"
 
 namespace commonui {
 namespace {
@@ -250,6 +255,52 @@ TEST_F(GameEquipInfoLayerTest, AShownPanelIgnoresANewItem) {
     popup->ShowUIWithGoods(potion, eng::Point(100.0f, 100.0f), false, false, true, true);
     EXPECT_EQ(popup->getItem(), blade);
     EXPECT_EQ(LabelQuery::findByText(popup->getPanel(), "Potion"), nullptr);
+}
+
+TEST_F(GameEquipInfoLayerTest, TheSellPriceLiesInsideThePanel) {
+    struct Case {
+        IContainerGoods* entry;
+        const char* price;
+    };
+    for (const Case c : {Case{addToBag(9001, kBlade, 0), "50"}, Case{addToBag(9002, kPotion, 1), "5"}}) {
+        SCOPED_TRACE(c.price);
+        HEquipInfoLayer* popup = open(c.entry, false, false, true, true, &owner_);
+        eng::Node* panel = popup->getPanel();
+        ASSERT_NE(panel, nullptr);
+        const float width = panel->getContentSize().width;
+        eng::Node* caption = LabelQuery::findContaining(panel, "Sell");
+        ASSERT_NE(caption, nullptr);
+        auto* price = dynamic_cast<eng::LabelTTF*>(LabelQuery::findByText(panel, c.price));
+        ASSERT_NE(price, nullptr);
+        EXPECT_GT(price->getPositionX(), caption->getPositionX());
+        EXPECT_LE(price->getPositionX() + price->getContentSize().width, width) << "the number is on the panel";
+        EXPECT_FLOAT_EQ(price->getPositionY(), caption->getPositionY());
+        frame();
+        testsupport::ScreenPicture::save(c.price);
+        popup->removeFromParentAndCleanup(true);
+        frame();
+    }
+}
+
+TEST_F(GameEquipInfoLayerTest, AMissingPanelPictureLeavesThePopupClosedAndReadyForTheNextItem) {
+    IContainerGoods* blade = addToBag(9001, kBlade, 0);
+    HEquipInfoLayer* popup = HEquipInfoLayer::create();
+    popup->setdelegate(&owner_);
+    host()->addChild(popup, 13);
+    // The bag panel's picture is gone and no placeholder stands in for it; the worn panel's is there.
+    eng::TextureCache::setPlaceholderForMissing(false);
+    eng::TextureCache::getInstance()->removeAllTextures();
+    const std::string panelFile = eng::FileUtils::getInstance()->fullPathForFilename("Character_FrameInfoBg.png");
+    ASSERT_EQ(std::remove(panelFile.c_str()), 0) << panelFile;
+    popup->ShowUIWithGoods(blade, eng::Point(480.0f, 320.0f), false, false, true, true);
+    EXPECT_FALSE(popup->isShowUI());
+    EXPECT_EQ(popup->getPanel(), nullptr);
+    popup->ShowUIWithKind(3, eng::Dictionary::create(), false);
+    EXPECT_FALSE(popup->isShowUI());
+    popup->ShowUIWithGoods(blade, eng::Point(480.0f, 320.0f), false, true, true, true);
+    EXPECT_TRUE(popup->isShowUI());
+    EXPECT_NE(LabelQuery::findByText(popup->getPanel(), "Blade"), nullptr);
+    eng::TextureCache::setPlaceholderForMissing(true);
 }
 
 TEST_F(GameEquipInfoLayerTest, AnEntryRemovedByAContainerUpdateWhileOpenIsRefusedWithAToast) {
