@@ -1,5 +1,6 @@
 #include "Game/CommonUI/Text/HStringEx.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -138,7 +139,7 @@ eng::Array* HStringEx::getHtmlStringDic(bool keepOutside) {
         std::string value;
         if (attribute(tag, "color", value)) run->setColor(convertHexStringToColor(value.c_str()));
         if (attribute(tag, "face", value)) run->setHFace(eng::String::create(value));
-        if (attribute(tag, "size", value)) run->setSize(std::atoi(value.c_str()));
+        if (attribute(tag, "size", value)) run->setSize(markupFontSize(value));
 
         const std::size_t close = text.find(kFontClose, tagEnd + 1);
         const std::size_t contentEnd = close == std::string::npos ? text.size() : close;
@@ -152,6 +153,19 @@ eng::Array* HStringEx::getHtmlStringDic(bool keepOutside) {
     if (keepOutside && !rest.empty()) runs->addObject(defaultRun(decodeEntities(rest)));
     setHParseDic(runs);
     return runs;
+}
+
+int HStringEx::markupFontSize(const std::string& value) {
+    // Read as atoi reads (blanks, a sign, digits), saturating instead of overflowing, then clamped.
+    std::size_t i = 0;
+    while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i]))) ++i;
+    bool negative = false;
+    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
+    long long n = 0;
+    for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i)
+        n = std::min<long long>(n * 10 + (value[i] - '0'), kMaxMarkupFontSize + 1);
+    if (negative) n = -n;
+    return static_cast<int>(std::clamp<long long>(n, kMinMarkupFontSize, kMaxMarkupFontSize));
 }
 
 eng::Array* HStringEx::getStringInfoDic(const char* text, bool keepOutside) {

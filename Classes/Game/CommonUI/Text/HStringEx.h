@@ -48,9 +48,14 @@ private:
 // decoded once, in content only, so an escaped "<" never becomes markup. Runs do not nest; a run without
 // "</font>" takes the rest of the text. Between runs each "<br>" becomes a run of its own (content "<br>",
 // "Arial", white, size 12) and other text that is not only blanks becomes a run of that default look;
-// text before the first and after the last run becomes such a run only on request (keepOutside).
+// text before the first and after the last run becomes such a run only on request (keepOutside). A size
+// given in a tag is clamped to kMinMarkupFontSize..kMaxMarkupFontSize as it is read (markup comes from the
+// server), so no run asks for a font that overflows or a huge label.
 class HStringEx : public eng::String {
 public:
+    static constexpr int kMinMarkupFontSize = 6;
+    static constexpr int kMaxMarkupFontSize = 96;
+
     static HStringEx* create(const std::string& text);
     ~HStringEx() override;
 
@@ -65,6 +70,8 @@ public:
     static eng::Array* getStringInfoDic(const char* text, bool keepOutside);
     // The text after the last "/" (the whole text without one); characters of an autoreleased string.
     static const char* getLastPathComponent(const char* path);
+    // A tag's size text ("20", " -3", "99999999999", "x") as a size in the clamped range.
+    static int markupFontSize(const std::string& value);
     // Decodes the six entities in one pass from the left.
     static std::string decodeEntities(const std::string& text);
 

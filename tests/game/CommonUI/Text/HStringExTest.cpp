@@ -43,6 +43,13 @@ TEST_F(GameMarkupTest, TextIsParsedIntoRuns) {
         {"<font size=\"9\" face=\"Heiti SC\" color=\"0x00ff00\">x</font>", false, {"x|0,255,0|9|Heiti SC"}},
         {"<font>plain</font>", false, {"plain|255,255,255|0|-"}},
         {"<font size='9'>q</font>", false, {"q|255,255,255|0|-"}},  // single quotes are not read
+        // Sizes from outside are clamped to 6..96 as they are read, whatever their digits.
+        {"<font size=\"99999999999999999999\">x</font>", false, {"x|255,255,255|96|-"}},
+        {"<font size=\"2147483648\">x</font>", false, {"x|255,255,255|96|-"}},
+        {"<font size=\"97\">x</font>", false, {"x|255,255,255|96|-"}},
+        {"<font size=\"-2147483649\">x</font>", false, {"x|255,255,255|6|-"}},
+        {"<font size=\"0\">x</font>", false, {"x|255,255,255|6|-"}},
+        {"<font size=\" 48px\">x</font>", false, {"x|255,255,255|48|-"}},
         // Text between runs stays; outside text only on request.
         {"A<font>B</font>C<br><font>D</font>E", false,
          {"B|255,255,255|0|-", "C" + W, "<br>" + W, "D|255,255,255|0|-"}},

@@ -7,6 +7,7 @@
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Text/HRichLabelEx.h"
+#include "Game/CommonUI/Text/HStringEx.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
@@ -262,6 +263,19 @@ TEST_F(GameMarkupLayoutTest, FlowedLinesFitTheWidthAndAdvanceByTheirTallestRun) 
     EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
                             [](eng::LabelTTF* l) { return l->getString().find("Super") != std::string::npos; }),
               1);
+}
+
+TEST_F(GameMarkupLayoutTest, AHostileSizeFromOutsideGivesALabelOfTheLargestClampedSize) {
+    const char* markup = "<font size=\"4294967296000\">Huge</font><font size=\"-9\">tiny</font>";
+    HCommonFun::addHtmlLabelInNodeW(root_, 0, 5, eng::Point(), markup, 10.0f, 0);
+    HCommonFun::addHtmlLabelWithImageInNodeW(root_, 0, 6, eng::Point(), markup, 2000.0f, 0);
+    for (int tag : {5, 6}) {
+        std::vector<eng::LabelTTF*> labels = labelsOf(root_->getChildByTag(tag));
+        ASSERT_EQ(textsOf(labels), (std::vector<std::string>{"Huge", "tiny"})) << tag;
+        EXPECT_FLOAT_EQ(labels[0]->getFontSize(), 2.0f * HStringEx::kMaxMarkupFontSize) << tag;
+        EXPECT_FLOAT_EQ(labels[1]->getFontSize(), 2.0f * HStringEx::kMinMarkupFontSize) << tag;
+        EXPECT_LT(labels[0]->getContentSize().height, 4.0f * HStringEx::kMaxMarkupFontSize) << tag;
+    }
 }
 
 TEST_F(GameMarkupLayoutTest, TitleAndOneLabelPerRunLayouts) {
