@@ -1,6 +1,11 @@
 #include "Game/View/Hall/HEnergyMediator.h"
 
+#include "engine/base/Log.h"
 #include "facade/Notification.h"
+
+void HEnergyMediator::onExit() { eng::log("HEnergyMediator: onExit has nothing to do yet"); }
+
+void HEnergyMediator::onBuy() { eng::log("HEnergyMediator: onBuy has nothing to do yet"); }
 
 std::vector<std::string> HEnergyMediator::listNotificationInterests() {
     return {"ShowHEnergyLayer_E"};

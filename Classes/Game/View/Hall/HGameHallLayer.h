@@ -3,7 +3,8 @@
 #include "Game/CommonUI/Base/HBaseLayerDelegate.h"
 #include "Game/CommonUI/Base/HScreenLayer.h"
 
-class HGameHallLayerDelegate : public HBaseLayerDelegate {};
+// A virtual base, so one class may implement it beside other screen delegates.
+class HGameHallLayerDelegate : public virtual HBaseLayerDelegate {};
 
 // The game hall screen: created empty at start-up; its contents come with showUI.
 class HGameHallLayer : public HScreenLayer<HGameHallLayerDelegate> {
