@@ -7,6 +7,8 @@
 #include "engine/base/Array.h"
 #include "engine/scene/Touch.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
@@ -161,6 +163,26 @@ TEST_F(GamePageViewTest, AQuickTapThatNoScreenClaimsIsATapAndNeverALongTouch) {
     touch.cancel(0, onScreen(2));
     frames(60);
     EXPECT_EQ(recorder_.taken(), (std::vector<std::string>{"began 2"}));
+}
+
+TEST_F(GamePageViewTest, AButtonOnTheNeighbourPageTakesNoTouchUntilItsPageIsShown) {
+    struct Counter : eng::Ref {
+        void pressed(eng::Ref*) { ++presses; }
+        int presses = 0;
+    } counter;
+    make(14);
+    eng::MenuItem* item = eng::MenuItem::create(&counter, menu_selector(Counter::pressed));
+    item->setContentSize(eng::Size(80.0f, 80.0f));
+    item->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    eng::Menu* menu = eng::Menu::createWithItem(item);
+    menu->setPosition(eng::Point(0.0f, 0.0f));
+    view_->getCellAtIndex(6)->addChild(menu);
+    ASSERT_GT(onScreen(6).x, 700.0f);  // right of the view, inside the window
+    touch.tap(onScreen(6));
+    EXPECT_EQ(counter.presses, 0);
+    view_->didMoveToPage(2, false);
+    touch.tap(onScreen(6));
+    EXPECT_EQ(counter.presses, 1);
 }
 
 TEST_F(GamePageViewTest, DoubleTouchModeCountsTapsAndTheLateSingleTapCarriesItsTouch) {
