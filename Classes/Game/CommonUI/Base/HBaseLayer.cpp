@@ -402,9 +402,7 @@ void HBaseLayer::removeAllChildrenWithCleanup(eng::Node* node, void* data) {
 // ---- Touch ----
 
 void HBaseLayer::registerWithTouchDispatcher() {
-    eng::TouchDispatcher* dispatcher = eng::Director::getInstance()->getTouchDispatcher();
-    dispatcher->addTargetedDelegate(this, getTouchPriority(), true);
-    dispatcher->addTouchEndObserver(&unclaimedTouchEnder());
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
 }
 
 bool HBaseLayer::isShownOnScreen() const {
@@ -439,6 +437,8 @@ eng::Layer* HBaseLayer::getTouchedMenu(eng::Node* node, eng::Touch* touch, eng::
 bool HBaseLayer::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
     if (!isTouchEnabled() || !isShownOnScreen()) return false;
     eng::ScopedRetain hold(this);
+    // Whoever takes the touch (or nobody), the chain is ended when the finger leaves.
+    eng::Director::getInstance()->getTouchDispatcher()->addTouchEndObserver(&unclaimedTouchEnder());
     TouchChain& chain = chainFor(touch);
     if (std::find(chain.layers.begin(), chain.layers.end(), this) == chain.layers.end()) {
         retain();
