@@ -395,13 +395,7 @@ const int kPasswordField = 117;
 // Copies `text` into a zeroed field of `width` bytes, cut at a UTF-8
 // character boundary so that at least one zero byte remains.
 void putTerminatedText(char* field, int width, const std::string& text) {
-    const std::size_t limit = static_cast<std::size_t>(width - 1);
-    std::size_t size = 0;
-    while (size < text.size()) {
-        const std::size_t step = HCommonFun::utf8Step(text.data() + size, text.size() - size);
-        if (size + step > limit) break;
-        size += step;
-    }
+    const std::size_t size = HCommonFun::utf8Fit(text.data(), text.size(), static_cast<std::size_t>(width - 1));
     std::memcpy(field, text.data(), size);
 }
 

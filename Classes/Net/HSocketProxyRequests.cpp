@@ -19,13 +19,7 @@ constexpr unsigned short kThingAction = 5;
 // The longest prefix of `text` of at most `limit` bytes that ends on a whole
 // UTF-8 character (a stray byte counts as one).
 std::size_t utf8Prefix(const std::string& text, std::size_t limit) {
-    std::size_t size = 0;
-    while (size < text.size()) {
-        const std::size_t step = HCommonFun::utf8Step(text.data() + size, text.size() - size);
-        if (size + step > limit) break;
-        size += step;
-    }
-    return size;
+    return HCommonFun::utf8Fit(text.data(), text.size(), limit);
 }
 
 // One request being built. A field that does not fit marks the request

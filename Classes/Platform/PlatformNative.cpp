@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "HIGameApp.h"
 #include "Platform/CChargeService.h"
@@ -18,9 +19,11 @@ namespace PlatformNative {
 
 namespace {
 
-// The text cut so that it fits a zero-terminated field of `field` bytes.
+// The text cut at a whole character so that it fits a zero-terminated field of `field` bytes.
 std::string fitted(const char* text, int field) {
-    return std::string(text, strnlen(text, static_cast<std::size_t>(field - 1)));
+    const std::size_t limit = static_cast<std::size_t>(field - 1);
+    const std::size_t length = strnlen(text, limit + 4);
+    return std::string(text, HCommonFun::utf8Fit(text, length, limit));
 }
 
 void notify(const char* name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Text/HTextField.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Platform/CSiteService.h"
@@ -49,6 +50,15 @@ std::vector<std::string> pieces(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
+// `kept` is the longest start of `text` that fits a zero-terminated field of `field` bytes and ends on a
+// whole character.
+bool keptWhole(const std::string& kept, const std::string& text, int field) {
+    const std::size_t limit = static_cast<std::size_t>(field - 1);
+    if (kept.size() > limit || text.compare(0, kept.size(), kept) != 0) return false;
+    if (kept.size() == text.size()) return true;
+    return kept.size() + HCommonFun::utf8Step(text.data() + kept.size(), text.size() - kept.size()) > limit;
+}
+
 void logIn(Engine& engine, const std::string& name, const std::string& token) {
     testsupport::NotificationRecorder notes({"LOGIN_C", "HDialogWaitClose_E"});
     const int taken = PlatformNative::loginFinished(name.c_str(), token.c_str());
@@ -60,8 +70,8 @@ void logIn(Engine& engine, const std::string& name, const std::string& token) {
     }
     VULD_FUZZ_CHECK(PlatformCallbacks, notes.names() == std::vector<std::string>{"LOGIN_C"});
     HConfig* config = HConfig::getInstance();
-    VULD_FUZZ_CHECK(PlatformCallbacks, config->GetUserName() == name.substr(0, PlatformNative::kUserNameField - 1));
-    VULD_FUZZ_CHECK(PlatformCallbacks, config->GetPassWord() == token.substr(0, PlatformNative::kTokenField - 1));
+    VULD_FUZZ_CHECK(PlatformCallbacks, keptWhole(config->GetUserName(), name, PlatformNative::kUserNameField));
+    VULD_FUZZ_CHECK(PlatformCallbacks, keptWhole(config->GetPassWord(), token, PlatformNative::kTokenField));
 }
 
 void purchase(Engine& engine, testsupport::TestGameApp& app, const std::string& step, const std::string& receipt,

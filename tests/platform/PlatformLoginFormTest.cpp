@@ -114,6 +114,12 @@ TEST_F(PlatformLoginForm, NativeLogInCutsItsFieldsAndRefusesEmptyOnes) {
         EXPECT_EQ((Lines{"HDialogWaitClose_E"}), notes());
     }
     EXPECT_EQ(std::string(31, 'n'), HConfig::getInstance()->GetUserName());
+
+    // A name cut at the field's end keeps whole characters: 30 bytes and a three-byte one would be 33.
+    const std::string name = std::string(30, 'n') + "\xE3\x81\x82";
+    EXPECT_EQ(1, PlatformNative::loginFinished(name.c_str(), "t"));
+    step();
+    EXPECT_EQ(std::string(30, 'n'), HConfig::getInstance()->GetUserName());
 }
 
 }  // namespace

@@ -181,6 +181,16 @@ std::size_t HCommonFun::utf8Step(const char* bytes, std::size_t left) {
     return length ? length : 1;
 }
 
+std::size_t HCommonFun::utf8Fit(const char* bytes, std::size_t length, std::size_t limit) {
+    std::size_t size = 0;
+    while (size < length) {
+        const std::size_t step = utf8Step(bytes + size, length - size);
+        if (size + step > limit) break;
+        size += step;
+    }
+    return size;
+}
+
 bool HCommonFun::isUTF8(const char* bytes, std::size_t length) {
     if (!bytes) return length == 0;
     for (std::size_t i = 0; i < length;) {

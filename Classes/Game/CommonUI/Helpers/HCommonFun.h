@@ -81,6 +81,9 @@ public:
     // The byte length of the character at bytes for walking a text: its real length when well-formed,
     // else 1. Never more than `left`; 0 only when left is 0.
     static std::size_t utf8Step(const char* bytes, std::size_t left);
+    // The length of the longest start of the `length` bytes that holds at most `limit` bytes and ends on a
+    // whole character (a stray byte counts as one).
+    static std::size_t utf8Fit(const char* bytes, std::size_t length, std::size_t limit);
 
     // Display width in half-width units: ASCII counts 1, every other character (and every stray byte)
     // counts 2.
