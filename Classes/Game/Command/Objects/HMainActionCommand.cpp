@@ -1,6 +1,7 @@
 #include "Game/Command/Objects/HMainActionCommand.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "Game/Model/Objects/ThingTableProxy.h"
 #include "Game/View/Battle/IMapItem.h"
 #include "Game/View/Battle/MagicItem.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -107,6 +109,9 @@ eng::Point onBoard(Battle* battle, float x, float y) {
     const float bottom = static_cast<float>(battle->getBottomY());
     return eng::Point(std::max(left, std::min(x, right)), std::max(top, std::min(y, bottom)));
 }
+
+// -amount, saturated: the lowest int has no negation.
+int negated(int amount) { return amount == INT_MIN ? INT_MAX : -amount; }
 
 // A hit or cure on the thing's board visual, from the source's visual.
 void hit(unsigned int uid, unsigned int sourceUid, int type, int hp, int checkId) {
@@ -285,7 +290,7 @@ void HMainActionCommand::onDamageRehearsal(unsigned int uid, ByteArray* body) {
     const int type = body->readUnsignedShort();
     const int amount = body->readInt();
     const int checkId = body->readInt();
-    hit(uid, sourceUid, type, -amount, checkId);
+    hit(uid, sourceUid, type, negated(amount), checkId);
 }
 
 void HMainActionCommand::onCureRehearsal(unsigned int uid, ByteArray* body) {
@@ -332,6 +337,7 @@ void HMainActionCommand::onBrushData(unsigned int uid, ByteArray* body) {
         const int id = body->readInt();
         const int value = body->readInt();
         thing->setPropNum(id, value);
+        ThingTable::getInstance()->refileActor(thing);
         ThingPropChangeVO vo{thing, id, value};
         send("THING_PROP_CHANGE", &vo);
     } else if (kind == 2) {
@@ -341,6 +347,7 @@ void HMainActionCommand::onBrushData(unsigned int uid, ByteArray* body) {
         send("THING_PROP_CHANGE", &vo);
     } else if (kind == 3) {
         thing->setPrivateContext(body);
+        ThingTable::getInstance()->refileActor(thing);
         ThingPropChangeVO vo{thing, -1, -1};
         send("THING_PROP_CHANGE", &vo);
     }

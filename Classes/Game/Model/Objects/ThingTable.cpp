@@ -6,6 +6,7 @@
 #include "Game/Model/Objects/Actor.h"
 #include "Game/Model/Objects/Hero.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 
 ThingTable* ThingTable::getInstance() {
@@ -41,17 +42,38 @@ IThing* ThingTable::getThing(unsigned int uid) const {
 void ThingTable::removeThing(unsigned int uid) {
     IThing* thing = getThing(uid);
     if (!thing) return;
-    if (thing->getThingClass() == THING_CLASS_ACTOR) {
-        if (Actor* actor = dynamic_cast<Actor*>(thing)) {
-            const intptr_t key = static_cast<intptr_t>(actor->getActorDBID());
-            if (m_pActors->objectForKey(key) == actor) m_pActors->removeObjectForKey(key);
-        }
-    }
+    if (Actor* actor = dynamic_cast<Actor*>(thing)) dropActorEntries(actor);
     m_pThings->removeObjectForKey(static_cast<intptr_t>(uid));
 }
 
+void ThingTable::dropActorEntries(const Actor* actor) {
+    std::vector<intptr_t> keys;
+    for (const eng::Dictionary::Element& element : *m_pActors) {
+        if (element.object == actor) keys.push_back(element.intKey);
+    }
+    for (intptr_t key : keys)
+        m_pActors->removeObjectForKey(key);
+}
+
+void ThingTable::refileActor(IThing* thing) {
+    if (!thing || thing->getThingClass() != THING_CLASS_ACTOR || getThing(thing->getUID()) != thing) return;
+    Actor* actor = dynamic_cast<Actor*>(thing);
+    if (!actor) return;
+    eng::ScopedRetain hold(actor);
+    dropActorEntries(actor);
+    m_pActors->setObject(actor, static_cast<intptr_t>(actor->getActorDBID()));
+}
+
 Actor* ThingTable::getUserByActorID(int actorId) const {
-    return static_cast<Actor*>(m_pActors->objectForKey(static_cast<intptr_t>(actorId)));
+    // An entry whose actor's id changed by a path that did not refile it does not answer; the actor
+    // is then found under its own id.
+    auto* actor = static_cast<Actor*>(m_pActors->objectForKey(static_cast<intptr_t>(actorId)));
+    if (actor && actor->getActorDBID() == actorId) return actor;
+    for (const eng::Dictionary::Element& element : *m_pActors) {
+        auto* other = static_cast<Actor*>(element.object);
+        if (other->getActorDBID() == actorId) return other;
+    }
+    return nullptr;
 }
 
 Actor* ThingTable::getActorByName(const std::string& name) const {

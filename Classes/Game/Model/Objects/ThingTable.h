@@ -18,7 +18,12 @@ public:
     // Stores the thing under its own UID (and an actor under its actor database id).
     void addThing(IThing* thing);
     IThing* getThing(unsigned int uid) const;
+    // Drops the thing from both indexes (every actor entry that holds it).
     void removeThing(unsigned int uid);
+    // Files a kept actor under its current actor database id again, after a
+    // record or property change; other things are left alone.
+    void refileActor(IThing* thing);
+    // The actor whose current actor database id this is, or null.
     Actor* getUserByActorID(int actorId) const;
     Actor* getActorByName(const std::string& name) const;
     // Destroys every actor and monster but the hero (their visuals go) and
@@ -32,6 +37,7 @@ public:
 
 private:
     ThingTable();
+    void dropActorEntries(const Actor* actor);
 
     eng::Dictionary* m_pThings = nullptr;
     eng::Dictionary* m_pActors = nullptr;

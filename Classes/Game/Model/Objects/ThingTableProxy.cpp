@@ -228,6 +228,7 @@ void ThingTableProxy::createPublicActor(unsigned int uid, ByteArray* body, bool 
     if (IThing* thing = existingOfClass(uid, THING_CLASS_ACTOR, virtualPlayer)) {
         eng::ScopedRetain hold(thing);
         thing->setPublicContext(body);
+        table()->refileActor(thing);
         sendNotification(kZoneUser, thing, kTypeModify);
         return;
     }

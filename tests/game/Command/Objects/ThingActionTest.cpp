@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Game/Model/Objects/CardManualPart.h"
 #include "Game/Model/Objects/Creature.h"
@@ -139,6 +141,30 @@ TEST_F(GameThingAction, EveryCodeSendsItsNotificationOrBoardCommand) {
         EXPECT_EQ(c.notes, take()) << c.what;
         Lines board = boardOf(kMonster);
         EXPECT_EQ(c.board, board) << c.what;
+    }
+}
+
+TEST_F(GameThingAction, DamageAndCureAmountsAreNegatedWithoutOverflow) {
+    struct Case {
+        uint16_t code;
+        int32_t amount;
+        int hp;
+    };
+    const Case cases[] = {
+        {4114, 30, -30},
+        {4114, INT32_MAX, -INT32_MAX},
+        {4114, INT32_MIN, INT32_MAX},
+        {4116, 30, 30},
+        {4116, INT32_MIN, INT32_MIN},
+    };
+    auto* item = static_cast<thingtest::RecordingMapItem*>(
+        dynamic_cast<Creature*>(ThingTable::getInstance()->getThing(kMonster))->getMapItem());
+    for (const Case& c : cases) {
+        item->hits.clear();
+        MessageBuilder m = action(kMonster, c.code).u32(kTarget).i32(0);
+        if (c.code == 4114) m.u16(2);
+        recv(m.i32(c.amount).i32(9));
+        EXPECT_EQ(std::vector<int>{c.hp}, item->hits) << c.code << " " << c.amount;
     }
 }
 

@@ -250,5 +250,33 @@ TEST_F(GameThingArrival, BattleEndTakesActorsAndMonstersOffBothIndexes) {
     EXPECT_EQ(Hero::getInstance(), table()->getUserByActorID(7));
 }
 
+TEST_F(GameThingArrival, TheActorIndexFollowsARecordThatChangesTheActorId) {
+    // A refresh under another actor id; a short first record (actor id 0), then a whole one.
+    recv(context(2, 500, 1).raw(playerRecord(77, "Ann", 1, 1)));
+    recv(context(2, 500, 1).raw(playerRecord(78, "Ann", 1, 1)));
+    recv(context(2, 510, 1).raw(std::string(4, '\0')));
+    recv(context(2, 510, 1).raw(playerRecord(90, "Bo", 1, 1)));
+    take();
+    EXPECT_EQ(table()->getThing(500), table()->getUserByActorID(78));
+    EXPECT_EQ(nullptr, table()->getUserByActorID(77));
+    EXPECT_EQ(table()->getThing(510), table()->getUserByActorID(90));
+    EXPECT_EQ(nullptr, table()->getUserByActorID(0));
+
+    recv(action(500, 4098));
+    recv(action(510, 4098));
+    EXPECT_EQ((Lines{"ZONEUSER|TYPE_REMOVE:500", "ZONEUSER|TYPE_REMOVE:510"}), take());
+    for (int actorId : {0, 77, 78, 90}) EXPECT_EQ(nullptr, table()->getUserByActorID(actorId)) << actorId;
+    EXPECT_EQ(nullptr, table()->getActorByName("Ann"));
+    EXPECT_EQ(nullptr, table()->getActorByName("Bo"));
+}
+
+TEST_F(GameThingArrival, ThePropertyWriteOfAWholeRecordRefilesTheHero) {
+    recv(heroContext(42, 7));
+    take();
+    recv(action(42, 4149).i32(3).raw(thingtest::ThingTest::heroRecord({{4, 9}}).bytes()));
+    EXPECT_EQ(Hero::getInstance(), table()->getUserByActorID(9));
+    EXPECT_EQ(nullptr, table()->getUserByActorID(7));
+}
+
 }  // namespace
 }  // namespace arrival

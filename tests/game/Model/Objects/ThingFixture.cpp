@@ -12,6 +12,7 @@
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Battle/MapItemLink.h"
 #include "Game/Model/Objects/ThingTable.h"
+#include "Game/Model/Battle/SkillObject.h"
 #include "Net/ByteArray.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
@@ -40,6 +41,7 @@ int RecordingMapItem::onCommand(int command, int kind, void* data) {
     } else if (command == 1 || command == 12) {
         line += ":" + std::to_string(*static_cast<int*>(data));
     }
+    if (command == 6 && data) hits.push_back(static_cast<SkillObject*>(data)->getHP());
     commands.push_back(line);
     return command == 11 ? nextHandle_++ : 0;
 }

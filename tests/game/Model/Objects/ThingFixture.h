@@ -34,6 +34,7 @@ public:
     bool isDead() const override { return destroyed_; }
 
     std::vector<std::string> commands;
+    std::vector<int> hits;  // HP of every hit or cure (command 6)
     eng::Point tile_;
     bool destroyed_ = false;
 
