@@ -134,6 +134,15 @@ bool Facade::hasProxy(const std::string& name) const {
     return proxies_.count(name) != 0;
 }
 
+std::vector<std::string> Facade::proxyNames() const {
+    std::vector<std::string> names;
+    names.reserve(proxies_.size());
+    for (const auto& entry : proxies_)
+        names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool Facade::registerMediator(Mediator* mediator) {
     if (!mediator) {
         logLine("registerMediator: null mediator");

@@ -58,6 +58,8 @@ public:
     // Unregisters and returns the proxy (after its onRemove), or null.
     Proxy* removeProxy(const std::string& name);
     bool hasProxy(const std::string& name) const;
+    // The names of the registered proxies, sorted.
+    std::vector<std::string> proxyNames() const;
 
     // Registers under getMediatorName() and observes its interests; a mediator
     // already there under that name is removed first (onRemove runs, its

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "Game/View/Social/HChatLayer.h"
 #include "Game/View/Login/LoadingLayer.h"
 #include "Game/View/Login/LoadingLayerMediator.h"
+#include "Game/Model/Objects/ThingTableProxy.h"
 #include "Platform/CSiteService.h"
+#include "Net/ByteArray.h"
 #include "Update/HSqlLite.h"
 #include "app/StartFlowFixture.h"
 #include "engine/base/Array.h"
@@ -388,6 +392,36 @@ TEST_F(AppStartupWiring, ASecondStartWiresNothingTwiceAndShowsTheLoginAgain) {
     EXPECT_EQ(hall, facade()->retrieveMediator("HGameHallMediator"));
     EXPECT_EQ(socket, facade()->retrieveProxy("HSocketProxy"));
     EXPECT_TRUE(database->isOpen());
+}
+
+TEST_F(AppStartupWiring, ASecondCharacterReplacesEveryProxyButTheProcessWideOnes) {
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E"); }));
+    auto* things = static_cast<ThingTableProxy*>(facade()->retrieveProxy(ThingTableProxy::NAME));
+    ASSERT_NE(nullptr, things);
+    auto arrive = [things](unsigned int uid, int actorId) {
+        std::string record = thingtest::ThingTest::heroRecord({{4, actorId}}).bytes();
+        ByteArray body(record.data(), static_cast<int>(record.size()), true);
+        things->createPrivateThing(uid, 1, &body);
+    };
+    arrive(42, 7);
+    // Only these live for the whole process; every other registered proxy belongs to the character.
+    const std::set<std::string> processWide = {"HSocketProxy", "ThingTableProxy"};
+    const std::vector<std::string> names = facade()->proxyNames();
+    std::map<std::string, mvc::Proxy*> before;
+    for (const std::string& name : names) before[name] = facade()->retrieveProxy(name);
+
+    arrive(43, 8);
+    EXPECT_EQ(names, facade()->proxyNames());
+    for (const std::string& name : names) {
+        if (processWide.count(name)) {
+            EXPECT_EQ(before[name], facade()->retrieveProxy(name)) << name;
+        } else {
+            EXPECT_NE(before[name], facade()->retrieveProxy(name)) << name << " kept the first character's state";
+        }
+    }
+    EXPECT_GT(names.size(), processWide.size() + 10);
 }
 
 }  // namespace

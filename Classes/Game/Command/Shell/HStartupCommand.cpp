@@ -30,23 +30,8 @@
 #include "Game/CommonUI/Dialogs/HFloatMessageView.h"
 #include "Game/CommonUI/Dialogs/HWaitAnimateLayer.h"
 #include "Game/CommonUI/Dialogs/HWaitAnimateMediator.h"
-#include "Game/Model/Social/GuildProxy.h"
-#include "Game/Model/Shop/HActivityProxy.h"
-#include "Game/Model/Battle/HBattleProxy.h"
-#include "Game/Model/Objects/HCardPartProxy.h"
-#include "Game/Model/Social/HChatProxy.h"
-#include "Game/Model/Rooms/HFiveStarConTestProxy.h"
-#include "Game/Model/Social/HFriendsProxy.h"
-#include "Game/Model/Shell/HLoginUserProxy.h"
-#include "Game/Model/Social/HMailProxy.h"
-#include "Game/Model/Battle/HMapProxy.h"
-#include "Game/Model/Hall/HSceneProxy.h"
-#include "Game/Model/Character/HTaskPartProxy.h"
-#include "Game/Model/Shop/HTimedActivityProxy.h"
-#include "Game/Model/Rooms/HWorldBossProxy.h"
-#include "Game/Model/Rooms/JingjisaiProxy.h"
-#include "Game/Model/Battle/SkillViewProxy.h"
 #include "Game/Model/Objects/ThingTable.h"
+#include "Game/Model/Objects/PerCharacterProxies.h"
 #include "Game/Model/Objects/ThingTableProxy.h"
 #include "Game/Teach/HTeachMediator.h"
 #include "Game/View/Hall/HAnnouceMessageMediator.h"
@@ -84,7 +69,6 @@
 #include "Game/View/Cards/HViewAwardsMediator.h"
 #include "Game/View/Hall/HWorldMapMediator.h"
 #include "Game/View/Character/SmithyQianghuaBuyStoneMediator.h"
-#include "Net/HMessageQueueProxy.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"
 #include "facade/Facade.h"
@@ -301,21 +285,5 @@ bool HStartupCommand::addScreens() {
 void HStartupCommand::registerProxies() {
     mvc::Facade* facade = mvc::Facade::getInstance();
     facade->registerProxy(new HSocketProxy());
-    facade->registerProxy(new HSceneProxy());
-    facade->registerProxy(new HLoginUserProxy());
-    facade->registerProxy(new HMapProxy());
-    facade->registerProxy(new HCardPartProxy());
-    facade->registerProxy(new HMessageQueueProxy());
-    facade->registerProxy(new HTaskPartProxy());
-    facade->registerProxy(new HFriendsProxy());
-    facade->registerProxy(new HTimedActivityProxy());
-    facade->registerProxy(new HMailProxy());
-    facade->registerProxy(new HChatProxy());
-    facade->registerProxy(new GuildProxy());
-    facade->registerProxy(new HBattleProxy());
-    facade->registerProxy(new SkillViewProxy());
-    facade->registerProxy(new JingjisaiProxy());
-    facade->registerProxy(new HFiveStarConTestProxy());
-    facade->registerProxy(new HActivityProxy());
-    facade->registerProxy(new HWorldBossProxy());
+    PerCharacterProxies::registerFresh(facade);
 }

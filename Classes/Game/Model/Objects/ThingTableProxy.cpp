@@ -1,6 +1,5 @@
 #include "Game/Model/Objects/ThingTableProxy.h"
 
-#include <functional>
 #include <vector>
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
@@ -16,25 +15,16 @@
 #include "Game/Model/Objects/CardManualPart.h"
 #include "Game/Model/Objects/CardPart.h"
 #include "Game/Model/Objects/ClanPart.h"
-#include "Game/Model/Shop/HActivityProxy.h"
 #include "Game/Model/Battle/HBattleProxy.h"
-#include "Game/Model/Objects/HCardPartProxy.h"
-#include "Game/Model/Rooms/HFiveStarConTestProxy.h"
-#include "Game/Model/Shell/HLoginUserProxy.h"
-#include "Game/Model/Battle/HMapProxy.h"
-#include "Game/Model/Shop/HTimedActivityProxy.h"
-#include "Game/Model/Rooms/HWorldBossProxy.h"
 #include "Game/Model/Objects/Hero.h"
-#include "Game/Model/Rooms/JingjisaiProxy.h"
 #include "Game/Model/Objects/Monster.h"
 #include "Game/Model/Objects/Player.h"
-#include "Game/Model/Battle/SkillViewProxy.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "Game/Model/Objects/Topography.h"
 #include "Game/Model/Objects/VirtualPlayer.h"
+#include "Game/Model/Objects/PerCharacterProxies.h"
 #include "Game/Teach/TeachManager.h"
 #include "Net/ByteArray.h"
-#include "Net/HMessageQueueProxy.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
@@ -72,19 +62,6 @@ private:
     RetiredProxies() = default;
     std::vector<mvc::Proxy*> proxies_;
 };
-
-// The proxies that hold one character's state, in the order they are replaced.
-const std::vector<std::function<mvc::Proxy*()>>& perCharacterProxies() {
-    static const std::vector<std::function<mvc::Proxy*()>> factories = {
-        [] { return new HLoginUserProxy(); },     [] { return new HMapProxy(); },
-        [] { return new HCardPartProxy(); },      [] { return new HMessageQueueProxy(); },
-        [] { return new HTimedActivityProxy(); }, [] { return new HBattleProxy(); },
-        [] { return new SkillViewProxy(); },      [] { return new JingjisaiProxy(); },
-        [] { return new HFiveStarConTestProxy(); }, [] { return new HActivityProxy(); },
-        [] { return new HWorldBossProxy(); },
-    };
-    return factories;
-}
 
 bool isVirtualPlayer(IThing* thing) { return dynamic_cast<VirtualPlayer*>(thing) != nullptr; }
 
@@ -169,14 +146,10 @@ void ThingTableProxy::switchCharacter() {
     if (CContainerMgr* containers = CContainerMgr::current()) containers->ReleaseAllContainers();
 
     RetiredProxies* retired = nullptr;
-    for (const auto& make : perCharacterProxies()) {
-        mvc::Proxy* fresh = make();
-        if (mvc::Proxy* old = facade->removeProxy(fresh->getProxyName())) {
-            if (!retired) retired = RetiredProxies::create();
-            retired->add(old);
-        }
-        facade->registerProxy(fresh);
-    }
+    PerCharacterProxies::registerFresh(facade, [&retired](mvc::Proxy* old) {
+        if (!retired) retired = RetiredProxies::create();
+        retired->add(old);
+    });
 }
 
 void ThingTableProxy::createPrivateGoods(unsigned int uid, ByteArray* body) {
