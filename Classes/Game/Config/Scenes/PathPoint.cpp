@@ -1,6 +1,5 @@
 #include "Game/Config/Scenes/PathPoint.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -15,18 +14,10 @@ namespace {
 
 const char* const kPosColumn = "PathPoint_cpPos";
 
-// Element i of a split cell when it is a text that starts with a whole number (blanks and a sign
-// allowed before the digits); null otherwise.
-const eng::String* numberPiece(const eng::Array* pieces, std::size_t i) {
+// Element i of a split cell when it is a text; null otherwise (past the end, or a nested list).
+const eng::String* textPiece(const eng::Array* pieces, std::size_t i) {
     if (i >= pieces->count()) return nullptr;
-    auto* piece = dynamic_cast<const eng::String*>(pieces->objectAtIndex(i));
-    if (!piece) return nullptr;
-    const std::string& text = piece->str();
-    std::size_t at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
-        ++at;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) ? piece : nullptr;
+    return dynamic_cast<const eng::String*>(pieces->objectAtIndex(i));
 }
 
 }  // namespace
@@ -49,7 +40,7 @@ PathPoint* PathPoint::initWithDictionary(const SqlRow& row) {
         "PathPoint_CardID", "PathPoint_tipDesID", "PathPoint_allowTrigger", "PathPoint_battleID"};
     PathPoint* point = readRecord(new PathPoint(), row, columns);
     if (!point->m_bPosRead) {
-        eng::log("path point %d: position \"%s\" holds fewer than two numbers, point skipped", point->m_iID,
+        eng::log("path point %d: position \"%s\" holds fewer than two elements, point skipped", point->m_iID,
                  columnCell(row, kPosColumn).strValue.c_str());
         return nullptr;
     }
@@ -89,8 +80,9 @@ void PathPoint::SetValueWithIndex(int index, Result* cell) {
 
 bool PathPoint::readPosition(const Result& cell) {
     eng::Array* pieces = HCommonFun::CCArrayFromString(cell.strValue.c_str());
-    const eng::String* x = numberPiece(pieces, 0);
-    const eng::String* y = numberPiece(pieces, 1);
+    // Each element reads as a whole number: a text that is not one reads as 0.
+    const eng::String* x = textPiece(pieces, 0);
+    const eng::String* y = textPiece(pieces, 1);
     if (!x || !y) return false;
     m_pos = eng::Point(static_cast<float>(x->intValue()), static_cast<float>(y->intValue()));
     return true;

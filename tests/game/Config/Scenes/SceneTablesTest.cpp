@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -193,9 +194,9 @@ TEST_F(GameConfigSceneTablesTest, IncompleteScenesGiveNull) {
     }
 }
 
-TEST_F(GameConfigSceneTablesTest, PointsWithoutTwoNumbersAreLeftOut) {
+TEST_F(GameConfigSceneTablesTest, PointsWithoutTwoElementsAreLeftOut) {
     ASSERT_TRUE(db_.ok());
-    const std::vector<std::string> bad = {"{120}", "{}", "", "{a,b}", "{120,}", "{{1,2}}", "120"};
+    const std::vector<std::string> bad = {"{120}", "{}", "", "{{1,2}}", "120"};
     std::string rows = sceneRows(7) + pointRow(701, 7, "{-30,+45}") + triggerRow(701001, 701, 2, "kept");
     for (std::size_t i = 0; i < bad.size(); ++i) {
         const int point = 710 + static_cast<int>(i);
@@ -215,6 +216,31 @@ TEST_F(GameConfigSceneTablesTest, PointsWithoutTwoNumbersAreLeftOut) {
     for (std::size_t i = 0; i < bad.size(); ++i) {
         SCOPED_TRACE(bad[i]);
         EXPECT_TRUE(log.contains("path point " + std::to_string(710 + i)));
+    }
+}
+
+TEST_F(GameConfigSceneTablesTest, EachOfTwoElementsReadsAsAWholeNumber) {
+    ASSERT_TRUE(db_.ok());
+    struct Case {
+        const char* cell;
+        float x, y;
+    };
+    const Case cases[] = {{"{a,b}", 0, 0}, {"{12x,b}", 12, 0}, {"{120,}", 120, 0}, {"{ -7 ,3.9}", -7, 3}};
+    std::string rows = sceneRows(8);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int point = 801 + static_cast<int>(i);
+        rows += pointRow(point, 8, cases[i].cell) + triggerRow(point * 1000 + 1, point, 2, "t");
+    }
+    db_.exec(rows);
+
+    ScenesInfo* scene = centre_->getSceneInfo(8);
+    ASSERT_NE(scene, nullptr);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].cell);
+        PathPoint* point = scene->getPathPoint(801 + static_cast<int>(i));
+        ASSERT_NE(point, nullptr);
+        EXPECT_FLOAT_EQ(point->m_pos.x, cases[i].x);
+        EXPECT_FLOAT_EQ(point->m_pos.y, cases[i].y);
     }
 }
 
