@@ -16,18 +16,26 @@ eng::Dictionary* g_texts = nullptr;
 
 // The argument kind a conversion takes ('i', 'l', 'L', 'f', 's'), '%' for "%%", or 0 when the conversion
 // is one a checked format does not allow. `p` points after the '%' and is moved past the conversion.
+// A width or precision of more than kMaxFieldDigits digits is not allowed.
+constexpr int kMaxFieldDigits = 3;
+
+// Moves `p` past a run of digits; false when the run is longer than kMaxFieldDigits.
+bool skipFieldDigits(const char*& p) {
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) ++digits;
+    return digits <= kMaxFieldDigits;
+}
+
 char conversionKind(const char*& p) {
     if (*p == '%') {
         ++p;
         return '%';
     }
     while (*p && std::strchr("-+ #0'", *p)) ++p;
-    while (*p >= '0' && *p <= '9') ++p;
-    if (*p == '$' || *p == '*') return 0;
+    if (!skipFieldDigits(p) || *p == '$' || *p == '*') return 0;
     if (*p == '.') {
         ++p;
-        if (*p == '*') return 0;
-        while (*p >= '0' && *p <= '9') ++p;
+        if (*p == '*' || !skipFieldDigits(p)) return 0;
     }
     int longs = 0;
     bool shortLength = false;

@@ -128,6 +128,30 @@ TEST_F(GameLocalizedTextTest, FormatsAreCheckedAgainstTheirArguments) {
     }
 }
 
+TEST_F(GameLocalizedTextTest, WidthAndPrecisionAreBoundedToThreeDigits) {
+    struct Case {
+        const char* format;
+        const char* kinds;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"%999d", "i", true},        {"%0999d", "i", true},         {"%.999f", "f", true},
+        {"%999.999s", "s", true},    {"%1000d", "i", false},        {"%0001d", "i", true},
+        {"%.1000f", "f", false},     {"%5.0001f", "f", false},      {"%1000000000s", "s", false},
+        {"%d %2147483648d", "ii", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " / " + c.kinds);
+        EXPECT_EQ(HLocalizedStringGetter::formatFits(c.format, c.kinds), c.fits);
+    }
+
+    replaceList("<key>ShowPage</key><string>%1000000000d/%.1000000000f</string>\n");
+    HLocalizedStringGetter::reset();
+    eng::LogCapture log;
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("ShowPage", 2, 0.5), "%1000000000d/%.1000000000f 2 0.5");
+    EXPECT_EQ(log.count(), 1u);
+}
+
 TEST_F(GameLocalizedTextTest, ReplacedTextThatDoesNotFitFallsBackToTheSafeForm) {
     EXPECT_EQ(HLocalizedStringGetter::formatByKey("ShowPage", 2, 5), "2/5");
     EXPECT_EQ(HLocalizedStringGetter::formatByKey("CheckVersion", 3), "Checking for updates (3)");
