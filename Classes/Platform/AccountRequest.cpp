@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -22,17 +25,32 @@ struct AccountRequests::Job {
 
 namespace {
 
+// A code is a JSON integer within the int range, or a text that is wholly one (an optional sign, then
+// digits, nothing else).
 bool readCode(const nlohmann::json& value, int& code) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(INT_MAX)) return false;
+        code = static_cast<int>(number);
+        return true;
+    }
     if (value.is_number_integer()) {
-        code = value.get<int>();
+        const auto number = value.get<std::int64_t>();
+        if (number < INT_MIN || number > INT_MAX) return false;
+        code = static_cast<int>(number);
         return true;
     }
     if (!value.is_string()) return false;
     const std::string text = value.get<std::string>();
-    if (text.empty()) return false;
+    std::size_t digits = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    if (digits == text.size()) return false;
+    for (std::size_t i = digits; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    errno = 0;
     char* end = nullptr;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || number < -2147483647L - 1 || number > 2147483647L) return false;
+    const long long number = std::strtoll(text.c_str(), &end, 10);
+    if (errno == ERANGE || number < INT_MIN || number > INT_MAX) return false;
     code = static_cast<int>(number);
     return true;
 }
@@ -56,10 +74,18 @@ AccountRequests::Result AccountRequests::parse(const std::string& body) {
 }
 
 AccountRequests::~AccountRequests() {
-    for (const std::shared_ptr<Job>& job : jobs_)
+    abandonAll();
+    if (eng::Director* director = eng::Director::peekInstance()) director->removeHooks(this);
+}
+
+void AccountRequests::abandonAll() {
+    std::vector<std::shared_ptr<Job>> jobs;
+    jobs.swap(jobs_);
+    for (const std::shared_ptr<Job>& job : jobs)
         job->download.abort();
-    for (const std::shared_ptr<Job>& job : jobs_) {
+    for (const std::shared_ptr<Job>& job : jobs) {
         if (job->thread.joinable()) job->thread.join();
+        eng::log("account request %s: abandoned at the end", job->logName.c_str());
     }
 }
 
@@ -73,6 +99,10 @@ void AccountRequests::start(const std::string& url, const std::string& logName, 
     jobs_.push_back(job);
     std::weak_ptr<Job> weak = job;
     eng::Director* director = eng::Director::getInstance();
+    // The director's end (and so its purge) stops and joins the running requests: no thread posts
+    // to a director that is gone.
+    director->removeHooks(this);
+    director->addEndHook(this, [this] { abandonAll(); });
     job->thread = std::thread([this, weak, director] {
         std::shared_ptr<Job> running = weak.lock();
         if (!running) return;

@@ -7,8 +7,8 @@
 
 // The account interface's requests: each is one HTTP GET on a thread of its
 // own with a time-out, whose outcome is handed to the main thread. The owner
-// keeps the running requests; destroying it stops and joins them, and their
-// outcomes are dropped.
+// keeps the running requests; destroying it, or the director's end, stops and
+// joins them, and their outcomes are dropped.
 class AccountRequests {
 public:
     enum class Outcome {
@@ -42,6 +42,7 @@ public:
 private:
     struct Job;
     void finish(const std::shared_ptr<Job>& job);
+    void abandonAll();
 
     long timeoutMs_ = kDefaultTimeoutMs;
     std::vector<std::shared_ptr<Job>> jobs_;
