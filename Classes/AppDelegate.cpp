@@ -36,13 +36,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setOpenGLView(view);
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ShowAll);
     setAnimationInterval(kFrameInterval);
-    director->runWithScene(VuldWorld::scene());
 
     g_pGameApp = new HGameApp();
     if (!g_pGameApp->init()) {
-        eng::log("AppDelegate: the application object could not create its services");
+        // The splash and everything after it need the services: nothing is run.
+        eng::log("AppDelegate: the application object could not create its services; the splash is not run");
         return false;
     }
+    // It starts on the next frame, after the services exist.
+    director->runWithScene(VuldWorld::scene());
     return true;
 }
 

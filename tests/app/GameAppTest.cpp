@@ -318,6 +318,15 @@ TEST_F(AppDelegateLaunch, LaunchReportsAnApplicationObjectThatCannotStart) {
     EXPECT_TRUE(capture.contains("could not create its services")) << ::testing::PrintToString(capture.lines());
 }
 
+TEST_F(AppDelegateLaunch, NoSplashRunsWhenTheApplicationObjectCannotStart) {
+    director()->setOpenGLView(nullptr);
+    useEmptyPackage();
+    EXPECT_FALSE(vuldRendererInit(960, 640));
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(nullptr, director()->getRunningScene());
+    EXPECT_EQ(0, director()->sceneStackSize());
+}
+
 TEST_F(AppDelegateLaunch, BackgroundAndForegroundReachTheSiteService) {
     testsupport::RecordingSiteService site;
     // Before the application object exists only the director and the music change.
@@ -356,6 +365,16 @@ TEST_F(AppDelegateLaunch, JniEntryPointsDriveTheSameLaunch) {
     Java_org_korvalin_KorvalinRenderer_nativeInit(nullptr, nullptr, 960, 640);
     EXPECT_EQ(app, g_pGameApp);
     Java_org_korvalin_korvalin_removeUnusedTextures(nullptr, nullptr);
+}
+
+TEST_F(AppDelegateLaunch, TheJniEntryRunsNoSplashWhenTheApplicationObjectCannotStart) {
+    director()->setOpenGLView(nullptr);
+    useEmptyPackage();
+    eng::LogCapture capture;
+    Java_org_korvalin_KorvalinRenderer_nativeInit(nullptr, nullptr, 960, 640);
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(nullptr, director()->getRunningScene());
+    EXPECT_TRUE(capture.contains("the application could not start"));
 }
 
 }  // namespace
