@@ -60,6 +60,8 @@ bool CCDownloadManager::requestSyncLoad(const std::string& name, const std::stri
     if (!getUrlAndStoragePath(name, base, url, folder)) return false;
     LoadTask task(sink, 0.0);
     Httpdownload download(url, folder, true);
+    download.setConnectTimeout(syncConnectTimeoutMs_);
+    download.setTimeout(syncTimeoutMs_);
     return download.start(&task);
 }
 

@@ -37,7 +37,8 @@ public:
 
     // Downloads writable path + name now; true when the file arrived. The sink
     // (may be null) hears onProgress(0) for each progress report and
-    // onLoaded(outcome) once the transfer has run.
+    // onLoaded(outcome) once the transfer has run. The frame waits at most the
+    // sync time-outs: a transfer past them fails.
     bool requestSyncLoad(const std::string& name, const std::string& base, ILoadSink* sink) override;
     // One task for one file, or for all the names (each 1/n of the progress).
     // Always true; a name that would leave the writable directory is refused
@@ -62,6 +63,15 @@ public:
     // Queues the transfer, starting the workers on the first call.
     void startAsy(Httpdownload* download);
 
+    // Limits of a synchronous transfer: its connection phase, and the whole of it.
+    static constexpr long kSyncConnectTimeoutMs = 5000;
+    static constexpr long kSyncTimeoutMs = 10000;
+    void setSyncTimeouts(long connectMs, long totalMs) {
+        syncConnectTimeoutMs_ = connectMs;
+        syncTimeoutMs_ = totalMs;
+    }
+    long getSyncTimeoutMs() const { return syncTimeoutMs_; }
+
     std::size_t getTaskCount() const { return tasks_.size(); }
     std::size_t getFileCount() const { return files_.size(); }
 
@@ -77,4 +87,6 @@ private:
     NetFileLoader* loader_;
     bool updating_;
     std::vector<LoadTask*> dropped_;  // cancelled during update(), deleted after it
+    long syncConnectTimeoutMs_ = kSyncConnectTimeoutMs;
+    long syncTimeoutMs_ = kSyncTimeoutMs;
 };

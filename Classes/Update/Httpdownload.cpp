@@ -99,10 +99,12 @@ bool Httpdownload::perform(void* handle, bool anySuccessStatus) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &progressCallback);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     if (timeoutMs_ > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs_);
+    if (connectTimeoutMs_ > 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
     total_.store(0.0, std::memory_order_relaxed);
     received_.store(0.0, std::memory_order_relaxed);
 
     CURLcode result = curl_easy_perform(curl);
+    if (result == CURLE_OPERATION_TIMEDOUT) eng::log("download %s: timed out", shownName());
     if (result != CURLE_OK) return false;
     // Only http(s) answers carry a status; file:// succeeds when it was read.
     char* scheme = nullptr;

@@ -63,6 +63,9 @@ public:
     // A limit for the whole transfer in milliseconds; 0 (the default) is none.
     // Set before start().
     void setTimeout(long milliseconds) { timeoutMs_ = milliseconds; }
+    // A limit for the connection phase in milliseconds; 0 (the default) is
+    // libcurl's own. Set before start().
+    void setConnectTimeout(long milliseconds) { connectTimeoutMs_ = milliseconds; }
     // Log lines name the transfer by this text instead of its url (for urls
     // that carry secrets). Set before start().
     void setLogName(const std::string& name) { logName_ = name; }
@@ -92,5 +95,6 @@ private:
     bool pathSafe_;
     std::atomic<bool> aborted_;
     long timeoutMs_ = 0;
+    long connectTimeoutMs_ = 0;
     std::string logName_;
 };

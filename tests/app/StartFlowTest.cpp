@@ -13,15 +13,18 @@
 #include "Game/CommonUI/Dialogs/HDialogLayer.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Objects/Hero.h"
+#include "Game/View/Hall/HGameHallLayer.h"
 #include "Game/View/Social/HChatLayer.h"
 #include "Game/View/Login/LoadingLayer.h"
 #include "Game/View/Login/LoadingLayerMediator.h"
 #include "Game/Model/Objects/ThingTableProxy.h"
 #include "Platform/CSiteService.h"
 #include "Net/ByteArray.h"
+#include "Update/CCDownloadManager.h"
 #include "Update/HSqlLite.h"
 #include "app/StartFlowFixture.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/scene/Scheduler.h"
 #include "facade/Mediator.h"
@@ -222,6 +225,26 @@ TEST_F(AppStartFlow, TenFailedVersionListTriesShowTheLabelWithoutStoppingTheFlow
     facade()->sendNotification("CHECK_VERISON_START_C");
     ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHLoginLayer_E") == 2; }));
     EXPECT_EQ(nullptr, world_->getChildByTag(HLoadingCommand::kFailureLabelTag));
+}
+
+TEST_F(AppStartFlow, AVersionListServerThatNeverAnswersCountsTriesAndShowsTheLabel) {
+    FixtureHttpServer http("");
+    http.setBody("/lists/update.xml", "<list/>");
+    http.setDelay("/lists/update.xml", 5000);
+    std::string config = package_.read("appconfig.plist");
+    config.replace(config.find("file://update"), 13, http.url("/lists"));
+    ASSERT_TRUE(package_.write("appconfig.plist", config));
+    // The shared manager goes at the end of the test, and its time-outs with it.
+    CCDownloadManager::shareDownloadManager()->setSyncTimeouts(1000, 100);
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return world_->getChildByTag(HLoadingCommand::kFailureLabelTag) != nullptr; }));
+    int tries = 0;
+    for (const auto& request : http.requests()) tries += request.path == "/lists/update.xml" ? 1 : 0;
+    EXPECT_EQ(HLoadingCommand::kVersionTries, tries);
+    EXPECT_EQ(HLocalizedStringGetter::getStringByKey("LoadServerfail"),
+              LabelQuery::textOf(world_->getChildByTag(HLoadingCommand::kFailureLabelTag)));
+    http.releaseDelays();
 }
 
 TEST_F(AppStartFlow, ADatabaseThatCannotBeOpenedShowsAMessageAndEndsTheProgram) {

@@ -162,6 +162,26 @@ TEST_F(UpdateAppConfigServerList, EachParsedFetchReplacesTheList) {
     EXPECT_TRUE(config.getServerList().empty());
 }
 
+TEST_F(UpdateAppConfigServerList, ListsThatNeverArriveFailAfterTheSyncTimeOut) {
+    CCDownloadManager* manager = CCDownloadManager::shareDownloadManager();
+    manager->setSyncTimeouts(1000, 300);
+    struct Restore {
+        CCDownloadManager* manager;
+        ~Restore() { manager->setSyncTimeouts(CCDownloadManager::kSyncConnectTimeoutMs, CCDownloadManager::kSyncTimeoutMs); }
+    } restore{manager};
+    serve("serverlist.xml", "<list><server siteid=\"1\" id=\"9\"/></list>");
+    serve("update.xml", "<list/>");
+    // Answers held back longer than the time-out: the whole answer, or the body after its first bytes.
+    server.setDelay("/lists/serverlist.xml", 3000);
+    server.setPause("/lists/update.xml", 3);
+    eng::LogCapture capture;
+    EXPECT_FALSE(config.downloadServerlist());
+    EXPECT_FALSE(config.downloadVersionList());
+    EXPECT_TRUE(capture.contains("timed out")) << testing::PrintToString(capture.lines());
+    EXPECT_TRUE(config.getServerList().empty());
+    server.releaseDelays();
+}
+
 TEST_F(UpdateAppConfigServerList, WithoutGlobalAddressNothingIsFetched) {
     config.setGlobalUrl(nullptr);
     EXPECT_FALSE(config.downloadServerlist());
