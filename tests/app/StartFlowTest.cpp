@@ -417,6 +417,35 @@ TEST_F(AppStartupWiring, ASecondStartWiresNothingTwiceAndShowsTheLoginAgain) {
     EXPECT_TRUE(database->isOpen());
 }
 
+TEST_F(AppStartupWiring, AWiringThatStopsHalfWayIsReportedAndTriedAgain) {
+    HStartupCommand::setRefusedScreenForTests("HMailLayer");
+    struct Reset {
+        ~Reset() { HStartupCommand::setRefusedScreenForTests(""); }
+    } reset;
+    eng::LogCapture log;
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "STARTUP_C"); }));
+    EXPECT_TRUE(log.contains("HMailLayer::create() failed"));
+    EXPECT_TRUE(log.contains("stopped half way"));
+    EXPECT_FALSE(HStartupCommand::isWired());
+    EXPECT_EQ(0u, recorder.count("ShowHLoginLayer_E"));
+    // The screens before the failure are in place, but the wiring is not taken as done.
+    EXPECT_TRUE(facade()->hasMediator("HGameHallMediator"));
+    facade()->sendNotification("STARTUP_C");
+    EXPECT_EQ(0u, recorder.count("ShowHLoginLayer_E"));
+    EXPECT_FALSE(facade()->hasMediator("HMailMediator"));
+
+    // The retry a second later finds the screen creatable and finishes, adding nothing twice.
+    HStartupCommand::setRefusedScreenForTests("");
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E"); }));
+    EXPECT_TRUE(HStartupCommand::isWired());
+    for (const ScreenRow& row : kScreens) EXPECT_TRUE(facade()->hasMediator(row.mediator)) << row.mediator;
+    for (const char* name : kProxies) EXPECT_TRUE(facade()->hasProxy(name)) << name;
+    EXPECT_EQ(1u, NodeQuery::findAllOf<HChatLayer>(world_).size());
+    EXPECT_EQ(1u, NodeQuery::findAllOf<HGameHallLayer>(world_).size());
+}
+
 TEST_F(AppStartupWiring, ASecondCharacterReplacesEveryProxyButTheProcessWideOnes) {
     launch();
     NotificationRecorder recorder(kFlowNames);

@@ -71,12 +71,22 @@
 #include "Game/View/Character/SmithyQianghuaBuyStoneMediator.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 
 namespace {
 
 const char* const kStartup = "STARTUP_C";
+const char* const kRetryKey = "HStartupCommand.retry";
+const float kRetryDelay = 1.0f;
+
+// Tests only: the screen class whose creation fails.
+std::string& refusedScreen() {
+    static std::string name;
+    return name;
+}
 const char* const kShowLogin = "ShowHLoginLayer_E";
 
 using CommandMaker = std::function<mvc::ICommand*()>;
@@ -176,7 +186,9 @@ struct HasDelegate<Layer, Delegate,
 // (logged) when the screen could not be created.
 template <class Layer, class Mediator>
 bool addScreen(const char* className, int zOrder, bool visible = false) {
-    Layer* layer = Layer::create();
+    // Added by an earlier wiring that stopped later on.
+    if (mvc::Facade::getInstance()->hasMediator(Mediator::NAME)) return true;
+    Layer* layer = refusedScreen() == className ? nullptr : Layer::create();
     if (!layer) {
         eng::log("HStartupCommand: %s::create() failed; the start-up wiring stops here", className);
         return false;
@@ -212,15 +224,30 @@ void HStartupCommand::execute(mvc::Notification* notification) {
     mvc::Facade* facade = mvc::Facade::getInstance();
     // The hall's mediator exists only once this facade has been wired: a later run only shows the login
     // screen again.
-    if (!facade->hasMediator(HGameHallMediator::NAME)) {
-        if (!HBaseLayer::getRootNode()) {
+    if (!isWired()) {
+        eng::Node* root = HBaseLayer::getRootNode();
+        if (!root) {
             eng::log("HStartupCommand: no root node to add the screens to; the start-up wiring stops");
             return;
         }
-        if (!wire()) return;
+        if (!wire()) {
+            eng::log("HStartupCommand: the start-up wiring stopped half way; it is tried again in %.0f s",
+                     kRetryDelay);
+            eng::Director::getInstance()->getScheduler()->schedule(
+                [](float) { mvc::Facade::getInstance()->sendNotification(kStartup); }, root, kRetryKey, 0.0f, 0,
+                kRetryDelay, false);
+            return;
+        }
     }
     facade->sendNotification(kShowLogin, nullptr, "");
 }
+
+bool HStartupCommand::isWired() {
+    // The thing table's proxy is registered last: its presence marks a wiring that finished.
+    return mvc::Facade::getInstance()->hasProxy(ThingTableProxy::NAME);
+}
+
+void HStartupCommand::setRefusedScreenForTests(const std::string& className) { refusedScreen() = className; }
 
 bool HStartupCommand::wire() {
     bindCommands();
@@ -270,7 +297,8 @@ bool HStartupCommand::addScreens() {
               addScreen<HDialogLayer, HDialogMediator>("HDialogLayer", 0) &&
               addScreen<HFusionRoomLayer, HFusionRoomMediator>("HFusionRoomLayer", 0);
     if (!ok) return false;
-    mvc::Facade::getInstance()->registerMediator(new HKeyPadMediator());
+    if (!mvc::Facade::getInstance()->hasMediator(HKeyPadMediator::NAME))
+        mvc::Facade::getInstance()->registerMediator(new HKeyPadMediator());
     return addScreen<HLuckyDrawLayer, HLuckyDrawMediator>("HLuckyDrawLayer", 0) &&
            addScreen<HPrestigeLayer, HPrestigeMediator>("HPrestigeLayer", 0) &&
            addScreen<HFigureDisLayer, HFigureDisMediator>("HFigureDisLayer", 0) &&
@@ -284,6 +312,6 @@ bool HStartupCommand::addScreens() {
 
 void HStartupCommand::registerProxies() {
     mvc::Facade* facade = mvc::Facade::getInstance();
-    facade->registerProxy(new HSocketProxy());
-    PerCharacterProxies::registerFresh(facade);
+    if (!facade->hasProxy(HSocketProxy::NAME)) facade->registerProxy(new HSocketProxy());
+    PerCharacterProxies::registerMissing(facade);
 }

@@ -53,4 +53,15 @@ void registerFresh(mvc::Facade* facade, const std::function<void(mvc::Proxy* old
     }
 }
 
+void registerMissing(mvc::Facade* facade) {
+    for (Factory factory : factories()) {
+        mvc::Proxy* fresh = factory();
+        if (facade->hasProxy(fresh->getProxyName())) {
+            delete fresh;
+        } else {
+            facade->registerProxy(fresh);
+        }
+    }
+}
+
 }  // namespace PerCharacterProxies

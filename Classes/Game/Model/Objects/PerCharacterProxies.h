@@ -22,4 +22,7 @@ const std::vector<Factory>& factories();
 // is deleted at once).
 void registerFresh(mvc::Facade* facade, const std::function<void(mvc::Proxy* old)>& retire = nullptr);
 
+// Registers one of each that is not registered yet (start-up).
+void registerMissing(mvc::Facade* facade);
+
 }  // namespace PerCharacterProxies
