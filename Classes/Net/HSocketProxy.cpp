@@ -24,6 +24,8 @@
 #include "facade/Facade.h"
 
 const char* const HSocketProxy::NAME = "HSocketProxy";
+const char* const HSocketProxy::kRefusedTextKey = "LoginConnectFailed";
+const char* const HSocketProxy::kNoReplyTextKey = "LoginNoReply";
 
 namespace {
 
@@ -41,6 +43,7 @@ const std::string kCcLeaveZone = "CC_LEAVE_ZONE";
 const std::string kCityMsg = "CITY_MSG";
 const std::string kClanMsg = "CLAN_MSG";
 const std::string kConnectClosed = "CONNECT_CLOSED";
+const std::string kConnectFailed = "CONNECT_FAILED";
 const std::string kConnectReconnect = "CONNECT_RECONNECT";
 const std::string kCreateActorE = "CreateActor_E";
 const std::string kFloatMessage = "FLOAT_MESSAGE";
@@ -85,19 +88,60 @@ HSocketProxy::~HSocketProxy() {
 void HSocketProxy::connect() {
     // One connection at a time.
     doClosed();
+    stopAwaitingReply();
     HSocketService* service = g_pGameApp ? g_pGameApp->getSocketService() : nullptr;
     if (!service) {
         eng::log("HSocketProxy::connect: no socket service");
+        attemptFailed(kRefusedTextKey);
         return;
     }
     HConfig* config = HConfig::getInstance();
     HISocket* socket = service->createAsySocket();
-    if (!socket) return;
+    if (!socket) {
+        attemptFailed(kRefusedTextKey);
+        return;
+    }
     socket_ = socket;
     if (!socket->connect(config->GetServerIP().c_str(), config->GetServerPort(), this)) {
         eng::log("HSocketProxy::connect: the socket did not start connecting");
         doClosed();
+        attemptFailed(kRefusedTextKey);
+        return;
     }
+    awaitingReply_ = true;
+    if (eng::Director* director = eng::Director::peekInstance()) {
+        director->getScheduler()->scheduleSelector(schedule_selector(HSocketProxy::onLoginTimeout), this,
+                                                   loginTimeout_, false);
+    }
+}
+
+void HSocketProxy::stopAwaitingReply() {
+    awaitingReply_ = false;
+    if (eng::Director* director = eng::Director::peekInstance()) {
+        director->getScheduler()->unscheduleSelector(schedule_selector(HSocketProxy::onLoginTimeout), this);
+    }
+}
+
+void HSocketProxy::onLoginTimeout(float dt) {
+    (void)dt;
+    eng::log("HSocketProxy: no log-in reply within %.1f s; the connection is closed", loginTimeout_);
+    doClosed();
+    stopAwaitingReply();
+    attemptFailed(kNoReplyTextKey);
+}
+
+void HSocketProxy::attemptFailed(const char* textKey) {
+    if (reconnecting_) {
+        // The next try of the cycle, a second from now.
+        reconnecting_ = false;
+        requestReconnect();
+        return;
+    }
+    if (loggedIn_) {
+        requestReconnect();
+        return;
+    }
+    sendNotification(kConnectFailed, eng::String::create(textKey));
 }
 
 void HSocketProxy::doClosed() {
@@ -236,10 +280,12 @@ void HSocketProxy::onLoginMessage(int subId, const char* data, int length, ByteA
             onCharacterList(body);
             break;
         case 2:
+            stopAwaitingReply();
             sendNotification(kHDialogWaitCloseE);
             sendNotification(kLoginSucceedE);
             break;
         case 3:
+            stopAwaitingReply();
             sendNotification(kHDialogWaitCloseE);
             sendNotification(kCreateActorE);
             reconnecting_ = false;
@@ -269,6 +315,7 @@ void HSocketProxy::onLoginMessage(int subId, const char* data, int length, ByteA
 }
 
 void HSocketProxy::onCharacterList(ByteArray& body) {
+    stopAwaitingReply();
     HLoginUserProxy* users = nullptr;
     if (mvc::Facade* facade = mvc::Facade::getInstance()) {
         users = dynamic_cast<HLoginUserProxy*>(facade->retrieveProxy(HLoginUserProxy::NAME));
@@ -311,6 +358,7 @@ void HSocketProxy::onCharacterList(ByteArray& body) {
 }
 
 void HSocketProxy::onSystemText(ByteArray& body) {
+    stopAwaitingReply();
     const int code = body.readShort();
     eng::String* text = eng::String::create(body.readMultiByte(256, "utf-8", "euc-jp"));
     if (reconnecting_) {
@@ -332,12 +380,13 @@ void HSocketProxy::onConnected() { sendLogin(); }
 void HSocketProxy::onConnectedError(const char* text) {
     (void)text;
     socket_ = nullptr;
-    reconnecting_ = false;
-    requestReconnect();
+    stopAwaitingReply();
+    attemptFailed(kRefusedTextKey);
 }
 
 void HSocketProxy::onClosed() {
     socket_ = nullptr;
+    stopAwaitingReply();
     reconnecting_ = false;
     sendNotification(kConnectClosed);
     requestReconnect();
@@ -371,6 +420,7 @@ void HSocketProxy::onLogOut() {
     if (eng::Director* director = eng::Director::peekInstance()) {
         director->getScheduler()->unscheduleSelector(schedule_selector(HSocketProxy::onReconnect), this);
     }
+    stopAwaitingReply();
     reconnecting_ = false;
     loggedIn_ = false;
     sendNotification(kRemoveHGameHallLayerE);

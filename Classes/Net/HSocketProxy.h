@@ -30,7 +30,12 @@ public:
 
     // Closes any socket held (silently), then asks the application's socket
     // service for a new asynchronous socket and connects it to the server of
-    // the client settings, with this proxy as its link.
+    // the client settings, with this proxy as its link. The log-in reply
+    // (character list, (2, 2), (2, 3) or a system text) is awaited for
+    // getLoginTimeout() seconds. Before the first log-in, an attempt that
+    // fails (refused, no reply in time) sends "CONNECT_FAILED" with the key of
+    // its localized text as body, a connection closed sends "CONNECT_CLOSED";
+    // during a reconnection any failure starts the next cycle.
     void connect();
     // Closes the current socket silently (no close event follows) and forgets it.
     void doClosed();
@@ -51,6 +56,14 @@ public:
 
     bool isReconnecting() const { return reconnecting_; }
     bool isLoggedIn() const { return loggedIn_; }
+    // A connection attempt awaits its log-in reply.
+    bool isLoggingIn() const { return awaitingReply_; }
+    float getLoginTimeout() const { return loginTimeout_; }
+    void setLoginTimeout(float seconds) { loginTimeout_ = seconds; }
+
+    // Keys of the localized texts of the log-in failures ("CONNECT_FAILED" bodies).
+    static const char* const kRefusedTextKey;
+    static const char* const kNoReplyTextKey;
 
     // HISocketLink
     void onConnected() override;
@@ -241,8 +254,15 @@ private:
     // True when the battle message queue keeps the message (buffer at the sub id).
     bool offerToQueue(int mainId, ByteArray& atSub);
     void onReconnect(float dt);
+    void onLoginTimeout(float dt);
+    void stopAwaitingReply();
+    // An attempt that ended without a connection: the next reconnection cycle, or a
+    // failed log-in reported with the text key.
+    void attemptFailed(const char* textKey);
 
     HISocket* socket_ = nullptr;
     bool reconnecting_ = false;
     bool loggedIn_ = false;
+    bool awaitingReply_ = false;
+    float loginTimeout_ = 15.0f;
 };

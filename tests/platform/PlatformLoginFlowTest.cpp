@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Command/Shell/HLoginCommand.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Dialogs/HFloatMessageMediator.h"
+#include "Game/CommonUI/Dialogs/HFloatMessageView.h"
+#include "Game/CommonUI/Dialogs/HWaitAnimateLayer.h"
+#include "Game/CommonUI/Dialogs/HWaitAnimateMediator.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/View/Login/HLoginLayer.h"
 #include "Game/View/Login/HLoginMediator.h"
 #include "Game/View/Login/HServerListLayer.h"
@@ -17,7 +23,9 @@
 #include "engine/ui/MenuItem.h"
 #include "platform/PlatformFixture.h"
 #include "support/FixtureGameServer.h"
+#include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
+#include "support/ScreenPicture.h"
 #include "support/TouchInjector.h"
 
 namespace {
@@ -117,6 +125,100 @@ TEST_F(PlatformLoginFlow, TheChosenServerGetsTheLogInRecordOfThePublisherLogIn) 
     EXPECT_NE(std::string::npos, record.find("ann"));
     EXPECT_NE(std::string::npos, record.find("token-1"));
     EXPECT_TRUE(server_.failures().empty()) << server_.failures().front();
+}
+
+// The same screens with the wait animation and the toast layer as start-up adds them, the platform
+// log-in view placed by a chosen server.
+class PlatformLoginFailure : public PlatformLoginFlow {
+protected:
+    void SetUp() override {
+        PlatformLoginFlow::SetUp();
+        testsupport::ScreenPicture::begin();
+        wait_ = addScreen<HWaitAnimateLayer, HWaitAnimateMediator>(101);
+        addScreen<HFloatMessageView, HFloatMessageMediator>(0);
+        ASSERT_TRUE(site()->init());
+        mvc::Facade::getInstance()->sendNotification("ShowHLoginLayer_E");
+        site()->selectServer(entry(2, 1));
+        ASSERT_NE(nullptr, login_->getChildByTag(HLoginLayer::kLoginViewTag));
+        notes();
+    }
+    template <typename Screen, typename ScreenMediator>
+    Screen* addScreen(int zOrder) {
+        Screen* screen = Screen::create();
+        root_->addChild(screen, zOrder);
+        screen->setVisible(false);
+        mvc::Facade::getInstance()->registerMediator(new ScreenMediator(screen));
+        return screen;
+    }
+    // The player's publisher log-in to the server at the port; returns when the log-in ended one way
+    // or the other.
+    void logInTo(int port) {
+        HConfig::getInstance()->SetServerIP("127.0.0.1", port);
+        ASSERT_EQ(1, PlatformNative::loginFinished("ann", "token-1"));
+        ASSERT_TRUE(stepUntil([&] { return notes_->count("FLOAT_MESSAGE") > 0 || proxy_->isLoggedIn(); }));
+    }
+    HWaitAnimateLayer* wait_ = nullptr;
+};
+
+TEST_F(PlatformLoginFailure, EachFailedLogInClosesTheWaitShowsWhyAndLeavesTheScreenUsable) {
+    struct Case {
+        const char* what;
+        std::function<void(FixtureGameServer&)> script;
+        const char* textKey;
+        float timeout;  // of the log-in reply
+    };
+    const std::vector<Case> cases = {
+        {"refused", [](FixtureGameServer& s) { s.refuseNow(); }, "LoginConnectFailed", 15.0f},
+        {"no answer to the opening", [](FixtureGameServer& s) { s.accept().expectMessage(2, 5, 4); }, "LoginNoReply",
+         1.0f},
+        {"no answer to the log-in record",
+         [](FixtureGameServer& s) {
+             s.accept().expectMessage(2, 5, 4).sendFrame(FixtureGameServer::message(2, 5)).expectMessage(2, 6);
+         },
+         "LoginNoReply", 1.0f},
+        {"closed during the log-in",
+         [](FixtureGameServer& s) {
+             s.accept()
+                 .expectMessage(2, 5, 4)
+                 .sendFrame(FixtureGameServer::message(2, 5))
+                 .expectMessage(2, 6)
+                 .expectLoginRecord()
+                 .closeConnection();
+         },
+         "LoginConnectClosed", 15.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        proxy_->setLoginTimeout(c.timeout);
+        FixtureGameServer server;
+        c.script(server);
+        if (std::string(c.what) != "refused") server.start();
+        logInTo(server.port());
+        const std::string text = HLocalizedStringGetter::getStringByKey(c.textKey);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(1u, notes_->count("FLOAT_MESSAGE"));
+        // The toast comes after those of the cases before it.
+        EXPECT_TRUE(stepUntil([&] { return testsupport::LabelQuery::findByText(root_, text) != nullptr; }));
+        EXPECT_FALSE(wait_->isShowUI());
+        EXPECT_FALSE(proxy_->hasSocket());
+        EXPECT_FALSE(proxy_->isLoggedIn());
+        EXPECT_TRUE(login_->isShowUI());
+        EXPECT_NE(nullptr, login_->getChildByTag(HLoginLayer::kLoginViewTag));
+        if (std::string(c.what) == "refused") {
+            step();
+            testsupport::ScreenPicture::save("refused");
+        }
+        notes();
+    }
+
+    // The screen still logs in.
+    proxy_->setLoginTimeout(15.0f);
+    FixtureGameServer good;
+    good.loginHandshake({{"Kai", 7, {0, 0, 0}}});
+    good.start();
+    logInTo(good.port());
+    EXPECT_TRUE(proxy_->isLoggedIn());
+    EXPECT_EQ(0u, notes_->count("FLOAT_MESSAGE"));
 }
 
 }  // namespace

@@ -2,19 +2,50 @@
 
 #include <string>
 
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Config/Settings/HConfig.h"
+#include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "facade/Facade.h"
 #include "facade/Notification.h"
 
 HLoginMediator::HLoginMediator(HLoginLayer* layer) : HBaseMediator(NAME, layer) {}
 
 std::vector<std::string> HLoginMediator::listNotificationInterests() {
-    return {"ShowHLoginLayer_E", "RemoveHLoginLayer_E"};
+    return {"ShowHLoginLayer_E", "RemoveHLoginLayer_E", "CONNECT_CLOSED", "CONNECT_FAILED"};
+}
+
+namespace {
+
+bool loggedIn() {
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    auto* proxy = facade ? dynamic_cast<HSocketProxy*>(facade->retrieveProxy(HSocketProxy::NAME)) : nullptr;
+    return proxy && proxy->isLoggedIn();
+}
+
+}  // namespace
+
+void HLoginMediator::onLogInFailed(const char* textKey) {
+    HLoginLayer* screen = layer();
+    // Only a log-in from this screen: once logged in the socket proxy reconnects by itself.
+    if (!screen || !screen->isShowUI() || loggedIn()) return;
+    eng::log("log-in failed: %s", textKey);
+    sendNotification("HDialogWaitClose_E");
+    sendNotification("FLOAT_MESSAGE", eng::String::create(HLocalizedStringGetter::getStringByKey(textKey)));
 }
 
 void HLoginMediator::handleNotification(mvc::Notification* notification) {
     const std::string& name = notification->getName();
+    if (name == "CONNECT_CLOSED") {
+        onLogInFailed(kClosedTextKey);
+        return;
+    }
+    if (name == "CONNECT_FAILED") {
+        auto* key = dynamic_cast<eng::String*>(static_cast<eng::Ref*>(notification->getBody()));
+        onLogInFailed(key ? key->getCString() : HSocketProxy::kRefusedTextKey);
+        return;
+    }
     HLoginLayer* screen = layer();
     if (!screen) return;
     eng::log("%s", name.c_str());
