@@ -96,12 +96,14 @@ void CChargeService::verifyCharge(int channelType, eng::String* data, eng::Strin
     if (IChargeChannel* channel = getChannel(channelType)) channel->verifyCharge(data, signature);
 }
 
-void CChargeService::requestGoodsList() {
-    if (HSocketProxy* proxy = socketProxy()) {
-        proxy->sendRequstChargeGoodsList();
-    } else {
-        eng::log("CChargeService: no socket proxy for the goods list");
+bool CChargeService::requestGoodsList() {
+    HSocketProxy* proxy = connectedProxy();
+    if (!proxy) {
+        eng::log("CChargeService: no log-in connection for the goods list");
+        return false;
     }
+    proxy->sendRequstChargeGoodsList();
+    return true;
 }
 
 HSocketProxy* CChargeService::connectedProxy() {

@@ -24,7 +24,7 @@ public:
     // is one; else operation 1 is the goods list, which replaces the offers.
     void onRecv(ByteArray* message) override;
     IChargeChannel* getChannel(int channelType) override;
-    void requestGoodsList() override;
+    bool requestGoodsList() override;
     // A verify request that cannot go out now (no logged-in connection) is
     // kept and sent by sendKeptVerifies.
     void requestVerify(int channelType, eng::String* data, eng::String* signature) override;

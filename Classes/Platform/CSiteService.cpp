@@ -138,8 +138,10 @@ void CSiteService::sendLogin() {
     const std::string record = defaultLoginRecord();
     mvc::Facade* facade = mvc::Facade::getInstance();
     auto* proxy = facade ? dynamic_cast<HSocketProxy*>(facade->retrieveProxy(HSocketProxy::NAME)) : nullptr;
-    if (!proxy) {
-        eng::log("sendLogin: no socket proxy");
+    if (!proxy || !proxy->hasSocket()) {
+        // Nothing will answer: the wait goes at once.
+        eng::log("sendLogin: no connection for the log-in record");
+        notify("HDialogWaitClose_E");
         return;
     }
     proxy->SendData(record.data(), static_cast<int>(record.size()));

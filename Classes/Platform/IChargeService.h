@@ -21,7 +21,8 @@ public:
     // A purchase reply (5, 21), the reader after the sub id.
     virtual void onRecv(ByteArray* message) = 0;
     virtual IChargeChannel* getChannel(int channelType) = 0;
-    virtual void requestGoodsList() = 0;
+    // Asks the server for the goods list; false when it cannot be sent (no log-in connection).
+    virtual bool requestGoodsList() = 0;
     virtual void requestVerify(int channelType, eng::String* data, eng::String* signature) = 0;
     virtual void handleUrl(void* url) = 0;
     virtual ChargeInfo* getChargeInfo(int offerId) = 0;

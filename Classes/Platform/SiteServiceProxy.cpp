@@ -67,8 +67,10 @@ void SiteServiceProxy::sendLogin() {
     eng::log("UserName = %s", HConfig::getInstance()->GetUserName().c_str());
     eng::log("LoginType= %s", m_loginType.c_str());
     auto* proxy = dynamic_cast<HSocketProxy*>(facade->retrieveProxy(HSocketProxy::NAME));
-    if (!proxy) {
-        eng::log("sendLogin: no socket proxy");
+    if (!proxy || !proxy->hasSocket()) {
+        // Nothing will answer: the wait goes at once.
+        eng::log("sendLogin: no connection for the log-in record");
+        facade->sendNotification("HDialogWaitClose_E");
         return;
     }
     proxy->SendData(record.data(), static_cast<int>(record.size()));

@@ -9,12 +9,15 @@
 #include "Game/View/Shop/HVIPPayLayerDelegate.h"
 #include "Net/ByteArray.h"
 #include "Platform/SNSGooglePayChannel.h"
+#include "Platform/SiteServiceAndroid.h"
+#include "Platform/SiteServiceProxy.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "platform/PlatformFixture.h"
+#include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"
 #include "support/NodeQuery.h"
 #include "support/TouchInjector.h"
@@ -47,14 +50,25 @@ protected:
         ByteArray reader(bytes.data(), static_cast<int>(bytes.size()), false);
         charge()->onRecv(&reader);
     }
+    // A log-in connection to a server that takes the requests.
+    void connect() {
+        server_.loginHandshake({{"Kai", 7, {0, 0, 0}}});
+        server_.start();
+        HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
+        proxy_->connect();
+        ASSERT_TRUE(stepUntil([&] { return proxy_->isLoggedIn(); })) << "no log-in";
+        notes();
+    }
     std::size_t offerButtons() {
         eng::Node* menu = layer_->getChildByTag(HVIPLayer::kOffersMenuTag);
         return menu ? menu->getChildrenCount() : 0;
     }
     HVIPLayer* layer_ = nullptr;
+    testsupport::FixtureGameServer server_;
 };
 
 TEST_F(PlatformVipScreen, EmptyListAsksOnceThenShowsTheOffers) {
+    connect();
     show();
     EXPECT_FALSE(layer_->isShowUI());
     EXPECT_EQ((Lines{"ShowHVipLayer_E", "HDialogWaitOpen_E"}), notes());
@@ -71,6 +85,30 @@ TEST_F(PlatformVipScreen, EmptyListAsksOnceThenShowsTheOffers) {
     goods({});
     EXPECT_TRUE(layer_->isShowUI());
     EXPECT_EQ(0u, offerButtons());
+}
+
+TEST_F(PlatformVipScreen, WithoutAConnectionTheWaitClosesAtOnceAndTheNextShowAsksAgain) {
+    show();
+    EXPECT_FALSE(layer_->isShowUI());
+    EXPECT_EQ((Lines{"ShowHVipLayer_E", "HDialogWaitOpen_E", "HDialogWaitClose_E"}), notes());
+    show();
+    EXPECT_EQ((Lines{"ShowHVipLayer_E", "HDialogWaitOpen_E", "HDialogWaitClose_E"}), notes());
+
+    // Once connected the request goes out and the wait stays for its answer.
+    connect();
+    show();
+    EXPECT_EQ((Lines{"ShowHVipLayer_E", "HDialogWaitOpen_E"}), notes());
+    ASSERT_TRUE(server_.waitForFrames(5));
+    EXPECT_EQ(MessageBuilder::message(5, 21).i32(-1).i32(1).bytes(), server_.frames().back());
+}
+
+TEST_F(PlatformVipScreen, ALogInRecordWithoutAConnectionClosesItsWaitAtOnce) {
+    auto* android = static_cast<SiteServiceAndroid*>(site());
+    ASSERT_NE(nullptr, android->getEventProxy());
+    android->getEventProxy()->sendLogin();
+    EXPECT_EQ((Lines{"HDialogWaitOpen_E", "HDialogWaitClose_E"}), notes());
+    site()->CSiteService::sendLogin();
+    EXPECT_EQ((Lines{"HDialogWaitOpen_E", "HDialogWaitClose_E"}), notes());
 }
 
 TEST_F(PlatformVipScreen, RebuildAndTappedOfferStartsThePurchase) {

@@ -35,8 +35,12 @@ void HVIPMediator::handleNotification(mvc::Notification* notification) {
     // Asked once: the list's arrival shows the screen even when it is empty.
     if (charge && (!offers || offers->count() == 0) && !waitingForList_) {
         waitingForList_ = true;
-        charge->requestGoodsList();
         sendNotification("HDialogWaitOpen_E");
+        if (!charge->requestGoodsList()) {
+            // Nothing will answer: the wait goes at once, and the next show asks again.
+            waitingForList_ = false;
+            sendNotification("HDialogWaitClose_E");
+        }
         return;
     }
     waitingForList_ = false;
