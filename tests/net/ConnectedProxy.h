@@ -41,6 +41,8 @@ protected:
         script(server_);
         server_.start();
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
+        // The server never gives the log-in reply: its time-out must not end the connection mid-test.
+        proxy_->setLoginTimeout(1.0e6f);
         proxy_->connect();
         ASSERT_TRUE(pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
             << "no connection";
