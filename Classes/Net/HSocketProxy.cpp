@@ -386,9 +386,10 @@ void HSocketProxy::onConnectedError(const char* text) {
 
 void HSocketProxy::onClosed() {
     socket_ = nullptr;
-    stopAwaitingReply();
     reconnecting_ = false;
+    // Its listeners still see whether the log-in reply was awaited (isLoggingIn).
     sendNotification(kConnectClosed);
+    stopAwaitingReply();
     requestReconnect();
 }
 

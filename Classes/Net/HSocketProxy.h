@@ -34,8 +34,8 @@ public:
     // (character list, (2, 2), (2, 3) or a system text) is awaited for
     // getLoginTimeout() seconds. Before the first log-in, an attempt that
     // fails (refused, no reply in time) sends "CONNECT_FAILED" with the key of
-    // its localized text as body, a connection closed sends "CONNECT_CLOSED";
-    // during a reconnection any failure starts the next cycle.
+    // its localized text as body; a connection that closes sends "CONNECT_CLOSED".
+    // During a reconnection any failure starts the next cycle.
     void connect();
     // Closes the current socket silently (no close event follows) and forgets it.
     void doClosed();
@@ -56,7 +56,8 @@ public:
 
     bool isReconnecting() const { return reconnecting_; }
     bool isLoggedIn() const { return loggedIn_; }
-    // A connection attempt awaits its log-in reply.
+    // A connection attempt awaits its log-in reply (still so while "CONNECT_CLOSED" of
+    // that connection is delivered).
     bool isLoggingIn() const { return awaitingReply_; }
     float getLoginTimeout() const { return loginTimeout_; }
     void setLoginTimeout(float seconds) { loginTimeout_ = seconds; }

@@ -221,4 +221,29 @@ TEST_F(PlatformLoginFailure, EachFailedLogInClosesTheWaitShowsWhyAndLeavesTheScr
     EXPECT_EQ(0u, notes_->count("FLOAT_MESSAGE"));
 }
 
+TEST_F(PlatformLoginFailure, AServerThatRefusesWithItsTextAndClosesShowsOnlyItsText) {
+    std::string refusal = "Wrong password";
+    refusal.resize(256, '\0');
+    FixtureGameServer server;
+    server.accept()
+        .expectMessage(2, 5, 4)
+        .sendFrame(FixtureGameServer::message(2, 5))
+        .expectMessage(2, 6)
+        .expectLoginRecord()
+        .sendFrame(FixtureGameServer::message(7, 3, refusal))
+        .closeConnection();
+    server.start();
+    logInTo(server.port());
+    EXPECT_TRUE(stepUntil([&] { return testsupport::LabelQuery::findByText(root_, "Wrong password") != nullptr; }))
+        << ::testing::PrintToString(testsupport::LabelQuery::allTexts(root_));
+    ASSERT_TRUE(stepUntil([&] { return !proxy_->hasSocket(); }));
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(1u, notes_->count("FLOAT_MESSAGE"));
+    EXPECT_EQ(nullptr, testsupport::LabelQuery::findByText(
+                           root_, HLocalizedStringGetter::getStringByKey(HLoginMediator::kClosedTextKey)));
+    EXPECT_FALSE(wait_->isShowUI());
+    EXPECT_TRUE(login_->isShowUI());
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
 }  // namespace

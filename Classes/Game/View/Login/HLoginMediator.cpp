@@ -18,10 +18,9 @@ std::vector<std::string> HLoginMediator::listNotificationInterests() {
 
 namespace {
 
-bool loggedIn() {
+HSocketProxy* socketProxy() {
     mvc::Facade* facade = mvc::Facade::getInstance();
-    auto* proxy = facade ? dynamic_cast<HSocketProxy*>(facade->retrieveProxy(HSocketProxy::NAME)) : nullptr;
-    return proxy && proxy->isLoggedIn();
+    return facade ? dynamic_cast<HSocketProxy*>(facade->retrieveProxy(HSocketProxy::NAME)) : nullptr;
 }
 
 }  // namespace
@@ -29,7 +28,8 @@ bool loggedIn() {
 void HLoginMediator::onLogInFailed(const char* textKey) {
     HLoginLayer* screen = layer();
     // Only a log-in from this screen: once logged in the socket proxy reconnects by itself.
-    if (!screen || !screen->isShowUI() || loggedIn()) return;
+    HSocketProxy* proxy = socketProxy();
+    if (!screen || !screen->isShowUI() || (proxy && proxy->isLoggedIn())) return;
     eng::log("log-in failed: %s", textKey);
     sendNotification("HDialogWaitClose_E");
     sendNotification("FLOAT_MESSAGE", eng::String::create(HLocalizedStringGetter::getStringByKey(textKey)));
@@ -38,7 +38,9 @@ void HLoginMediator::onLogInFailed(const char* textKey) {
 void HLoginMediator::handleNotification(mvc::Notification* notification) {
     const std::string& name = notification->getName();
     if (name == "CONNECT_CLOSED") {
-        onLogInFailed(kClosedTextKey);
+        // Only a close before the log-in reply: after a refusal (a system text) the server's text says why.
+        HSocketProxy* proxy = socketProxy();
+        if (proxy && proxy->isLoggingIn()) onLogInFailed(kClosedTextKey);
         return;
     }
     if (name == "CONNECT_FAILED") {

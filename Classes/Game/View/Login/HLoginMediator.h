@@ -5,7 +5,7 @@
 
 // The login screen's mediator: "ShowHLoginLayer_E" rebuilds the screen (a text body of 21 also opens
 // the server list, "JP_OP" the opening story), "RemoveHLoginLayer_E" empties it. A log-in from the shown
-// screen that fails ("CONNECT_FAILED" with a text key, "CONNECT_CLOSED" before the log-in) closes the
+// screen that fails ("CONNECT_FAILED" with a text key, "CONNECT_CLOSED" before the log-in reply) closes the
 // wait animation and shows the failure's text as a toast; the screen stays as it is.
 class HLoginMediator : public HBaseMediator, public HLoginLayerDelegate {
 public:
