@@ -1,5 +1,11 @@
 #include "Game/View/Cards/HCardCache.h"
 
+#include <cmath>
+#include <cstdarg>
+
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "engine/text/LabelTTF.h"
+
 #include "Game/Config/Battle/CardInfo.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Battle/EffectInfo.h"
@@ -10,6 +16,9 @@
 #include "engine/base/String.h"
 
 namespace {
+
+// Every card record, loaded on first use (retained).
+eng::Array* g_allCards = nullptr;
 
 std::string textOf(const eng::String* text) { return text ? text->getCString() : std::string(); }
 
@@ -133,4 +142,100 @@ HCardModel* HCardCache::getCardModelOf(int id) {
     }
     if (abilitys->count() > 0) eng::safeAssign(model->abilitys_, abilitys);
     return model;
+}
+
+CardInfo* HCardCache::getCardInfoFromAllCardsByCardId(int id) {
+    if (id <= 0) return nullptr;
+    if (!g_allCards && centre_) {
+        eng::Array* all = centre_->getAllCardInfo();
+        g_allCards = all ? all : eng::Array::create();
+        g_allCards->retain();
+    }
+    const std::string key = std::to_string(id);
+    if (auto* found = static_cast<CardInfo*>(cards_->objectForKey(key))) return found;
+    if (!g_allCards) return nullptr;
+    for (eng::Ref* object : *g_allCards) {
+        auto* card = dynamic_cast<CardInfo*>(object);
+        if (card && card->m_iCardID == id) {
+            cards_->setObject(card, key);
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+void HCardCache::purgeAllCards() { eng::safeRelease(g_allCards); }
+
+eng::Array* HCardCache::retrieveCardIDsByFilter(eng::Ref* filter) { return filter ? eng::Array::create() : nullptr; }
+
+HFontInFo* HFontInFo::create(const std::string& text, const std::string& font, const eng::Color3B& colour, int size) {
+    auto* run = new HFontInFo();
+    run->string_ = text;
+    run->font_ = font;
+    run->colour = colour;
+    run->size = size;
+    return eng::autoreleased(run);
+}
+
+HCardLabelAppend* HCardLabelAppend::create(const eng::Size& size, HFontInFo* first, ...) {
+    eng::Array* runs = eng::Array::create();
+    va_list list;
+    va_start(list, first);
+    for (HFontInFo* run = first; run; run = va_arg(list, HFontInFo*)) runs->addObject(run);
+    va_end(list);
+    return createWithArray(size, runs);
+}
+
+HCardLabelAppend* HCardLabelAppend::createWithArray(const eng::Size& size, eng::Array* runs) {
+    auto* block = new HCardLabelAppend();
+    if (!block->initWithArray(size, runs)) {
+        block->release();
+        return nullptr;
+    }
+    return eng::autoreleased(block);
+}
+
+bool HCardLabelAppend::initWithArray(const eng::Size& size, eng::Array* runs) {
+    if (!HBaseLayer::init()) return false;
+    struct Run {
+        std::string text;
+        HFontInFo* info;
+    };
+    std::vector<Run> padded;
+    float previousWidth = 0.0f;
+    if (runs) {
+        for (eng::Ref* object : *runs) {
+            auto* run = dynamic_cast<HFontInFo*>(object);
+            if (!run) continue;
+            const float fontSize = static_cast<float>(run->size > 0 ? run->size : 1);
+            const float space = eng::LabelTTF::create(" ", run->getfont(), fontSize)->getContentSize().width;
+            std::size_t spaces = 0;
+            if (!padded.empty() && space > 0.0f)
+                spaces = static_cast<std::size_t>(std::ceil(previousWidth / space));
+            const std::string text = std::string(spaces, ' ') + run->getstring();
+            previousWidth = eng::LabelTTF::create(text, run->getfont(), fontSize)->getContentSize().width;
+            padded.push_back(Run{text, run});
+        }
+    }
+    // Placed last run first; every run starts at the top-left corner.
+    eng::Size last;
+    for (auto it = padded.rbegin(); it != padded.rend(); ++it) {
+        const float fontSize = static_cast<float>(it->info->size > 0 ? it->info->size : 1);
+        const int characters = static_cast<int>(size.width / fontSize);
+        eng::LabelTTF* label = HCommonFun::addLabelInNode(nullptr, 0, 0, eng::Point(), it->text.c_str(),
+                                                          it->info->getfont().c_str(), fontSize, characters,
+                                                          it->info->colour, eng::TextHAlignment::Left,
+                                                          eng::TextVAlignment::Top);
+        if (!label) continue;
+        if (it == padded.rbegin()) last = label->getContentSize();
+        labels_.push_back(label);
+    }
+    setContentSize(last);
+    for (eng::LabelTTF* label : labels_) {
+        label->setAnchorPoint(eng::Point(0.0f, 1.0f));
+        label->setPosition(eng::Point(0.0f, last.height));
+        addChild(label);
+    }
+    labels_.clear();
+    return true;
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Ref.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
 
 namespace eng {
 class Array;
 class Dictionary;
 class String;
+class LabelTTF;
 }  // namespace eng
 class CardInfo;
 class ConfigDataCenter;
@@ -81,8 +85,17 @@ public:
     // A skill is remembered only when its lsEffect value is 1 or more.
     SkillInfo* getSkillInfoBySkillID(int id);
 
+    // Null for an id of 0 or less. Every card record is loaded once per process; a found record is
+    // remembered in the cards dictionary.
+    CardInfo* getCardInfoFromAllCardsByCardId(int id);
+
     // Null for an id below 1 or a card without a record. Autoreleased.
     HCardModel* getCardModelOf(int id);
+
+    // Null for a null filter, otherwise a new empty array.
+    eng::Array* retrieveCardIDsByFilter(eng::Ref* filter);
+    // Drops the process-wide list of every card record (tests, a new database).
+    static void purgeAllCards();
 
 private:
     HCardCache() = default;
@@ -94,4 +107,38 @@ private:
     eng::Dictionary* monsters_ = nullptr;
     eng::Dictionary* effects_ = nullptr;
     eng::Dictionary* skills_ = nullptr;
+};
+
+// One run of text for HCardLabelAppend: text, font, size and colour (white by default).
+class HFontInFo : public eng::Ref {
+public:
+    // Autoreleased.
+    static HFontInFo* create(const std::string& text, const std::string& font, const eng::Color3B& colour, int size);
+
+    virtual const std::string& getstring() const { return string_; }
+    virtual void setstring(const std::string& text) { string_ = text; }
+    virtual const std::string& getfont() const { return font_; }
+    virtual void setfont(const std::string& font) { font_ = font; }
+
+    int size = 0;
+    eng::Color3B colour = eng::Color3B(255, 255, 255);
+
+private:
+    HFontInFo() = default;
+    std::string string_;
+    std::string font_;
+};
+
+// One block of text made of runs of different font, size and colour that flow on as one paragraph: each
+// run's label starts at the top-left corner, led by enough spaces to clear the previous run's label.
+class HCardLabelAppend : public HBaseLayer {
+public:
+    // A null-terminated list of runs. Only the width of size is used. Null when the layer cannot be made.
+    static HCardLabelAppend* create(const eng::Size& size, HFontInFo* first, ...);
+    static HCardLabelAppend* createWithArray(const eng::Size& size, eng::Array* runs);
+    bool initWithArray(const eng::Size& size, eng::Array* runs);
+
+private:
+    HCardLabelAppend() = default;
+    std::vector<eng::LabelTTF*> labels_;
 };

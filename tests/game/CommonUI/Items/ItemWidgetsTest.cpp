@@ -240,7 +240,7 @@ TEST_F(GameItemWidgetsTest, LabelOpensGoodsOrCardAndAnUnknownCardOpensNothing) {
     touch.tap(centreOf(card->getLabel()));
     auto* widget = dynamic_cast<HCardSprite*>(root()->getChildByTag(kRootTagItemPopup));
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->getCardID(), 7001);
+    EXPECT_EQ(widget->getCardId(), 7001);
     EXPECT_FLOAT_EQ(widget->getPositionX(), 480.0f);
     EXPECT_FLOAT_EQ(widget->getPositionY(), 320.0f);
     ItemBoxLabel::RemoveDetailUI();
