@@ -147,7 +147,7 @@ HCardSprite* HCardSprite::create(int cardId, bool isNew, bool isSmall) {
 }
 
 HCardSprite::~HCardSprite() {
-    removeUI();
+    // The children go with the node; the base's removeUI cannot run on an object being destroyed.
     eng::safeRelease(renderRoot_);
     if (model_) {
         eng::TextureCache* cache = eng::TextureCache::getInstance();
@@ -654,6 +654,7 @@ eng::Node* HCardSprite::textLine(const std::string& line, const eng::Color3B& co
 
 void HCardSprite::addInfoLine(eng::Node* line, bool first) {
     if (!line || !infoContainer_) return;
+    line->ignoreAnchorPointForPosition(false);
     line->setAnchorPoint(eng::Point(0.0f, 1.0f));
     if (first) {
         // Insertion order is the child order; the summoner line goes before every other.
@@ -699,12 +700,10 @@ void HCardSprite::createSkillInfoDicWithKey(const std::string& name, const std::
                   "<font color=\"%s\" face=\"Heiti SC\" size=\"32\">%s</font>",
                   "#ff742e", (name + ":").c_str(), "#ffffff", description.c_str());
     eng::Node* holder = eng::Node::create();
-    eng::Node* rich = HCommonFun::addHtmlLabelWithImageInNodeW(holder, 0, 1, eng::Point(), markup, kScrollWidth, 32.0f);
-    if (!rich) return;
-    eng::Node* container = holder->getChildByTag(1);
-    const eng::Size size = rich->getContentSize();
+    const eng::Size size = HCommonFun::addHtmlLabelInNodeW(holder, 0, 1, eng::Point(), markup, kScrollWidth, 32.0f);
     holder->setContentSize(eng::Size(kScrollWidth, size.height));
-    if (container) container->setPosition(eng::Point(0.0f, size.height));
+    // The column hangs from its position: put its top at the holder's top.
+    if (eng::Node* column = holder->getChildByTag(1)) column->setPosition(eng::Point(0.0f, size.height));
     addInfoLine(holder);
 }
 
@@ -851,6 +850,12 @@ bool HCardSprite::touchOnFace(eng::Touch* touch) const {
     if (!face || !face->getParent()) return false;
     const eng::Point local = face->getParent()->convertToNodeSpace(touch->getLocation());
     return face->boundingBox().containsPoint(local);
+}
+
+bool HCardSprite::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
+    touchOnFace_ = false;
+    const bool taken = HBaseLayer::ccTouchBegan(touch, event);
+    return taken || (small_ && tapToDetail && touchOnFace_);
 }
 
 bool HCardSprite::onTouchBegan(eng::Touch* touch, eng::Event* event) {

@@ -61,6 +61,8 @@ public:
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void setOpacity(uint8_t opacity) override;
+    // A small card with tap-to-detail claims the touches that begin on its face; a detail card is modal.
+    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     // Negative values are ignored.
     void updateReadyTime(int t);
