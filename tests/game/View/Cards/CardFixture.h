@@ -40,6 +40,9 @@ protected:
     // Every card texture out of the texture cache and every saved face out of the writable directory.
     void forgetFaces();
 
+    // More static data for one test.
+    bool execSql(const std::string& sql) { return db_->exec(sql); }
+
     ConfigDataCenter* centre_ = nullptr;
 
 private:

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Config/Core/CDataCenter.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Teach/TeachManager.h"
+#include "Game/View/Battle/HBattleResultLayer.h"
+#include "Game/View/Battle/HBattleResultMediator.h"
+#include "Game/View/Cards/HCardSprite.h"
+#include "Game/View/Rooms/HPVPRoomLayer.h"
+#include "Game/View/Shop/HGameOnlinePrizeLayer.h"
+#include "Net/HSocketProxy.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
+#include "engine/ui/ProgressTimer.h"
+#include "facade/Facade.h"
+#include "game/View/Cards/CardFixture.h"
+#include "net/ConnectedProxy.h"
+#include "support/FixtureGameServer.h"
+#include "support/LabelQuery.h"
+#include "support/NodeQuery.h"
+#include "support/ScreenPicture.h"
+#include "support/TestGameApp.h"
+
+namespace cardtest {
+namespace {
+
+using testsupport::FixtureGameServer;
+using testsupport::LabelQuery;
+
+// Reputation levels: 1 needs 100, 2 needs 300, 3 needs 600 (the top), 5 and 6 both 1000 (a level of no size).
+const char* const kLevels =
+    "DELETE FROM Reputation;"
+    "INSERT INTO Reputation (Reputation_creditLevel, Reputation_needCredit) VALUES "
+    "('1', '100'), ('2', '300'), ('3', '600'), ('5', '1000'), ('6', '1000');";
+
+ArrayVO* values(const std::vector<int>& list) {
+    ArrayVO* body = ArrayVO::create();
+    for (int v : list) body->Add(v);
+    return body;
+}
+
+// The prize record: exp 120, money 50, card, count 2, score 33, rate 50 %, score rate 0, match 1, credit
+// type 1 for 9 points, 7 job points; race gains by type 11 to 21 from index 12.
+std::vector<int> prize(int cardId) {
+    std::vector<int> record = {120, 50, cardId, 2, 33, 50, 0, 1, 1, 9, 7, 0};
+    const int races[11] = {5, 3, 4, 6, 0, 0, 0, 0, 0, 0, 0};
+    for (int gain : races) record.push_back(gain);
+    record.push_back(0);
+    return record;
+}
+
+class GameBattleResult : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        ASSERT_TRUE(execSql(kLevels));
+        app_.reset(new testsupport::TestGameApp());
+        proxy_ = new HSocketProxy();
+        mvc::Facade::getInstance()->registerProxy(proxy_);
+        server_.accept();
+        server_.start();
+        HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
+        proxy_->connect();
+        ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        seen_ = 1;
+
+        Hero* hero = Hero::getInstance();
+        hero->setPropNum(34, 1);
+        hero->setPropNum(46, 1500);
+        hero->setPropNum(47, 900);
+        CDataCenter* data = CDataCenter::GetInstance();
+        data->clear();
+        eng::Dictionary* rows = data->GetAndAllocate(1, hero->getActorDBID());
+        // key: points, level. Soldier 150 at 1 (50 of 200); Mankind 700 at the top; Souls 100 at 1 (no
+        // progress); race 13 40 at 0 (40 of 100); race 14 1200 at 5 (a level of no size).
+        const int table[5][3] = {{1, 150, 1}, {11, 700, 3}, {12, 100, 1}, {13, 40, 0}, {14, 1200, 5}};
+        for (const auto& row : table) {
+            eng::Dictionary* line = eng::Dictionary::create();
+            for (int column = 0; column < 3; ++column)
+                line->setObject(eng::Integer::create(row[column]), static_cast<intptr_t>(column));
+            rows->setObject(line, static_cast<intptr_t>(row[0]));
+        }
+    }
+    void TearDown() override {
+        Hero* hero = Hero::getInstance();
+        hero->setJionBattleType(0);
+        for (int property : {34, 46, 47}) hero->setPropNum(property, 0);
+        CDataCenter::GetInstance()->clear();
+        mvc::Facade::destroyInstance();
+        TeachManager::destroyInstance();
+        HConfig::destroyInstance();
+        app_.reset();
+        CardFixture::TearDown();
+    }
+
+    HBattleResultLayer* join(int joinType) {
+        Hero::getInstance()->setJionBattleType(joinType);
+        return HBattleResultMediator::createForBattle();
+    }
+    static void send(const std::string& name, ArrayVO* body = nullptr) {
+        mvc::Facade::getInstance()->sendNotification(name, body);
+    }
+    std::vector<std::string> sent(std::size_t count) {
+        server_.waitForFrames(seen_ + count);
+        std::vector<std::string> frames = server_.frames();
+        std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
+        seen_ = frames.size();
+        return fresh;
+    }
+    // Presses what is on screen at the node's centre.
+    void tapOn(const eng::Node* node) {
+        const eng::Rect box = testsupport::NodeQuery::worldBoundingBox(node);
+        touch.tap(eng::Point(box.origin.x + box.size.width / 2.0f, box.origin.y + box.size.height / 2.0f));
+        app_->pump();
+    }
+    std::vector<HBattleResultLayer*> resultScreens() const {
+        std::vector<HBattleResultLayer*> list;
+        for (eng::Ref* object : *root()->getChildren())
+            if (auto* screen = dynamic_cast<HBattleResultLayer*>(object)) list.push_back(screen);
+        return list;
+    }
+    static float percentOf(eng::Node* bar) {
+        auto* progress = dynamic_cast<eng::ProgressTimer*>(bar->getChildByTag(kBattleResultProgressTag));
+        return progress ? progress->getPercentage() : -1.0f;
+    }
+
+    std::unique_ptr<testsupport::TestGameApp> app_;
+    HSocketProxy* proxy_ = nullptr;
+    FixtureGameServer server_;
+    std::size_t seen_ = 0;
+};
+
+TEST_F(GameBattleResult, MonsterBattleShowsThePrizeAndOkSendsTheSkip) {
+    HBattleResultLayer* screen = join(0);
+    ASSERT_NE(dynamic_cast<HPVEBattlePrizeLayer*>(screen), nullptr);
+    EXPECT_EQ(screen->getZOrder(), kBattleResultZOrder);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_NE(mvc::Facade::getInstance()->retrieveMediator(HBattleResultMediator::NAME), nullptr);
+    // A detail card left open by the battle goes when the result shows.
+    root()->addChild(HCardSprite::create(kCreature, false, false), kCardDetailZOrder, kRootTagCardDetail);
+
+    send("BATTLE_START");
+    send("BATTLE_RESULT", values({1}));
+    send("BATTLE_PRIZE", values(prize(kCreature)));
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(root()->getChildByTag(kRootTagCardDetail), nullptr);
+    for (const char* text : {"120", "50", "50%", "60", "25", "33", "#GetCard:2#Zhang"})
+        EXPECT_NE(LabelQuery::findByText(screen, text), nullptr) << text;
+    EXPECT_NE(screen->getChildByTag(kBattleResultBannerTag), nullptr);
+
+    // Bars: Soldier (own job: 7 points, and the credit), then the races 13 and 14; Mankind is at its top level
+    // and Souls has no progress.
+    struct Bar {
+        const char* name;
+        const char* gain;
+        float percent;
+    };
+    const Bar bars[] = {{"#Soldier", "+ 7", 25.0f}, {"#WildBeast", "+ 4", 40.0f}, {"#Gnome", "+ 6", 100.0f}};
+    for (int i = 0; i < 3; ++i) {
+        eng::Node* bar = screen->getChildByTag(kBattleResultBarTagBase + i);
+        ASSERT_NE(bar, nullptr) << i;
+        EXPECT_NE(LabelQuery::findByText(bar, bars[i].name), nullptr) << i;
+        EXPECT_NE(LabelQuery::findByText(bar, bars[i].gain), nullptr) << i;
+        EXPECT_FLOAT_EQ(percentOf(bar), bars[i].percent) << i;
+    }
+    EXPECT_EQ(screen->getChildByTag(kBattleResultBarTagBase + 3), nullptr);
+
+    HCardSprite* card = screen->getWonCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getCardId(), kCreature);
+    EXPECT_EQ(card->getPosition(), eng::Point(880.0f, 290.0f));
+    EXPECT_TRUE(card->tapToDetail);
+    ASSERT_NE(card->getEffectNode(), nullptr);
+    EXPECT_EQ(card->getEffectNode()->getZOrder(), kCardSelectGlowZOrder);
+    stepUntil([&] { return card->getCdNumber() != nullptr; });
+    testsupport::ScreenPicture::save("pve");
+
+    // OK: the skip request, no payload.
+    tapOn(screen->getChildByTag(kBattleResultMenuTag)->getChildren()->count() > 1
+              ? static_cast<eng::Node*>(screen->getChildByTag(kBattleResultMenuTag)->getChildren()->objectAtIndex(1))
+              : nullptr);
+    EXPECT_EQ(sent(1), std::vector<std::string>{FixtureGameServer::message(16, 21)});
+
+    send("BATTLE_OUT");
+    EXPECT_TRUE(resultScreens().empty());
+    EXPECT_EQ(mvc::Facade::getInstance()->retrieveMediator(HBattleResultMediator::NAME), nullptr);
+}
+
+TEST_F(GameBattleResult, NoCardWonShowsNoCardAndALossBanner) {
+    HBattleResultLayer* screen = join(1);
+    send("BATTLE_RESULT", values({0}));
+    send("BATTLE_PRIZE", values(prize(0)));
+    EXPECT_EQ(screen->getWonCard(), nullptr);
+    EXPECT_EQ(LabelQuery::findContaining(screen, "#GetCard"), nullptr);
+    // A card id without a record: no widget, the text still says what was won.
+    HBattleResultLayer* again = join(3);
+    send("BATTLE_PRIZE", values(prize(424242)));
+    EXPECT_EQ(again->getWonCard(), nullptr);
+    EXPECT_NE(LabelQuery::findContaining(again, "#GetCard"), nullptr);
+    // A short record shows the screen and nothing more.
+    HBattleResultLayer* third = join(0);
+    send("BATTLE_PRIZE", values({1, 2, 3}));
+    EXPECT_TRUE(third->isVisible());
+    EXPECT_EQ(LabelQuery::findByText(third, "120"), nullptr);
+}
+
+TEST_F(GameBattleResult, EachMediatorIgnoresTheOtherKindOfBattle) {
+    HBattleResultLayer* screen = join(0);
+    Hero::getInstance()->setJionBattleType(2);
+    send("BATTLE_PRIZE", values(prize(kCreature)));
+    send("BATTLE_OUT");
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(resultScreens().size(), 1u);
+
+    HBattleResultLayer* player = join(2);
+    ASSERT_NE(dynamic_cast<HPVPBattlePrizeLayer*>(player), nullptr);
+    EXPECT_EQ(resultScreens().size(), 1u);  // the earlier battle's screen went on the join
+    Hero::getInstance()->setJionBattleType(1);
+    send("BATTLE_FAN_PAI", values({1, 1, 0, 20}));
+    EXPECT_FALSE(player->isVisible());
+    EXPECT_EQ(player->getPrizeUI(), nullptr);
+}
+
+TEST_F(GameBattleResult, FlipPrizeRefreshesSendsTheBoxAndIgnoresBoxesItDoesNotHave) {
+    HBattleResultLayer* screen = join(0);
+    send("BATTLE_FAN_PAI", values({2, 1, 0, 30}));
+    EXPECT_TRUE(screen->isVisible());
+    HGameOnlinePrizeLayer* popup = screen->getPrizeUI();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getZOrder(), kBattleFanPaiZOrder);
+    EXPECT_EQ(popup->getMenuId(), kFanPaiAfterBattle);
+    EXPECT_EQ(LabelQuery::textOf(popup->getChildByTag(HGameOnlinePrizeLayer::kFreeLabelTag)), "2");
+    EXPECT_EQ(LabelQuery::textOf(popup->getChildByTag(HGameOnlinePrizeLayer::kPriceLabelTag)), "30");
+    eng::Node* boxes = popup->getChildByTag(HGameOnlinePrizeLayer::kBoxMenuTag);
+    eng::Node* third = boxes->getChildByTag(3);
+    ASSERT_NE(third, nullptr);
+
+    // A second offer refreshes the counters, the boxes stay.
+    send("BATTLE_FAN_PAI", values({1, 1, 0, 30}));
+    EXPECT_EQ(screen->getPrizeUI(), popup);
+    EXPECT_EQ(popup->getChildByTag(HGameOnlinePrizeLayer::kBoxMenuTag)->getChildByTag(3), third);
+    EXPECT_EQ(LabelQuery::textOf(popup->getChildByTag(HGameOnlinePrizeLayer::kFreeLabelTag)), "1");
+
+    // Turning box 3 asks for it: (16, 22) with the index as a 32-bit value.
+    tapOn(third);
+    EXPECT_EQ(sent(1), std::vector<std::string>{FixtureGameServer::message(16, 22, FixtureGameServer::le32(3))});
+    send("BATTLE_FAN_PAI_RESULT", values({3, 555, 2, kCreature, 2}));
+    EXPECT_TRUE(popup->isBoxOpen(3));
+    EXPECT_EQ(LabelQuery::textOf(popup->getChildByTag(HGameOnlinePrizeLayer::kPrizeLabelTagBase + 3)), "Knight x2");
+    // An open box is not asked for again.
+    tapOn(third);
+    EXPECT_TRUE(sent(0).empty());
+    // Boxes the window does not have, and a short message, change nothing.
+    for (int index : {-1, HGameOnlinePrizeLayer::kBoxCount, 1000}) {
+        send("BATTLE_FAN_PAI_RESULT", values({index, 1, 2, kCreature, 1}));
+        EXPECT_FALSE(popup->isBoxOpen(index));
+    }
+    send("BATTLE_FAN_PAI_RESULT", values({4}));
+    EXPECT_FALSE(popup->isBoxOpen(4));
+    run(0.1f);
+    testsupport::ScreenPicture::save("flip");
+
+    send("BATTLE_FAN_PAI_END");
+    EXPECT_EQ(screen->getPrizeUI(), nullptr);
+}
+
+TEST_F(GameBattleResult, PlayerBattleOutRefreshesTheRoomScores) {
+    HPVPRoomLayer* room = HPVPRoomLayer::create();
+    H2V2PVPQuickLayer* quick = H2V2PVPQuickLayer::create();
+    root()->addChild(room, 1);
+    root()->addChild(quick, 1);
+    mvc::Facade::getInstance()->registerMediator(new HAbstractRoomMediator(room));
+    mvc::Facade::getInstance()->registerMediator(new H2V2PVPQuickMediator(quick));
+
+    HBattleResultLayer* screen = join(2);
+    send("BATTLE_RESULT", values({1}));
+    send("BATTLE_PRIZE", values(prize(kSpell)));
+    for (const char* heading : {"#HeroName", "#HeroLevel", "#PrizeScore"})
+        EXPECT_NE(LabelQuery::findByText(screen, heading), nullptr) << heading;
+    EXPECT_NE(screen->getChildByTag(kBattleResultListTag), nullptr);
+    stepUntil([&] { return screen->getWonCard() && screen->getWonCard()->getCdNumber(); });
+    testsupport::ScreenPicture::save("pvp");
+
+    send("BATTLE_OUT");
+    EXPECT_TRUE(resultScreens().empty());
+    EXPECT_EQ(LabelQuery::textOf(room->getPanel()->getChildByTag(kRoomScoreLabelTag)), "1500");
+    EXPECT_EQ(LabelQuery::textOf(quick->getPanel()->getChildByTag(kRoomScoreLabelTag)), "900");
+}
+
+}  // namespace
+}  // namespace cardtest
