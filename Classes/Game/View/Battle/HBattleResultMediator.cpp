@@ -11,7 +11,11 @@
 #include "Game/Model/Battle/BattleFanPaiVO.h"
 #include "Game/Model/Battle/ReputationVO.h"
 #include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Objects/Creature.h"
 #include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/Monster.h"
+#include "Game/Model/Objects/ThingTable.h"
+#include "engine/base/String.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Array.h"
@@ -201,5 +205,49 @@ eng::Dictionary* HBattleResultMediator::getResult(ArrayVO* record) {
 
 eng::Dictionary* HPVPBattlePrizeMediator::getResult(ArrayVO* record) {
     eng::Dictionary* result = HBattleResultMediator::getResult(record);
+    if (!result) return nullptr;
+    const int matchNum = record->getInt(7);
+    char key[48];
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < 2; ++slot) {
+            unsigned int uid = 0;
+            int heroTeam = 0;
+            if (!participantUID(side, slot, uid, heroTeam)) continue;
+            eng::Dictionary* entry = participantEntry(ThingTable::getInstance()->getThing(uid), matchNum, heroTeam);
+            if (!entry) continue;
+            std::snprintf(key, sizeof key, "ActorTeam_%d_Index_%d", side, slot);
+            result->setObject(entry, key);
+        }
     return result;
+}
+
+bool HPVPBattlePrizeMediator::participantUID(int side, int slot, unsigned int& uid, int& heroTeam) const {
+    (void)side;
+    (void)slot;
+    (void)uid;
+    (void)heroTeam;
+    return false;
+}
+
+eng::Dictionary* HPVPBattlePrizeMediator::participantEntry(IThing* thing, int matchNum, int heroTeam) {
+    auto* creature = dynamic_cast<Creature*>(thing);
+    if (!creature) return nullptr;
+    std::string name = creature->getName() ? creature->getName()->getCString() : "";
+    int level = creature->getPropNum(33) + 1;
+    int score = creature->getPropNum(matchNum == 1 ? 46 : 47);
+    auto* monster = dynamic_cast<Monster*>(creature);
+    if (creature->getThingClass() == 2 && monster && monster->getRobotID() > 0) {
+        ConfigDataCenter* centre = ConfigDataCenter::current();
+        if (RobotInfo* robot = centre ? centre->getRobotInfoOfID(monster->getRobotID()) : nullptr) {
+            name = robot->getName() ? robot->getName()->getCString() : "";
+            level = robot->m_iLevel;
+        }
+        score = Hero::getInstance()->getPropNum(46);
+    }
+    eng::Dictionary* entry = eng::Dictionary::create();
+    entry->setObject(eng::String::create(name), "strName");
+    entry->setObject(eng::Integer::create(level), "iLevel");
+    entry->setObject(eng::Integer::create(score), "iScore");
+    entry->setObject(eng::Integer::create(heroTeam), "nHeroTeam");
+    return entry;
 }

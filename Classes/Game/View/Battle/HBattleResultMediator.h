@@ -7,6 +7,7 @@
 #include "Game/View/Battle/HBattleResultLayer.h"
 
 class ArrayVO;
+class IThing;
 class HBattleResultLayer;
 
 namespace eng {
@@ -60,7 +61,14 @@ public:
     explicit HPVPBattlePrizeMediator(HBattleResultLayer* layer) : HBattleResultMediator(layer) {}
     // Adds the participants ("ActorTeam_%d_Index_%d").
     eng::Dictionary* getResult(ArrayVO* record) override;
+    // A participant's row: "strName", "iLevel" (its level + 1), "iScore" (property 46 when the match kind is
+    // 1, else 47), "nHeroTeam"; a robot opponent gives its robot record's name and level and the hero's
+    // property 46. Null for a thing that is not a creature.
+    static eng::Dictionary* participantEntry(IThing* thing, int matchNum, int heroTeam);
 
 protected:
     bool handlesJoinType(int type) const override { return type == 2; }
+    // The unique id of the participant in the slot (0 or 1) of the side, and the player's side; none
+    // (false) while the battle record does not keep the participants.
+    virtual bool participantUID(int side, int slot, unsigned int& uid, int& heroTeam) const;
 };

@@ -17,6 +17,8 @@
 #include "Net/HSocketProxy.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
+#include "engine/base/String.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ProgressTimer.h"
 #include "facade/Facade.h"
 #include "game/View/Cards/CardFixture.h"
@@ -60,6 +62,22 @@ protected:
     void SetUp() override {
         CardFixture::SetUp();
         ASSERT_TRUE(execSql(kLevels));
+        struct Picture {
+            const char* name;
+            int width, height;
+            uint8_t grey;
+        };
+        for (const Picture& p : {Picture{"battle_ResultUI_Bg.jpg", 900, 600, 40},
+                                 Picture{"battle_ResultUI_Pro1.png", 300, 30, 90},
+                                 Picture{"battle_ResultUI_Pro2.png", 300, 30, 150},
+                                 Picture{"battle_ResultUI_Ok_Btn.png", 120, 50, 120},
+                                 Picture{"battle_ResultUI_Win.png", 200, 60, 160},
+                                 Picture{"battle_ResultUI_Failed.png", 200, 60, 100},
+                                 Picture{"battle_ResultUI_wofang.jpg", 40, 40, 120},
+                                 Picture{"battle_ResultUI_difang.jpg", 40, 40, 60},
+                                 Picture{"fanpai_box_close.png", 100, 100, 130}})
+            writePicture(pictures() + "/" + p.name, p.width, p.height, p.grey);
+        eng::FileUtils::getInstance()->purgeCachedEntries();
         app_.reset(new testsupport::TestGameApp());
         proxy_ = new HSocketProxy();
         mvc::Facade::getInstance()->registerProxy(proxy_);
@@ -275,22 +293,72 @@ TEST_F(GameBattleResult, PlayerBattleOutRefreshesTheRoomScores) {
     H2V2PVPQuickLayer* quick = H2V2PVPQuickLayer::create();
     root()->addChild(room, 1);
     root()->addChild(quick, 1);
+    room->setVisible(false);
+    quick->setVisible(false);
     mvc::Facade::getInstance()->registerMediator(new HAbstractRoomMediator(room));
     mvc::Facade::getInstance()->registerMediator(new H2V2PVPQuickMediator(quick));
 
     HBattleResultLayer* screen = join(2);
     send("BATTLE_RESULT", values({1}));
     send("BATTLE_PRIZE", values(prize(kSpell)));
-    for (const char* heading : {"#HeroName", "#HeroLevel", "#PrizeScore"})
+    for (const char* heading : {"Name", "Lv", "Score"})
         EXPECT_NE(LabelQuery::findByText(screen, heading), nullptr) << heading;
     EXPECT_NE(screen->getChildByTag(kBattleResultListTag), nullptr);
-    stepUntil([&] { return screen->getWonCard() && screen->getWonCard()->getCdNumber(); });
-    testsupport::ScreenPicture::save("pvp");
 
     send("BATTLE_OUT");
     EXPECT_TRUE(resultScreens().empty());
     EXPECT_EQ(LabelQuery::textOf(room->getPanel()->getChildByTag(kRoomScoreLabelTag)), "1500");
     EXPECT_EQ(LabelQuery::textOf(quick->getPanel()->getChildByTag(kRoomScoreLabelTag)), "900");
+}
+
+TEST_F(GameBattleResult, PlayerBattleTableListsBothSidesFromTheTop) {
+    HBattleResultLayer* screen = join(2);
+    // The participants' rows as the mediator makes them: the hero (level value 4, scores 1500 and 900).
+    Hero* hero = Hero::getInstance();
+    hero->setPropNum(33, 4);
+    eng::Dictionary* mine = HPVPBattlePrizeMediator::participantEntry(hero, 1, 0);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->valueForKey("strName") ? std::string(mine->valueForKey("strName")->getCString()) : "?", "");
+    EXPECT_EQ(static_cast<eng::Integer*>(mine->objectForKey("iLevel"))->getValue(), 5);
+    EXPECT_EQ(static_cast<eng::Integer*>(mine->objectForKey("iScore"))->getValue(), 1500);
+    eng::Dictionary* other = HPVPBattlePrizeMediator::participantEntry(hero, 2, 0);
+    EXPECT_EQ(static_cast<eng::Integer*>(other->objectForKey("iScore"))->getValue(), 900);
+    EXPECT_EQ(HPVPBattlePrizeMediator::participantEntry(nullptr, 1, 0), nullptr);
+    hero->setPropNum(33, 0);
+
+    mvc::Facade::getInstance()->sendNotification("BATTLE_RESULT", values({1}));
+    auto* mediator = dynamic_cast<HBattleResultMediator*>(
+        mvc::Facade::getInstance()->retrieveMediator(HBattleResultMediator::NAME));
+    ASSERT_NE(mediator, nullptr);
+    eng::Dictionary* result = mediator->getResult(values(prize(kSpell)));
+    ASSERT_NE(result, nullptr);
+    const struct {
+        int side, slot;
+        const char* name;
+        int level, score;
+    } rows[] = {{0, 0, "Kai", 5, 1500}, {0, 1, "Mia", 3, 1200}, {1, 0, "Bot", 9, 1400}};
+    for (const auto& row : rows) {
+        eng::Dictionary* entry = eng::Dictionary::create();
+        entry->setObject(eng::String::create(row.name), "strName");
+        entry->setObject(eng::Integer::create(row.level), "iLevel");
+        entry->setObject(eng::Integer::create(row.score), "iScore");
+        entry->setObject(eng::Integer::create(0), "nHeroTeam");
+        result->setObject(entry, "ActorTeam_" + std::to_string(row.side) + "_Index_" + std::to_string(row.slot));
+    }
+    screen->showUI();
+    screen->ShowPrizeUIWithDic(result);
+    eng::Node* list = screen->getChildByTag(kBattleResultListTag);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(LabelQuery::displayedColorOf(LabelQuery::findByText(list, "Kai")), eng::Color3B(41, 228, 27));
+    EXPECT_EQ(LabelQuery::displayedColorOf(LabelQuery::findByText(list, "Bot")), eng::Color3B(231, 0, 0));
+    for (const char* text : {"Mia", "1200", "9", "1400"}) EXPECT_NE(LabelQuery::findByText(list, text), nullptr) << text;
+    // The first row is at the top of the view.
+    const eng::Rect view = testsupport::NodeQuery::worldBoundingBox(list);
+    const eng::Rect first = testsupport::NodeQuery::worldBoundingBox(LabelQuery::findByText(list, "Kai"));
+    EXPECT_GT(first.origin.y, view.origin.y + 140.0f - 50.0f);
+    EXPECT_LT(first.origin.y, view.origin.y + 140.0f);
+    stepUntil([&] { return screen->getWonCard() && screen->getWonCard()->getCdNumber(); });
+    testsupport::ScreenPicture::save("pvp");
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ const char* const kSql =
 
 const char* const kKeys[] = {"Unknown", "Mankind", "Souls", "Soldier", "Ranger", "Master", "Pastor",
                              "WithoutLimiting", "Soldier2", "Skill", "Wall", "Ability", "JP_WU", "TouchedColse",
-                             "State", "SummonerName", "changdi", "proficient", "GetCard", "Zhang", "HeroName",
-                             "HeroLevel", "PrizeScore", "Exit", "WildBeast", "Gnome", "Troll", "Wizard", "Orc",
+                             "State", "SummonerName", "changdi", "proficient", "GetCard", "Zhang", "Exit", "WildBeast", "Gnome", "Troll", "Wizard", "Orc",
                              "Ej", "longzu", "tianshi", "emo"};
 
 }  // namespace
@@ -105,6 +104,8 @@ void CardFixture::SetUp() {
     std::string body;
     for (const char* key : kKeys) body += std::string("<key>") + key + "</key><string>#" + key + "</string>\n";
     body += "<key>TPProficientOfCardInfo</key><string>Mastery %d</string>\n";
+    body += "<key>HeroName</key><string>Name</string><key>HeroLevel</key><string>Lv</string>"
+            "<key>PrizeScore</key><string>Score</string>\n";
     std::FILE* file = std::fopen((pictures_.path() + "/LocalizedString.plist").c_str(), "w");
     ASSERT_NE(file, nullptr);
     const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" +

@@ -27,7 +27,8 @@ enum FixtureCard {
 
 // The screen fixture plus static data with the cards above, the pictures a card face needs (frames, art,
 // stars, icons, digits, glow frames) and texts for the keys the card widget and the result screens show
-// (each text is its key with a leading '#', "Soldier2" -> "#Soldier2").
+// (each text is its key with a leading '#', "Soldier2" -> "#Soldier2"; the table headings of a player
+// battle are "Name", "Lv" and "Score").
 class CardFixture : public commonui::ScreenFixture {
 protected:
     void SetUp() override;
