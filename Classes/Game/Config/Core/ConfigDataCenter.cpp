@@ -6,12 +6,14 @@ namespace {
 
 HSqlLite* g_sqlLite = nullptr;
 ConfigDataCenter* g_current = nullptr;
+unsigned int g_generation = 0;
 
 }  // namespace
 
 bool ConfigDataCenter::Create() {
     setParticleConfig(ParticleConfig::create());
     g_current = this;
+    ++g_generation;
     return true;
 }
 
@@ -32,8 +34,11 @@ HSqlLite* ConfigDataCenter::getSqlLite() {
     return g_sqlLite;
 }
 
+unsigned int ConfigDataCenter::dataGeneration() { return g_generation; }
+
 void ConfigDataCenter::setSqlLite(HSqlLite* handle) {
     g_sqlLite = handle;
+    ++g_generation;
 }
 
 SqlRows ConfigDataCenter::query(const char* format, const char* table, std::initializer_list<SqlParam> args) {

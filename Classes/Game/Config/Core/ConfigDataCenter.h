@@ -55,6 +55,9 @@ public:
     // object hands over its handle; the data centre does not own it.
     static HSqlLite* getSqlLite();
     static void setSqlLite(HSqlLite* handle);
+    // Changes whenever a data centre is created or the database handle is set, so that what was built
+    // from the static data can tell it is stale.
+    static unsigned int dataGeneration();
 
     // The rows of a getter's statement, in database order; none on any failure.
     static SqlRows query(const char* format, const char* table, std::initializer_list<SqlParam> args = {});

@@ -19,6 +19,9 @@ namespace {
 
 // Every card record, loaded on first use (retained).
 eng::Array* g_allCards = nullptr;
+// Card id -> its display model (retained by the dictionary).
+eng::Dictionary* g_models = nullptr;
+unsigned int g_modelsGeneration = 0;
 
 std::string textOf(const eng::String* text) { return text ? text->getCString() : std::string(); }
 
@@ -164,7 +167,24 @@ CardInfo* HCardCache::getCardInfoFromAllCardsByCardId(int id) {
     return nullptr;
 }
 
-void HCardCache::purgeAllCards() { eng::safeRelease(g_allCards); }
+void HCardCache::purgeAllCards() {
+    eng::safeRelease(g_allCards);
+    eng::safeRelease(g_models);
+}
+
+HCardModel* HCardCache::sharedCardModelOf(int id) {
+    if (id < 1) return nullptr;
+    if (g_models && g_modelsGeneration != ConfigDataCenter::dataGeneration()) eng::safeRelease(g_models);
+    if (!g_models) {
+        g_modelsGeneration = ConfigDataCenter::dataGeneration();
+        g_models = eng::Dictionary::create();
+        g_models->retain();
+    }
+    if (auto* model = static_cast<HCardModel*>(g_models->objectForKey(static_cast<intptr_t>(id)))) return model;
+    HCardModel* model = create(0)->getCardModelOf(id);
+    if (model) g_models->setObject(model, static_cast<intptr_t>(id));
+    return model;
+}
 
 eng::Array* HCardCache::retrieveCardIDsByFilter(eng::Ref* filter) { return filter ? eng::Array::create() : nullptr; }
 

@@ -94,7 +94,10 @@ public:
 
     // Null for a null filter, otherwise a new empty array.
     eng::Array* retrieveCardIDsByFilter(eng::Ref* filter);
-    // Drops the process-wide list of every card record (tests, a new database).
+    // The display model of the card, built once per process and shared afterwards (static data does not
+    // change while the program runs); null as getCardModelOf. Not autoreleased: the memo holds it.
+    static HCardModel* sharedCardModelOf(int id);
+    // Drops the process-wide list of every card record and the shared models (tests, a new database).
     static void purgeAllCards();
 
 private:

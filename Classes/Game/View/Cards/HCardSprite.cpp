@@ -161,7 +161,7 @@ HCardSprite::~HCardSprite() {
     eng::safeRelease(model_);
 }
 
-void HCardSprite::initCardModel(int cardId) { setCardModel(HCardCache::create(0)->getCardModelOf(cardId)); }
+void HCardSprite::initCardModel(int cardId) { setCardModel(HCardCache::sharedCardModelOf(cardId)); }
 
 void HCardSprite::setCardModel(HCardModel* model) { eng::safeAssign(model_, model); }
 
@@ -218,9 +218,12 @@ void HCardSprite::replaceFace(eng::Texture2D* texture) {
 bool HCardSprite::CreateCardSpriteWithCache() {
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     const std::string key = renderKey(model_->getCardIDText(), true);
-    const std::string saved = eng::FileUtils::getInstance()->getWritablePath() + key;
     eng::Texture2D* texture = cache->textureForKey(key);
-    if (!texture) texture = cache->textureForKey(saved);
+    std::string saved;
+    if (!texture) {
+        saved = eng::FileUtils::getInstance()->getWritablePath() + key;
+        texture = cache->textureForKey(saved);
+    }
     if (texture) {
         replaceFace(texture);
         addTimeSprite(getFace());
