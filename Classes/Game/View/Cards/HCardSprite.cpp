@@ -215,6 +215,18 @@ void HCardSprite::replaceFace(eng::Texture2D* texture) {
     if (small_) setContentSize(face->getContentSize());
 }
 
+bool HCardSprite::stillShown() const { return isShowUI() && !leftScene_; }
+
+void HCardSprite::onEnter() {
+    HBaseLayer::onEnter();
+    leftScene_ = false;
+}
+
+void HCardSprite::onExit() {
+    HBaseLayer::onExit();
+    leftScene_ = true;
+}
+
 bool HCardSprite::CreateCardSpriteWithCache() {
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     const std::string key = renderKey(model_->getCardIDText(), true);
@@ -240,7 +252,7 @@ bool HCardSprite::CreateCardSpriteWithCache() {
 
 void HCardSprite::onAsyCardspriteCallBack(eng::Ref* object) {
     auto* texture = dynamic_cast<eng::Texture2D*>(object);
-    if (!isShowUI() || !texture) return;
+    if (!stillShown() || !texture) return;
     replaceFace(texture);
     addTimeSprite(getFace());
     applyGray();
@@ -261,7 +273,7 @@ void HCardSprite::requestArt() {
 
 void HCardSprite::onAsyLoadImageCallBack(eng::Ref* object) {
     (void)object;
-    if (!isShowUI()) return;
+    if (!stillShown()) return;
     if (small_) {
         eng::Texture2D* cached = eng::TextureCache::getInstance()->textureForKey(renderKey(model_->getCardIDText(), true));
         if (cached) {

@@ -63,6 +63,8 @@ public:
     void setOpacity(uint8_t opacity) override;
     // A small card with tap-to-detail claims the touches that begin on its face; a detail card is modal.
     bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onEnter() override;
+    void onExit() override;
 
     // Negative values are ignored.
     void updateReadyTime(int t);
@@ -107,6 +109,9 @@ private:
     // The face becomes a sprite of the texture, keeping the old face's position and opacity.
     void replaceFace(eng::Texture2D* texture);
     void requestArt();
+    // Shown and not taken out of the scene: what an asynchronous callback needs to touch the widget (a
+    // widget not yet added counts, as the art may come at once).
+    bool stillShown() const;
     void onAsyCardspriteCallBack(eng::Ref* texture);
     void onAsyLoadImageCallBack(eng::Ref* texture);
     void setupSmallCardSprite();
@@ -150,4 +155,5 @@ private:
     eng::Ref* deckTarget_ = nullptr;
     bool gray_ = false;
     bool new_ = false;
+    bool leftScene_ = false;
 };

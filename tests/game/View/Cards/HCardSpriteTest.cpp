@@ -257,9 +257,13 @@ TEST_F(GameCardWidget, AWidgetRemovedWhileItsArtLoadsIsLeftAlone) {
     forgetFaces();
     HCardSprite* loading = small(kCreature);
     EXPECT_EQ(faceTexture(loading), back());
+    loading->retain();
     loading->removeFromParentAndCleanup(true);
     eng::AutoreleasePool::getInstance()->drain();
     run(0.5f);
+    // Taken off its parent without removeUI: the loaded face is not put on it either.
+    EXPECT_EQ(faceTexture(loading), back());
+    loading->release();
     EXPECT_EQ(root()->getChildrenCount(), 0u);
 }
 
