@@ -129,7 +129,10 @@ void BM_CardWidgetsFromWarmCache(benchmark::State& state) {
         return;
     }
     benchsupport::BenchStage stage;
-    cards().warmFaces();
+    // Held here as the widgets of the cards on screen hold them, so that no widget going away empties the
+    // cache (a widget drops its face from the cache when only the cache holds it).
+    std::vector<eng::Texture2D*> faces = cards().warmFaces();
+    for (eng::Texture2D* face : faces) face->retain();
     for (auto _ : state) {
         eng::Layer* list = eng::Layer::create();
         for (int i = 0; i < kCards; ++i) {
@@ -141,6 +144,7 @@ void BM_CardWidgetsFromWarmCache(benchmark::State& state) {
         eng::AutoreleasePool::getInstance()->drain();
         state.ResumeTiming();
     }
+    for (eng::Texture2D* face : faces) face->release();
     state.SetItemsProcessed(state.iterations() * kCards);
 }
 BENCHMARK(BM_CardWidgetsFromWarmCache)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
@@ -150,10 +151,12 @@ HCardSprite::~HCardSprite() {
     // The children go with the node; the base's removeUI cannot run on an object being destroyed.
     eng::safeRelease(renderRoot_);
     if (model_) {
+        // Only the textures this widget used: looking a missing name up would search the disk.
         eng::TextureCache* cache = eng::TextureCache::getInstance();
-        const std::string key = renderKey(model_->getCardIDText(), small_);
-        const std::string saved = eng::FileUtils::getInstance()->getWritablePath() + key;
-        for (const std::string& name : {key, saved, model_->getIcon()}) {
+        std::vector<std::string> names = {renderKey(model_->getCardIDText(), small_)};
+        if (usedSavedFile_) names.push_back(eng::FileUtils::getInstance()->getWritablePath() + names.front());
+        if (requestedArt_) names.push_back(model_->getIcon());
+        for (const std::string& name : names) {
             eng::Texture2D* texture = cache->textureForKey(name);
             if (texture && texture->retainCount() == 1) cache->removeTexture(texture);
         }
@@ -235,6 +238,7 @@ bool HCardSprite::CreateCardSpriteWithCache() {
     if (!texture) {
         saved = eng::FileUtils::getInstance()->getWritablePath() + key;
         texture = cache->textureForKey(saved);
+        usedSavedFile_ = texture != nullptr;
     }
     if (texture) {
         replaceFace(texture);
@@ -244,6 +248,7 @@ bool HCardSprite::CreateCardSpriteWithCache() {
     }
     if (eng::FileUtils::getInstance()->isFileExist(saved)) {
         if (eng::Texture2D* back = cache->addImage("card_kapaibeimianxiao.jpg")) replaceFace(back);
+        usedSavedFile_ = true;
         cache->addImageAsync(saved, this, callfuncO_selector(HCardSprite::onAsyCardspriteCallBack));
         return true;
     }
@@ -266,6 +271,7 @@ void HCardSprite::showSmall() {
 }
 
 void HCardSprite::requestArt() {
+    requestedArt_ = true;
     // The manager keeps this widget until it calls back, so the callback never reaches a released one.
     AsyTextureManager::shareAsyTextureManager()->loadAsyTexture(
         model_->getIcon(), this, callfuncO_selector(HCardSprite::onAsyLoadImageCallBack));

@@ -156,4 +156,6 @@ private:
     bool gray_ = false;
     bool new_ = false;
     bool leftScene_ = false;
+    bool usedSavedFile_ = false;
+    bool requestedArt_ = false;
 };
