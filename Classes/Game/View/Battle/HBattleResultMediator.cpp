@@ -8,7 +8,9 @@
 #include "Game/Config/Core/CDataCenter.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Reputation/ReputationInfo.h"
+#include "Game/Model/Battle/Battle.h"
 #include "Game/Model/Battle/BattleFanPaiVO.h"
+#include "Game/Model/Battle/HBattleProxy.h"
 #include "Game/Model/Battle/ReputationVO.h"
 #include "Game/Model/Objects/ArrayVO.h"
 #include "Game/Model/Objects/Creature.h"
@@ -222,11 +224,12 @@ eng::Dictionary* HPVPBattlePrizeMediator::getResult(ArrayVO* record) {
 }
 
 bool HPVPBattlePrizeMediator::participantUID(int side, int slot, unsigned int& uid, int& heroTeam) const {
-    (void)side;
-    (void)slot;
-    (void)uid;
-    (void)heroTeam;
-    return false;
+    auto* proxy = dynamic_cast<HBattleProxy*>(mvc::Facade::getInstance()->retrieveProxy(HBattleProxy::NAME));
+    Battle* battle = proxy ? proxy->getBattle() : nullptr;
+    if (!battle) return false;
+    uid = battle->GetCreatureUID(side, slot);
+    heroTeam = battle->getheroTeam();
+    return uid != Battle::kEmptySlot;
 }
 
 eng::Dictionary* HPVPBattlePrizeMediator::participantEntry(IThing* thing, int matchNum, int heroTeam) {

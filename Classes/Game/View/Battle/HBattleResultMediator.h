@@ -68,7 +68,7 @@ public:
 
 protected:
     bool handlesJoinType(int type) const override { return type == 2; }
-    // The unique id of the participant in the slot (0 or 1) of the side, and the player's side; none
-    // (false) while the battle record does not keep the participants.
+    // The unique id of the participant in the slot (0 or 1) of the side and the player's side, from the
+    // battle record; false for an empty slot or without a battle.
     virtual bool participantUID(int side, int slot, unsigned int& uid, int& heroTeam) const;
 };

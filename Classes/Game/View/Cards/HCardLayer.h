@@ -9,4 +9,6 @@ class HCardLayerDelegate : public HBaseLayerDelegate {};
 class HCardLayer : public HScreenLayer<HCardLayerDelegate> {
 public:
     static HCardLayer* create() { return eng::initAndAutorelease(new HCardLayer(), &HCardLayer::init); }
+    // A card widget's add button put the card into the selected deck.
+    virtual void DidCardtoSelectdeck(int cardId) { (void)cardId; }
 };

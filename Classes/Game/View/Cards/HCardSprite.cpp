@@ -9,6 +9,12 @@
 #include "Game/CommonUI/Text/HNumberWithImage.h"
 #include "Game/CommonUI/Views/HScrollView.h"
 #include "Game/View/Cards/HCardCache.h"
+#include "Game/View/Cards/HCardLayer.h"
+#include "Game/Config/Battle/ActorLevelInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Objects/HCardPartProxy.h"
+#include "Game/Model/Objects/Hero.h"
+#include "facade/Facade.h"
 #include "Update/AsyTextureManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -848,11 +854,23 @@ void HCardSprite::addMenuToCard(eng::Ref* target, int index) {
 }
 
 void HCardSprite::MenuCallBackForDeck(eng::Ref* button) {
-    (void)button;
-    // The deck proxy's operations are not built yet: the button only closes the card.
-    eng::log("HCardSprite: no deck operation to run for card %d", cardId_);
+    auto* item = dynamic_cast<eng::Node*>(button);
+    auto* editor = dynamic_cast<HCardLayer*>(deckTarget_);
+    auto* decks = dynamic_cast<HCardPartProxy*>(mvc::Facade::getInstance()->retrieveProxy(HCardPartProxy::NAME));
+    if (item && editor && decks) {
+        if (item->getTag() == 1) {
+            ConfigDataCenter* centre = ConfigDataCenter::current();
+            ActorLevelInfo* level = centre ? centre->getActorLevelInfo(Hero::getInstance()->getLevel()) : nullptr;
+            const int limit = level ? level->m_iDeckCapacity : 0;
+            if (decks->insertCardToSelectDeck(cardId_, -1, limit) == 1) editor->DidCardtoSelectdeck(cardId_);
+        } else if (item->getTag() == 0) {
+            decks->delCardFromSelectDeck(cardId_);
+        }
+    }
+    retain();
     removeUI();
     removeFromParentAndCleanup(true);
+    release();
 }
 
 // ---- Touches --------------------------------------------------------------------

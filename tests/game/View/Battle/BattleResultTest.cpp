@@ -7,7 +7,10 @@
 #include "Game/Config/Core/CDataCenter.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Battle/Battle.h"
+#include "Game/Model/Battle/HBattleProxy.h"
 #include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "Game/Teach/TeachManager.h"
 #include "Game/View/Battle/HBattleResultLayer.h"
 #include "Game/View/Battle/HBattleResultMediator.h"
@@ -359,6 +362,36 @@ TEST_F(GameBattleResult, PlayerBattleTableListsBothSidesFromTheTop) {
     EXPECT_LT(first.origin.y, view.origin.y + 140.0f);
     stepUntil([&] { return screen->getWonCard() && screen->getWonCard()->getCdNumber(); });
     testsupport::ScreenPicture::save("pvp");
+}
+
+TEST_F(GameBattleResult, PlayerBattleRowsComeFromTheBattlesParticipants) {
+    auto* battles = new HBattleProxy();
+    mvc::Facade::getInstance()->registerProxy(battles);
+    ASSERT_NE(battles->getBattle(), nullptr);
+    Hero* hero = Hero::getInstance();
+    const unsigned int oldUid = hero->getUID();
+    hero->setUID(77);
+    hero->setPropNum(33, 6);
+    ThingTable::getInstance()->addThing(hero);
+    battles->getBattle()->setPlayer(1, 1, 77);
+    battles->getBattle()->setPlayer(0, 0, 4242);  // not in the thing table: no row
+    battles->getBattle()->setheroTeam(1);
+
+    HBattleResultLayer* screen = join(2);
+    send("BATTLE_RESULT", values({1}));
+    send("BATTLE_PRIZE", values(prize(0)));
+    eng::Node* list = screen->getChildByTag(kBattleResultListTag);
+    ASSERT_NE(list, nullptr);
+    // Match kind 1: score 46; level value 6 shows 7; the player's side in green.
+    eng::Node* level = LabelQuery::findByText(list, "7");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(LabelQuery::displayedColorOf(level), eng::Color3B(41, 228, 27));
+    EXPECT_NE(LabelQuery::findByText(list, "1500"), nullptr);
+    EXPECT_EQ(LabelQuery::allTexts(list).size(), 3u);  // one row: name, level, score
+
+    ThingTable::getInstance()->clear();
+    hero->setPropNum(33, 0);
+    hero->setUID(oldUid);
 }
 
 }  // namespace

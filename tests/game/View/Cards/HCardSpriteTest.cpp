@@ -6,7 +6,13 @@
 #include "Game/CommonUI/Text/HNumberWithImage.h"
 #include "Game/CommonUI/Views/HScrollView.h"
 #include "Game/Config/Battle/SkillInfo.h"
+#include "Game/Model/Objects/Card.h"
+#include "Game/Model/Objects/Deck.h"
+#include "Game/Model/Objects/HCardPartProxy.h"
 #include "Game/View/Cards/HCardCache.h"
+#include "Game/View/Cards/HCardLayer.h"
+#include "engine/base/Array.h"
+#include "facade/Facade.h"
 #include "Game/View/Cards/HCardSprite.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -410,18 +416,50 @@ TEST_F(GameCardWidget, TapOnASmallCardOpensOneDetailAndATapClosesIt) {
     EXPECT_EQ(root()->getChildByTag(kRootTagCardDetail), nullptr);
 }
 
-TEST_F(GameCardWidget, DeckButtonClosesTheCard) {
-    HCardSprite* card = HCardSprite::create(kCreature, false, false);
-    root()->addChild(card, kCardDetailZOrder, kRootTagCardDetail);
-    card->addMenuToCard(card, 1);
-    card->addMenuToCard(card, 7);
-    eng::Node* info = card->getChildByTag(kCardInfoLayerTag);
-    int menus = 0;
-    for (eng::Ref* object : *info->getChildren())
-        if (static_cast<eng::Node*>(object)->getZOrder() == kCardDeckMenuZOrder) ++menus;
-    EXPECT_EQ(menus, 1);
-    touch.tap(eng::Point(870.0f, 70.0f));
-    EXPECT_EQ(root()->getChildByTag(kRootTagCardDetail), nullptr);
+// The deck editor screen as far as the card's buttons see it: it records the cards put in.
+class RecordingEditor : public HCardLayer {
+public:
+    static RecordingEditor* create() { return eng::initAndAutorelease(new RecordingEditor(), &RecordingEditor::init); }
+    void DidCardtoSelectdeck(int cardId) override { added.push_back(cardId); }
+    std::vector<int> added;
+};
+
+TEST_F(GameCardWidget, DeckButtonsPutTheCardIntoTheSelectedDeckAndTakeItOut) {
+    ASSERT_TRUE(execSql("DELETE FROM ActorLevelInfo;"
+                        "INSERT INTO ActorLevelInfo (ActorLevelInfo_level, ActorLevelInfo_deckCapacity) VALUES ('0', '1');"));
+    auto* decks = new HCardPartProxy();
+    mvc::Facade::getInstance()->registerProxy(decks);
+    decks->addCardID(kCreature, 2, 0);
+    decks->addCardID(kWall, 1, 0);
+    decks->UpdateDeckID(6, "Spare", 0, eng::Array::create());
+    decks->SetSelectDeck(decks->getDeck(6));
+    RecordingEditor* editor = RecordingEditor::create();
+    root()->addChild(editor);
+
+    auto open = [&](int id, int button, eng::Ref* target) {
+        HCardSprite* card = HCardSprite::create(id, false, false);
+        root()->addChild(card, kCardDetailZOrder, kRootTagCardDetail);
+        card->addMenuToCard(target, button);
+        card->addMenuToCard(target, 7);  // no such button
+        int menus = 0;
+        for (eng::Ref* object : *card->getChildByTag(kCardInfoLayerTag)->getChildren())
+            if (static_cast<eng::Node*>(object)->getZOrder() == kCardDeckMenuZOrder) ++menus;
+        EXPECT_EQ(menus, 1);
+        touch.tap(eng::Point(870.0f, 70.0f));
+        EXPECT_EQ(root()->getChildByTag(kRootTagCardDetail), nullptr);
+    };
+    open(kCreature, 1, editor);
+    ASSERT_NE(decks->getDeck(6)->getCardByID(kCreature), nullptr);
+    EXPECT_EQ(editor->added, std::vector<int>{kCreature});
+    // The deck is full at the level's capacity of 1: refused, the editor is not told.
+    open(kWall, 1, editor);
+    EXPECT_EQ(decks->getDeck(6)->getCardByID(kWall), nullptr);
+    EXPECT_EQ(editor->added, std::vector<int>{kCreature});
+    // A target that is not the deck editor only closes the card.
+    open(kCreature, 0, root());
+    EXPECT_NE(decks->getDeck(6)->getCardByID(kCreature), nullptr);
+    open(kCreature, 0, editor);
+    EXPECT_EQ(decks->getDeck(6)->getCardByID(kCreature), nullptr);
 }
 
 }  // namespace
