@@ -172,4 +172,96 @@ TEST_F(GameLocalizedTextTest, ReplacedTextThatDoesNotFitFallsBackToTheSafeForm) 
     EXPECT_EQ(HLocalizedStringGetter::formatByKey("Missing"), "");
 }
 
+// Every key the screens look up by name, and the argument kinds of those whose text is a format.
+TEST_F(GameLocalizedTextTest, ShippedListHoldsEveryScreenKeyWithFittingFormats) {
+    // clang-format off
+    const char* const keys[] = {
+        "Ability", "AccumulatedAdventureTime", "AccumulatedHangTime", "ActiveDegree", "ActiveGet",
+        "ActorNameLenght", "AddCard", "AlchemyOpen", "AlchemyRoom", "All", "AllQuality", "AutoDeckTip", "BattleTip",
+        "BoutNub", "BroadcastLabel", "Buy", "BuyMaterials", "BuyNum", "CanNotAdd", "CanNotBeVIP", "CanTax",
+        "Cancel", "CardDeckRenew", "Chairman", "ChangeCardDeck", "CheckVersion", "ChengWei", "CollectInfo",
+        "CombatEffectiveness", "CompoundPrompt", "Consume", "ContinuousLoadGet", "ContinuousSign", "Copy",
+        "CreateActorTip1", "CreateActorTip2", "CreateTile", "Crystal", "CurrentBout", "CurrentDeck",
+        "CurrentEnergy", "CurrentLabel", "CurrentLayer", "CurrentStrengthenLevel", "CurrentVIPLevel", "DayLabel",
+        "DayLabel2", "DeckInfo", "DeckLess", "DeckManager", "DecomposeNum", "DecomposePreview", "DecomposeResult",
+        "DefaultDeckError", "DeleteEmail", "DeleteFriend", "DoSurrender", "Ej", "EmailAddressee", "EmailTitle",
+        "EmailTitle2", "EnBuild", "EndTime", "Epic", "Equipment", "ExitGame", "Experience", "FillMaterial",
+        "Finish", "Finished", "ForceTaxNeed", "FreeShuffle", "FriendLevelPrize", "FriendLogonPrize",
+        "FriendPrizeWithidAndSendFrize", "FriendRequestTitle", "FriendRequestYourFriend", "FusionFail", "Ge", "Get",
+        "GetCard", "GiftPackagePromptTitle", "GiveUpContestTip", "Gnome", "Gold", "GoldShuffle", "Guards", "Guild",
+        "GuildLabel", "HandCardNum", "HangUpAdventure", "HeroBash", "HeroBashDes", "HeroLevel", "HeroLife",
+        "HeroLifeDes", "HeroName", "HookExpeditionReturned", "IKnow", "IdleTask3", "IdleTask4", "IdleTask5",
+        "InFuBen2", "InFuBen3", "InFuben", "InLoading", "InReconnect", "InTowerGet", "InputName", "InputPlayerNick",
+        "InputUnlawful", "InviteFriendFrom", "InviteFuben", "JP_LONGIN_TIP1", "JP_LONGIN_TIP2", "JP_OpenBao1",
+        "JP_OpenBao2", "JP_WU", "Job", "JoinGuildLabel", "JoinGuildRequenset", "KickOutRoom", "LastLoad",
+        "LastOnline", "LeftCardNum", "LeftEnergyPurchaseTimes", "LeftForceTaxTimes", "LeftTime", "Legend", "Level",
+        "Level2", "Life", "LoadResourceDes", "LoadResourceFinish", "LoadResourceWifi", "LoadResourcepriez",
+        "LoadServerfail", "LucklyPai", "MainCastle", "Mankind", "Master", "Matching", "MaxHangTime", "MinHangTime",
+        "MinuteLabel", "MonthLabel", "MustRenew", "NOT", "NOT2", "NameUnlawful", "NeedHeroLevel", "NeedHeroLevelb",
+        "NeedPay", "NeedPeopleVIP1", "NeedPeopleVIP2", "NeedXiaoHao", "Normal", "NotEnoughMoney", "NotEnoughSilver",
+        "NumEnough", "OK", "Offline", "Orc", "OrrLess", "PVEMatch", "PackageUnLock", "PackageUnLockTip", "PassIsNo",
+        "Pastor", "PeiFan", "PeiFangFilter", "Player", "Prestige", "PrestigeOccTitle", "PrestigePhyleTitle",
+        "PrestigePrizeTitle", "PreventionDowngrade", "PrizeScore", "PrizeSendWithEmail", "Prompt",
+        "PurchaseMoreEnergy", "PurchasedEnergy", "Ranger", "Rare", "ReceiveAttachments", "RechargePayType",
+        "RechargeVIP", "RefreshRecipe", "Renewals", "ResetExplain", "ResetNeed", "ResgTip1", "ResgTip2", "ResgTip3",
+        "RewardPreview", "Room", "SeasonActivityPrizeRange", "SeasonActivityPrizeTitle", "Sell", "SellContestTip",
+        "SendEmail", "SendName", "ShowPage", "Silver", "Skill", "SmithLevelTip", "Soldier", "Soldier2",
+        "SoldierBash", "SoldierBashDes", "SoldierWardOff", "SoldierWardOffDes", "Souls", "Speaker", "State",
+        "StayTuned", "StrengthenLevel", "StrengthenLimit", "StrengthenPrompt", "StrengthenWarning", "SuccessRate",
+        "SummonerName", "TPProficientOfCardInfo", "TaskAim", "TaskDes", "TaskPrize", "Tax", "TaxLevels",
+        "TellLabel", "TouchedColse", "TowerChallengeDes", "TrimFinish", "Troll", "UnOpen", "Uninstall", "Untitled",
+        "UpdateCastleDes", "UpdateNeed", "UpdateTip", "Use", "Usercount", "UsersNameIsNo", "VIPFunction",
+        "VIPRights", "Wall", "Well", "Whisper", "WildBeast", "Wizard", "YouInviteID", "Yuan", "Zhang", "back",
+        "battleAutoEndBout", "battleAutoEndBoutDesc", "battleAutoFight", "battleAutoFightDesc",
+        "battleCurrentStatus", "battleManualEndBout", "battleManualEndBoutDesc", "battleManualFight",
+        "battleManualFightDesc", "biaoqian", "blind", "buticket", "cailiao", "cailiaopaishu", "changdi",
+        "chargeinfo", "confirmModify", "contributionTotal", "discount", "emo", "fileNumber", "fuwen", "guildGrade",
+        "guildName", "guildNumberPeople", "guildRank", "inviteFriendWithID", "inviteIDisFalse", "inviteIDisTrue",
+        "invitePrizeWithFriendLevel", "kapaishuliang", "lianShen", "lianjinfang", "lianjinfangdengji", "longzu",
+        "materialEnough", "muteSound", "newUsersResg", "nextLevel", "obtainCard", "oldUsersbind", "op_str_0",
+        "payReset", "proficient", "rongliang", "ronlianRefresh", "search", "selectChangeJob", "shareFriend",
+        "shuishouGet", "soundVolume", "sureDisMissed", "sureTransfer", "sureshotooff", "tianshi", "tishixiaohao",
+        "usefulLife", "xiaohaoyinbi",
+    };
+    // clang-format on
+    struct Format {
+        const char* key;
+        const char* kinds;
+    };
+    const Format formats[] = {
+        {"CheckVersion", "i"},
+        {"ShowPage", "ii"},
+        {"CollectInfo", "i"},
+        {"FreeShuffle", "i"},
+        {"GoldShuffle", "i"},
+        {"InviteFriendFrom", "s"},
+        {"InviteFuben", "ss"},
+        {"RechargeVIP", "iii"},
+        {"SeasonActivityPrizeRange", "ii"},
+        {"SeasonActivityPrizeTitle", "ss"},
+        {"TPProficientOfCardInfo", "i"},
+        {"chargeinfo", "i"},
+        {"lianjinfangdengji", "i"},
+        {"obtainCard", "s"},
+        {"selectChangeJob", "s"},
+        {"Level2", "i"},
+    };
+    EXPECT_EQ(sizeof(keys) / sizeof(keys[0]), 311u);
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        const char* text = HLocalizedStringGetter::getStringByKey(key);
+        EXPECT_STRNE(text, "");
+        const char* kinds = "";
+        for (const Format& f : formats) {
+            if (std::strcmp(f.key, key) == 0) kinds = f.kinds;
+        }
+        // A plain text carries no conversion, so a caller that passes it as a format prints it as it stands.
+        EXPECT_TRUE(HLocalizedStringGetter::formatFits(text, kinds)) << text;
+    }
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("RechargeVIP", 2, 150, 3),
+              "VIP 2: recharge 150 more gold to reach VIP 3.");
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("InviteFuben", "Ann", "Old Mine"),
+              "Ann invites you to the dungeon Old Mine.");
+}
+
 }  // namespace
