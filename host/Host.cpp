@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppEntry.h"
+#include "platform/DesktopLoginForm.h"
 #include "platform/DesktopPlatformBridge.h"
 #include "platform/PlatformBridge.h"
 #include "engine/audio/AudioEngine.h"
@@ -269,6 +270,7 @@ bool Host::handleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             eng::KeypadDispatcher* keypad = eng::Director::getInstance()->getKeypadDispatcher();
             SDL_Keycode key = event.key.keysym.sym;
+            if (!event.key.repeat && formKey(key)) return true;
             if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.key.repeat) {
                 keypad->dispatchKeypad(eng::KeypadKey::Back);
             } else if ((key == SDLK_F1 || key == SDLK_MENU) && !event.key.repeat) {
@@ -282,6 +284,21 @@ bool Host::handleEvent(const SDL_Event& event) {
         }
         default:
             return true;
+    }
+}
+
+bool Host::formKey(int key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Escape);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Return);
+        case SDLK_TAB:
+            return DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Tab);
+        default:
+            return false;
     }
 }
 

@@ -15,7 +15,8 @@ class SdlRenderer;
 // through its entry points, runs the frame loop and shuts everything down.
 // Mouse button 1 is touch id 0, Escape the back key, F1 the menu key, and
 // typed text goes to the text input dispatcher while the view asks for a
-// keyboard.
+// keyboard. While the desktop log-in form is open, Escape, Return and Tab are
+// the form's.
 class Host {
 public:
     enum ExitCode {
@@ -43,6 +44,8 @@ private:
     void loop();
     // False when the program should stop.
     bool handleEvent(const SDL_Event& event);
+    // Escape, Return and Tab go to the desktop log-in form while it is open; true when it took the key.
+    static bool formKey(int key);
     void handleWindowEvent(const SDL_Event& event);
     void surfaceChanged();
     void enterBackground();

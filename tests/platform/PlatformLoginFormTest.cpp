@@ -5,6 +5,7 @@
 
 #include "Platform/PlatformNative.h"
 #include "engine/scene/IMEDispatcher.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/EditBox.h"
@@ -13,6 +14,7 @@
 #include "platform/DesktopPlatformBridge.h"
 #include "platform/PlatformFixture.h"
 #include "support/NodeQuery.h"
+#include "support/ScreenPicture.h"
 #include "support/TouchInjector.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(PlatformLoginForm, OkReportsTheNameAndTokenAndSendsTheLogIn) {
     EXPECT_EQ("s3cret", HConfig::getInstance()->GetPassWord());
 }
 
-TEST_F(PlatformLoginForm, CancelAndAnEmptyNameOnlyCloseTheWait) {
+TEST_F(PlatformLoginForm, CancelClosesTheWaitAndAnEmptyFieldIsRefusedInTheForm) {
     DesktopLoginForm* form = open();
     ASSERT_NE(nullptr, form);
     type(form->nameBox(), "ann");
@@ -72,18 +74,140 @@ TEST_F(PlatformLoginForm, CancelAndAnEmptyNameOnlyCloseTheWait) {
     EXPECT_EQ(nullptr, DesktopLoginForm::current());
     EXPECT_EQ((Lines{"HDialogWaitClose_E"}), notes());
 
+    // An empty name, then an empty token: the form stays, says what is missing and gives that field the
+    // keyboard; nothing is reported.
     form = open();
     ASSERT_NE(nullptr, form);
     type(form->tokenBox(), "tok");
     tap(form->okButton());
     step();
-    EXPECT_EQ((Lines{"HDialogWaitClose_E"}), notes());
+    EXPECT_EQ(form, DesktopLoginForm::current());
+    EXPECT_EQ("Please enter the account name.", form->messageLabel()->getString());
+    EXPECT_TRUE(form->nameBox()->isEditing());
+    EXPECT_TRUE(notes().empty());
     EXPECT_EQ("", HConfig::getInstance()->GetUserName());
+
+    type(form->nameBox(), "ann");
+    EXPECT_EQ("", form->messageLabel()->getString()) << "typing clears the line";
+    form->tokenBox()->setText("");
+    tap(form->okButton());
+    step();
+    EXPECT_EQ(form, DesktopLoginForm::current());
+    EXPECT_EQ("Please enter the token.", form->messageLabel()->getString());
+    EXPECT_TRUE(form->tokenBox()->isEditing());
+    EXPECT_TRUE(notes().empty());
+
+    // Filled in, the same form logs in.
+    eng::IMEDispatcher::getInstance()->dispatchInsertText("tok");
+    tap(form->okButton());
+    step();
+    EXPECT_EQ(nullptr, DesktopLoginForm::current());
+    EXPECT_EQ((Lines{"LOGIN_C"}), notes());
+    EXPECT_EQ("ann", HConfig::getInstance()->GetUserName());
+}
+
+TEST_F(PlatformLoginForm, EscapeCancelsReturnPressesOkAndTabMovesBetweenTheFields) {
+    // No form: the keys are not the form's and go on to the game.
+    EXPECT_FALSE(DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Escape));
+    EXPECT_FALSE(DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Return));
+    EXPECT_FALSE(DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Tab));
+
+    DesktopLoginForm* form = open();
+    ASSERT_NE(nullptr, form);
+    EXPECT_TRUE(form->nameBox()->isEditing()) << "the name has the keyboard at once";
+    EXPECT_TRUE(DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Tab));
+    EXPECT_TRUE(form->tokenBox()->isEditing());
+    EXPECT_FALSE(form->nameBox()->isEditing());
+    EXPECT_TRUE(DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Tab));
+    EXPECT_TRUE(form->nameBox()->isEditing());
+    form->nameBox()->closeKeyboard();
+    EXPECT_TRUE(DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Tab));
+    EXPECT_TRUE(form->nameBox()->isEditing()) << "with no field editing Tab starts at the name";
+
+    EXPECT_TRUE(DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Escape));
+    step();
+    EXPECT_EQ(nullptr, DesktopLoginForm::current());
+    EXPECT_EQ((Lines{"HDialogWaitClose_E"}), notes());
+
+    form = open();
+    ASSERT_NE(nullptr, form);
+    eng::IMEDispatcher::getInstance()->dispatchInsertText("bea");
+    DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Tab);
+    eng::IMEDispatcher::getInstance()->dispatchInsertText("pw");
+    // Return is OK: refused while a field is empty, sent once both are filled.
+    form->tokenBox()->setText("");
+    EXPECT_TRUE(DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Return));
+    EXPECT_EQ(form, DesktopLoginForm::current());
+    EXPECT_EQ("Please enter the token.", form->messageLabel()->getString());
+    form->tokenBox()->setText("pw");
+    EXPECT_TRUE(DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Return));
+    step();
+    EXPECT_EQ(nullptr, DesktopLoginForm::current());
+    EXPECT_EQ((Lines{"LOGIN_C"}), notes());
+    EXPECT_EQ("bea", HConfig::getInstance()->GetUserName());
+    EXPECT_EQ("pw", HConfig::getInstance()->GetPassWord());
+}
+
+TEST_F(PlatformLoginForm, EachFieldShowsItsFrameAndTheEditedOneItsCaret) {
+    testsupport::ScreenPicture::begin();
+    DesktopLoginForm* form = open();
+    ASSERT_NE(nullptr, form);
+    eng::EditBox* const boxes[] = {form->nameBox(), form->tokenBox()};
+    for (eng::EditBox* box : boxes) {
+        eng::LayerColor* frame = form->frameOf(box);
+        ASSERT_NE(nullptr, frame);
+        EXPECT_TRUE(frame->isVisible());
+        // The frame runs round the field.
+        const eng::Rect field = box->boundingBox();
+        const eng::Rect around = frame->boundingBox();
+        EXPECT_LT(around.getMinX(), field.getMinX());
+        EXPECT_GT(around.getMaxX(), field.getMaxX());
+        EXPECT_LT(around.getMinY(), field.getMinY());
+        EXPECT_GT(around.getMaxY(), field.getMaxY());
+    }
+    // The frame of the field with the keyboard is lit.
+    EXPECT_NE(form->frameOf(form->nameBox())->getColor(), form->frameOf(form->tokenBox())->getColor());
+    const eng::Color3B lit = form->frameOf(form->nameBox())->getColor();
+
+    // The caret stands at the start of the empty field, moves after the typed text and blinks.
+    eng::LayerColor* caret = form->caret();
+    ASSERT_TRUE(caret->isVisible());
+    const float left = form->nameBox()->boundingBox().getMinX();
+    EXPECT_NEAR(caret->getPositionX(), left + 6.0f, 1.0f);
+    eng::IMEDispatcher::getInstance()->dispatchInsertText("annabel");
+    const float afterText = caret->getPositionX();
+    EXPECT_NEAR(afterText, left + 6.0f + form->nameBox()->getTextLabel()->getContentSize().width, 1.0f);
+    EXPECT_GT(afterText, left + 40.0f);
+    EXPECT_NEAR(caret->getPositionY() + caret->getContentSize().height / 2, form->nameBox()->getPositionY(),
+                1.0f);
+    step();
+    testsupport::ScreenPicture::save("typing");
+    for (int i = 0; i < 31; ++i)
+        step();
+    EXPECT_FALSE(caret->isVisible()) << "half a second later the caret is off";
+    for (int i = 0; i < 31; ++i)
+        step();
+    EXPECT_TRUE(caret->isVisible());
+
+    // Tab: the token's frame is lit and the caret moves to it; no field editing hides the caret.
+    DesktopLoginForm::keyPressed(DesktopLoginForm::Key::Tab);
+    EXPECT_EQ(lit, form->frameOf(form->tokenBox())->getColor());
+    EXPECT_NE(lit, form->frameOf(form->nameBox())->getColor());
+    EXPECT_NEAR(caret->getPositionY() + caret->getContentSize().height / 2, form->tokenBox()->getPositionY(),
+                1.0f);
+    form->tokenBox()->closeKeyboard();
+    EXPECT_FALSE(caret->isVisible());
+    EXPECT_NE(lit, form->frameOf(form->tokenBox())->getColor());
+
+    tap(form->okButton());
+    step();
+    testsupport::ScreenPicture::save("refused");
 }
 
 TEST_F(PlatformLoginForm, TheFormTakesEveryTouchWhileOpen) {
     DesktopLoginForm* form = open();
     ASSERT_NE(nullptr, form);
+    form->nameBox()->closeKeyboard();
     // Outside the panel: the form keeps the touch, nothing under it sees it.
     touches_.tap(eng::Point(10, 10));
     EXPECT_EQ(form, DesktopLoginForm::current());
