@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/text/Font.h"
+#include "engine/text/PlaceholderNames.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/IMEDispatcher.h"
 #include "engine/platform/Image.h"
@@ -64,8 +65,9 @@ int Host::run() {
         return options_.headless ? kExitFailure : kExitDisplay;
     }
 
-    // No art ships with the program: missing pictures draw as placeholders.
+    // No art ships with the program: missing pictures draw as placeholders bearing their names.
     eng::TextureCache::setPlaceholderForMissing(true);
+    eng::usePictureNamesOnPlaceholders();
 
     // Off-screen runs play no sound and do not look for a sound device.
     if (options_.headless) eng::AudioEngine::forceSilent(true);

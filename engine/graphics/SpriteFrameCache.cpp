@@ -208,7 +208,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
     if (frame) return frame;
     log("SpriteFrameCache: no sprite frame \"%s\"", name.c_str());
     if (!TextureCache::isPlaceholderForMissing()) return nullptr;
-    Texture2D* placeholder = TextureCache::getInstance()->getPlaceholderTexture();
+    Texture2D* placeholder = TextureCache::getInstance()->getPlaceholderTexture(name);
     if (!placeholder) return nullptr;
     return SpriteFrame::createWithTexture(placeholder, Rect(Point(), placeholder->getContentSize()));
 }

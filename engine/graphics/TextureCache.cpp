@@ -18,6 +18,43 @@ namespace {
 TextureCache* s_instance = nullptr;
 bool s_placeholderForMissing = false;
 
+TextureCache::PlaceholderPainter& painter() {
+    static TextureCache::PlaceholderPainter s_painter;
+    return s_painter;
+}
+
+// Grey with a darker border two pixels wide.
+std::vector<uint8_t> plainPlaceholderPixels() {
+    constexpr int kSize = TextureCache::kPlaceholderSize;
+    constexpr int kBorder = 2;
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            bool edge = x < kBorder || y < kBorder || x >= kSize - kBorder || y >= kSize - kBorder;
+            uint8_t grey = edge ? 96 : 160;
+            uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * kSize + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = grey;
+            pixel[3] = 255;
+        }
+    }
+    return rgba;
+}
+
+Texture2D* placeholderTexture(const std::vector<uint8_t>& rgba) {
+    Texture2D* result = nullptr;
+    auto* image = new Image();
+    if (image->initWithRawData(TextureCache::kPlaceholderSize, TextureCache::kPlaceholderSize, rgba.data(), false)) {
+        auto* texture = new Texture2D();
+        if (texture->initWithImage(image)) {
+            result = texture;
+        } else {
+            texture->release();
+        }
+    }
+    image->release();
+    return result;
+}
+
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -53,6 +90,8 @@ TextureCache::~TextureCache() {
         releaseRequests(waiting.requests);
     removeAllTextures();
     if (placeholder_) placeholder_->release();
+    for (auto& entry : namedPlaceholders_)
+        entry.second->release();
     if (Director::peekInstance() == director_) director_->removeHooks(this);
 }
 
@@ -80,7 +119,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full = resolve(path);
     if (full.empty()) {
         log("TextureCache: cannot find picture \"%s\"", path.c_str());
-        return s_placeholderForMissing ? getPlaceholderTexture() : nullptr;
+        return s_placeholderForMissing ? getPlaceholderTexture(path) : nullptr;
     }
     auto found = textures_.find(full);
     if (found != textures_.end()) return found->second;
@@ -157,6 +196,8 @@ void TextureCache::reloadAllTextures() {
     for (auto& entry : textures_)
         entry.second->reload();
     if (placeholder_) placeholder_->reload();
+    for (auto& entry : namedPlaceholders_)
+        entry.second->reload();
 }
 
 void TextureCache::setPlaceholderForMissing(bool enabled) {
@@ -168,30 +209,42 @@ bool TextureCache::isPlaceholderForMissing() {
 }
 
 Texture2D* TextureCache::getPlaceholderTexture() {
-    if (placeholder_) return placeholder_;
-    constexpr int kSize = kPlaceholderSize;
-    constexpr int kBorder = 2;
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            bool edge = x < kBorder || y < kBorder || x >= kSize - kBorder || y >= kSize - kBorder;
-            uint8_t grey = edge ? 96 : 160;
-            uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * kSize + x) * 4];
-            pixel[0] = pixel[1] = pixel[2] = grey;
-            pixel[3] = 255;
-        }
-    }
-    auto* image = new Image();
-    if (image->initWithRawData(kSize, kSize, rgba.data(), false)) {
-        auto* texture = new Texture2D();
-        if (texture->initWithImage(image)) {
-            placeholder_ = texture;
-        } else {
-            texture->release();
-        }
-    }
-    image->release();
+    if (!placeholder_) placeholder_ = placeholderTexture(plainPlaceholderPixels());
     return placeholder_;
+}
+
+Texture2D* TextureCache::getPlaceholderTexture(const std::string& picture) {
+    const std::string name = placeholderName(picture);
+    if (!painter() || name.empty()) return getPlaceholderTexture();
+    auto found = namedPlaceholders_.find(name);
+    if (found != namedPlaceholders_.end()) return found->second;
+    std::vector<uint8_t> rgba = plainPlaceholderPixels();
+    const std::size_t bytes = rgba.size();
+    painter()(name, rgba);
+    if (rgba.size() != bytes) return getPlaceholderTexture();
+    Texture2D* texture = placeholderTexture(rgba);
+    if (!texture) return getPlaceholderTexture();
+    namedPlaceholders_[name] = texture;
+    return texture;
+}
+
+void TextureCache::setPlaceholderPainter(PlaceholderPainter painter) {
+    eng::painter() = std::move(painter);
+}
+
+bool TextureCache::hasPlaceholderPainter() {
+    return static_cast<bool>(painter());
+}
+
+std::string TextureCache::placeholderName(const std::string& picture) {
+    std::string name = picture;
+    const std::size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    static const std::string kPvr = ".pvr.ccz";
+    if (endsWith(name, kPvr)) name = name.substr(0, name.size() - kPvr.size());
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name = name.substr(0, dot);
+    return name;
 }
 
 void TextureCache::addImageAsync(const std::string& path, Ref* target, SEL_CallFuncO selector) {
@@ -212,9 +265,11 @@ void TextureCache::enqueue(const std::string& path, Request request) {
     std::string full = resolve(path);
     if (full.empty()) log("TextureCache: cannot find picture \"%s\"", path.c_str());
     if (full.empty() || textures_.count(full) != 0) {
-        auto due = std::find_if(due_.begin(), due_.end(), [&](const Waiting& w) { return w.key == full; });
+        const std::string missing = full.empty() ? path : std::string();
+        auto due = std::find_if(due_.begin(), due_.end(),
+                                [&](const Waiting& w) { return w.key == full && w.missing == missing; });
         if (due == due_.end()) {
-            due_.push_back(Waiting{full, {}});
+            due_.push_back(Waiting{full, {}, missing});
             due = due_.end() - 1;
         }
         due->requests.push_back(std::move(request));
@@ -227,7 +282,7 @@ void TextureCache::enqueue(const std::string& path, Request request) {
         waiting->requests.push_back(std::move(request));
         return;
     }
-    waiting_.push_back(Waiting{full, {}});
+    waiting_.push_back(Waiting{full, {}, std::string()});
     waiting_.back().requests.push_back(std::move(request));
     startLoader();
     {
@@ -276,7 +331,7 @@ void TextureCache::drainAsync() {
         if (!entry.key.empty()) {
             texture = addImage(entry.key);
         } else if (s_placeholderForMissing) {
-            texture = getPlaceholderTexture();
+            texture = getPlaceholderTexture(entry.missing);
         }
         if (texture) texture->retain();
         deliveries.push_back(Delivery{texture, std::move(entry.requests)});

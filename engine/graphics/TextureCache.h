@@ -33,7 +33,9 @@ class Texture2D;
 // With the placeholder switch on (it is off by default), a file that cannot
 // be found still logs its one line but gives the shared placeholder texture
 // instead of null, synchronously and asynchronously. The switch outlives the
-// cache instance.
+// cache instance. With a placeholder painter set as well, each missing picture
+// gets a placeholder of the same size with its base name drawn on it (one per
+// base name), so the grey squares can be told apart.
 //
 // The director ends the cache (destroyInstance) at every end(), and restores
 // its textures (reloadAllTextures) after a lost context. Main thread only.
@@ -79,6 +81,18 @@ public:
     // by the cache apart from the keyed textures (removeAllTextures and
     // removeUnusedTextures leave it).
     Texture2D* getPlaceholderTexture();
+    // The placeholder for a missing picture: with a painter, the plain one
+    // with the picture's base name painted on it, made once per base name and
+    // kept like the plain one; without a painter (or an empty name) the plain
+    // one.
+    Texture2D* getPlaceholderTexture(const std::string& picture);
+    // Paints a name onto placeholder pixels (straight RGBA, kPlaceholderSize
+    // square, top row first). It outlives the cache instance; empty = none.
+    using PlaceholderPainter = std::function<void(const std::string& name, std::vector<uint8_t>& rgba)>;
+    static void setPlaceholderPainter(PlaceholderPainter painter);
+    static bool hasPlaceholderPainter();
+    // A picture's name without its folder and extension ("ui/btn_ok.pvr.ccz" -> "btn_ok").
+    static std::string placeholderName(const std::string& picture);
 
     // Test hook: runs on the loader thread before each decode, with the full
     // path. Set it while no load is pending.
@@ -93,6 +107,7 @@ private:
     struct Waiting {
         std::string key;
         std::vector<Request> requests;
+        std::string missing;  // the name asked for, when the file is missing (key "")
     };
     struct Job {
         std::string key;
@@ -121,6 +136,7 @@ private:
     Director* director_;
     std::unordered_map<std::string, Texture2D*> textures_;
     Texture2D* placeholder_ = nullptr;
+    std::unordered_map<std::string, Texture2D*> namedPlaceholders_;
 
     // Main thread: requests waiting for a decode, and requests due in the
     // next frame (key "" means the file is missing).

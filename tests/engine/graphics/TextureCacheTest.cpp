@@ -384,4 +384,73 @@ TEST_F(EngineTextureCacheTest, PlaceholderComesAsyncAndOutlivesTheCache) {
     EXPECT_EQ(again, cache()->getPlaceholderTexture());
 }
 
+// Turns a painter on for a scope: it marks the centre pixel with the name's length and counts its calls.
+struct MarkingPainter {
+    MarkingPainter() {
+        TextureCache::setPlaceholderPainter([this](const std::string& name, std::vector<uint8_t>& rgba) {
+            names.push_back(name);
+            const std::size_t centre = (32 * 64 + 32) * 4;
+            rgba[centre] = static_cast<uint8_t>(name.size());
+        });
+    }
+    ~MarkingPainter() { TextureCache::setPlaceholderPainter(nullptr); }
+    std::vector<std::string> names;
+};
+
+TEST_F(EngineTextureCacheTest, PlaceholderNamesAreBaseNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ui/tower_button_blue.png", "tower_button_blue"},
+        {"/abs/dir/hero.pvr.ccz", "hero"},
+        {"dir\\win.jpg", "win"},
+        {"plain", "plain"},
+        {"a.b.c.png", "a.b.c"},
+        {".hidden", ".hidden"},
+        {"dir/", ""},
+        {"", ""},
+    };
+    for (const auto& [picture, name] : cases) {
+        EXPECT_EQ(TextureCache::placeholderName(picture), name) << picture;
+    }
+}
+
+TEST_F(EngineTextureCacheTest, PainterGivesEachMissingBaseNameItsOwnPlaceholderOfTheSameSize) {
+    PlaceholderOn on;
+    Texture2D* plain = cache()->getPlaceholderTexture();
+    ASSERT_NE(plain, nullptr);
+    const eng::Size plainSprite = eng::Sprite::create(path("missing.png"))->getContentSize();
+    EXPECT_EQ(eng::Sprite::create(path("missing.png"))->getTexture(), plain) << "no painter: the plain one";
+
+    MarkingPainter painter;
+    Texture2D* blue = cache()->addImage("ui/tower_button_blue.png");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_NE(blue, plain);
+    EXPECT_EQ(blue->getPixelsWide(), TextureCache::kPlaceholderSize);
+    EXPECT_EQ(blue->getPixelsHigh(), TextureCache::kPlaceholderSize);
+    const std::size_t centre = (32 * 64 + 32) * 4;
+    EXPECT_EQ(blue->getPixels()[centre], 17);
+    EXPECT_EQ(blue->getPixels()[0], plain->getPixels()[0]) << "the rest is the plain picture";
+    // The same base name from another folder or with another ending: the same picture, painted once.
+    EXPECT_EQ(cache()->addImage("other/tower_button_blue.pvr.ccz"), blue);
+    eng::Sprite* sprite = eng::Sprite::create(path("ok.png"));
+    ASSERT_NE(sprite, nullptr);
+    Texture2D* ok = sprite->getTexture();
+    EXPECT_NE(ok, blue);
+    EXPECT_NE(ok, plain);
+    EXPECT_EQ(sprite->getContentSize(), plainSprite);
+    EXPECT_EQ(eng::Scale9Sprite::create(path("ok.png"))->getContentSize(), plainSprite);
+    EXPECT_EQ((std::vector<std::string>{"tower_button_blue", "ok"}), painter.names);
+    EXPECT_EQ(cache()->getTextureCount(), 0u) << "kept apart from the keyed textures";
+
+    // Asynchronously too; dropping the keyed textures keeps them.
+    Texture2D* delivered = nullptr;
+    cache()->addImageAsync(path("ok.png"), [&](Texture2D* texture) { delivered = texture; });
+    cache()->addImageAsync(path("late.png"), [&](Texture2D* texture) { EXPECT_EQ(texture->getPixels()[centre], 4); });
+    frame();
+    EXPECT_EQ(delivered, ok);
+    cache()->removeAllTextures();
+    cache()->removeUnusedTextures();
+    EXPECT_EQ(cache()->addImage("tower_button_blue.png"), blue);
+    EXPECT_EQ(cache()->getPlaceholderTexture(""), plain);
+}
+
 }  // namespace

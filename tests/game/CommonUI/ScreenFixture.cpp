@@ -4,6 +4,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/text/PlaceholderNames.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "facade/Facade.h"
@@ -62,6 +63,7 @@ void TestScreen::onTouchCancelled(eng::Touch*, eng::Event*) {
 void ScreenFixture::SetUp() {
     EngineFixture::SetUp();
     eng::TextureCache::setPlaceholderForMissing(true);
+    eng::usePictureNamesOnPlaceholders();
     testsupport::ScreenPicture::begin();
     eng::Scene* scene = runScene();
     root_ = eng::Layer::create();
@@ -80,6 +82,7 @@ void ScreenFixture::TearDown() {
     root_ = nullptr;
     EngineFixture::TearDown();
     eng::TextureCache::setPlaceholderForMissing(false);
+    eng::usePictureNamesOnPlaceholders(false);
 }
 
 void ScreenFixture::registerMediator(mvc::Mediator* mediator) {

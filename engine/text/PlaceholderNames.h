@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Turns the texture cache's placeholder painter on (or off): each missing
+// picture's placeholder then shows the picture's base name, centred, in the
+// largest size from 18 down to 7 points at which it fits inside the border
+// (wrapped where it must; at 7 points whatever still does not fit is cut).
+void usePictureNamesOnPlaceholders(bool on = true);
+
+// The painter: draws `name` in dark grey over a square of straight RGBA
+// pixels (top row first). Does nothing when no face can be opened.
+void paintPictureName(const std::string& name, std::vector<uint8_t>& rgba);
+
+}  // namespace eng
