@@ -180,6 +180,8 @@ TEST_F(GameLoginStory, PagesAdvanceOnTheirTimerAndHoldWhileTag100IsOnTheRoot) {
     EXPECT_EQ(0, story->getPage());
     eng::Node* firstPicture = story->getChildByTag(HLoginOPLayer::kPictureTag);
     ASSERT_NE(nullptr, firstPicture);
+    // Kept, so that a later picture cannot take its address.
+    firstPicture->retain();
     EXPECT_FLOAT_EQ(0.0f, firstPicture->getPosition().y);
 
     run(4.4f);
@@ -211,6 +213,7 @@ TEST_F(GameLoginStory, PagesAdvanceOnTheirTimerAndHoldWhileTag100IsOnTheRoot) {
     run(6.1f);
     EXPECT_EQ(nullptr, story->getParent()) << "the story ends after page 5";
     EXPECT_FALSE(story->isShowUI());
+    firstPicture->release();
     story->release();
 }
 
