@@ -99,6 +99,8 @@ public:
     bool isEnded() const { return ended_; }
 
     void mainLoop(float dt);
+    // Draws the running scene as it stands, running no timer or action (for pictures of it).
+    void drawCurrentFrame() { drawScene(); }
     // dt of the last frame.
     float getDeltaTime() const { return deltaTime_; }
     unsigned int getTotalFrames() const { return totalFrames_; }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -11,6 +12,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+#include "support/FrameStepper.h"
 
 namespace testsupport {
 
@@ -26,6 +29,9 @@ std::string fileSafe(const std::string& text) {
     }
     return out;
 }
+
+bool s_saved = false;
+std::map<std::string, int> s_names;  // how often each name was saved in this test
 
 std::string testName() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -49,6 +55,8 @@ bool ScreenPicture::begin() {
         eng::SdlRenderer::createOffscreen(static_cast<int>(frame.width), static_cast<int>(frame.height));
     if (!renderer) return false;
     director->setRenderer(std::move(renderer));
+    s_saved = false;
+    s_names.clear();
     return true;
 }
 
@@ -60,14 +68,47 @@ bool ScreenPicture::save(const std::string& name) {
         eng::log("ScreenPicture: no off-screen renderer (call ScreenPicture::begin first)");
         return false;
     }
+    eng::Director::getInstance()->drawCurrentFrame();
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    const std::string path = dir + "/" + fileSafe(testName() + "-" + name) + ".png";
+    const int count = ++s_names[name];
+    const std::string shown = count == 1 ? name : name + "-" + std::to_string(count);
+    const std::string path = dir + "/" + fileSafe(testName() + "-" + shown) + ".png";
     eng::Image* image = new eng::Image();
     const bool ok = renderer->readFrame(*image) && image->saveToFile(path);
     image->release();
     if (!ok) eng::log("ScreenPicture: cannot write %s", path.c_str());
+    if (ok) s_saved = true;
     return ok;
+}
+
+bool ScreenPicture::saveNode(eng::Node* node, const std::string& name) {
+    if (folder().empty() || !node) return false;
+    eng::Director* director = eng::Director::getInstance();
+    if (!dynamic_cast<eng::SdlRenderer*>(director->getRenderer()) && !begin()) return false;
+    if (!director->getRunningScene()) {
+        director->runWithScene(eng::Scene::create());
+        FrameStepper().frames(1);
+    }
+    eng::Scene* scene = director->getRunningScene();
+    if (!scene) return false;
+    eng::Node* top = node;
+    while (top->getParent()) top = top->getParent();
+    const bool borrowed = top != scene;
+    if (borrowed) {
+        top->retain();
+        scene->addChild(top);
+    }
+    const bool ok = save(name);
+    if (borrowed) {
+        top->removeFromParentAndCleanup(false);
+        top->release();
+    }
+    return ok;
+}
+
+bool ScreenPicture::savedSinceBegin() {
+    return s_saved;
 }
 
 }  // namespace testsupport

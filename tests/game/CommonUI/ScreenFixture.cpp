@@ -1,5 +1,7 @@
 #include "game/CommonUI/ScreenFixture.h"
 
+#include "game/CommonUI/CellFace.h"
+
 #include "Game/CommonUI/Helpers/HSoundHelper.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/graphics/TextureCache.h"
@@ -32,6 +34,7 @@ void TestScreen::showUI() {
     item->setContentSize(eng::Size(100.0f, 60.0f));
     item->setAnchorPoint(eng::Point(0.5f, 0.5f));
     item->setPosition(buttonAt);
+    item->addChild(cellFace("Button", item->getContentSize(), false, eng::Color4B(70, 110, 70, 255)));
     menu = eng::Menu::createWithItem(item);
     menu->setPosition(eng::Point(0.0f, 0.0f));
     addChild(menu);
@@ -75,6 +78,8 @@ void ScreenFixture::SetUp() {
 }
 
 void ScreenFixture::TearDown() {
+    // A test that kept no picture of its own leaves one of how it ends.
+    if (!testsupport::ScreenPicture::savedSinceBegin()) testsupport::ScreenPicture::save("end");
     recorder_.reset();
     HBaseLayer::resetWindowState();
     HSoundHelper::resetState();

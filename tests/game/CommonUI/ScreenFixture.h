@@ -51,7 +51,8 @@ private:
 
 // The engine fixture with a running scene whose child is the root node of the screens, a fresh facade
 // and a recorder of the window notifications; missing pictures draw as the engine's placeholder, as in
-// the program. Window state and facade are reset afterwards.
+// the program. With VULD_SCREEN_PICTURES set, a test that saved no picture of its own leaves one of
+// how it ends ("-end"). Window state and facade are reset afterwards.
 class ScreenFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override;

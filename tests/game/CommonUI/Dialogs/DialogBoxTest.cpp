@@ -12,6 +12,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/CommonUI/GoodsScreenFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 
@@ -50,6 +51,7 @@ protected:
     }
     HDialogBox* addBox(HDialogBox* box, int z = 20) {
         host()->addChild(box, z);
+        testsupport::ScreenPicture::save("box");
         return box;
     }
 
@@ -195,6 +197,7 @@ TEST_F(GameDialogBoxTest, ExitDialogOverEveryScreenTakesTheTouches) {
     HExitDialog* exit = HExitDialog::create(&recorder_, "Leave?", "Prompt", false, DIALOG_MENU_TYPE_PICTURE);
     root()->addChild(exit, 2000, 1000);
     screen->showUI();
+    testsupport::ScreenPicture::save("exit");
     screen->setModeDialog(true, eng::Rect(0.0f, 0.0f, kWidth, kHeight));
     screen->resetTouchOrder();
     touch.tap(screen->buttonAt);
@@ -238,6 +241,7 @@ protected:
         view->m_secondCaption = "Later";
         view->m_mainEnabled = mainEnabled;
         view->showAlertView();
+        testsupport::ScreenPicture::save("alert");
         return view;
     }
     static eng::MenuItemSprite* button(QivAlertView* view, int tag) {

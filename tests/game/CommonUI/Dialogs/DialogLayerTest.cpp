@@ -16,6 +16,7 @@
 #include "engine/ui/ProgressTimer.h"
 #include "facade/Facade.h"
 #include "game/CommonUI/GoodsScreenFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 
@@ -70,6 +71,7 @@ protected:
         dialog->setPoint(at);
         if (text) dialog->setstrData(eng::String::create(text));
         send("ShowHDialog_E", dialog);
+        testsupport::ScreenPicture::save("dialog");
     }
     static void send(const std::string& name, eng::Ref* body = nullptr) {
         mvc::Facade::getInstance()->sendNotification(name, body, "");
@@ -172,6 +174,7 @@ TEST_F(GameDialogLayerTest, RenewalThroughItsOwnDelegateReportsThePeriodAndResto
     IContainerGoods* blade = addToBag(9001, kBlade, 0);
     OwnDelegate own;
     layer_->showDialogWithDelegate(&own, 0, blade);
+    testsupport::ScreenPicture::save("renewal");
     EXPECT_EQ(layer_->getDelegate(), &own);
     ASSERT_NE(layer_->getOptionItems(), nullptr);
     ASSERT_EQ(layer_->getOptionItems()->count(), 2u);
@@ -210,6 +213,7 @@ TEST_F(GameDialogLayerTest, RenewalWithoutPricesReportsMinusOneAndAGoneEntryIsRe
     testsupport::NotificationRecorder toasts({"FLOAT_MESSAGE"}, "ToastRecorder");
     IContainerGoods* helm = addToBag(9002, kHelm, 1);
     layer_->showDialogWithDelegate(mediator_, 0, helm);
+    testsupport::ScreenPicture::save("renewal");
     EXPECT_EQ(layer_->getOptionItems()->count(), 0u);
     press(button("OK"));
     EXPECT_EQ(mediator_->calls, std::vector<std::string>{"extend 9002 -1"});
@@ -240,6 +244,7 @@ TEST_F(GameDialogLayerTest, HintsAreAddedOnce) {
     layer_->showshuishouTip();
     layer_->showshuishouTip();
     layer_->showronlianTip();
+    testsupport::ScreenPicture::save("hints");
     EXPECT_EQ(NodeQuery::findAll(layer_, [](eng::Node* n) { return n->getTag() == HDialogLayer::kShuishouTipTag; })
                   .size(),
               1u);
@@ -249,6 +254,7 @@ TEST_F(GameDialogLayerTest, HintsAreAddedOnce) {
 
 TEST_F(GameDialogLayerTest, LoadingBarIsClampedAndRemovedAfterItIsFull) {
     send("ShowLoadingResourceUI_E", eng::Float::create(-5.0f));
+    testsupport::ScreenPicture::save("loading");
     eng::Node* frameNode = root()->getChildByTag(HDialogMediator::kRootTagLoadingBar);
     ASSERT_NE(frameNode, nullptr);
     auto* bar = dynamic_cast<eng::ProgressTimer*>(frameNode->getChildByTag(HDialogMediator::kLoadingBarTag));

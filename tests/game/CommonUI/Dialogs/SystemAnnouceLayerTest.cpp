@@ -5,6 +5,7 @@
 
 #include "Game/CommonUI/Dialogs/HSystemAnnouceLayer.h"
 #include "game/CommonUI/ScreenFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/PlatformRecorder.h"
 
 namespace commonui {
@@ -27,6 +28,7 @@ TEST_F(GameSystemAnnouceLayerTest, ShowsTheWebViewAndItsCloseButtonTakesItAway) 
     HSystemAnnouceLayer* notice = HSystemAnnouceLayer::create();
     root()->addChild(notice, 1000);
     notice->showUI();
+    testsupport::ScreenPicture::save("notice");
     EXPECT_TRUE(notice->isModeDialog());
     ASSERT_EQ(bridge_->count("displayWebView"), 1);
     EXPECT_EQ(bridge_->callsOf("displayWebView")[0].args, (std::vector<std::string>{"0", "0", "960", "640"}));

@@ -19,6 +19,7 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/CommonUI/GoodsScreenFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 #include "support/ScreenPicture.h"
@@ -74,6 +75,7 @@ protected:
         host()->addChild(popup, 13);
         popup->ShowUIWithGoods(entry, at, viewOnly, equipped, mayUninstall, mayEquipAndSell);
         owner_.watched = popup;
+        testsupport::ScreenPicture::save("info");
         return popup;
     }
     // Button tag -> (x on the panel, enabled).

@@ -16,6 +16,7 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/CommonUI/GoodsScreenFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 
@@ -62,6 +63,7 @@ TEST_F(GameItemWidgetsTest, SlotShowsPictureQualityFrameAndCountAboveOne) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getColor().r, g_strEquipQualityColor[2].r);
     box->ShowGoods(kPotion, 2);
+    testsupport::ScreenPicture::save("slot");
     EXPECT_EQ(LabelQuery::textOf(box->getChildByTag(CItemViewBox::kCountTag)), "2");
     box->ShowRightNum(false);
     EXPECT_FALSE(box->getChildByTag(CItemViewBox::kCountTag)->isVisible());
@@ -89,6 +91,7 @@ TEST_F(GameItemWidgetsTest, SetItemFillItemAndItemsWithoutGoods) {
     box->AddSelectedFrame();
     box->AddHeroEquipIcon();
     box->SetItem(item);
+    testsupport::ScreenPicture::save("slot");
     EXPECT_FALSE(box->IsSelected());
     EXPECT_EQ(box->getChildByTag(CItemViewBox::kEquippedTag), nullptr);
     EXPECT_EQ(box->GetItem(), item);
@@ -193,6 +196,7 @@ TEST_F(GameItemWidgetsTest, TouchOutsideTheOpenerClosesItsPopupAndAGoneOpenerIsF
     ItemBoxSprite* sprite = goodsSprite(kBlade, eng::Point(100.0f, 300.0f));
     touch.tap(eng::Point(100.0f, 300.0f));
     ASSERT_NE(popup(), nullptr);
+    testsupport::ScreenPicture::save("popup");
     touch.tap(eng::Point(300.0f, 100.0f));
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(ItemBoxSprite::opener(), nullptr);

@@ -14,6 +14,7 @@
 #include "engine/scene/IMEDispatcher.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Scale9Sprite.h"
+#include "support/ScreenPicture.h"
 #include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
@@ -87,6 +88,7 @@ TEST_F(GameTextFieldTest, BackspaceRemovesWholeCharactersAndTheByteLimitCutsAtAC
 TEST_F(GameTextFieldTest, ClosingTheScreenWithTheKeyboardOpenDetachesTheField) {
     tapField();
     ASSERT_TRUE(ime()->hasAttachedDelegate());
+    testsupport::ScreenPicture::save("editing");
     root()->removeChild(field_, true);
     field_ = nullptr;
     eng::AutoreleasePool::getInstance()->drain();

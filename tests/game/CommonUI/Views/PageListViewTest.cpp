@@ -6,6 +6,7 @@
 #include "Game/CommonUI/Views/HPageListView.h"
 #include "Game/CommonUI/Views/HPageView.h"
 #include "engine/base/Array.h"
+#include "game/CommonUI/CellFace.h"
 #include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
@@ -30,6 +31,7 @@ protected:
         for (int i = 0; i < items; ++i) {
             eng::Node* node = eng::Node::create();
             node->setTag(i);
+            node->addChild(cellFace("Chapter " + std::to_string(i + 1), eng::Size(200.0f, 100.0f), true));
             nodes->addObject(node);
         }
         adaptor->setItemArray(nodes);

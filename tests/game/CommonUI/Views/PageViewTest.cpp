@@ -9,6 +9,7 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "game/CommonUI/CellFace.h"
 #include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
@@ -24,7 +25,7 @@ struct PageRecorder : HPageViewDataSource {
     void PagetCellDoubleTouched(HPageView*, eng::Node* cell) override { log("double", cell); }
     void reloadDataForCell(HPageView*, eng::Node* cell) override {
         ++filled;
-        cell->addChild(eng::Node::create());
+        cell->addChild(cellFace("Card " + std::to_string(cell->getTag()), eng::Size(100.0f, 100.0f), true));
     }
     void didMoveToPage(HPageView*, int page) override { events.push_back("page " + std::to_string(page)); }
     void didLongTouchedMoveToPoint(HPageView*, const eng::Point&) override { events.push_back("drag-move"); }

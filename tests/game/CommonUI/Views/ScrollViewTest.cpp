@@ -12,6 +12,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "game/CommonUI/CellFace.h"
 #include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
@@ -57,6 +58,12 @@ protected:
         view_->setContentOffset(eng::Point(0.0f, -700.0f));
         view_->setDelegate(&recorder_);
         host()->addChild(view_);
+        // Twenty rows of 50 points down the content, so a picture shows where it stands.
+        for (int i = 0; i < 20; ++i) {
+            eng::Node* row = cellFace("Line " + std::to_string(i + 1), eng::Size(400.0f, 50.0f), false);
+            row->setPositionY(row->getPositionY() + 950.0f - 50.0f * static_cast<float>(i));
+            view_->addChild(row);
+        }
     }
     float offsetY() const { return view_->getContentOffset().y; }
 

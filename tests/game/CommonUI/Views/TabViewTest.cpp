@@ -9,6 +9,7 @@
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "game/CommonUI/CellFace.h"
 #include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
@@ -25,6 +26,7 @@ struct TabOwner : HTabViewDelegate {
         clicked.push_back(tag);
         eng::Node* node = eng::Node::create();
         node->setTag(tag);
+        node->addChild(cellFace("Contents of tab " + std::to_string(tag), eng::Size(400.0f, 200.0f), false));
         return node;
     }
     std::string background;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/CommonUI/Views/HTableView.h"
+#include "game/CommonUI/CellFace.h"
 #include "game/CommonUI/ViewsFixture.h"
 
 namespace commonui {
@@ -49,7 +50,7 @@ private:
             cell = HTableCell::create();
             ++created;
         }
-        cell->addChild(eng::Node::create());
+        cell->addChild(cellFace("Row", eng::Size(300.0f, kSubHeight), true));
         return cell;
     }
 };

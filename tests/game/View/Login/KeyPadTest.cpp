@@ -5,6 +5,7 @@
 #include "Game/View/Login/HKeyPadMediator.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
+#include "support/ScreenPicture.h"
 #include "game/View/Login/LoginFixture.h"
 
 namespace {
@@ -126,6 +127,7 @@ TEST_F(GameKeyPad, OkOnTheRememberedDialogLeavesOkOnAnotherDoesNothing) {
     back();
     HExitDialog* dialog = keyPad_->getExitDialog();
     ASSERT_NE(nullptr, dialog);
+    testsupport::ScreenPicture::save("exit");
     HDialogBox* other = HDialogBox::create(nullptr, "x", "y", false, DIALOG_MENU_TYPE_PICTURE);
     keyPad_->okMenuItemCallback(other);
     keyPad_->okMenuItemCallback(nullptr);

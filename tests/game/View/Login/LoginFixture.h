@@ -11,6 +11,7 @@
 #include "engine/ui/MenuItem.h"
 #include "facade/Facade.h"
 #include "game/CommonUI/ScreenFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
 #include "support/TestGameApp.h"
@@ -73,7 +74,10 @@ protected:
     void setServers(const std::vector<server_item>& servers) {
         CCAppConfig::shareAppConfig()->setServerList(servers);
     }
-    void show(eng::Ref* body = nullptr) { mvc::Facade::getInstance()->sendNotification("ShowHLoginLayer_E", body); }
+    void show(eng::Ref* body = nullptr) {
+        mvc::Facade::getInstance()->sendNotification("ShowHLoginLayer_E", body);
+        testsupport::ScreenPicture::save("login");
+    }
     void tapNode(eng::Node* node) { touch.tap(testsupport::NodeQuery::worldPosition(node)); }
     eng::MenuItem* itemTagged(eng::Node* under, int tag) {
         return dynamic_cast<eng::MenuItem*>(testsupport::NodeQuery::find(under, [tag](eng::Node* n) {

@@ -15,6 +15,7 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/ProgressTimer.h"
 #include "game/View/Login/LoginFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/LabelQuery.h"
 
 namespace {
@@ -41,7 +42,10 @@ protected:
         ASSERT_TRUE(image.saveToFile(writablePath() + name));
     }
     static void setHeroId(int id) { std::memcpy(Hero::getInstance()->getProperty() + 4, &id, sizeof(id)); }
-    void open(int energy = 0) { mvc::Facade::getInstance()->sendNotification("ShowSettingLayer_E", &energy); }
+    void open(int energy = 0) {
+        mvc::Facade::getInstance()->sendNotification("ShowSettingLayer_E", &energy);
+        testsupport::ScreenPicture::save("settings");
+    }
     eng::UserDefault* stored() { return eng::UserDefault::getInstance(); }
     // A touch on the slider's track at a fraction of its width.
     void touchSlider(float fraction) {
