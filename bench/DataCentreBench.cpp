@@ -106,6 +106,8 @@ public:
     }
 
     bool ok() const { return handle_.isOpen() && raw_; }
+    // Hands the handle to the data centre again: another benchmark's start and end may have reset it.
+    void use() { ConfigDataCenter::setSqlLite(&handle_); }
     sqlite3* raw() const { return raw_; }
 
 private:
@@ -125,11 +127,17 @@ void BM_DataCentreGetterById(benchmark::State& state) {
         state.SkipWithError("no bench database");
         return;
     }
+    database().use();
     int id = 0;
     for (auto _ : state) {
         id = id % kRows + 1;
         BenchInfo* info = ConfigDataCenter::selectRecord<BenchInfo>("select * from %s where Bench_ID = '%d'",
                                                                     "Bench", {id});
+        // A null record is a failed read, not a fast one.
+        if (!info) {
+            state.SkipWithError("the getter returned no record");
+            break;
+        }
         benchmark::DoNotOptimize(info);
         eng::AutoreleasePool::getInstance()->drain();
     }
@@ -143,14 +151,21 @@ void BM_DataCentreRawPreparedStep(benchmark::State& state) {
         return;
     }
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database().raw(), "select * from Bench where Bench_ID = ?", -1, &statement, nullptr);
+    if (sqlite3_prepare_v2(database().raw(), "select * from Bench where Bench_ID = ?", -1, &statement, nullptr) !=
+            SQLITE_OK ||
+        !statement) {
+        state.SkipWithError("the bench query did not prepare");
+        return;
+    }
     int id = 0;
+    std::size_t rows = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         id = id % kRows + 1;
         std::string key = std::to_string(id);
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         while (sqlite3_step(statement) == SQLITE_ROW) {
+            ++rows;
             int columns = sqlite3_column_count(statement);
             for (int i = 0; i < columns; ++i) {
                 benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
@@ -159,6 +174,7 @@ void BM_DataCentreRawPreparedStep(benchmark::State& state) {
         }
         sqlite3_reset(statement);
     }
+    if (rows < static_cast<std::size_t>(state.iterations())) state.SkipWithError("a query found no row");
     benchmark::DoNotOptimize(bytes);
     sqlite3_finalize(statement);
 }

@@ -47,52 +47,106 @@ private:
     eng::Texture2D* texture_;
 };
 
-// One frame of a 10 000-row table: a finger drags one screen up (begin, move, cancel: no glide), the rows
-// that come into view are made, the rest recycled, then the director's frame draws the table.
+// A 10 000-row table filling the view on a dialog layer, its first screen made and drawn.
+class TableStage {
+public:
+    TableStage() : rows_(stage_.texture()) {
+        host_ = HBaseLayer::create();
+        stage_.scene()->addChild(host_);
+        host_->showUI();
+        host_->setModeDialog(true, eng::Rect(0.0f, 0.0f, kWidth, kHeight));
+        table_ = HTableView::create(&rows_, eng::Size(kWidth, kHeight));
+        host_->addChild(table_);
+        table_->reloadData();
+        stage_.frame();
+        firstScreen_ = rows_.created;
+        top_ = table_->minContainerOffset().y;
+    }
+    ~TableStage() { host_->removeFromParentAndCleanup(true); }
+    TableStage(const TableStage&) = delete;
+    TableStage& operator=(const TableStage&) = delete;
+
+    Stage& stage() { return stage_; }
+    HTableView* table() const { return table_; }
+    // Back to the first row when less than a screen is left above.
+    void rewindNearTheEnd() {
+        if (table_->getContentOffset().y > -kHeight) table_->setContentOffset(eng::Point(0.0f, top_));
+    }
+    void count(benchmark::State& state, long long frames) const {
+        state.counters["first_screen_cells"] = static_cast<double>(firstScreen_);
+        state.counters["cells_created_after_first_screen"] = static_cast<double>(rows_.created - firstScreen_);
+        state.counters["cells_created_per_frame"] =
+            frames ? static_cast<double>(rows_.created - firstScreen_) / static_cast<double>(frames) : 0.0;
+        state.counters["visible_cells"] = static_cast<double>(table_->getContainer()->getChildrenCount());
+    }
+
+private:
+    Stage stage_;
+    SpriteRows rows_;
+    HBaseLayer* host_ = nullptr;
+    HTableView* table_ = nullptr;
+    long long firstScreen_ = 0;
+    float top_ = 0.0f;
+};
+
+// One frame of the table while a finger drags one screen up (begin, move, cancel: no glide): the rows that
+// come into view are made, the rest recycled, then the director's frame draws the table.
 void BM_TableViewDragScreenPerFrame(benchmark::State& state) {
-    Stage stage;
-    SpriteRows rows(stage.texture());
-    HBaseLayer* host = HBaseLayer::create();
-    stage.scene()->addChild(host);
-    host->showUI();
-    host->setModeDialog(true, eng::Rect(0.0f, 0.0f, kWidth, kHeight));
-    HTableView* table = HTableView::create(&rows, eng::Size(kWidth, kHeight));
-    host->addChild(table);
-    table->reloadData();
-    stage.frame();
-    const long long firstScreen = rows.created;
-    const float top = table->minContainerOffset().y;
+    TableStage table;
     long long frames = 0;
     for (auto _ : state) {
-        if (table->getContentOffset().y > -kHeight) table->setContentOffset(eng::Point(0.0f, top));
-        stage.touch(&eng::TouchDispatcher::touchesBegan, 1.0f);
-        stage.touch(&eng::TouchDispatcher::touchesMoved, kHeight - 1.0f);
-        stage.touch(&eng::TouchDispatcher::touchesCancelled, kHeight - 1.0f);
-        stage.frame();
+        table.rewindNearTheEnd();
+        table.stage().touch(&eng::TouchDispatcher::touchesBegan, 1.0f);
+        table.stage().touch(&eng::TouchDispatcher::touchesMoved, kHeight - 1.0f);
+        table.stage().touch(&eng::TouchDispatcher::touchesCancelled, kHeight - 1.0f);
+        table.stage().frame();
         ++frames;
     }
-    state.counters["first_screen_cells"] = static_cast<double>(firstScreen);
-    state.counters["cells_created_after_first_screen"] = static_cast<double>(rows.created - firstScreen);
-    state.counters["cells_created_per_frame"] =
-        frames ? static_cast<double>(rows.created - firstScreen) / static_cast<double>(frames) : 0.0;
-    state.counters["visible_cells"] = static_cast<double>(table->getContainer()->getChildrenCount());
-    host->removeFromParentAndCleanup(true);
+    table.count(state, frames);
 }
 BENCHMARK(BM_TableViewDragScreenPerFrame)->Unit(benchmark::kMicrosecond);
 
-// Floor: a frame of as many static sprites as the table shows (17 rows of 40 cover 640 points).
-void BM_StaticSpritesFrame(benchmark::State& state) {
-    Stage stage;
-    const int sprites = static_cast<int>(state.range(0));
-    for (int i = 0; i < sprites; ++i) {
-        eng::Sprite* sprite = eng::Sprite::createWithTexture(stage.texture());
-        sprite->setPosition(kWidth / 2, kRow * static_cast<float>(i) + kRow / 2);
-        stage.scene()->addChild(sprite);
+// One frame of the table while a held finger moves 10 points up: a row comes into view every fourth frame.
+// The finger is lifted (cancelled, no glide) and put down again when it reaches the top of the view.
+void BM_TableViewDrag10PointsPerFrame(benchmark::State& state) {
+    TableStage table;
+    constexpr float kStep = 10.0f;
+    constexpr float kStart = 1.0f;
+    // Past the scroll view's slop, so that every later move scrolls.
+    constexpr float kPastSlop = kStart + 60.0f;
+    float finger = 0.0f;
+    auto putDown = [&] {
+        table.rewindNearTheEnd();
+        table.stage().touch(&eng::TouchDispatcher::touchesBegan, kStart);
+        table.stage().touch(&eng::TouchDispatcher::touchesMoved, kPastSlop);
+        finger = kPastSlop;
+    };
+    putDown();
+    table.stage().frame();
+    long long frames = 0;
+    for (auto _ : state) {
+        if (finger + kStep > kHeight - 1.0f) {
+            table.stage().touch(&eng::TouchDispatcher::touchesCancelled, finger);
+            putDown();
+        } else {
+            finger += kStep;
+            table.stage().touch(&eng::TouchDispatcher::touchesMoved, finger);
+        }
+        table.stage().frame();
+        ++frames;
     }
-    stage.frame();
-    for (auto _ : state)
-        stage.frame();
+    table.stage().touch(&eng::TouchDispatcher::touchesCancelled, finger);
+    table.count(state, frames);
 }
-BENCHMARK(BM_StaticSpritesFrame)->Arg(17)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableViewDrag10PointsPerFrame)->Unit(benchmark::kMicrosecond);
+
+// Floor: a frame of the same table standing still.
+void BM_TableViewStaticFrame(benchmark::State& state) {
+    TableStage table;
+    for (auto _ : state)
+        table.stage().frame();
+    table.count(state, 0);
+}
+BENCHMARK(BM_TableViewStaticFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
