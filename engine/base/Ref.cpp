@@ -7,7 +7,7 @@
 
 namespace eng {
 
-Ref::Ref() : refCount_(1) {}
+Ref::Ref() : refCount_(1), timedOrActed_(false) {}
 
 Ref::~Ref() = default;
 

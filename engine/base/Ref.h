@@ -25,13 +25,20 @@ public:
     // Per-frame hook called by the scheduler for update targets.
     virtual void update(float dt) { (void)dt; }
 
+    // Set for good by the scheduler and the action manager when they first take the object as a target;
+    // an object without it has no timers, update or actions anywhere, so their look-ups can be skipped.
+    void markTimedOrActed() { timedOrActed_ = true; }
+    bool wasTimedOrActed() const { return timedOrActed_; }
+
 protected:
     Ref();
-    Ref(const Ref&) : refCount_(1) {}
+    Ref(const Ref&) : refCount_(1), timedOrActed_(false) {}
     Ref& operator=(const Ref&) { return *this; }
 
 private:
     unsigned int refCount_;
+    // In the padding after the count.
+    bool timedOrActed_;
 };
 
 // Member-function selectors that targets hand to the scheduler, menus,

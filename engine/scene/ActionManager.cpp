@@ -50,6 +50,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry = new Entry();
         entry->target = target;
         entry->paused = paused;
+        target->markTimedOrActed();
         target->retain();
         entries_.push_back(entry);
         index_[target] = entry;

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "engine/scene/ActionManager.h"
@@ -31,25 +32,83 @@ ActionManager* actionManager() {
     return Director::getInstance()->getActionManager();
 }
 
+// A node's child list: made by the node itself, so it is born retained once and never autoreleased.
+class ChildList final : public Array {
+public:
+    ChildList() = default;
+};
+
+constexpr std::size_t kInlineSnapshot = 16;
+
+// Calls visit on each child of a snapshot of the list, every one retained until the end, as a range-for
+// over the array does; a short list is copied on the stack instead of the heap.
+template <typename Visit>
+void forEachInSnapshot(const Array* children, Visit visit) {
+    if (!children) return;
+    const std::size_t count = children->count();
+    if (count == 0) return;
+    if (count > kInlineSnapshot) {
+        for (Ref* obj : *children)
+            visit(static_cast<Node*>(obj));
+        return;
+    }
+    Node* snapshot[kInlineSnapshot];
+    for (std::size_t i = 0; i < count; ++i) {
+        snapshot[i] = static_cast<Node*>(children->objectAtIndex(i));
+        snapshot[i]->retain();
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        visit(snapshot[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        snapshot[i]->release();
+}
+
 }  // namespace
+
+void* Node::operator new(std::size_t size, std::align_val_t alignment) {
+    const std::size_t align = static_cast<std::size_t>(alignment);
+    // The distance back to the block sits in the byte before the node; malloc's own alignment keeps it
+    // at least that alignment (16), so it is never zero and fits a byte for lines up to 128.
+    if (align > 128) throw std::bad_alloc();
+    unsigned char* block = static_cast<unsigned char*>(std::malloc(size + align));
+    if (!block) throw std::bad_alloc();
+    const std::size_t offset = align - (reinterpret_cast<std::uintptr_t>(block) & (align - 1));
+    unsigned char* node = block + offset;
+    node[-1] = static_cast<unsigned char>(offset);
+    return node;
+}
+
+void Node::operator delete(void* pointer, std::align_val_t) noexcept {
+    if (!pointer) return;
+    unsigned char* node = static_cast<unsigned char*>(pointer);
+    std::free(node - node[-1]);
+}
 
 Node* Node::create() {
     return initAndAutorelease(new Node(), &Node::init);
 }
 
-Node::Node() : children_(Array::create()) {
-    children_->retain();
-}
+Node::Node() = default;
 
 Node::~Node() {
-    if (Director* director = Director::peekInstance()) {
-        if (Scheduler* s = director->getScheduler()) s->unscheduleAllForTarget(this);
-        if (ActionManager* m = director->getActionManager()) m->removeAllActionsFromTarget(this);
+    if (wasTimedOrActed()) {
+        if (Director* director = Director::peekInstance()) {
+            if (Scheduler* s = director->getScheduler()) s->unscheduleAllForTarget(this);
+            if (ActionManager* m = director->getActionManager()) m->removeAllActionsFromTarget(this);
+        }
     }
-    for (Ref* obj : *children_)
-        static_cast<Node*>(obj)->setParent(nullptr);
-    children_->release();
+    if (children_) {
+        for (Ref* obj : *children_)
+            static_cast<Node*>(obj)->setParent(nullptr);
+        children_->release();
+    }
     safeRelease(userObject_);
+}
+
+Array* Node::emptyChildren() {
+    // Never freed: nodes may outlive static destruction.
+    static Array* const empty = new ChildList();
+    return empty;
 }
 
 // --- children ---------------------------------------------------------------
@@ -103,6 +162,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::insertChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
+    if (!children_) children_ = new ChildList();
     // After every child of the same or a lower z-order.
     std::size_t index = children_->count();
     while (index > 0 && static_cast<Node*>(children_->objectAtIndex(index - 1))->zOrder_ > zOrder)
@@ -111,6 +171,7 @@ void Node::insertChild(Node* child, int zOrder) {
 }
 
 Node* Node::getChildByTag(int tag) const {
+    if (!children_) return nullptr;
     std::size_t count = children_->count();
     for (std::size_t i = 0; i < count; ++i) {
         Node* child = static_cast<Node*>(children_->objectAtIndex(i));
@@ -151,13 +212,11 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    if (children_->count() == 0) return;
     // The children's callbacks may add or remove children meanwhile; those
     // added stay.
-    for (Ref* obj : *children_) {
-        Node* child = static_cast<Node*>(obj);
+    forEachInSnapshot(children_, [this, cleanup](Node* child) {
         if (child->parent_ == this) detachChild(child, cleanup);
-    }
+    });
 }
 
 void Node::reorderChild(Node* child, int zOrder) {
@@ -182,36 +241,32 @@ void Node::setZOrder(int zOrder) {
 
 void Node::onEnter() {
     running_ = true;
-    for (Ref* obj : *children_) {
-        Node* child = static_cast<Node*>(obj);
+    forEachInSnapshot(children_, [this](Node* child) {
         if (child->parent_ == this && !child->running_) child->onEnter();
-    }
+    });
     resumeSchedulerAndActions();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    for (Ref* obj : *children_) {
-        Node* child = static_cast<Node*>(obj);
+    forEachInSnapshot(children_, [this](Node* child) {
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
-    }
+    });
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
-    for (Ref* obj : *children_) {
-        Node* child = static_cast<Node*>(obj);
+    forEachInSnapshot(children_, [this](Node* child) {
         if (child->parent_ == this && child->running_) child->onExit();
-    }
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    for (Ref* obj : *children_) {
-        Node* child = static_cast<Node*>(obj);
+    forEachInSnapshot(children_, [this](Node* child) {
         if (child->parent_ == this) child->cleanup();
-    }
+    });
 }
 
 // --- geometry ---------------------------------------------------------------
@@ -348,6 +403,11 @@ void Node::visit() {
     // Kept here rather than on the director's stack: one copy, no vector.
     const AffineTransform saved = director->getCurrentTransform();
     director->loadMatrix(parentTransform().concat(saved));
+    if (!children_) {
+        draw();
+        director->loadMatrix(saved);
+        return;
+    }
     std::size_t i = 0;
     for (; i < children_->count(); ++i) {
         Node* child = static_cast<Node*>(children_->objectAtIndex(i));
@@ -415,11 +475,13 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 }
 
 void Node::passColorToChildren(const Color3B& color) {
+    if (!children_) return;
     for (Ref* obj : *children_)
         static_cast<Node*>(obj)->updateDisplayedColor(color);
 }
 
 void Node::passOpacityToChildren(uint8_t opacity) {
+    if (!children_) return;
     for (Ref* obj : *children_)
         static_cast<Node*>(obj)->updateDisplayedOpacity(opacity);
 }
@@ -436,6 +498,7 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() {
+    if (!wasTimedOrActed()) return;
     actionManager()->removeAllActionsFromTarget(this);
 }
 
@@ -486,15 +549,18 @@ bool Node::isScheduled(SEL_SCHEDULE selector) const {
 }
 
 void Node::unscheduleAllSelectors() {
+    if (!wasTimedOrActed()) return;
     scheduler()->unscheduleAllForTarget(this);
 }
 
 void Node::pauseSchedulerAndActions() {
+    if (!wasTimedOrActed()) return;
     scheduler()->pauseTarget(this);
     actionManager()->pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
+    if (!wasTimedOrActed()) return;
     scheduler()->resumeTarget(this);
     actionManager()->resumeTarget(this);
 }

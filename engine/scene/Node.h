@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "engine/base/Array.h"
@@ -37,6 +39,10 @@ public:
     static Node* create();
     Node();
     ~Node() override;
+    // Line-aligned blocks from plain malloc: the library's aligned allocation splits a block on every
+    // call, a large share of the cost of making and freeing a node.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* pointer, std::align_val_t alignment) noexcept;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -50,8 +56,12 @@ public:
     virtual void addChild(Node* child, int zOrder, int tag);
     // Null when no child has the tag (the first one in child order otherwise).
     Node* getChildByTag(int tag) const;
-    Array* getChildren() const { return children_; }
-    unsigned int getChildrenCount() const { return static_cast<unsigned int>(children_->count()); }
+    // A node's own list is made when its first child arrives; before that this is one shared empty
+    // array, which callers only read.
+    Array* getChildren() const { return children_ ? children_ : emptyChildren(); }
+    unsigned int getChildrenCount() const {
+        return children_ ? static_cast<unsigned int>(children_->count()) : 0u;
+    }
     Node* getParent() const { return parent_; }
     // Set by addChild and the removals; not for general use.
     void setParent(Node* parent) { parent_ = parent; }
@@ -188,7 +198,8 @@ public:
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
     bool isScheduled(SEL_SCHEDULE selector) const;
-    // Timers and the update.
+    // Timers and the update. The whole-node calls (this one, the pause and resume, stopAllActions) cost
+    // nothing for a node never given a timer, an update or an action.
     void unscheduleAllSelectors();
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
@@ -202,6 +213,7 @@ protected:
     uint8_t inheritedOpacity() const;
 
 private:
+    static Array* emptyChildren();
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty() { transformDirty_ = true; }
@@ -231,7 +243,8 @@ private:
     mutable bool transformDirty_ = true;
     // The rotation or a scale changed since transform_'s linear part was made.
     mutable bool linearDirty_ = true;
-    Array* children_;
+    // Null until the first child arrives.
+    Array* children_ = nullptr;
     Point position_;
     Point anchorPointInPoints_;
     mutable AffineTransform transform_;

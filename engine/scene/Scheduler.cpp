@@ -32,6 +32,7 @@ void Scheduler::scheduleUpdateForTarget(Ref* target, int priority, bool paused) 
         return;
     }
     if (updateIndex_.count(target)) return;
+    target->markTimedOrActed();
     auto entry = std::make_shared<UpdateEntry>(UpdateEntry{target, priority, paused, false});
     // After every entry of the same or a lower priority.
     auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
@@ -57,6 +58,7 @@ Scheduler::TimerTarget* Scheduler::timerTargetFor(Ref* target, bool paused, bool
     auto it = timerIndex_.find(target);
     if (it != timerIndex_.end()) return it->second.get();
     if (!create) return nullptr;
+    target->markTimedOrActed();
     auto owner = std::make_shared<TimerTarget>();
     owner->target = target;
     owner->paused = paused;

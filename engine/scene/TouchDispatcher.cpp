@@ -43,6 +43,7 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
     }
     auto handler = std::make_shared<Handler>();
     handler->delegate = delegate;
+    handler->ref = dynamic_cast<Ref*>(delegate);
     handler->priority = priority;
     handler->swallows = swallowsTouches;
     handler->order = nextOrder_++;
@@ -189,7 +190,7 @@ void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
         if (phase == Phase::Began) {
             bool claimed;
             {
-                ScopedRetain hold(dynamic_cast<Ref*>(handler->delegate));
+                ScopedRetain hold(handler->ref);
                 claimed = handler->delegate->ccTouchBegan(touch, event_);
             }
             if (claimed && !handler->removed) {
@@ -203,7 +204,7 @@ void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
         if (!handler->claimed.count(id)) continue;
         if (phase != Phase::Moved) handler->claimed.erase(id);
         {
-            ScopedRetain hold(dynamic_cast<Ref*>(handler->delegate));
+            ScopedRetain hold(handler->ref);
             switch (phase) {
                 case Phase::Moved:
                     handler->delegate->ccTouchMoved(touch, event_);

@@ -114,6 +114,8 @@ private:
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct Handler {
         TargetedTouchDelegate* delegate;
+        // The delegate as a Ref (null when it is none), held during each call; cast once here.
+        Ref* ref;
         int priority;
         bool swallows;
         unsigned long long order;

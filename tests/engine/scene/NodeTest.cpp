@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
@@ -547,6 +550,118 @@ TEST_F(EngineNodeTest, DumpNamesTypesAndTags) {
     EXPECT_EQ(NodeQuery::byTagPath(root, {2, 5}), nullptr);
     EXPECT_EQ(NodeQuery::findFirst<eng::LayerColor>(root), root->getChildByTag(2));
     EXPECT_EQ(NodeQuery::tagPath(root->getChildByTag(2)), "1/2");
+}
+
+}  // namespace
+
+namespace {
+
+// A node's child list is made with its first child; before that, and after the last child goes, the node
+// reads as childless everywhere.
+TEST_F(EngineNodeTest, ChildListMadeWithTheFirstChildReadsTheSameBeforeAndAfter) {
+    eng::Scene* scene = runScene();
+    Node* empty = Node::create();
+    Node* other = Node::create();
+    other->retain();
+    ASSERT_NE(empty->getChildren(), nullptr);
+    EXPECT_EQ(empty->getChildrenCount(), 0u);
+    EXPECT_EQ(empty->getChildByTag(3), nullptr);
+    // A childless node goes through the whole life cycle and drawing.
+    scene->addChild(empty);
+    step();
+    empty->removeAllChildrenWithCleanup(true);
+    empty->setCascadeOpacityEnabled(true);
+    empty->setOpacity(100);
+    // The first child of another node leaves the empty one as it was.
+    other->addChild(tagged(3));
+    EXPECT_EQ(other->getChildrenCount(), 1u);
+    EXPECT_EQ(empty->getChildrenCount(), 0u);
+    EXPECT_EQ(empty->getChildren()->count(), 0u);
+    // The first child of the running node enters at once and draws; removed, the node is childless again.
+    Recorder* child = rec("c");
+    empty->addChild(child, 0, 7);
+    EXPECT_TRUE(child->isRunning());
+    EXPECT_EQ(empty->getChildByTag(7), child);
+    EXPECT_EQ(child->getDisplayedOpacity(), 100);
+    step();
+    EXPECT_NE(std::find(journal_.begin(), journal_.end(), "c.draw"), journal_.end());
+    empty->removeChildByTag(7, true);
+    EXPECT_EQ(empty->getChildrenCount(), 0u);
+    EXPECT_EQ(other->getChildByTag(3)->getParent(), other);
+    other->release();
+}
+
+// The life cycle walks a copy of the child list: on the stack for a short list, on the heap for a long one.
+// Both keep every child alive through the walk and let a callback remove a sibling that has not had its turn.
+class EngineNodeChildWalk : public EngineNodeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EngineNodeChildWalk, EveryChildOnceEvenWhenACallbackRemovesASibling) {
+    eng::Scene* scene = runScene();
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    const int count = GetParam();
+    std::vector<Recorder*> children;
+    for (int i = 0; i < count; ++i) {
+        children.push_back(rec("n" + std::to_string(i)));
+        parent->addChild(children.back());
+    }
+    bool lastDestroyed = false;
+    children.back()->destroyed = &lastDestroyed;
+    // The first child's exit takes the last child away (and frees it) before its turn.
+    Recorder* last = children.back();
+    children.front()->onExitHook = [parent, last] { parent->removeChild(last, true); };
+    journal_.clear();
+    parent->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_TRUE(lastDestroyed);
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i)
+        expected.push_back("n" + std::to_string(i) + ".exit");
+    EXPECT_EQ(journal_, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLongLists, EngineNodeChildWalk, ::testing::Values(2, 16, 17, 40));
+
+// Timers and actions given straight to the scheduler and the action manager, not through the node, are
+// still paused, resumed and dropped by the node's life cycle and its destruction.
+TEST_F(EngineNodeTest, TargetsGivenStraightToTheSchedulerFollowTheNodesLifeCycle) {
+    eng::Scene* scene = runScene();
+    eng::Scheduler* scheduler = director()->getScheduler();
+    eng::ActionManager* actions = director()->getActionManager();
+    Recorder* n = rec("n");
+    n->retain();
+    scene->addChild(n);
+    scheduler->scheduleUpdateForTarget(n, 0, false);
+    actions->addAction(eng::MoveBy::create(1.0f, Point(60, 0)), n, false);
+    FrameStepper frames(0.1f);
+    frames.frames(2);
+    EXPECT_EQ(n->updates, 2);
+
+    n->removeFromParentAndCleanup(false);
+    frames.frames(3);
+    EXPECT_EQ(n->updates, 2);
+    EXPECT_TRUE(scheduler->isTargetPaused(n));
+    EXPECT_TRUE(actions->isTargetPaused(n));
+    scene->addChild(n);
+    frames.frames(1);
+    EXPECT_EQ(n->updates, 3);
+    EXPECT_FALSE(actions->isTargetPaused(n));
+
+    n->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(scheduler->isUpdateScheduled(n));
+    EXPECT_EQ(actions->numberOfRunningActionsInTarget(n), 0u);
+    n->release();
+
+    // Destroyed without a cleanup: its timers go with it.
+    bool destroyed = false;
+    Recorder* gone = rec("gone");
+    gone->destroyed = &destroyed;
+    scheduler->scheduleSelector(schedule_selector(Recorder::tick), gone, 0.0f, false);
+    EXPECT_EQ(scheduler->timerCount(gone), 1);
+    eng::Ref* address = gone;
+    eng::AutoreleasePool::getInstance()->drain();
+    ASSERT_TRUE(destroyed);
+    EXPECT_EQ(scheduler->timerCount(address), 0);
 }
 
 }  // namespace
