@@ -129,7 +129,48 @@ void BM_SocketProxyFramingFloor100k(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMessages);
 }
 
+// Matched floor of the dispatch: the same bytes framed from memory, each message handed, with its body, to
+// a handler picked from a table indexed by its main and sub ids; the handler reads the first byte.
+uint64_t floorSum = 0;
+int floorCount = 0;
+void readFirstByte(const char* body, int length) {
+    if (length > 0) floorSum += static_cast<unsigned char>(body[0]);
+    ++floorCount;
+}
+void ignoreMessage(const char*, int) {}
+
+void BM_SocketProxyMatchedFloor100k(benchmark::State& state) {
+    using Handler = void (*)(const char*, int);
+    constexpr unsigned kIds = 32;
+    Handler table[kIds][kIds];
+    for (auto& row : table)
+        for (Handler& handler : row)
+            handler = ignoreMessage;
+    for (unsigned sub = 0; sub < kIds; ++sub)
+        for (unsigned main : {3u, 5u, 8u, 14u, 15u, 16u})
+            table[main][sub] = readFirstByte;
+    std::vector<char> stream(mixedStream().begin(), mixedStream().end());
+    for (auto _ : state) {
+        floorCount = 0;
+        std::size_t at = 0;
+        while (at + 2 <= stream.size()) {
+            const int length = static_cast<unsigned char>(stream[at]) | (static_cast<unsigned char>(stream[at + 1]) << 8);
+            const char* message = stream.data() + at + 2;
+            if (length >= 4) {
+                const unsigned mainId = static_cast<unsigned char>(message[0]);
+                const unsigned subId = static_cast<unsigned char>(message[2]) | (static_cast<unsigned char>(message[3]) << 8);
+                if (mainId < kIds && subId < kIds) table[mainId][subId](message + 4, length - 4);
+            }
+            at += 2 + static_cast<std::size_t>(length);
+        }
+        if (floorCount != kMessages) state.SkipWithError("not every message reached its handler");
+    }
+    benchmark::DoNotOptimize(floorSum);
+    state.SetItemsProcessed(state.iterations() * kMessages);
+}
+
 BENCHMARK(BM_SocketProxyIncomingDispatch100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SocketProxyMatchedFloor100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SocketProxyFramingFloor100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

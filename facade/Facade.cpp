@@ -12,7 +12,7 @@ namespace mvc {
 
 namespace {
 
-Facade* g_instance = nullptr;
+std::uint64_t g_facadesMade = 0;
 
 void logLine(const std::string& text) {
     std::fprintf(stderr, "mvc: %s\n", text.c_str());
@@ -20,18 +20,20 @@ void logLine(const std::string& text) {
 
 }  // namespace
 
-Facade* Facade::getInstance() {
-    if (!g_instance) new Facade();  // the constructor stores itself
-    return g_instance;
+Facade* Facade::instance_ = nullptr;
+
+Facade* Facade::makeInstance() {
+    if (!instance_) new Facade();  // the constructor stores itself
+    return instance_;
 }
 
 void Facade::destroyInstance() {
-    delete g_instance;
+    delete instance_;
 }
 
-Facade::Facade() {
-    if (!g_instance) {
-        g_instance = this;
+Facade::Facade() : instanceId_(++g_facadesMade) {
+    if (!instance_) {
+        instance_ = this;
     } else {
         logLine("a facade instance already exists; the new facade is not shared");
     }
@@ -47,7 +49,9 @@ Facade::~Facade() {
         mediators.push_back(std::move(entry.second));
     proxies_.clear();
     mediators_.clear();
-    observers_.clear();
+    // The lists empty, the entries kept: a channel held by a proxy deleted below stays valid.
+    for (auto& entry : observers_)
+        entry.second.observers_.clear();
     commands_.clear();
 
     // Newest first, mediators before the proxies they may use.
@@ -60,7 +64,7 @@ Facade::~Facade() {
     for (ProxyEntry& entry : proxies)
         delete entry.proxy;
 
-    if (g_instance == this) g_instance = nullptr;
+    if (instance_ == this) instance_ = nullptr;
 }
 
 void Facade::initializeFacade() {}
@@ -74,7 +78,7 @@ bool Facade::registerCommand(const std::string& name, ICommand* command) {
     if (found != commands_.end()) {
         if (found->second == command) return true;
         found->second = command;
-        for (Observer& observer : observers_[name]) {
+        for (Observer& observer : channelEntry(name).observers_) {
             if (observer.command) {
                 observer.command = command;
                 break;
@@ -83,7 +87,7 @@ bool Facade::registerCommand(const std::string& name, ICommand* command) {
         return true;
     }
     commands_.emplace(name, command);
-    observers_[name].push_back(Observer{command, nullptr});
+    channelEntry(name).observers_.push_back(Observer{command, nullptr});
     return true;
 }
 
@@ -112,6 +116,7 @@ bool Facade::registerProxy(Proxy* proxy) {
         removeProxy(name);
     }
     proxies_.emplace(name, ProxyEntry{proxy, serial_++});
+    ++proxyGeneration_;
     proxy->onRegister();
     return true;
 }
@@ -126,6 +131,7 @@ Proxy* Facade::removeProxy(const std::string& name) {
     if (found == proxies_.end()) return nullptr;
     Proxy* proxy = found->second.proxy;
     proxies_.erase(found);
+    ++proxyGeneration_;
     proxy->onRemove();
     return proxy;
 }
@@ -159,7 +165,7 @@ bool Facade::registerMediator(Mediator* mediator) {
         if (std::find(entry.interests.begin(), entry.interests.end(), interest) != entry.interests.end()) {
             continue;  // a name listed twice is delivered once
         }
-        observers_[interest].push_back(Observer{nullptr, mediator});
+        channelEntry(interest).observers_.push_back(Observer{nullptr, mediator});
         entry.interests.push_back(std::move(interest));
     }
     mediators_.emplace(name, std::move(entry));
@@ -187,44 +193,58 @@ bool Facade::hasMediator(const std::string& name) const {
     return mediators_.count(name) != 0;
 }
 
+Facade::Channel& Facade::channelEntry(const std::string& name) {
+    auto found = observers_.try_emplace(name).first;
+    found->second.name_ = &found->first;
+    return found->second;
+}
+
+const Facade::Channel* Facade::channel(const std::string& name) {
+    return &channelEntry(name);
+}
+
 void Facade::sendNotification(const std::string& name, void* body, const std::string& type) {
     auto found = observers_.find(name);
     if (found == observers_.end()) return;
-    // Lists are only erased when no delivery runs and unordered_map keeps
-    // references across inserts, so this pointer holds for the whole loop.
-    std::vector<Observer>* list = &found->second;
-    const std::size_t count = list->size();  // later additions wait for the next send
+    deliver(found->second, body, &type);
+}
+
+void Facade::deliver(const Channel& channel, void* body, const std::string* type) {
+    // Lists are only shrunk when no delivery runs and unordered_map keeps
+    // references across inserts, so this list holds for the whole loop.
+    const std::vector<Observer>& list = channel.observers_;
+    const std::size_t count = list.size();  // later additions wait for the next send
     if (count == 0) return;
 
-    if (depth_ == notes_.size()) notes_.push_back(std::make_unique<Notification>());
-    Notification* note = notes_[depth_].get();
-    note->reset(name, body, type);
+    const std::size_t depth = depth_;
+    if (depth == notes_.size()) notes_.push_back(std::make_unique<Notification>());
+    Notification* note = notes_[depth].get();
+    note->reset(channel.name_, body, type);
 
-    ++depth_;
+    depth_ = depth + 1;
     for (std::size_t i = 0; i < count; ++i) {
         // Copy: the handler may remove (and delete) itself or grow the list.
-        const Observer observer = (*list)[i];
+        const Observer observer = list[i];
         if (observer.mediator) {
             observer.mediator->handleNotification(note);
         } else if (observer.command) {
             observer.command->execute(note);
         }
     }
-    --depth_;
+    depth_ = depth;
     note->body_ = nullptr;
-    if (depth_ == 0 && dirty_) compact();
+    if (depth == 0 && dirty_) compact();
 }
 
 void Facade::dropObserver(const std::string& name, const ICommand* command, const Mediator* mediator) {
     auto found = observers_.find(name);
     if (found == observers_.end()) return;
-    std::vector<Observer>& list = found->second;
+    std::vector<Observer>& list = found->second.observers_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         const bool match = command ? it->command == command : it->mediator == mediator;
         if (!match) continue;
         if (depth_ == 0) {
             list.erase(it);
-            if (list.empty()) observers_.erase(found);
         } else {
             // A delivery may be walking this list: blank the entry, sweep later.
             *it = Observer{nullptr, nullptr};
@@ -236,16 +256,11 @@ void Facade::dropObserver(const std::string& name, const ICommand* command, cons
 
 void Facade::compact() {
     dirty_ = false;
-    for (auto it = observers_.begin(); it != observers_.end();) {
-        std::vector<Observer>& list = it->second;
+    for (auto& entry : observers_) {
+        std::vector<Observer>& list = entry.second.observers_;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [](const Observer& o) { return !o.command && !o.mediator; }),
                    list.end());
-        if (list.empty()) {
-            it = observers_.erase(it);
-        } else {
-            ++it;
-        }
     }
 }
 

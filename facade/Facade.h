@@ -34,7 +34,7 @@ class Facade {
 public:
     // The shared instance; a plain facade is made on first use when no derived
     // facade was constructed.
-    static Facade* getInstance();
+    static Facade* getInstance() { return instance_ ? instance_ : makeInstance(); }
     // Deletes the shared instance (and what it owns); the next getInstance
     // starts afresh.
     static void destroyInstance();
@@ -73,6 +73,19 @@ public:
     void sendNotification(const std::string& name, void* body = nullptr,
                           const std::string& type = std::string());
 
+    // A name's delivery list, made on the first ask and kept for the facade's life (empty while nobody
+    // observes the name). Sending through it delivers exactly as sending by the name does, without the
+    // name's look-up; a sender that keeps channels keeps them only while instanceId() is unchanged.
+    class Channel;
+    const Channel* channel(const std::string& name);
+    void sendNotification(const Channel* channel, void* body = nullptr) {
+        if (channel) deliver(*channel, body, nullptr);
+    }
+    // Different for every facade made in the process.
+    std::uint64_t instanceId() const { return instanceId_; }
+    // Changes whenever a proxy is registered or removed, so a sender may keep a retrieved proxy meanwhile.
+    std::uint64_t proxyGeneration() const { return proxyGeneration_; }
+
 protected:
     // The first facade constructed becomes the shared instance. A derived
     // facade calls initializeFacade from its own constructor.
@@ -96,10 +109,25 @@ private:
         std::uint64_t serial;
     };
 
+public:
+    class Channel {
+        friend class Facade;
+        // The map's own key: a delivered notification names it without a copy.
+        const std::string* name_ = nullptr;
+        std::vector<Observer> observers_;
+    };
+
+private:
+    static Facade* makeInstance();
+    static Facade* instance_;
+    // A null type is the empty one.
+    void deliver(const Channel& channel, void* body, const std::string* type);
     void dropObserver(const std::string& name, const ICommand* command, const Mediator* mediator);
     void compact();
+    Channel& channelEntry(const std::string& name);
 
-    std::unordered_map<std::string, std::vector<Observer>> observers_;
+    // Entries are never erased while the facade lives: channels stay valid.
+    std::unordered_map<std::string, Channel> observers_;
     std::unordered_map<std::string, ICommand*> commands_;
     std::unordered_map<std::string, ProxyEntry> proxies_;
     std::unordered_map<std::string, MediatorEntry> mediators_;
@@ -109,6 +137,8 @@ private:
     std::size_t depth_ = 0;
     bool dirty_ = false;
     std::uint64_t serial_ = 0;
+    std::uint64_t instanceId_;
+    std::uint64_t proxyGeneration_ = 0;
 };
 
 }  // namespace mvc

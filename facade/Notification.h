@@ -16,9 +16,20 @@ class Notification {
 public:
     explicit Notification(const std::string& name = std::string(), void* body = nullptr,
                           const std::string& type = std::string())
-        : name_(name), body_(body), type_(type) {}
+        : ownName_(name), name_(&ownName_), body_(body), type_(type) {}
+    Notification(const Notification& other)
+        : ownName_(other.getName()), name_(&ownName_), body_(other.body_), type_(other.type_) {}
+    Notification& operator=(const Notification& other) {
+        if (this != &other) {
+            ownName_ = other.getName();
+            name_ = &ownName_;
+            body_ = other.body_;
+            type_ = other.type_;
+        }
+        return *this;
+    }
 
-    const std::string& getName() const { return name_; }
+    const std::string& getName() const { return *name_; }
     void* getBody() const { return body_; }
     const std::string& getType() const { return type_; }
 
@@ -35,14 +46,19 @@ public:
 private:
     friend class Facade;
 
-    // Refills a pooled notification; assign() keeps the strings' capacity.
-    void reset(const std::string& name, void* body, const std::string& type) {
-        name_.assign(name);
+    // Refills a pooled notification with a name the facade keeps for its life (pointed to, not
+    // copied); a null type is the empty one. assign() keeps the type's capacity.
+    void reset(const std::string* name, void* body, const std::string* type) {
+        name_ = name;
         body_ = body;
-        type_.assign(type);
+        if (type && !type->empty())
+            type_.assign(*type);
+        else if (!type_.empty())
+            type_.clear();
     }
 
-    std::string name_;
+    std::string ownName_;
+    const std::string* name_;
     void* body_;
     std::string type_;
 };

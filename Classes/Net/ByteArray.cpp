@@ -13,7 +13,7 @@ constexpr int kMaxStringField = 256;
 
 ByteArray::ByteArray() = default;
 
-ByteArray::ByteArray(char* data, int length, bool copy) {
+void ByteArray::construct(char* data, int length, bool copy) {
     if (length < 0 || (data == nullptr && length > 0)) {
         eng::log("ByteArray: bad buffer (%d bytes at %p), using an empty one", length,
                  static_cast<void*>(data));
@@ -32,9 +32,6 @@ ByteArray::ByteArray(char* data, int length, bool copy) {
     length_ = length;
 }
 
-ByteArray::~ByteArray() {
-    if (owns_) delete[] buffer_;
-}
 
 void ByteArray::init(char* data, int length, bool owns) {
     if (length < 0 || (data == nullptr && length > 0)) {

@@ -16,8 +16,18 @@ public:
     // With copy false the object reads and writes `data` itself; with copy true
     // it owns a fresh copy of the `length` bytes. A negative length, or null data
     // with a positive length, gives an empty buffer.
-    ByteArray(char* data, int length, bool copy);
-    virtual ~ByteArray();
+    ByteArray(char* data, int length, bool copy) {
+        // A view of sound bytes, the case of every incoming message, is made here without a call.
+        if (!copy && length >= 0 && (data != nullptr || length == 0)) {
+            buffer_ = data;
+            length_ = length;
+        } else {
+            construct(data, length, copy);
+        }
+    }
+    virtual ~ByteArray() {
+        if (owns_) delete[] buffer_;
+    }
 
     ByteArray(const ByteArray&) = delete;
     ByteArray& operator=(const ByteArray&) = delete;
@@ -61,6 +71,7 @@ public:
     bool writeWholeString(const std::string& s, int n);
 
 private:
+    void construct(char* data, int length, bool copy);
     bool fits(int n) const { return buffer_ != nullptr && n <= length_ - position_; }
     bool writeField(const std::string& s, int n);
     // An unsigned integer of 1, 2 or 4 bytes, low byte first.

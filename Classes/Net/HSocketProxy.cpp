@@ -35,38 +35,50 @@ const int kLoginReplyMinimum = 1092;
 const int kLoginReplyTextAt = 68;
 const float kReconnectDelay = 1.0f;
 
+std::size_t g_noteSlots = 0;
+
+}  // namespace
+
+struct HSocketNoteName {
+    explicit HSocketNoteName(const char* name) : text(name), slot(g_noteSlots++) {}
+    const std::string text;
+    const std::size_t slot;
+};
+
+namespace {
+
 // Notification names, made once: a message is dispatched without building a text.
-const std::string kActivityMsg = "ACTIVITY_MSG";
-const std::string kBattleOutCc = "BATTLE_OUT_CC";
-const std::string kCcLeaveRoom = "CC_LEAVE_ROOM";
-const std::string kCcLeaveZone = "CC_LEAVE_ZONE";
-const std::string kCityMsg = "CITY_MSG";
-const std::string kClanMsg = "CLAN_MSG";
-const std::string kConnectClosed = "CONNECT_CLOSED";
-const std::string kConnectFailed = "CONNECT_FAILED";
-const std::string kConnectReconnect = "CONNECT_RECONNECT";
-const std::string kCreateActorE = "CreateActor_E";
-const std::string kFloatMessage = "FLOAT_MESSAGE";
-const std::string kFriendScEvent = "FRIEND_SC_EVENT";
-const std::string kHDialogWaitCloseE = "HDialogWaitClose_E";
-const std::string kHDialogWaitOpenE = "HDialogWaitOpen_E";
-const std::string kLogoutCleardata = "LOGOUT_CLEARDATA";
-const std::string kLunpanMsg = "LUNPAN_MSG";
-const std::string kLoginSucceedE = "LoginSucceed_E";
-const std::string kMailMsg = "MAIL_MSG";
-const std::string kRandomNameResult = "RANDOM_NAME_RESULT";
-const std::string kRecvChat = "RECV_CHAT";
-const std::string kRevCmdRootBattlemgr = "REV_CMD_ROOT_BATTLEMGR";
-const std::string kRevCmdRootScenemgr = "REV_CMD_ROOT_SCENEMGR";
-const std::string kRevCmdRootThingMainAction = "REV_CMD_ROOT_THING_MAIN_ACTION";
-const std::string kRevCmdRootThingMainPrivatecontext = "REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT";
-const std::string kRevCmdRootThingMainPubliccontext = "REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT";
-const std::string kRevCmdRootZonemgr = "REV_CMD_ROOT_ZONEMGR";
-const std::string kRevContainer = "REV_CONTAINER";
-const std::string kRevDataCneterChange = "REV_DATA_CNETER_CHANGE";
-const std::string kRemoveHGameHallLayerE = "RemoveHGameHallLayer_E";
-const std::string kSelectActorE = "SelectActor_E";
-const std::string kShowHLoginLayerE = "ShowHLoginLayer_E";
+const HSocketNoteName kActivityMsg{"ACTIVITY_MSG"};
+const HSocketNoteName kBattleOutCc{"BATTLE_OUT_CC"};
+const HSocketNoteName kCcLeaveRoom{"CC_LEAVE_ROOM"};
+const HSocketNoteName kCcLeaveZone{"CC_LEAVE_ZONE"};
+const HSocketNoteName kCityMsg{"CITY_MSG"};
+const HSocketNoteName kClanMsg{"CLAN_MSG"};
+const HSocketNoteName kConnectClosed{"CONNECT_CLOSED"};
+const HSocketNoteName kConnectFailed{"CONNECT_FAILED"};
+const HSocketNoteName kConnectReconnect{"CONNECT_RECONNECT"};
+const HSocketNoteName kCreateActorE{"CreateActor_E"};
+const HSocketNoteName kFloatMessage{"FLOAT_MESSAGE"};
+const HSocketNoteName kFriendScEvent{"FRIEND_SC_EVENT"};
+const HSocketNoteName kHDialogWaitCloseE{"HDialogWaitClose_E"};
+const HSocketNoteName kHDialogWaitOpenE{"HDialogWaitOpen_E"};
+const HSocketNoteName kLogoutCleardata{"LOGOUT_CLEARDATA"};
+const HSocketNoteName kLunpanMsg{"LUNPAN_MSG"};
+const HSocketNoteName kLoginSucceedE{"LoginSucceed_E"};
+const HSocketNoteName kMailMsg{"MAIL_MSG"};
+const HSocketNoteName kRandomNameResult{"RANDOM_NAME_RESULT"};
+const HSocketNoteName kRecvChat{"RECV_CHAT"};
+const HSocketNoteName kRevCmdRootBattlemgr{"REV_CMD_ROOT_BATTLEMGR"};
+const HSocketNoteName kRevCmdRootScenemgr{"REV_CMD_ROOT_SCENEMGR"};
+const HSocketNoteName kRevCmdRootThingMainAction{"REV_CMD_ROOT_THING_MAIN_ACTION"};
+const HSocketNoteName kRevCmdRootThingMainPrivatecontext{"REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT"};
+const HSocketNoteName kRevCmdRootThingMainPubliccontext{"REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT"};
+const HSocketNoteName kRevCmdRootZonemgr{"REV_CMD_ROOT_ZONEMGR"};
+const HSocketNoteName kRevContainer{"REV_CONTAINER"};
+const HSocketNoteName kRevDataCneterChange{"REV_DATA_CNETER_CHANGE"};
+const HSocketNoteName kRemoveHGameHallLayerE{"RemoveHGameHallLayer_E"};
+const HSocketNoteName kSelectActorE{"SelectActor_E"};
+const HSocketNoteName kShowHLoginLayerE{"ShowHLoginLayer_E"};
 
 ISiteService* siteService() { return g_pGameApp ? g_pGameApp->getSiteService() : nullptr; }
 
@@ -141,7 +153,7 @@ void HSocketProxy::attemptFailed(const char* textKey) {
         requestReconnect();
         return;
     }
-    sendNotification(kConnectFailed, eng::String::create(textKey));
+    notify(kConnectFailed, eng::String::create(textKey));
 }
 
 void HSocketProxy::doClosed() {
@@ -169,44 +181,75 @@ void HSocketProxy::onRecv(char* data, int length) {
     }
     const int mainId = static_cast<unsigned char>(data[0]);
     const int subId = static_cast<int>(readU16(data + 2));
-    ByteArray atSub(data + 2, length - 2, false);
-    ByteArray afterSub(data + kIdBytes, length - kIdBytes, false);
+    // The body as its handler reads it: from the sub id on, or after it.
+    char* const atSubId = data + 2;
+    char* const afterSubId = data + kIdBytes;
     switch (mainId) {
-        case 2:
+        case 2: {
+            ByteArray afterSub(afterSubId, length - kIdBytes, false);
             onLoginMessage(subId, data, length, afterSub);
             return;
-        case 3:
-            sendNotification(kRecvChat, &atSub);
+        }
+        case 3: {
+            ByteArray atSub(atSubId, length - 2, false);
+            notify(kRecvChat, &atSub);
             return;
-        case 5:
-            if ((subId == 1 || subId == 2 || subId == 5) && offerToQueue(5, atSub)) return;
+        }
+        case 5: {
+            if (subId == 1 || subId == 2 || subId == 5) {
+                ByteArray atSub(atSubId, length - 2, false);
+                if (offerToQueue(5, atSub)) return;
+            }
+            ByteArray afterSub(afterSubId, length - kIdBytes, false);
             onThingMessage(subId, afterSub);
             return;
-        case 7:
+        }
+        case 7: {
+            ByteArray atSub(atSubId, length - 2, false);
             onSystemText(atSub);
             return;
-        case 8:
-            sendNotification(kFriendScEvent, &atSub);
+        }
+        case 8: {
+            ByteArray atSub(atSubId, length - 2, false);
+            notify(kFriendScEvent, &atSub);
             return;
-        case 14:
-            sendNotification(kRevCmdRootZonemgr, &atSub);
+        }
+        case 14: {
+            ByteArray atSub(atSubId, length - 2, false);
+            notify(kRevCmdRootZonemgr, &atSub);
             return;
-        case 15:
-            sendNotification(kRevCmdRootScenemgr, &atSub);
+        }
+        case 15: {
+            ByteArray atSub(atSubId, length - 2, false);
+            notify(kRevCmdRootScenemgr, &atSub);
             return;
-        case 16:
+        }
+        case 16: {
+            ByteArray atSub(atSubId, length - 2, false);
             if (offerToQueue(16, atSub)) return;
-            sendNotification(kRevCmdRootBattlemgr, &atSub);
+            notify(kRevCmdRootBattlemgr, &atSub);
             return;
+        }
         default:
             return;
     }
 }
 
+void HSocketProxy::notify(const HSocketNoteName& name, void* body) {
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    if (channelsFacade_ != facade->instanceId()) {
+        channels_.assign(g_noteSlots, nullptr);
+        channelsFacade_ = facade->instanceId();
+    }
+    const mvc::Facade::Channel*& channel = channels_[name.slot];
+    if (!channel) channel = facade->channel(name.text);
+    facade->sendNotification(channel, body);
+}
+
 void HSocketProxy::handleMsg(int mainId, ByteArray* buffer) {
     if (!buffer) return;
     if (mainId == 16) {
-        sendNotification(kRevCmdRootBattlemgr, buffer);
+        notify(kRevCmdRootBattlemgr, buffer);
     } else if (mainId == 5) {
         const int subId = buffer->readUnsignedShort();
         switch (subId) {
@@ -224,7 +267,13 @@ void HSocketProxy::handleMsg(int mainId, ByteArray* buffer) {
 
 bool HSocketProxy::offerToQueue(int mainId, ByteArray& atSub) {
     static const std::string name = HMessageQueueProxy::NAME;
-    auto* queue = dynamic_cast<HMessageQueueProxy*>(mvc::Facade::getInstance()->retrieveProxy(name));
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    if (queueFacade_ != facade->instanceId() || queueGeneration_ != facade->proxyGeneration()) {
+        queue_ = dynamic_cast<HMessageQueueProxy*>(facade->retrieveProxy(name));
+        queueFacade_ = facade->instanceId();
+        queueGeneration_ = facade->proxyGeneration();
+    }
+    HMessageQueueProxy* queue = queue_;
     if (!queue) return false;
     if (queue->pushMessage(mainId, &atSub)) return true;
     atSub.setPosition(0);
@@ -234,35 +283,35 @@ bool HSocketProxy::offerToQueue(int mainId, ByteArray& atSub) {
 void HSocketProxy::onThingMessage(int subId, ByteArray& body) {
     switch (subId) {
         case 1:
-            sendNotification(kRevCmdRootThingMainPrivatecontext, &body);
+            notify(kRevCmdRootThingMainPrivatecontext, &body);
             break;
         case 2:
-            sendNotification(kRevCmdRootThingMainPubliccontext, &body);
+            notify(kRevCmdRootThingMainPubliccontext, &body);
             break;
         case 5:
-            sendNotification(kRevCmdRootThingMainAction, &body);
+            notify(kRevCmdRootThingMainAction, &body);
             break;
         case 7:
-            sendNotification(kRevContainer, &body);
+            notify(kRevContainer, &body);
             break;
         case 13:
-            sendNotification(kMailMsg, &body);
+            notify(kMailMsg, &body);
             break;
         case 15:
             eng::log("ROOTTHING_SC_MAIN_CITY ..........");
-            sendNotification(kCityMsg, &body);
+            notify(kCityMsg, &body);
             break;
         case 16:
-            sendNotification(kRevDataCneterChange, &body);
+            notify(kRevDataCneterChange, &body);
             break;
         case 18:
-            sendNotification(kClanMsg, &body);
+            notify(kClanMsg, &body);
             break;
         case 19:
-            sendNotification(kActivityMsg, &body);
+            notify(kActivityMsg, &body);
             break;
         case 20:
-            sendNotification(kLunpanMsg, &body);
+            notify(kLunpanMsg, &body);
             break;
         case 21:
             if (g_pGameApp) {
@@ -281,13 +330,13 @@ void HSocketProxy::onLoginMessage(int subId, const char* data, int length, ByteA
             break;
         case 2:
             stopAwaitingReply();
-            sendNotification(kHDialogWaitCloseE);
-            sendNotification(kLoginSucceedE);
+            notify(kHDialogWaitCloseE);
+            notify(kLoginSucceedE);
             break;
         case 3:
             stopAwaitingReply();
-            sendNotification(kHDialogWaitCloseE);
-            sendNotification(kCreateActorE);
+            notify(kHDialogWaitCloseE);
+            notify(kCreateActorE);
             reconnecting_ = false;
             break;
         case 5:
@@ -300,7 +349,7 @@ void HSocketProxy::onLoginMessage(int subId, const char* data, int length, ByteA
             break;
         case 10:
             eng::log("recv random name");
-            sendNotification(kRandomNameResult, &body);
+            notify(kRandomNameResult, &body);
             break;
         case 11:
             if (length >= kLoginReplyMinimum) {
@@ -341,19 +390,19 @@ void HSocketProxy::onCharacterList(ByteArray& body) {
     }
 
     if (read > 0) {
-        sendNotification(kSelectActorE);
+        notify(kSelectActorE);
         SendSelectActor(first.id);
         if (ISiteService* site = siteService()) {
             site->onSelectedActor(eng::String::createWithFormat("%d", first.id), eng::String::create(first.name));
         }
     } else {
-        sendNotification(kCreateActorE);
+        notify(kCreateActorE);
     }
     if (ISiteService* site = siteService()) site->onLoginGameServerSuccess(true);
     loggedIn_ = true;
     if (reconnecting_) {
         reconnecting_ = false;
-        sendNotification(kHDialogWaitCloseE);
+        notify(kHDialogWaitCloseE);
     }
 }
 
@@ -362,12 +411,12 @@ void HSocketProxy::onSystemText(ByteArray& body) {
     const int code = body.readShort();
     eng::String* text = eng::String::create(body.readMultiByte(256, "utf-8", "euc-jp"));
     if (reconnecting_) {
-        sendNotification(kHDialogWaitCloseE);
+        notify(kHDialogWaitCloseE);
         return;
     }
-    if (!loggedIn_) sendNotification(kShowHLoginLayerE, eng::String::create("21"));
-    sendNotification(kFloatMessage, text);
-    sendNotification(kHDialogWaitCloseE);
+    if (!loggedIn_) notify(kShowHLoginLayerE, eng::String::create("21"));
+    notify(kFloatMessage, text);
+    notify(kHDialogWaitCloseE);
     if (code > 0) {
         if (ISiteService* site = siteService()) site->onLoginGameServerSuccess(false);
     }
@@ -388,7 +437,7 @@ void HSocketProxy::onClosed() {
     socket_ = nullptr;
     reconnecting_ = false;
     // Its listeners still see whether the log-in reply was awaited (isLoggingIn).
-    sendNotification(kConnectClosed);
+    notify(kConnectClosed);
     stopAwaitingReply();
     requestReconnect();
 }
@@ -400,11 +449,11 @@ void HSocketProxy::requestReconnect() {
     reconnecting_ = true;
     eng::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(HSocketProxy::onReconnect),
                                                                    this, kReconnectDelay, false);
-    sendNotification(kConnectReconnect);
-    sendNotification(kBattleOutCc);
-    sendNotification(kCcLeaveRoom);
-    sendNotification(kCcLeaveZone);
-    sendNotification(kHDialogWaitOpenE, eng::String::create(HLocalizedStringGetter::getStringByKey("InReconnect")));
+    notify(kConnectReconnect);
+    notify(kBattleOutCc);
+    notify(kCcLeaveRoom);
+    notify(kCcLeaveZone);
+    notify(kHDialogWaitOpenE, eng::String::create(HLocalizedStringGetter::getStringByKey("InReconnect")));
     TeachManager::getInstance()->clear();
 }
 
@@ -424,11 +473,11 @@ void HSocketProxy::onLogOut() {
     stopAwaitingReply();
     reconnecting_ = false;
     loggedIn_ = false;
-    sendNotification(kRemoveHGameHallLayerE);
+    notify(kRemoveHGameHallLayerE);
     HBaseLayer::removeRootUI();
-    sendNotification(kLogoutCleardata);
+    notify(kLogoutCleardata);
     TeachManager::getInstance()->clear();
-    sendNotification(kShowHLoginLayerE);
+    notify(kShowHLoginLayerE);
     HSoundHelper::StopBackgroudMusic();
 }
 

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Net/HISocketLink.h"
 #include "engine/base/Ref.h"
+#include "facade/Facade.h"
 #include "facade/Proxy.h"
 
 class ByteArray;
 class IContainerGoods;
 class HISocket;
+class HMessageQueueProxy;
+// A notification name this proxy sends, with its slot in the proxy's channel cache.
+struct HSocketNoteName;
 
 // The game's one connection to the game server and its only receiver of
 // server messages: connects through the application's socket service, runs
@@ -260,6 +265,15 @@ private:
     // An attempt that ended without a connection: the next reconnection cycle, or a
     // failed log-in reported with the text key.
     void attemptFailed(const char* textKey);
+    // Sends through the facade's channel of the name, found once per facade and kept in its slot.
+    void notify(const HSocketNoteName& name, void* body = nullptr);
+
+    std::vector<const mvc::Facade::Channel*> channels_;
+    std::uint64_t channelsFacade_ = 0;
+    // The battle message queue as last retrieved, valid while the facade and its proxies are unchanged.
+    HMessageQueueProxy* queue_ = nullptr;
+    std::uint64_t queueFacade_ = 0;
+    std::uint64_t queueGeneration_ = 0;
 
     HISocket* socket_ = nullptr;
     bool reconnecting_ = false;

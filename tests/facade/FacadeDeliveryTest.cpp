@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,6 +217,77 @@ TEST_F(FacadeDelivery, HelpersSendThroughTheSharedFacade) {
     speaker->sendNotification("FROM_MEDIATOR", &body, "x");
 
     EXPECT_EQ(seen, (std::vector<std::string>{"FROM_PROXY/", "FROM_COMMAND/2", "FROM_MEDIATOR/x"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A channel delivers as the name does: the same observers in the same order, the same name, body and an
+// empty type, also for observers registered, removed or replaced after the channel was taken and for a
+// channel taken before anyone observed the name.
+TEST_F(FacadeDelivery, ChannelDeliversExactlyAsTheName) {
+    const mvc::Facade::Channel* early = facade_->channel("X");
+    ASSERT_NE(early, nullptr);
+    facade_->sendNotification(early);  // nobody yet
+    EXPECT_TRUE(log_.empty());
+
+    addMediator("M1", {"X"});
+    facade_->registerCommand("X", makeCommand("A"));
+    addMediator("M2", {"Y", "X"});
+    EXPECT_EQ(facade_->channel("X"), early);
+    int body = 5;
+    std::vector<std::string> types;
+    addMediator("M3", {"X"})->setAction([&](mvc::Notification* note) {
+        EXPECT_EQ(note->getBody(), &body);
+        types.push_back(note->getType());
+    });
+    log_.clear();
+    facade_->sendNotification("X", &body, "4");
+    facade_->sendNotification(early, &body);
+    EXPECT_EQ(log_, (Log{"M1:X", "A:X", "M2:X", "M3:X", "M1:X", "A:X", "M2:X", "M3:X"}));
+    EXPECT_EQ(types, (std::vector<std::string>{"4", ""}));
+
+    // Every observer gone and one back: the channel still reaches it, as the name does.
+    facade_->removeCommand("X");
+    delete facade_->removeMediator("M1");
+    delete facade_->removeMediator("M2");
+    delete facade_->removeMediator("M3");
+    log_.clear();
+    facade_->sendNotification(early);
+    EXPECT_TRUE(log_.empty());
+    facade_->registerCommand("X", makeCommand("B"));
+    facade_->sendNotification(early);
+    facade_->sendNotification("X");
+    EXPECT_EQ(log_, (Log{"B:X", "B:X"}));
+}
+
+// A notification copied by a handler keeps its own name after the facade reuses the pooled one.
+TEST_F(FacadeDelivery, CopiedNotificationKeepsItsName) {
+    std::vector<mvc::Notification> kept;
+    addMediator("M1", {"X", "Y"})->setAction([&](mvc::Notification* note) { kept.push_back(*note); });
+    facade_->sendNotification("X");
+    facade_->sendNotification(facade_->channel("Y"));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].getName(), "X");
+    EXPECT_EQ(kept[1].getName(), "Y");
+}
+
+// Senders key what they keep on these: a new facade, and every proxy registered or removed, changes them.
+TEST_F(FacadeDelivery, InstanceIdAndProxyGenerationChangeWhenTheyShould) {
+    const std::uint64_t first = facade_->instanceId();
+    const std::uint64_t generation = facade_->proxyGeneration();
+    facade_->registerCommand("X", makeCommand("A"));
+    facade_->sendNotification("X");
+    EXPECT_EQ(facade_->proxyGeneration(), generation);
+    facade_->registerProxy(new RecordingProxy("P", &log_));
+    const std::uint64_t registered = facade_->proxyGeneration();
+    EXPECT_NE(registered, generation);
+    delete facade_->removeProxy("P");
+    EXPECT_NE(facade_->proxyGeneration(), registered);
+    mvc::Facade::destroyInstance();
+    facade_ = mvc::Facade::getInstance();
+    EXPECT_NE(facade_->instanceId(), first);
 }
 
 }  // namespace

@@ -138,6 +138,64 @@ TEST_F(NetSocketProxyDispatch, OpenBattleGroupHoldsBattleAndThingMessagesOnly) {
               take());
 }
 
+// A proxy that outlives its facade sends to the next one, not through what it kept of the first.
+TEST_F(NetSocketProxyDispatch, ProxyKeptPastItsFacadeSendsToTheNextOne) {
+    recv(msg(14, 1));
+    EXPECT_EQ((Lines{"REV_CMD_ROOT_ZONEMGR @0 01 00"}), take());
+    HSocketProxy* proxy = static_cast<HSocketProxy*>(mvc::Facade::getInstance()->removeProxy(HSocketProxy::NAME));
+    ASSERT_EQ(proxy, proxy_);
+    mvc::Facade::destroyInstance();
+    mvc::Facade* next = mvc::Facade::getInstance();
+    recorder_ = new Recorder();
+    next->registerMediator(recorder_);
+    recv(msg(14, 1));
+    recv(msg(16, 2));
+    EXPECT_EQ((Lines{"REV_CMD_ROOT_ZONEMGR @0 01 00", "REV_CMD_ROOT_BATTLEMGR @0 02 00"}), take());
+    proxy_ = nullptr;
+    proxy->release();
+}
+
+// The proxy keeps the facade's channels and the battle queue between messages: what it keeps follows a
+// queue registered, replaced or removed after the first message, and observers added after it.
+TEST_F(NetSocketProxyDispatch, KeptChannelsAndQueueFollowTheFacade) {
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    recv(msg(16, 5, "\x01"));
+    EXPECT_EQ((Lines{"REV_CMD_ROOT_BATTLEMGR @0 05 00 01"}), take());
+
+    auto* first = new HMessageQueueProxy();
+    facade->registerProxy(first);
+    first->messageBegin(7);
+    recv(msg(16, 5, "\x02"));
+    EXPECT_TRUE(take().empty());
+    // Replaced by a queue with no group open: messages pass again, the held one stays with the first.
+    auto* second = new HMessageQueueProxy();
+    facade->registerProxy(second);
+    recv(msg(16, 5, "\x03"));
+    EXPECT_EQ((Lines{"REV_CMD_ROOT_BATTLEMGR @0 05 00 03"}), take());
+    second->messageBegin(8);
+    recv(msg(5, 1, "\x04"));
+    EXPECT_TRUE(take().empty());
+    delete facade->removeProxy(HMessageQueueProxy::NAME);
+    recv(msg(5, 1, "\x05"));
+    EXPECT_EQ((Lines{"REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT @0 05"}), take());
+    delete first;
+
+    // Two observers of a name already sent: they come after the recorder, as registered.
+    std::vector<std::string> order;
+    struct Tagger : public mvc::Mediator {
+        Tagger(std::vector<std::string>* order, const char* tag) : Mediator(tag), order_(order), tag_(tag) {}
+        std::vector<std::string> listNotificationInterests() override { return {"REV_CMD_ROOT_BATTLEMGR"}; }
+        void handleNotification(mvc::Notification* note) override { order_->push_back(tag_ + note->getName()); }
+        std::vector<std::string>* order_;
+        std::string tag_;
+    };
+    facade->registerMediator(new Tagger(&order, "a:"));
+    facade->registerMediator(new Tagger(&order, "b:"));
+    recv(msg(16, 5, "\x06"));
+    EXPECT_EQ((Lines{"REV_CMD_ROOT_BATTLEMGR @0 05 00 06"}), take());
+    EXPECT_EQ(order, (std::vector<std::string>{"a:REV_CMD_ROOT_BATTLEMGR", "b:REV_CMD_ROOT_BATTLEMGR"}));
+}
+
 TEST_F(NetSocketProxyDispatch, PurchaseMessagesGoToTheChargeService) {
     recv(msg(5, 21, std::string("\x05\x00\x00\x00\x01", 5)));
     EXPECT_TRUE(take().empty());
