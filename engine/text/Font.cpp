@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/text/FontTable.h"
 #include "engine/base/Log.h"
@@ -20,6 +23,8 @@ using FaceKey = std::tuple<std::string, int, int>;  // file, point size, outline
 
 struct FaceCache {
     std::map<FaceKey, TTF_Font*> faces;
+    // Each font file read whole, once: every face of the file reads from here.
+    std::map<std::string, std::vector<char>> files;
     std::set<std::string> badFiles;  // files that failed to open, logged once
     std::set<std::string> badSizes;  // bad sizes already logged, by font and size
     bool initialised = false;
@@ -30,6 +35,8 @@ struct FaceCache {
         for (auto& entry : faces)
             if (entry.second) TTF_CloseFont(entry.second);
         faces.clear();
+        // After the faces that read from them.
+        files.clear();
         badFiles.clear();
         badSizes.clear();
         if (initialised) {
@@ -38,6 +45,17 @@ struct FaceCache {
         }
     }
 };
+
+// The file's bytes in one read; false when it cannot be opened or read, or is empty or too large for SDL.
+bool readWholeFile(const std::string& file, std::vector<char>& out) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || size > std::numeric_limits<int>::max()) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(out.data(), static_cast<std::streamsize>(size)));
+}
 
 FaceCache& cache() {
     static FaceCache instance;
@@ -76,10 +94,26 @@ TTF_Font* openFace(const std::string& file, int pointSize, int outline) {
     auto it = c.faces.find(key);
     if (it != c.faces.end()) return it->second;
     if (c.badFiles.count(file)) return nullptr;
-    TTF_Font* face = TTF_OpenFont(file.c_str(), pointSize);
+    auto bytes = c.files.find(file);
+    if (bytes == c.files.end()) {
+        std::vector<char> contents;
+        if (!readWholeFile(file, contents)) {
+            log("Font: cannot open font file %s: it cannot be read", file.c_str());
+            c.badFiles.insert(file);
+            return nullptr;
+        }
+        bytes = c.files.emplace(file, std::move(contents)).first;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+    TTF_Font* face = stream ? TTF_OpenFontRW(stream, 1, pointSize) : nullptr;
     if (!face) {
-        log("Font: cannot open font file %s: %s", file.c_str(), TTF_GetError());
+        log("Font: cannot open font file %s: %s", file.c_str(), stream ? TTF_GetError() : SDL_GetError());
         c.badFiles.insert(file);
+        // Kept only while a face reads from it.
+        bool used = false;
+        for (const auto& entry : c.faces)
+            used = used || std::get<0>(entry.first) == file;
+        if (!used) c.files.erase(file);
         return nullptr;
     }
     if (!saneMetrics(face, pointSize)) {

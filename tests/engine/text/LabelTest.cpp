@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,39 @@ TEST_F(EngineFont, SizesComeFromTheFaceAndAreStable) {
     Font::purge();
     EXPECT_EQ(0u, Font::cachedFaceCount());
     EXPECT_EQ(hello, measureText("Hello", "Arial", 24));
+}
+
+// A font file is read once and every size and outline of it is made from those bytes: they measure as the
+// file's own faces, and keep working after the file is gone, until the faces are purged.
+TEST_F(EngineFont, FacesOfAFileAreMadeFromOneReadOfIt) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.write("face.ttf", eng::FileUtils::getInstance()->getStringFromFile(kDejaVuBold)));
+    ASSERT_TRUE(dir.write("table.plist",
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                          "<key>Copy</key><string>" +
+                              dir.file("face.ttf") + "</string><key>default</key><string>" + kDejaVu +
+                              "</string></dict></plist>"));
+    const Size original20 = measureText(kPangram, "Arial-Bold", 20);
+    const Size original31 = measureText(kPangram, "Arial-Bold", 31);
+    ASSERT_TRUE(FontTable::getInstance()->load(dir.file("table.plist")));
+    EXPECT_EQ(original20, measureText(kPangram, "Copy", 20));
+    ASSERT_EQ(0, std::remove(dir.file("face.ttf").c_str()));
+    // Another size, an outlined rendering: from the bytes read before.
+    EXPECT_EQ(original31, measureText(kPangram, "Copy", 31));
+    TextLayout layout;
+    ASSERT_TRUE(Font::layoutText("Ab", "Copy", 18, 0, layout));
+    eng::TextRenderStyle style;
+    style.pictureWidth = layout.width + 8;
+    style.pictureHeight = layout.height + 8;
+    style.outline = 2;
+    std::vector<uint8_t> rgba;
+    EXPECT_TRUE(Font::renderText(layout, style, rgba));
+    EXPECT_TRUE(std::any_of(rgba.begin(), rgba.end(), [](uint8_t byte) { return byte != 0; }));
+    // Purged, the bytes go with the faces: the missing file is now the default face's, with a log line.
+    Font::purge();
+    eng::LogCapture capture;
+    EXPECT_EQ(measureText(kPangram, "Arial", 20), measureText(kPangram, "Copy", 20));
+    EXPECT_GE(capture.count(), 1u);
 }
 
 TEST_F(EngineFont, EmptyTextAndBadSizes) {
