@@ -23,6 +23,7 @@
 #include "engine/scene/IMEDispatcher.h"
 #include "engine/platform/Image.h"
 #include "engine/scene/KeypadDispatcher.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/graphics/TextureCache.h"
@@ -60,6 +61,8 @@ int Host::run() {
         shutDown();
         return options_.headless ? kExitFailure : kExitDisplay;
     }
+    // Off the frames: with no device, the failed open and the sound subsystem's shutdown take ~100 ms.
+    eng::AudioEngine::openDeviceInBackground();
     if (!makeRenderer()) {
         shutDown();
         return options_.headless ? kExitFailure : kExitDisplay;
@@ -415,6 +418,8 @@ void Host::shutDown() {
     renderer_ = nullptr;
     launched_ = false;
     eng::Font::purge();
+    // Also waits for a device still being opened, before SDL stops.
+    eng::AudioEngine::end();
     eng::GLView::destroyInstance();
     if (window_) {
         if (textInput_) SDL_StopTextInput();

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <cmath>
+#include <thread>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/base/Log.h"
@@ -13,6 +14,28 @@ namespace {
 
 AudioEngine* gInstance = nullptr;
 bool gForceSilent = false;
+
+// The device opened on a worker thread; main thread only, the result read after the join.
+struct PendingOpen {
+    std::thread worker;
+    std::unique_ptr<AudioBackend> backend;
+
+    ~PendingOpen() {
+        if (worker.joinable()) worker.join();
+    }
+    // True, with what it opened (null for no device), when an open was under way.
+    bool take(std::unique_ptr<AudioBackend>& opened) {
+        if (!worker.joinable()) return false;
+        worker.join();
+        opened = std::move(backend);
+        return true;
+    }
+};
+
+PendingOpen& pendingOpen() {
+    static PendingOpen pending;
+    return pending;
+}
 
 float clampVolume(float volume, const char* what) {
     if (std::isnan(volume)) {
@@ -32,6 +55,15 @@ AudioEngine* AudioEngine::getInstance() {
 void AudioEngine::end() {
     delete gInstance;
     gInstance = nullptr;
+    std::unique_ptr<AudioBackend> unused;
+    pendingOpen().take(unused);
+}
+
+void AudioEngine::openDeviceInBackground() {
+    PendingOpen& pending = pendingOpen();
+    if (gInstance || gForceSilent || pending.worker.joinable()) return;
+    pending.backend.reset();
+    pending.worker = std::thread([&pending] { pending.backend = MixerAudioBackend::open(); });
 }
 
 void AudioEngine::forceSilent(bool silent) {
@@ -41,7 +73,12 @@ void AudioEngine::forceSilent(bool silent) {
 }
 
 AudioEngine::AudioEngine() {
-    setBackend(makeBackend());
+    std::unique_ptr<AudioBackend> opened;
+    const bool openedInBackground = pendingOpen().take(opened);
+    // Silenced meanwhile: the device opened in the background is closed again.
+    if (opened && gForceSilent) opened.reset();
+    // A failed background open has logged why: silent (null), without a second try on this thread.
+    setBackend(openedInBackground ? std::move(opened) : makeBackend());
 }
 
 AudioEngine::~AudioEngine() {

@@ -16,8 +16,14 @@ public:
     // Made on first use with SDL2_mixer when an audio device opens, else the
     // silent backend (always the silent one after forceSilent(true)).
     static AudioEngine* getInstance();
-    // Stops everything and drops the instance and its backend.
+    // Stops everything and drops the instance and its backend (waiting for, and dropping, a device
+    // still being opened in the background).
     static void end();
+    // Starts opening the audio device on a worker thread, so that neither the open nor the shutdown of
+    // the sound subsystem after a failed open (about 100 ms with no device) falls on a frame. The first
+    // getInstance takes the result, waiting for it when it is not there yet. Nothing when an instance
+    // exists, an open is already under way, or forceSilent is set. Call it once SDL is started.
+    static void openDeviceInBackground();
     // While set, new instances use the silent backend, and an existing one
     // switches to it (tests).
     static void forceSilent(bool silent);

@@ -265,4 +265,45 @@ TEST(EngineAudioMixer, PlaysThroughSdlMixerOnTheDummyDriver) {
     EXPECT_FALSE(mixer->isMusicPlaying());
 }
 
+// The device opened on a worker thread is what the first instance takes; a failed open is not tried again
+// on the main thread, an open never taken is waited for and dropped by end, and nothing starts while
+// silenced or once an instance exists.
+TEST(EngineAudioMixer, DeviceOpenedInTheBackgroundIsTakenByTheFirstInstance) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    AudioEngine::end();
+    AudioEngine::forceSilent(false);
+    {
+        eng::LogCapture capture;
+        AudioEngine::openDeviceInBackground();
+        AudioEngine::openDeviceInBackground();  // under way: nothing more
+        AudioEngine* audio = AudioEngine::getInstance();
+        EXPECT_NE(dynamic_cast<eng::SilentAudioBackend*>(audio->getBackend()), nullptr);
+        // The dummy driver refused once, on the worker.
+        EXPECT_EQ(capture.count(), 1u);
+        AudioEngine::openDeviceInBackground();  // an instance exists: nothing
+        EXPECT_EQ(AudioEngine::getInstance(), audio);
+        AudioEngine::end();
+        EXPECT_EQ(capture.count(), 1u);
+    }
+    {
+        eng::LogCapture capture;
+        AudioEngine::openDeviceInBackground();
+        AudioEngine::end();
+        EXPECT_EQ(capture.count(), 1u);
+        // Taken by end: the next instance opens again, on this thread.
+        AudioEngine::getInstance();
+        EXPECT_EQ(capture.count(), 2u);
+        AudioEngine::end();
+    }
+    {
+        eng::LogCapture capture;
+        AudioEngine::forceSilent(true);
+        AudioEngine::openDeviceInBackground();
+        EXPECT_NE(dynamic_cast<eng::SilentAudioBackend*>(AudioEngine::getInstance()->getBackend()), nullptr);
+        EXPECT_EQ(capture.count(), 0u);
+        AudioEngine::end();
+    }
+    AudioEngine::forceSilent(false);
+}
+
 }  // namespace
