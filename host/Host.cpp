@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -231,8 +232,15 @@ void Host::loop() {
         if (!fixedSteps && frames > 0) dt = static_cast<float>((now - last) / frequency);
         last = now;
 
+        const auto frameStart = std::chrono::steady_clock::now();
         director->mainLoop(dt);
         ++frames;
+        if (options_.frameLog) {
+            const auto frameEnd = std::chrono::steady_clock::now();
+            using Ms = std::chrono::duration<double, std::milli>;
+            std::fprintf(stderr, "vuld: frame %d ended at %.3f ms, took %.3f ms\n", frames,
+                         Ms(frameEnd.time_since_epoch()).count(), Ms(frameEnd - frameStart).count());
+        }
         if (director->isEnded()) return;
         if (options_.frames > 0 && frames >= options_.frames) return;
         syncTextInput();

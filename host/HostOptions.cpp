@@ -34,6 +34,7 @@ const char* HostOptions::usage() {
            "  --resources DIR     application package folder (default: the build's Resources)\n"
            "  --headless          draw off-screen, open no window\n"
            "  --frames N          stop after N frames\n"
+           "  --frame-log         write when each frame ended and how long it took\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --size WxH          window (or off-screen frame) size in pixels, default 960x640\n"
            "  --width N, --height N\n"
@@ -76,6 +77,9 @@ bool HostOptions::parse(int argc, char** argv, HostOptions& out, std::string& er
         } else if (arg == "--headless") {
             if (!flag()) return false;
             out.headless = true;
+        } else if (arg == "--frame-log") {
+            if (!flag()) return false;
+            out.frameLog = true;
         } else if (arg == "--login") {
             if (!takeValue()) return false;
             if (value.empty()) {

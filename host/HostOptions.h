@@ -9,6 +9,9 @@ struct HostOptions {
     std::string screenshot;  // "" = none
     std::string login;       // "" = the log-in form; else the scripted account name
     bool headless = false;
+    // One line per frame on standard error: its number, when it ended (ms on the monotonic clock) and
+    // how long it took, for measuring the start.
+    bool frameLog = false;
     bool help = false;
     int frames = 0;  // 0 = until quit
     int width = 960;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -19,16 +20,18 @@ bool gForceSilent = false;
 struct PendingOpen {
     std::thread worker;
     std::unique_ptr<AudioBackend> backend;
+    std::atomic<bool> done{false};
 
     ~PendingOpen() {
         if (worker.joinable()) worker.join();
     }
-    // True, with what it opened (null for no device), when an open was under way.
-    bool take(std::unique_ptr<AudioBackend>& opened) {
-        if (!worker.joinable()) return false;
+    bool underWay() const { return worker.joinable(); }
+    bool finished() const { return worker.joinable() && done.load(std::memory_order_acquire); }
+    // What it opened (null for no device), waiting for the worker when it has not finished.
+    std::unique_ptr<AudioBackend> take() {
+        if (!worker.joinable()) return nullptr;
         worker.join();
-        opened = std::move(backend);
-        return true;
+        return std::move(backend);
     }
 };
 
@@ -48,22 +51,40 @@ float clampVolume(float volume, const char* what) {
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-    if (!gInstance) gInstance = new AudioEngine();
+    if (!gInstance) {
+        gInstance = new AudioEngine();
+    } else if (gInstance->awaitingDevice_ && pendingOpen().finished()) {
+        gInstance->adoptOpenedDevice();
+    }
     return gInstance;
 }
 
 void AudioEngine::end() {
     delete gInstance;
     gInstance = nullptr;
-    std::unique_ptr<AudioBackend> unused;
-    pendingOpen().take(unused);
+    pendingOpen().take();
 }
 
-void AudioEngine::openDeviceInBackground() {
+void AudioEngine::openDeviceInBackground(bool allowSilentDrivers) {
     PendingOpen& pending = pendingOpen();
-    if (gInstance || gForceSilent || pending.worker.joinable()) return;
+    if (gInstance || gForceSilent || pending.underWay()) return;
     pending.backend.reset();
-    pending.worker = std::thread([&pending] { pending.backend = MixerAudioBackend::open(); });
+    pending.done.store(false);
+    pending.worker = std::thread([&pending, allowSilentDrivers] {
+        pending.backend = MixerAudioBackend::open(allowSilentDrivers);
+        pending.done.store(true, std::memory_order_release);
+    });
+}
+
+void AudioEngine::adoptOpenedDevice() {
+    awaitingDevice_ = false;
+    std::unique_ptr<AudioBackend> opened = pendingOpen().take();
+    // Silenced meanwhile, or no device: the silent backend stays.
+    if (!opened || gForceSilent) return;
+    const bool musicWasPlaying = backend_->isMusicPlaying();
+    setBackend(std::move(opened));
+    // Music asked for while the device was opening starts now; effects are made as they are played.
+    if (musicWasPlaying && !musicPath_.empty()) backend_->playMusic(musicPath_, musicLoop_, musicVolume_);
 }
 
 void AudioEngine::forceSilent(bool silent) {
@@ -73,12 +94,15 @@ void AudioEngine::forceSilent(bool silent) {
 }
 
 AudioEngine::AudioEngine() {
-    std::unique_ptr<AudioBackend> opened;
-    const bool openedInBackground = pendingOpen().take(opened);
-    // Silenced meanwhile: the device opened in the background is closed again.
-    if (opened && gForceSilent) opened.reset();
-    // A failed background open has logged why: silent (null), without a second try on this thread.
-    setBackend(openedInBackground ? std::move(opened) : makeBackend());
+    if (!pendingOpen().underWay()) {
+        setBackend(makeBackend());
+        return;
+    }
+    // Silent until the device opened in the background is there: a frame never waits for it. A failed
+    // open has logged why and is not tried again here.
+    setBackend(nullptr);
+    awaitingDevice_ = true;
+    if (pendingOpen().finished()) adoptOpenedDevice();
 }
 
 AudioEngine::~AudioEngine() {
@@ -138,7 +162,10 @@ void AudioEngine::stopAllEffects() {
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     std::string path = resolve(file, "playBackgroundMusic");
-    if (!path.empty()) backend_->playMusic(path, loop, musicVolume_);
+    if (path.empty()) return;
+    musicPath_ = path;
+    musicLoop_ = loop;
+    backend_->playMusic(path, loop, musicVolume_);
 }
 
 void AudioEngine::stopBackgroundMusic() {

@@ -20,10 +20,12 @@ public:
     // still being opened in the background).
     static void end();
     // Starts opening the audio device on a worker thread, so that neither the open nor the shutdown of
-    // the sound subsystem after a failed open (about 100 ms with no device) falls on a frame. The first
-    // getInstance takes the result, waiting for it when it is not there yet. Nothing when an instance
-    // exists, an open is already under way, or forceSilent is set. Call it once SDL is started.
-    static void openDeviceInBackground();
+    // the sound subsystem after a failed open (about 100 ms with no device) falls on a frame. Nothing
+    // when an instance exists, an open is already under way, or forceSilent is set. Call it once SDL is
+    // started. An instance made before the open has finished is silent until then and takes the device
+    // at the first getInstance after it (music asked for meanwhile starts there): no frame waits for it.
+    // allowSilentDrivers as for MixerAudioBackend::open (tests).
+    static void openDeviceInBackground(bool allowSilentDrivers = false);
     // While set, new instances use the silent backend, and an existing one
     // switches to it (tests).
     static void forceSilent(bool silent);
@@ -61,8 +63,13 @@ private:
 
     static std::unique_ptr<AudioBackend> makeBackend();
     std::string resolve(const std::string& file, const char* what) const;
+    void adoptOpenedDevice();
 
     std::unique_ptr<AudioBackend> backend_;
+    bool awaitingDevice_ = false;
+    // The last music asked for, played again when the device arrives while it plays.
+    std::string musicPath_;
+    bool musicLoop_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
 };

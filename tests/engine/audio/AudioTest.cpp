@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -265,10 +267,10 @@ TEST(EngineAudioMixer, PlaysThroughSdlMixerOnTheDummyDriver) {
     EXPECT_FALSE(mixer->isMusicPlaying());
 }
 
-// The device opened on a worker thread is what the first instance takes; a failed open is not tried again
-// on the main thread, an open never taken is waited for and dropped by end, and nothing starts while
-// silenced or once an instance exists.
-TEST(EngineAudioMixer, DeviceOpenedInTheBackgroundIsTakenByTheFirstInstance) {
+// A device opened on a worker thread: an instance made meanwhile is silent and takes the device at a later
+// getInstance, starting the music asked for meanwhile; a failed open is not tried again on the main
+// thread; an open never taken is waited for by end; nothing starts while silenced.
+TEST(EngineAudioMixer, DeviceOpenedInTheBackgroundIsTakenWithoutWaitingForIt) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     AudioEngine::end();
     AudioEngine::forceSilent(false);
@@ -278,11 +280,10 @@ TEST(EngineAudioMixer, DeviceOpenedInTheBackgroundIsTakenByTheFirstInstance) {
         AudioEngine::openDeviceInBackground();  // under way: nothing more
         AudioEngine* audio = AudioEngine::getInstance();
         EXPECT_NE(dynamic_cast<eng::SilentAudioBackend*>(audio->getBackend()), nullptr);
-        // The dummy driver refused once, on the worker.
-        EXPECT_EQ(capture.count(), 1u);
         AudioEngine::openDeviceInBackground();  // an instance exists: nothing
         EXPECT_EQ(AudioEngine::getInstance(), audio);
         AudioEngine::end();
+        // The dummy driver refused once, on the worker.
         EXPECT_EQ(capture.count(), 1u);
     }
     {
@@ -293,6 +294,25 @@ TEST(EngineAudioMixer, DeviceOpenedInTheBackgroundIsTakenByTheFirstInstance) {
         // Taken by end: the next instance opens again, on this thread.
         AudioEngine::getInstance();
         EXPECT_EQ(capture.count(), 2u);
+        AudioEngine::end();
+    }
+    {
+        testsupport::TempDir dir;
+        ASSERT_TRUE(dir.write("tone.wav", silentWav(22050)));
+        AudioEngine::openDeviceInBackground(true);
+        AudioEngine* audio = AudioEngine::getInstance();
+        audio->setBackgroundMusicVolume(0.25f);
+        audio->playBackgroundMusic(dir.file("tone.wav"), true);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::string(AudioEngine::getInstance()->getBackend()->name()) != "sdl2_mixer" &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (std::string(audio->getBackend()->name()) != "sdl2_mixer") {
+            AudioEngine::end();
+            GTEST_SKIP() << "SDL2_mixer cannot open the dummy driver here";
+        }
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+        EXPECT_EQ(audio->getBackgroundMusicVolume(), 0.25f);
         AudioEngine::end();
     }
     {
