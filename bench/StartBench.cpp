@@ -23,6 +23,7 @@
 #include "Update/CCAppConfig.h"
 #include "Update/CCDownloadManager.h"
 #include "VuldWorld.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -77,8 +78,10 @@ std::string freshWritable(int run) {
     return path + "/";
 }
 
-// Launch to the login request on the embedded default: splash, version check against the shipped file://
-// lists, database copied and opened, server list, wiring of every screen, "ShowHLoginLayer_E".
+// In process, on the null renderer: launch to the login request on the embedded default (splash, version
+// check against the shipped file:// lists, database copied and opened, server list, wiring of every
+// screen, "ShowHLoginLayer_E"), the audio device opened in the background as the program does. The goal's
+// figures come from the exec benchmarks below.
 void BM_LaunchToLogin(benchmark::State& state) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     int run = 0;
@@ -91,6 +94,7 @@ void BM_LaunchToLogin(benchmark::State& state) {
         state.ResumeTiming();
 
         eng::Director* director = startDirector();
+        eng::AudioEngine::openDeviceInBackground();
         director->runWithScene(VuldWorld::scene());
         auto* app = new HGameApp();
         if (!app->init()) {
@@ -110,6 +114,7 @@ void BM_LaunchToLogin(benchmark::State& state) {
         state.PauseTiming();
         CCDownloadManager::purgeSharedManager();
         app->release();
+        eng::AudioEngine::end();
         mvc::Facade::destroyInstance();
         CCAppConfig::purgeAppConfig();
         HBaseLayer::resetWindowState();
@@ -122,18 +127,6 @@ void BM_LaunchToLogin(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchToLogin)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The floor: the bare engine start - director, view, one empty scene, one frame.
-void BM_BareEngineStart(benchmark::State& state) {
-    for (auto _ : state) {
-        eng::Director* director = startDirector();
-        director->runWithScene(eng::Scene::create());
-        director->mainLoop(kFrame);
-        state.PauseTiming();
-        stopDirector(director);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_BareEngineStart)->Unit(benchmark::kMillisecond);
 
 // ---- The program itself, from exec ---------------------------------------------------------------
 

@@ -72,6 +72,7 @@ void AudioEngine::openDeviceInBackground(bool allowSilentDrivers) {
     pending.done.store(false);
     pending.worker = std::thread([&pending, allowSilentDrivers] {
         pending.backend = MixerAudioBackend::open(allowSilentDrivers);
+        MixerAudioBackend::releaseThreadState();
         pending.done.store(true, std::memory_order_release);
     });
 }

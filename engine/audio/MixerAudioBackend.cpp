@@ -45,6 +45,10 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(bool allowSilentDrive
     return backend;
 }
 
+void MixerAudioBackend::releaseThreadState() {
+    SDL_TLSCleanup();
+}
+
 MixerAudioBackend::~MixerAudioBackend() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();

@@ -20,6 +20,9 @@ public:
     // SDL's "dummy" and "disk" drivers count as no device unless
     // allowSilentDrivers is set.
     static std::unique_ptr<MixerAudioBackend> open(bool allowSilentDrivers = false);
+    // Frees what SDL keeps for the calling thread (its error text): for a thread SDL did not make, called
+    // before it ends.
+    static void releaseThreadState();
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

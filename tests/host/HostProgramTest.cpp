@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -193,12 +194,38 @@ TEST(HostProgram, WritableFolderThatCannotBeMadeStopsIt) {
     EXPECT_NE(std::string::npos, run.output.find("writable folder")) << run.output;
 }
 
+// With --frame-log every frame writes when it ended and how long it took, in order; without it, none.
+TEST(HostProgram, FrameLogWritesOneLinePerFrame) {
+    TempDir dir;
+    RunResult run =
+        runProgram({"--headless", "--frames", "3", "--frame-log", "--writable", dir.file("data")}, dir, kQuietAudio);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    std::istringstream lines(run.output);
+    std::string line;
+    std::vector<int> frames;
+    double last = 0.0;
+    while (std::getline(lines, line)) {
+        int frame = 0;
+        double endedAt = 0.0;
+        double took = -1.0;
+        if (std::sscanf(line.c_str(), "vuld: frame %d ended at %lf ms, took %lf ms", &frame, &endedAt, &took) != 3)
+            continue;
+        frames.push_back(frame);
+        EXPECT_GE(endedAt, last) << line;
+        EXPECT_GE(took, 0.0) << line;
+        last = endedAt;
+    }
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), frames) << run.output;
+    RunResult quiet = runProgram({"--headless", "--frames", "2", "--writable", dir.file("data")}, dir, kQuietAudio);
+    EXPECT_EQ(std::string::npos, quiet.output.find("vuld: frame ")) << quiet.output;
+}
+
 TEST(HostProgram, BadOptionsShowTheUsage) {
     TempDir dir;
     const std::vector<std::vector<std::string>> cases{
         {"--bogus"},         {"--frames"},      {"--frames", "0"},  {"--frames", "3x"}, {"--size", "640"},
         {"--size", "0x480"}, {"--width", "-5"}, {"--headless=yes"}, {"--writable", ""}, {"--screenshot"},
-        {"--login"},         {"--login", ""},
+        {"--login"},         {"--login", ""},       {"--frame-log=1"},
     };
     for (const std::vector<std::string>& args : cases) {
         RunResult run = runProgram(args, dir, kQuietAudio);
