@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "BenchStage.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Views/HTableView.h"
@@ -94,6 +95,7 @@ private:
 void BM_TableViewDragScreenPerFrame(benchmark::State& state) {
     TableStage table;
     long long frames = 0;
+    const std::size_t allocationsBefore = benchsupport::allocationsOnThisThread();
     for (auto _ : state) {
         table.rewindNearTheEnd();
         table.stage().touch(&eng::TouchDispatcher::touchesBegan, 1.0f);
@@ -102,6 +104,11 @@ void BM_TableViewDragScreenPerFrame(benchmark::State& state) {
         table.stage().frame();
         ++frames;
     }
+    // Through operator new: the nodes' own blocks come from malloc and are not counted.
+    state.counters["allocations_per_frame"] =
+        frames ? static_cast<double>(benchsupport::allocationsOnThisThread() - allocationsBefore) /
+                     static_cast<double>(frames)
+               : 0.0;
     table.count(state, frames);
 }
 BENCHMARK(BM_TableViewDragScreenPerFrame)->Unit(benchmark::kMicrosecond);
