@@ -274,7 +274,8 @@ bool HSocketProxy::offerToQueue(int mainId, ByteArray& atSub) {
         queueGeneration_ = facade->proxyGeneration();
     }
     HMessageQueueProxy* queue = queue_;
-    if (!queue) return false;
+    // No group open: the queue holds nothing, the buffer is untouched.
+    if (!queue || !queue->getCurList()) return false;
     if (queue->pushMessage(mainId, &atSub)) return true;
     atSub.setPosition(0);
     return false;
