@@ -31,6 +31,11 @@ void AutoreleasePool::drain() {
         pending.swap(objects_);
         for (Ref* object : pending)
             object->release();
+        // Nothing autoreleased meanwhile: the emptied buffer is kept for the next frame's objects.
+        if (objects_.empty()) {
+            pending.clear();
+            objects_.swap(pending);
+        }
     }
 }
 
