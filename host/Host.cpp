@@ -24,7 +24,6 @@
 #include "engine/scene/IMEDispatcher.h"
 #include "engine/platform/Image.h"
 #include "engine/scene/KeypadDispatcher.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/graphics/TextureCache.h"
@@ -62,8 +61,6 @@ int Host::run() {
         shutDown();
         return options_.headless ? kExitFailure : kExitDisplay;
     }
-    // Off the frames: with no device, the failed open and the sound subsystem's shutdown take ~100 ms.
-    eng::AudioEngine::openDeviceInBackground();
     if (!makeRenderer()) {
         shutDown();
         return options_.headless ? kExitFailure : kExitDisplay;
@@ -75,6 +72,9 @@ int Host::run() {
 
     // Off-screen runs play no sound and do not look for a sound device.
     if (options_.headless) eng::AudioEngine::forceSilent(true);
+    // Off the frames (nothing once silent): with no device, the failed open and the sound subsystem's
+    // shutdown take ~100 ms.
+    eng::AudioEngine::openDeviceInBackground();
 
     vuldLibraryLoad();
     if (!options_.login.empty()) {
