@@ -243,8 +243,15 @@ void HMainActionCommand::onAttack(unsigned int uid, ByteArray* body) {
 
     Creature* actor = creatureOf(uid);
     if (!actor && uid != kNoCreature) return;
+    if (!actor) {
+        // The battle queue waits for this attack's landing by its check id.
+        attackWithoutAttacker(skillId, targetUid, eng::Point(x, y), checkId);
+        int landed = checkId;
+        send("MESSAGE_BATTLESKILL_HIT", &landed);
+        return;
+    }
     Creature* target = creatureOf(targetUid);
-    const int side = actor ? actor->getPropNum(10) : 0;
+    const int side = actor->getPropNum(10);
     SkillInfo* row = centre() ? centre()->getSkillInfoOf(skillId) : nullptr;
     if (!row) return;
 
@@ -257,16 +264,27 @@ void HMainActionCommand::onAttack(unsigned int uid, ByteArray* body) {
     skill->setCheckID(checkId);
     skill->setstrName(row->getSkillView());
 
-    if (actor) {
-        const eng::Rect rect = row->getTargetRect(point, side);
-        Battle* battle = currentBattle();
-        skill->setStartPos(onBoard(battle, rect.origin.x, rect.origin.y));
-        skill->setEndPos(onBoard(battle, rect.origin.x + rect.size.width, rect.origin.y + rect.size.height));
-        if (actor->getMapItem()) MapItemLink::sendData(actor->getMapItem(), 4, 0, skill);
-        return;
-    }
+    const eng::Rect rect = row->getTargetRect(point, side);
+    Battle* battle = currentBattle();
+    skill->setStartPos(onBoard(battle, rect.origin.x, rect.origin.y));
+    skill->setEndPos(onBoard(battle, rect.origin.x + rect.size.width, rect.origin.y + rect.size.height));
+    if (actor->getMapItem()) MapItemLink::sendData(actor->getMapItem(), 4, 0, skill);
+}
 
-    // An effect without a creature: a free-standing magic item.
+// An effect without a creature: a free-standing magic item. It shows nothing
+// yet, so its landing is reported at once by the caller.
+void HMainActionCommand::attackWithoutAttacker(int skillId, unsigned int targetUid, const eng::Point& point,
+                                               int checkId) {
+    SkillInfo* row = centre() ? centre()->getSkillInfoOf(skillId) : nullptr;
+    if (!row) return;
+    Creature* target = creatureOf(targetUid);
+    SkillObject* skill = SkillObject::create();
+    if (target) skill->setMapItem(target->getMapItem());
+    skill->setType(1);
+    skill->setPt(point);
+    skill->setSkillName(textOf(row->getSkillName()));
+    skill->setCheckID(checkId);
+    skill->setstrName(row->getSkillView());
     skill->setStartPos(point);
     skill->setEndPos(point);
     eng::String* name = skill->getstrName();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "facade/SimpleCommand.h"
 
 class ByteArray;
@@ -17,6 +18,7 @@ private:
     void onMove(unsigned int uid, ByteArray* body);
     void onChangeLoc(unsigned int uid, ByteArray* body);
     void onAttack(unsigned int uid, ByteArray* body);
+    void attackWithoutAttacker(int skillId, unsigned int targetUid, const eng::Point& point, int checkId);
     void onDamageRehearsal(unsigned int uid, ByteArray* body);
     void onCureRehearsal(unsigned int uid, ByteArray* body);
     void onUpgrade(unsigned int uid);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Game/Config/Core/QivBaseInfo.h"
 
 namespace eng {
@@ -13,6 +15,11 @@ public:
 
     virtual eng::String* getName() const { return m_pName; }
     virtual void setName(eng::String* name);
+
+    // The opposite of a direction name ("west" and "east", "north" and
+    // "south"); empty for any other text. The table is built once and kept
+    // for the process.
+    static std::string getDirMap(const std::string& name);
 
     int m_iType = 0;
 
