@@ -37,6 +37,11 @@ bool onDevice(const std::string& name) { return eng::FileUtils::getInstance()->i
 
 bool hasText(const eng::String* text) { return text && !text->str().empty(); }
 
+CCDownloadManager* downloads() {
+    CCDownloadManager* manager = g_pGameApp ? g_pGameApp->getDownloadMgr() : nullptr;
+    return manager ? manager : CCDownloadManager::shareDownloadManager();
+}
+
 eng::Scheduler* scheduler() {
     eng::Director* director = eng::Director::getInstance();
     return director ? director->getScheduler() : nullptr;
@@ -174,7 +179,7 @@ std::vector<std::string> BattleResourceLoader::missingFiles() const {
 void BattleResourceLoader::beginLoad() {
     if (loading_ || done_) return;
     std::vector<std::string> files = missingFiles();
-    CCDownloadManager* manager = g_pGameApp ? g_pGameApp->getDownloadMgr() : nullptr;
+    CCDownloadManager* manager = downloads();
     eng::Scheduler* timers = scheduler();
     if (files.empty() || !manager || !timers) {
         if (!files.empty()) eng::log("BattleResourceLoader: no download manager; %zu files stay missing", files.size());
@@ -213,7 +218,7 @@ void BattleResourceLoader::complete(bool timedOut) {
     }
     if (timedOut) {
         // The request and its hold on this loader go; a late end reaches no one.
-        if (CCDownloadManager* manager = g_pGameApp ? g_pGameApp->getDownloadMgr() : nullptr) manager->cancel(this);
+        downloads()->cancel(this);
     }
     mvc::Facade::getInstance()->sendNotification("BATTLE_RESOUCE_PREPARED");
     autorelease();

@@ -324,9 +324,11 @@ void HBattleMgrCommand::joinBattle(ByteArray* body) {
 
 void HBattleMgrCommand::loadResources(ByteArray* body) {
     const int start = body->getPosition();
+    const int available = body->leftLength();
     // Fields are read in place; a short block reads its missing fields as 0.
-    auto intAt = [body, start](int offset) {
-        if (!body->setPosition(start + offset)) return 0;
+    auto intAt = [body, start, available](int offset) {
+        if (offset + 4 > available) return 0;
+        body->setPosition(start + offset);
         return body->readInt();
     };
 

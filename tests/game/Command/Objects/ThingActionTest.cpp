@@ -13,6 +13,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "facade/Facade.h"
+#include "facade/Mediator.h"
+#include "facade/Notification.h"
 #include "game/Command/Objects/ArrivalFixture.h"
 
 namespace arrival {
@@ -184,6 +186,28 @@ TEST_F(GameThingAction, PropertyWritesReachTheThing) {
     EXPECT_EQ(1234, Hero::getInstance()->getPropNum(62));
     recv(action(kHero, 4355).i32(2).i32(1).i32(5));
     EXPECT_EQ(5, Hero::getInstance()->getNoSaveData(2));
+}
+
+// Records the ids of "MESSAGE_BATTLESKILL_HIT".
+class LandingNotes : public mvc::Mediator {
+public:
+    LandingNotes() : mvc::Mediator("LandingNotes") {}
+    std::vector<std::string> listNotificationInterests() override { return {"MESSAGE_BATTLESKILL_HIT"}; }
+    void handleNotification(mvc::Notification* note) override {
+        ids.push_back(note->getBody() ? *static_cast<int*>(note->getBody()) : -999);
+    }
+    std::vector<int> ids;
+};
+
+TEST_F(GameThingAction, AnAttackWithoutAttackerReportsItsLandingWhateverItShows) {
+    auto* landings = new LandingNotes();
+    mvc::Facade::getInstance()->registerMediator(landings);
+    recv(action(0xFFFFFFFFu, 4110).u16(3001).u32(kTarget).i16(2).i16(2).u32(0).i32(9));
+    recv(action(0xFFFFFFFFu, 4110).u16(9999).u32(kTarget).i16(2).i16(2).u32(0).i32(10));
+    recv(action(0xFFFFFFFFu, 4110).u16(3001));
+    EXPECT_EQ((std::vector<int>{9, 10, 0}), landings->ids);
+    recv(action(kMonster, 4110).u16(3001).u32(kTarget).i16(2).i16(2).u32(0).i32(11));
+    EXPECT_EQ(3u, landings->ids.size()) << "an attacker's hit is its creature's to report";
 }
 
 }  // namespace
