@@ -1,0 +1,550 @@
+#include "Game/View/Battle/HCreatureSprite.h"
+
+#include <cmath>
+
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/Config/Battle/AnimateItemInfo.h"
+#include "Game/Config/Battle/AnimateStatusInfo.h"
+#include "Update/AsyTextureManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/graphics/Animate.h"
+#include "engine/graphics/Animation.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/text/LabelTTF.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+const char* const kPlaceholder = "sbzairu.png";
+int g_nextNumberTag = 100;
+
+bool exists(const std::string& name) { return !name.empty() && eng::FileUtils::getInstance()->isFileExist(name); }
+
+eng::Sprite* pictureOf(const std::string& name) {
+    eng::Sprite* sprite = exists(name) ? eng::Sprite::create(name) : nullptr;
+    return sprite ? sprite : eng::Sprite::create();
+}
+
+eng::Color3B colorOf(int rgb) {
+    return eng::Color3B(static_cast<uint8_t>((rgb >> 16) & 0xFF), static_cast<uint8_t>((rgb >> 8) & 0xFF),
+                        static_cast<uint8_t>(rgb & 0xFF));
+}
+
+int nextNumberTag() {
+    const int tag = g_nextNumberTag;
+    g_nextNumberTag = g_nextNumberTag >= 9999 ? 100 : g_nextNumberTag + 1;
+    return tag;
+}
+
+eng::LabelTTF* strokeLabel(eng::Node* parent, int zOrder, int tag, const eng::Point& at, const std::string& text,
+                           const eng::Color3B& color) {
+    return HCommonFun::addStrokeLabelInNode(parent, zOrder, tag, at, text.c_str(), "Arial", 22, 0, color,
+                                            eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1,
+                                            eng::Color3B(0, 0, 0));
+}
+
+}  // namespace
+
+HCreatureSprite* HCreatureSprite::create() {
+    return eng::initAndAutorelease(new HCreatureSprite(), &HCreatureSprite::init);
+}
+
+bool HCreatureSprite::init() {
+    if (!HBaseSprite::init()) return false;
+    orientRight_ = true;
+    schedule(schedule_selector(HCreatureSprite::onUpdate), 1.0f / 60.0f);
+    return true;
+}
+
+HCreatureSprite::~HCreatureSprite() {
+    if (nameLabel_) {
+        nameLabel_->stopAllActions();
+        nameLabel_->removeFromParent();
+        nameLabel_->release();
+    }
+    if (numberNode_) {
+        numberNode_->removeFromParent();
+        numberNode_->release();
+    }
+    eng::safeRelease(info_);
+}
+
+void HCreatureSprite::setAnimateItemInfo(AnimateItemInfo* info) { eng::safeAssign(info_, info); }
+void HCreatureSprite::setHPColor(int rgb) { hpColor_ = colorOf(rgb); }
+void HCreatureSprite::setHarmColor(int rgb) { harmColor_ = colorOf(rgb); }
+
+eng::Sprite* HCreatureSprite::getSprite() const {
+    return dynamic_cast<eng::Sprite*>(getChildByTag(kPictureTag));
+}
+
+void HCreatureSprite::setOrientation(bool right) {
+    orientRight_ = right;
+    setCreatureFlipX(right);
+}
+
+void HCreatureSprite::setCreatureFlipX(bool right) {
+    if (eng::Sprite* picture = getSprite()) picture->setFlipX(!right);
+    onFlipX();
+}
+
+void HCreatureSprite::onFlipX() { updateStatusIcon(); }
+
+void HCreatureSprite::changeColor(const eng::Color3B& color) {
+    if (eng::Sprite* picture = getSprite()) picture->setColor(color);
+}
+
+void HCreatureSprite::recoverColor() { changeColor(eng::Color3B(255, 255, 255)); }
+
+void HCreatureSprite::setFlash(bool on) {
+    eng::Sprite* picture = getSprite();
+    if (!picture) return;
+    picture->stopActionByTag(kFlashTag);
+    if (!on) return;
+    eng::Action* blink = eng::RepeatForever::create(eng::Sequence::create(
+        eng::TintTo::create(0.5f, 255, 255, 255), eng::TintTo::create(0.5f, 100, 100, 100), nullptr));
+    blink->setTag(kFlashTag);
+    picture->runAction(blink);
+}
+
+void HCreatureSprite::showSprite(const std::string& name) {
+    if (getSprite()) return;
+    name_ = name;
+    eng::Sprite* picture = createSpriteByAnimation(name, "stand", 0.7f, -1);
+    if (!picture) return;
+    picture->setTag(kPictureTag);
+    addChild(picture, 1);
+    picture->setPosition(eng::Point(0, 0));
+    picture->setFlipX(!orientRight_);
+    playBirthEffect();
+}
+
+void HCreatureSprite::resetSprite(const std::string& name) {
+    removeChildByTag(kPictureTag);
+    showSprite(name);
+}
+
+void HCreatureSprite::playAnimation(const std::string& status) {
+    playAnimation(getSprite(), status, kFrameDelay, -1);
+}
+
+eng::Sprite* HCreatureSprite::createSpriteByAnimation(const std::string& name, const std::string& status,
+                                                      float delay, int repeat) {
+    if (name.empty()) return nullptr;
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    eng::Sprite* picture = nullptr;
+    if (exists(name + ".plist") && exists(name + ".pvr.ccz")) {
+        singlePicture_ = false;
+        frames->addSpriteFramesWithFile(name + ".plist");
+        picture = eng::Sprite::create();
+    } else if (exists(name + ".png")) {
+        singlePicture_ = true;
+        picture = pictureOf(name + ".png");
+    } else {
+        // Shown until the figure's sheet arrives.
+        singlePicture_ = false;
+        picture = pictureOf(kPlaceholder);
+        waitingFor_ = name;
+        AsyTextureManager::shareAsyTextureManager()->loadAsyTexture(
+            name + ".pvr.ccz", this, callfuncO_selector(HCreatureSprite::onAsyTextureCallBack));
+        return picture;
+    }
+    playAnimation(picture, status, delay / 8, repeat);
+    return picture;
+}
+
+void HCreatureSprite::onAsyTextureCallBack(eng::Ref* texture) {
+    // A sprite taken off the board, or one that died, takes no late picture.
+    auto* sheet = dynamic_cast<eng::Texture2D*>(texture);
+    if (!sheet || dead_ || !getParent() || waitingFor_.empty() || !exists(waitingFor_ + ".plist")) return;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(waitingFor_ + ".plist", sheet);
+    waitingFor_.clear();
+    playAnimation(status_.empty() ? std::string("stand") : status_);
+}
+
+// Frames of a status: its file's prefix, else "<name>_<status>", numbered from 0.
+void HCreatureSprite::playAnimation(eng::Sprite* picture, const std::string& status, float delay, int repeat) {
+    status_ = status;
+    (void)repeat;  // a status without attack frames loops
+    AnimateStatusInfo* record = nullptr;
+    if (info_ && info_->getStatusDict()) {
+        record = dynamic_cast<AnimateStatusInfo*>(info_->getStatusDict()->objectForKey(status));
+    }
+    int attackFrame = -1;
+    int lastFrame = 0;
+    eng::Array* params = record ? record->getAttackParamArray() : nullptr;
+    const bool attack = params && params->count() >= 2;
+    if (attack) {
+        attackFrame = static_cast<eng::String*>(params->objectAtIndex(0))->intValue();
+        lastFrame = static_cast<eng::String*>(params->objectAtIndex(1))->intValue();
+    }
+    std::string prefix = record && record->getFile() && !record->getFile()->str().empty()
+                             ? record->getFile()->str()
+                             : name_ + "_" + status;
+    eng::Array* frames = eng::Array::create();
+    if (picture && !singlePicture_) {
+        eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+        for (int i = 0; i < 1000; ++i) {
+            eng::SpriteFrame* frame = cache->findSpriteFrame(prefix + std::to_string(i) + ".png");
+            if (!frame) break;
+            frames->addObject(frame);
+        }
+    }
+    eng::Node* runner = picture ? static_cast<eng::Node*>(picture) : static_cast<eng::Node*>(this);
+    runner->stopActionByTag(kAnimationTag);
+    if (!attack) {
+        readyPending_ = false;
+        endPending_ = false;
+        attacking_ = false;
+        if (frames->count() == 0) return;
+        eng::Animation* animation = eng::Animation::createWithSpriteFrames(frames, delay);
+        eng::Action* loop = eng::RepeatForever::create(eng::Animate::create(animation));
+        loop->setTag(kAnimationTag);
+        runner->runAction(loop);
+        return;
+    }
+
+    attacking_ = true;
+    readyPending_ = true;
+    endPending_ = true;
+    const int count = static_cast<int>(frames->count());
+    int last = lastFrame == 0 ? count - 1 : std::min(lastFrame, count - 1);
+    auto part = [&](int from, int to) -> eng::FiniteTimeAction* {
+        eng::Array* slice = eng::Array::create();
+        for (int i = std::max(0, from); i <= to && i < count; ++i) slice->addObject(frames->objectAtIndex(i));
+        if (slice->count() == 0) return eng::DelayTime::create(0.0f);
+        return eng::Animate::create(eng::Animation::createWithSpriteFrames(slice, delay));
+    };
+    eng::CallFunc* ready = eng::CallFunc::create([this] { onReadyAttack(); });
+    eng::CallFunc* end = eng::CallFunc::create([this] { onAttackEnd(); });
+    eng::Action* sequence = nullptr;
+    if (attackFrame < last) {
+        sequence = eng::Sequence::create(part(0, attackFrame), ready, part(attackFrame + 1, last), end, nullptr);
+    } else {
+        sequence = eng::Sequence::create(ready, part(0, last), end, nullptr);
+    }
+    sequence->setTag(kAnimationTag);
+    runner->runAction(sequence);
+}
+
+void HCreatureSprite::onReadyAttack() {
+    if (!readyPending_) return;
+    readyPending_ = false;
+    if (delegate_) delegate_->onReadyAttack(this);
+}
+
+void HCreatureSprite::onAttackEnd() {
+    if (!endPending_) return;
+    endPending_ = false;
+    attacking_ = false;
+    if (delegate_) delegate_->onAttackEnd(this);
+}
+
+float HCreatureSprite::moveTime(float distance, int type, float* speed, float* height) {
+    float h = 1.0f;
+    if (type == 0 || type == 4) h = 0.0f;
+    if (type == 1) h = 30.0f;
+    if (type == 2) {
+        *speed = 1000.0f;
+        h = 1.0f;
+    }
+    float length = distance;
+    if (h > 0 && distance > 0) {
+        const float r = distance * distance / (2 * h) + h / 2;
+        length = r * (2 * kPi - 4 * std::atan(distance / h));
+    }
+    if (height) *height = h;
+    return *speed > 0 ? (length / *speed) * 0.5f : 0.0f;
+}
+
+void HCreatureSprite::moveToDestination(const eng::Point& destination, int type, float speed) {
+    stopActionByTag(kMoveTag);
+    fastMove_ = false;
+    hiddenForMove_ = false;
+    if (speed <= 0) {
+        // Nothing to animate: the creature is there, and its move has ended.
+        setPosition(destination);
+        onMoveEnd();
+        return;
+    }
+    if (eng::Sprite* picture = getSprite()) {
+        if (destination.x > getPositionX()) picture->setFlipX(false);
+        if (destination.x < getPositionX()) picture->setFlipX(true);
+    }
+    if (type == 2) fastMove_ = true;
+    if (type == 4) {
+        hiddenForMove_ = true;
+        HBaseSprite::setVisible(false);
+    }
+    const float dx = destination.x - getPositionX();
+    const float dy = destination.y - getPositionY();
+    float height = 0.0f;
+    float pace = speed;
+    const float time = moveTime(std::sqrt(dx * dx + dy * dy), type, &pace, &height);
+    eng::Action* move = eng::Sequence::create(eng::JumpTo::create(time, destination, height, 1),
+                                              eng::CallFunc::create([this] { onMoveEnd(); }), nullptr);
+    move->setTag(kMoveTag);
+    runAction(move);
+}
+
+void HCreatureSprite::onMoveEnd() {
+    fastMove_ = false;
+    if (hiddenForMove_) {
+        hiddenForMove_ = false;
+        HBaseSprite::setVisible(true);
+    }
+    if (delegate_) delegate_->onMoveEnd(this);
+    if (eng::Sprite* picture = getSprite()) picture->setFlipX(!orientRight_);
+}
+
+void HCreatureSprite::beHitEffect() {
+    if (attacking_ || hitPending_) onBeHitEnd();
+    stopActionByTag(kHitTag);
+    const float back = orientRight_ ? -8.0f : 8.0f;
+    eng::Action* shake = eng::Sequence::create(
+        eng::DelayTime::create(0.05f), eng::MoveBy::create(0.05f, eng::Point(back, 0)),
+        eng::MoveBy::create(0.05f, eng::Point(-back, 0)), eng::CallFunc::create([this] { onBeHitEnd(); }), nullptr);
+    shake->setTag(kHitTag);
+    hitPending_ = true;
+    runAction(shake);
+}
+
+void HCreatureSprite::onBeHitEnd() {
+    hitPending_ = false;
+    if (delegate_) delegate_->onBeHitEnd(this);
+}
+
+void HCreatureSprite::dieRemove() {
+    dead_ = true;
+    if (hitPending_) {
+        stopActionByTag(kHitTag);
+        onBeHitEnd();
+    }
+    if (eng::Sprite* picture = getSprite()) {
+        picture->stopAllActions();
+        picture->runAction(eng::Sequence::create(eng::FadeOut::create(1.0f), eng::CallFunc::create([this] {
+                                                     removeAllChildren();
+                                                 }),
+                                                 nullptr));
+    }
+    numbersShown_ = false;
+    showAttackHPText(false);
+    if (numberNode_) numberNode_->setVisible(false);
+    hp_ = 0;
+    removeChildByTag(kIconTag1);
+    removeChildByTag(kIconTag2);
+    removeChildByTag(kHaloTag);
+}
+
+void HCreatureSprite::setPetrifaction(bool on) {
+    eng::Sprite* picture = getSprite();
+    if (!picture) return;
+    picture->removeChildByTag(kStoneTag);
+    if (!on) {
+        picture->setOpacity(255);
+        return;
+    }
+    picture->setOpacity(0);
+    eng::Sprite* stone = eng::Sprite::createWithTexture(picture->getTexture());
+    if (!stone) stone = eng::Sprite::create();
+    stone->setTextureRect(picture->getTextureRect());
+    stone->setColor(eng::Color3B(155, 155, 155));
+    stone->setFlipX(picture->isFlipX());
+    const eng::Size size = picture->getContentSize();
+    stone->setPosition(eng::Point(size.width / 2, size.height / 2));
+    picture->addChild(stone, 1, kStoneTag);
+}
+
+void HCreatureSprite::showStatusIcon(const std::string& icon1, const std::string& icon2) {
+    removeChildByTag(kIconTag1);
+    removeChildByTag(kIconTag2);
+    if (hp_ < 1) return;
+    const float x = orientRight_ ? -35.0f : 35.0f;
+    const std::string names[2] = {icon1, icon2};
+    for (int i = 0; i < 2; ++i) {
+        if (names[i].empty()) continue;
+        const std::string file = names[i] + ".png";
+        if (!exists(file)) {
+            eng::log("HCreatureSprite: no status icon \"%s\"", file.c_str());
+            continue;
+        }
+        eng::Sprite* icon = eng::Sprite::create(file);
+        if (!icon) continue;
+        icon->setPosition(eng::Point(x, 15.0f + 20.0f * static_cast<float>(i)));
+        addChild(icon, 0, i == 0 ? kIconTag1 : kIconTag2);
+    }
+}
+
+void HCreatureSprite::updateStatusIcon() {
+    const float x = orientRight_ ? -35.0f : 35.0f;
+    if (eng::Node* icon = getChildByTag(kIconTag1)) icon->setPosition(eng::Point(x, 15.0f));
+    if (eng::Node* icon = getChildByTag(kIconTag2)) icon->setPosition(eng::Point(x, 35.0f));
+}
+
+eng::Point HCreatureSprite::getHScale() const {
+    eng::Sprite* picture = getSprite();
+    if (!picture || !info_ || info_->m_iWidth <= 0 || info_->m_iHeight <= 0) return eng::Point(1, 1);
+    const eng::Size size = picture->getContentSize();
+    return eng::Point(size.width / static_cast<float>(info_->m_iWidth),
+                      size.height / static_cast<float>(info_->m_iHeight));
+}
+
+eng::Point HCreatureSprite::getStatusToMapPos() const {
+    if (!info_ || !getSprite()) return getPosition();
+    const eng::Point scale = getHScale();
+    float x = (info_->m_mount.x + info_->m_anchor.x - static_cast<float>(info_->m_iWidth) / 2) * scale.x;
+    const float y = -(info_->m_mount.y + info_->m_anchor.y - static_cast<float>(info_->m_iHeight) / 2) * scale.y;
+    if (!orientRight_) x = -x;
+    return eng::Point(getPositionX() + x, getPositionY() + y);
+}
+
+eng::Node* HCreatureSprite::numberHolder() const {
+    eng::Node* parent = getParent();
+    if (!parent) return nullptr;
+    eng::Node* holder = parent->getChildByTag(kNumberHolderTag);
+    if (!holder) {
+        holder = eng::Node::create();
+        parent->addChild(holder, 10, kNumberHolderTag);
+    }
+    return holder;
+}
+
+void HCreatureSprite::showAttackHPText(bool show) {
+    if (!show) {
+        if (numberNode_) numberNode_->removeAllChildren();
+        drawn_ = false;
+        return;
+    }
+    eng::Node* holder = numberHolder();
+    if (!holder) return;
+    if (!numberNode_) {
+        numberNode_ = eng::Node::create();
+        numberNode_->retain();
+        numberNode_->setTag(nextNumberTag());
+    }
+    if (numberNode_->getParent() != holder) {
+        numberNode_->removeFromParent();
+        holder->addChild(numberNode_, 1);
+    }
+    numberNode_->setPosition(getPosition());
+    numberNode_->setVisible(isVisible());
+    if (drawn_ && drawnHP_ == hp_ && drawnHarm_ == harm_ && drawnHPColor_ == hpColor_ &&
+        drawnHarmColor_ == harmColor_) {
+        return;
+    }
+    numberNode_->removeAllChildren();
+    const eng::Point separator(orientRight_ ? -15.0f : 15.0f, -20.0f);
+    strokeLabel(numberNode_, 5, kSeparatorTag, separator, "|", eng::Color3B(255, 255, 255));
+    eng::LabelTTF* attack = strokeLabel(numberNode_, 5, kAttackTag, eng::Point(separator.x - 2.5f, separator.y - 4),
+                                        std::to_string(harm_), harmColor_);
+    if (attack) attack->setAnchorPoint(eng::Point(1.0f, 0.5f));
+    eng::LabelTTF* life = strokeLabel(numberNode_, 5, kHPTag, eng::Point(separator.x + 2.5f, separator.y - 4),
+                                      std::to_string(hp_), hpColor_);
+    if (life) life->setAnchorPoint(eng::Point(0.0f, 0.5f));
+    drawn_ = true;
+    drawnHP_ = hp_;
+    drawnHarm_ = harm_;
+    drawnHPColor_ = hpColor_;
+    drawnHarmColor_ = harmColor_;
+}
+
+void HCreatureSprite::onUpdate(float dt) {
+    (void)dt;
+    showAttackHPText(numbersShown_);
+}
+
+void HCreatureSprite::setPosition(const eng::Point& position) {
+    HBaseSprite::setPosition(position);
+    if (numberNode_) numberNode_->setPosition(position);
+}
+
+void HCreatureSprite::setVisible(bool visible) {
+    HBaseSprite::setVisible(visible);
+    if (numberNode_) numberNode_->setVisible(visible);
+}
+
+void HCreatureSprite::PlayShowSkillNameAnmiate(const std::string& name, bool replay) {
+    if (!getSprite() || name.empty()) return;
+    if (!replay) skillNames_.push_back(name);
+    if (!replay && skillNames_.size() > 1) return;
+    eng::Node* holder = numberHolder();
+    if (!holder) return;
+    const float side = orientRight_ ? 1.0f : -1.0f;
+    eng::LabelTTF* label = strokeLabel(holder, 5, -1, eng::Point(getPositionX() + 35 * side, getPositionY() + 40),
+                                       name, eng::Color3B(255, 255, 255));
+    if (!label) return;
+    label->setScale(0.0f);
+    // The label lives beside this sprite: the destructor stops it so that it never calls back.
+    label->retain();
+    nameLabel_ = label;
+    label->runAction(eng::Sequence::create(
+        eng::DelayTime::create(replay ? 0.05f : 0.5f), eng::ScaleTo::create(0.08f, 1.0f),
+        eng::MoveBy::create(0.2f, eng::Point(20 * side, 20)), eng::DelayTime::create(0.5f),
+        eng::FadeOut::create(0.4f), eng::CallFunc::create([this] { showNextSkillName(); }), eng::RemoveSelf::create(),
+        nullptr));
+}
+
+void HCreatureSprite::showNextSkillName() {
+    if (nameLabel_) {
+        nameLabel_->autorelease();
+        nameLabel_ = nullptr;
+    }
+    if (!skillNames_.empty()) skillNames_.pop_front();
+    if (!skillNames_.empty() && getParent()) PlayShowSkillNameAnmiate(skillNames_.front(), true);
+}
+
+HMonsterSprite* HMonsterSprite::create() {
+    return eng::initAndAutorelease(new HMonsterSprite(), &HMonsterSprite::init);
+}
+
+bool HMonsterSprite::init() {
+    if (!HCreatureSprite::init()) return false;
+    scale_ = 1.3f;
+    setScale(scale_);
+    return true;
+}
+
+void HMonsterSprite::playBirthEffect() {
+    eng::Sprite* picture = getSprite();
+    if (!picture || !exists("chusheng.plist")) return;
+    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile("chusheng.plist");
+    eng::Array* frames = eng::Array::create();
+    for (int i = 0; i <= 6; ++i) {
+        if (eng::SpriteFrame* frame = cache->findSpriteFrame("chusheng000" + std::to_string(i) + ".png"))
+            frames->addObject(frame);
+    }
+    if (frames->count() == 0) return;
+    eng::Sprite* birth = eng::Sprite::createWithSpriteFrame(static_cast<eng::SpriteFrame*>(frames->objectAtIndex(0)));
+    const eng::Size size = picture->getContentSize();
+    birth->setPosition(eng::Point(size.width / 2, size.height / 2));
+    picture->addChild(birth, 2);
+    birth->runAction(eng::Sequence::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.1f)),
+                                           eng::RemoveSelf::create(), nullptr));
+}
+
+void HMonsterSprite::onUpdate(float dt) {
+    HCreatureSprite::onUpdate(dt);
+    eng::Sprite* picture = getSprite();
+    eng::Node* parent = getParent();
+    if (!isFastMove() || !picture || !parent || !picture->getTexture()) return;
+    // The trail of a fast move: a copy of the frame that fades where the monster was.
+    eng::Sprite* copy = eng::Sprite::createWithTexture(picture->getTexture());
+    if (!copy) return;
+    copy->setTextureRect(picture->getTextureRect());
+    copy->setFlipX(picture->isFlipX());
+    copy->setAnchorPoint(picture->getAnchorPoint());
+    copy->setScale(getScale());
+    copy->setPosition(getPosition());
+    copy->setOpacity(200);
+    parent->addChild(copy, getZOrder());
+    copy->runAction(eng::Sequence::create(eng::FadeOut::create(0.1f), eng::RemoveSelf::create(), nullptr));
+}
