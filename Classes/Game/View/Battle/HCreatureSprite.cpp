@@ -39,6 +39,10 @@ eng::Color3B colorOf(int rgb) {
                         static_cast<uint8_t>(rgb & 0xFF));
 }
 
+void removeTagged(eng::Node* node, int tag) {
+    if (node && node->getChildByTag(tag)) node->removeChildByTag(tag);
+}
+
 int nextNumberTag() {
     const int tag = g_nextNumberTag;
     g_nextNumberTag = g_nextNumberTag >= 9999 ? 100 : g_nextNumberTag + 1;
@@ -128,7 +132,7 @@ void HCreatureSprite::showSprite(const std::string& name) {
 }
 
 void HCreatureSprite::resetSprite(const std::string& name) {
-    removeChildByTag(kPictureTag);
+    removeTagged(this, kPictureTag);
     showSprite(name);
 }
 
@@ -339,15 +343,15 @@ void HCreatureSprite::dieRemove() {
     showAttackHPText(false);
     if (numberNode_) numberNode_->setVisible(false);
     hp_ = 0;
-    removeChildByTag(kIconTag1);
-    removeChildByTag(kIconTag2);
-    removeChildByTag(kHaloTag);
+    removeTagged(this, kIconTag1);
+    removeTagged(this, kIconTag2);
+    removeTagged(this, kHaloTag);
 }
 
 void HCreatureSprite::setPetrifaction(bool on) {
     eng::Sprite* picture = getSprite();
     if (!picture) return;
-    picture->removeChildByTag(kStoneTag);
+    removeTagged(picture, kStoneTag);
     if (!on) {
         picture->setOpacity(255);
         return;
@@ -364,8 +368,8 @@ void HCreatureSprite::setPetrifaction(bool on) {
 }
 
 void HCreatureSprite::showStatusIcon(const std::string& icon1, const std::string& icon2) {
-    removeChildByTag(kIconTag1);
-    removeChildByTag(kIconTag2);
+    removeTagged(this, kIconTag1);
+    removeTagged(this, kIconTag2);
     if (hp_ < 1) return;
     const float x = orientRight_ ? -35.0f : 35.0f;
     const std::string names[2] = {icon1, icon2};

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Config/Battle/AnimateItemInfo.h"
+#include "Game/Config/Battle/AnimateStatusInfo.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/View/Battle/HCreatureSprite.h"
+#include "Update/AsyTextureManager.h"
+#include "Update/NetTextureSink.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/platform/Image.h"
+#include "engine/text/LabelTTF.h"
+#include "game/CommonUI/ScreenFixture.h"
+#include "support/FrameStepper.h"
+#include "support/ScreenPicture.h"
+
+namespace {
+
+void writePng(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = r;
+        pixels[i + 1] = g;
+        pixels[i + 2] = b;
+        pixels[i + 3] = 255;
+    }
+    auto* image = new eng::Image();
+    EXPECT_TRUE(image->initWithRawData(w, h, pixels.data(), true));
+    EXPECT_TRUE(image->saveToFile(path));
+    image->release();
+}
+
+// Every callback with the frame it came in.
+class Calls : public HCreatureSpriteDelegate {
+public:
+    void onMoveEnd(HCreatureSprite*) override { lines.push_back("move " + std::to_string(*clock)); }
+    void onBeHitEnd(HCreatureSprite*) override { lines.push_back("hit " + std::to_string(*clock)); }
+    void onReadyAttack(HCreatureSprite*) override { lines.push_back("ready " + std::to_string(*clock)); }
+    void onAttackEnd(HCreatureSprite*) override { lines.push_back("end " + std::to_string(*clock)); }
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(lines);
+        return out;
+    }
+    std::vector<std::string> lines;
+    const int* clock = nullptr;
+};
+
+class GameCreatureSpriteTest : public commonui::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        calls_.clock = &frame_;
+        board_ = eng::Node::create();
+        root()->addChild(board_);
+    }
+    void TearDown() override {
+        root()->removeAllChildren();
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        ScreenFixture::TearDown();
+    }
+    HCreatureSprite* creature(const eng::Point& at) {
+        HCreatureSprite* sprite = HCreatureSprite::create();
+        board_->addChild(sprite, 4);
+        sprite->setPosition(at);
+        sprite->setHSpriteDelegate(&calls_);
+        return sprite;
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            ++frame_;
+            testsupport::FrameStepper().frames(1);
+        }
+    }
+    // Frames "fig_<status><n>.png" 0 to count - 1, each a 10-unit strip of one texture.
+    void addFrames(const std::string& status, int count) {
+        const std::string path = writablePath() + "fig_" + status + ".png";
+        writePng(path, 10 * count, 20, 90, 160, 220);
+        eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(path);
+        ASSERT_NE(nullptr, texture);
+        for (int i = 0; i < count; ++i) {
+            eng::SpriteFrame* frame =
+                eng::SpriteFrame::createWithTexture(texture, eng::Rect(10.0f * static_cast<float>(i), 0, 10, 20));
+            eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "fig_" + status + std::to_string(i) + ".png");
+        }
+    }
+    // A figure record "fig" with the statuses and their attack parameters.
+    static AnimateItemInfo* record(const std::vector<std::pair<std::string, std::string>>& statuses) {
+        AnimateItemInfo* info = AnimateItemInfo::create();
+        info->setName(eng::String::create("fig"));
+        info->m_iWidth = 10;
+        info->m_iHeight = 20;
+        for (const auto& [name, params] : statuses) {
+            AnimateStatusInfo* status = AnimateStatusInfo::create();
+            status->setName(eng::String::create(name));
+            status->setFile(eng::String::create("fig_" + name));
+            if (!params.empty()) status->setAttackParamArray(HString::componentsSeparatedByRangeStr(params, ",", 0));
+            info->getStatusDict()->setObject(status, name);
+        }
+        return info;
+    }
+    static eng::Sprite* givePicture(HCreatureSprite* sprite) {
+        eng::Sprite* picture = eng::Sprite::create();
+        sprite->addChild(picture, 1, HCreatureSprite::kPictureTag);
+        return picture;
+    }
+    std::string labelText(eng::Node* node, int tag) const {
+        auto* label = dynamic_cast<eng::LabelTTF*>(node ? node->getChildByTag(tag) : nullptr);
+        return label ? label->getString() : "<none>";
+    }
+
+    eng::Node* board_ = nullptr;
+    Calls calls_;
+    int frame_ = 0;
+};
+
+TEST_F(GameCreatureSpriteTest, MovesTakeTheirPathsTimeAndAlwaysEnd) {
+    struct Case {
+        const char* what;
+        int type;
+        float speed;
+        int minFrames;
+        int maxFrames;
+    };
+    // 200 units: on the ground at speed 100 in 1 s; fast (speed 1000, height 1) in about 0.2 s.
+    const Case cases[] = {
+        {"ground", 0, 100, 59, 62},
+        {"fast", 2, 100, 11, 14},
+        {"jump", 1, 100, 62, 150},
+        {"hidden", 4, 100, 59, 62},
+        {"speed 0", 0, 0, 0, 0},
+        {"negative speed", 1, -5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame_ = 0;
+        HCreatureSprite* sprite = creature(eng::Point(100, 300));
+        sprite->moveToDestination(eng::Point(300, 300), c.type, c.speed);
+        if (c.type == 4 && c.speed > 0) {
+            EXPECT_FALSE(sprite->isVisible()) << "hidden for the move";
+        }
+        for (int i = 0; i < 200 && calls_.lines.empty(); ++i) frames(1);
+        std::vector<std::string> got = calls_.take();
+        ASSERT_EQ(1u, got.size());
+        const int at = std::stoi(got[0].substr(5));
+        EXPECT_GE(at, c.minFrames);
+        EXPECT_LE(at, c.maxFrames);
+        EXPECT_EQ(eng::Point(300, 300), sprite->getPosition());
+        EXPECT_TRUE(sprite->isVisible());
+        EXPECT_FALSE(sprite->isFastMove());
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(GameCreatureSpriteTest, AttackFramesCallBackAtTheAttackFrameAndTheLastFrame) {
+    addFrames("atk", 10);
+    addFrames("stand", 4);
+    addFrames("one", 4);
+    HCreatureSprite* sprite = creature(eng::Point(200, 300));
+    sprite->setName("fig");
+    sprite->setAnimateItemInfo(record({{"atk", "3,7,40,60"}, {"stand", ""}, {"one", "2"}}));
+    eng::Sprite* picture = givePicture(sprite);
+    sprite->playAnimation(picture, "atk", 0.1f, 1);
+    frames(60);
+    // Frames 0 to 3 (0.4 s), then 4 to 7 (0.4 s more).
+    std::vector<std::string> got = calls_.take();
+    ASSERT_EQ(2u, got.size());
+    EXPECT_NEAR(24, std::stoi(got[0].substr(6)), 1);
+    EXPECT_NEAR(48, std::stoi(got[1].substr(4)), 1);
+    EXPECT_TRUE(picture->isFrameDisplayed(eng::SpriteFrameCache::getInstance()->findSpriteFrame("fig_atk7.png")))
+        << "frames after 7 are not shown";
+
+    sprite->playAnimation(picture, "one", 0.1f, 1);
+    frames(120);
+    EXPECT_TRUE(calls_.take().empty()) << "one attack parameter loops without callbacks";
+    EXPECT_NE(nullptr, picture->getActionByTag(HCreatureSprite::kAnimationTag));
+
+    // A figure without frames still ends its attack.
+    HCreatureSprite* bare = creature(eng::Point(400, 300));
+    bare->setAnimateItemInfo(record({{"atk", "3,7"}}));
+    bare->playAnimation(nullptr, "atk", 0.1f, 1);
+    frames(2);
+    got = calls_.take();
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ("ready", got[0].substr(0, 5));
+    EXPECT_EQ("end", got[1].substr(0, 3));
+}
+
+TEST_F(GameCreatureSpriteTest, NumbersAndIconsFollowTheFacing) {
+    writePng(writablePath() + "poison.png", 12, 12, 40, 200, 40);
+    writePng(writablePath() + "shield.png", 12, 12, 200, 200, 40);
+    addFrames("stand", 4);
+    HCreatureSprite* right = creature(eng::Point(200, 300));
+    HCreatureSprite* left = creature(eng::Point(500, 300));
+    for (HCreatureSprite* sprite : {right, left}) {
+        sprite->setName("fig");
+        sprite->setAnimateItemInfo(record({{"stand", ""}}));
+        sprite->playAnimation(givePicture(sprite), "stand", 0.1f, -1);
+        sprite->setHP(12);
+        sprite->setHarm(5);
+        sprite->setHPColor(0x00FF00);
+        sprite->setNumbersShown(true);
+    }
+    left->setOrientation(false);
+    const std::string dir = writablePath();
+    right->showStatusIcon(dir + "poison", dir + "shield");
+    left->showStatusIcon(dir + "poison", dir + "nofile");
+    frames(1);
+
+    ASSERT_NE(nullptr, right->getChildByTag(HCreatureSprite::kIconTag1));
+    EXPECT_EQ(eng::Point(-35, 15), right->getChildByTag(HCreatureSprite::kIconTag1)->getPosition());
+    EXPECT_EQ(eng::Point(-35, 35), right->getChildByTag(HCreatureSprite::kIconTag2)->getPosition());
+    ASSERT_NE(nullptr, left->getChildByTag(HCreatureSprite::kIconTag1));
+    EXPECT_EQ(eng::Point(35, 15), left->getChildByTag(HCreatureSprite::kIconTag1)->getPosition());
+    EXPECT_EQ(nullptr, left->getChildByTag(HCreatureSprite::kIconTag2)) << "a missing icon is left out";
+
+    eng::Node* holder = board_->getChildByTag(HCreatureSprite::kNumberHolderTag);
+    ASSERT_NE(nullptr, holder);
+    eng::Node* rightNumbers = right->getNumberNode();
+    eng::Node* leftNumbers = left->getNumberNode();
+    ASSERT_NE(nullptr, rightNumbers);
+    ASSERT_NE(nullptr, leftNumbers);
+    EXPECT_NE(rightNumbers->getTag(), leftNumbers->getTag());
+    EXPECT_EQ(holder, rightNumbers->getParent());
+    EXPECT_EQ(eng::Point(200, 300), rightNumbers->getPosition());
+    EXPECT_EQ("|", labelText(rightNumbers, HCreatureSprite::kSeparatorTag));
+    EXPECT_EQ("5", labelText(rightNumbers, HCreatureSprite::kAttackTag));
+    EXPECT_EQ("12", labelText(rightNumbers, HCreatureSprite::kHPTag));
+    EXPECT_EQ(-15, rightNumbers->getChildByTag(HCreatureSprite::kSeparatorTag)->getPositionX());
+    EXPECT_EQ(15, leftNumbers->getChildByTag(HCreatureSprite::kSeparatorTag)->getPositionX());
+
+    right->setHP(3);
+    right->setPosition(eng::Point(260, 320));
+    frames(1);
+    EXPECT_EQ("3", labelText(rightNumbers, HCreatureSprite::kHPTag));
+    EXPECT_EQ(eng::Point(260, 320), rightNumbers->getPosition());
+    testsupport::ScreenPicture::save("numbers-and-icons");
+
+    right->setHP(0);
+    right->showStatusIcon(dir + "poison", dir + "shield");
+    EXPECT_EQ(nullptr, right->getChildByTag(HCreatureSprite::kIconTag1)) << "no icons without HP";
+    left->dieRemove();
+    frames(70);
+    EXPECT_EQ(0, left->getHP());
+    EXPECT_EQ(0u, left->getChildrenCount()) << "faded and emptied";
+    EXPECT_EQ(0u, leftNumbers->getChildrenCount());
+}
+
+TEST_F(GameCreatureSpriteTest, SkillNamesShowOneAfterTheOther) {
+    addFrames("stand", 2);
+    HCreatureSprite* sprite = creature(eng::Point(300, 300));
+    givePicture(sprite);
+    sprite->PlayShowSkillNameAnmiate("Fire", false);
+    sprite->PlayShowSkillNameAnmiate("Ice", false);
+    eng::Node* holder = board_->getChildByTag(HCreatureSprite::kNumberHolderTag);
+    ASSERT_NE(nullptr, holder);
+    auto names = [&] {
+        std::vector<std::string> shown;
+        for (eng::Ref* child : *holder->getChildren()) {
+            if (auto* label = dynamic_cast<eng::LabelTTF*>(child)) shown.push_back(label->getString());
+        }
+        return shown;
+    };
+    EXPECT_EQ(std::vector<std::string>{"Fire"}, names());
+    EXPECT_EQ(eng::Point(335, 340), holder->getChildren()->count() ? static_cast<eng::Node*>(holder->getChildren()->objectAtIndex(0))->getPosition() : eng::Point());
+    frames(60);  // 0.5 + 0.08 + 0.2 + 0.5 of 1.68 s
+    EXPECT_EQ(std::vector<std::string>{"Fire"}, names());
+    frames(45);
+    EXPECT_EQ(std::vector<std::string>{"Ice"}, names());
+    frames(80);
+    EXPECT_TRUE(names().empty());
+    EXPECT_TRUE(sprite->getSkillNameList().empty());
+    sprite->PlayShowSkillNameAnmiate("Late", false);
+    sprite->removeFromParent();  // the sprite goes while its name still shows
+    frames(120);
+}
+
+TEST_F(GameCreatureSpriteTest, HitsShakeAndEndEvenWhenOneIsPending) {
+    HCreatureSprite* sprite = creature(eng::Point(300, 300));
+    sprite->beHitEffect();
+    frames(4);
+    EXPECT_NE(300, sprite->getPositionX()) << "moved back";
+    sprite->beHitEffect();  // the pending hit ends first
+    std::vector<std::string> got = calls_.take();
+    ASSERT_EQ(1u, got.size());
+    frames(12);
+    got = calls_.take();
+    ASSERT_EQ(1u, got.size());
+    EXPECT_EQ("hit", got[0].substr(0, 3));
+    EXPECT_FALSE(sprite->isHitPending());
+}
+
+TEST_F(GameCreatureSpriteTest, ASpriteRemovedWhileItsTextureLoadsIsNeverReached) {
+    // "ghost" has no files yet: the placeholder shows and the sheet is asked for.
+    HCreatureSprite* sprite = creature(eng::Point(300, 300));
+    sprite->showSprite("ghost");
+    ASSERT_NE(nullptr, sprite->getSprite());
+    const std::string path = writablePath() + "ghost.pvr.ccz";
+    NetTextureSink* sink = AsyTextureManager::shareAsyTextureManager()->getTextureSink(path);
+    ASSERT_NE(nullptr, sink);
+    eng::Sprite* placeholder = sprite->getSprite();
+    placeholder->retain();
+    sprite->removeFromParent();
+    frames(1);
+    // The sheet arrives after the sprite left the board.
+    writePng(writablePath() + "ghost.png", 20, 20, 1, 2, 3);
+    writePng(path, 20, 20, 1, 2, 3);
+    sink->onFileLoaded(path);
+    frames(30);
+    EXPECT_EQ(nullptr, placeholder->getActionByTag(HCreatureSprite::kAnimationTag)) << "nothing played";
+    placeholder->release();
+    AsyTextureManager::purgeAsyTextureManager();
+}
+
+}  // namespace
