@@ -5,6 +5,8 @@
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/Config/Battle/AnimateItemInfo.h"
 #include "Game/Config/Battle/AnimateStatusInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/View/Battle/HParticleSprite.h"
 #include "Update/AsyTextureManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -334,10 +336,9 @@ void HCreatureSprite::dieRemove() {
     }
     if (eng::Sprite* picture = getSprite()) {
         picture->stopAllActions();
-        picture->runAction(eng::Sequence::create(eng::FadeOut::create(1.0f), eng::CallFunc::create([this] {
-                                                     removeAllChildren();
-                                                 }),
-                                                 nullptr));
+        picture->runAction(eng::FadeOut::create(1.0f));
+        runAction(eng::Sequence::create(eng::DelayTime::create(1.0f),
+                                        eng::CallFunc::create([this] { removeAllChildren(); }), nullptr));
     }
     numbersShown_ = false;
     showAttackHPText(false);
@@ -551,4 +552,128 @@ void HMonsterSprite::onUpdate(float dt) {
     copy->setOpacity(200);
     parent->addChild(copy, getZOrder());
     copy->runAction(eng::Sequence::create(eng::FadeOut::create(0.1f), eng::RemoveSelf::create(), nullptr));
+}
+
+eng::Point HCreatureSprite::getParticleToMapPos() const {
+    if (!info_ || !info_->getStatusDict()) return getPosition();
+    auto* atk = dynamic_cast<AnimateStatusInfo*>(info_->getStatusDict()->objectForKey("atk"));
+    eng::Array* params = atk ? atk->getAttackParamArray() : nullptr;
+    if (!params || params->count() < 4) return getPosition();
+    const float px = static_cast<eng::String*>(params->objectAtIndex(2))->floatValue();
+    const float py = static_cast<eng::String*>(params->objectAtIndex(3))->floatValue();
+    const eng::Point scale = getHScale();
+    float x = (px + info_->m_anchor.x - static_cast<float>(info_->m_iWidth) / 2) * scale.x;
+    const float y = -(py + info_->m_anchor.y - static_cast<float>(info_->m_iHeight) / 2) * scale.y;
+    if (!orientRight_) x = -x;
+    return eng::Point(getPositionX() + x, getPositionY() + y);
+}
+
+void HCreatureSprite::showHalo(const std::string& name) {
+    removeTagged(this, kHaloTag);
+    if (name.empty()) return;
+    HParticleSprite* halo = HParticleSprite::create();
+    eng::Sprite* picture = getSprite();
+    const eng::Point base = picture ? picture->getPosition() : eng::Point();
+    addChild(halo, -1, kHaloTag);
+    halo->setPosition(eng::Point(base.x - 3, base.y - 30));
+    _AttackData order;
+    order.m_strMain = name;
+    order.m_destination = halo->getPosition();
+    order.m_fHoldTime = -1;
+    halo->attackAim(order);
+}
+
+HComposeSprite* HComposeSprite::create() {
+    return eng::initAndAutorelease(new HComposeSprite(), &HComposeSprite::init);
+}
+
+bool HComposeSprite::init() {
+    if (!HCreatureSprite::init()) return false;
+    scale_ = 1.3f;
+    setScale(scale_);
+    return true;
+}
+
+HComposeSprite* HComposeSprite::createComposeSprite(int ids[4], int sex, int occupation) {
+    HComposeSprite* sprite = create();
+    static const int defaults[5] = {0, 100, 200, 300, 400};
+    const int fallback = occupation >= 0 && occupation < 5 ? defaults[occupation] : 0;
+    if (ids[0] == 0) ids[0] = fallback;
+    if (ids[1] == 0) ids[1] = fallback;
+    ConfigDataCenter* centre = ConfigDataCenter::current();
+    if (centre && centre->getWeapoinModeOfFashionModeID(ids[1]) == 1) {
+        ids[2] *= 10;
+        ids[0] = -1;
+    }
+    static const int kinds[4] = {2, 1, 3, 0};
+    for (int i = 0; i < 4; ++i) {
+        eng::String* name = centre ? centre->getActorAnimateNameBySex(sex, kinds[i], ids[i]) : nullptr;
+        if (name && !name->str().empty()) {
+            sprite->addComponentByIndex(i, name->str());
+        } else {
+            sprite->removeComponentByIndex(i);
+        }
+    }
+    sprite->playAnimation(std::string("stand"));
+    return sprite;
+}
+
+HCreatureSprite* HComposeSprite::getComponent(int index) const {
+    return dynamic_cast<HCreatureSprite*>(getChildByTag(kComponentTag + index));
+}
+
+void HComposeSprite::addComponentByIndex(int index, const std::string& name) {
+    if (index < 0 || index > 3) return;
+    if (index == 1) {
+        if (getSprite()) {
+            resetSprite(name);
+        } else {
+            showSprite(name);
+        }
+        if (eng::Sprite* picture = getSprite()) picture->setZOrder(2);
+        HCreatureSprite::playAnimation(std::string("stand"));
+        return;
+    }
+    static const int zOrders[4] = {3, 0, 4, 1};
+    HCreatureSprite* component = getComponent(index);
+    if (!component) {
+        component = HCreatureSprite::create();
+        addChild(component, zOrders[index], kComponentTag + index);
+        component->showSprite(name);
+    } else {
+        component->resetSprite(name);
+    }
+    component->playAnimation(std::string("stand"));
+}
+
+void HComposeSprite::removeComponentByIndex(int index) {
+    if (index == 1) {
+        removeTagged(this, kPictureTag);
+    } else if (HCreatureSprite* component = getComponent(index)) {
+        component->removeAllChildren();
+    }
+}
+
+void HComposeSprite::playAnimation(const std::string& status) {
+    HCreatureSprite::playAnimation(status);
+    for (int index : {0, 2, 3}) {
+        if (HCreatureSprite* component = getComponent(index)) component->playAnimation(status);
+    }
+}
+
+void HComposeSprite::dieRemove() {
+    for (int index : {0, 2, 3}) {
+        if (HCreatureSprite* component = getComponent(index)) component->dieRemove();
+    }
+    HCreatureSprite::dieRemove();
+}
+
+void HComposeSprite::onFlipX() {
+    HCreatureSprite::onFlipX();
+    eng::Sprite* own = getSprite();
+    const bool mirrored = own ? own->isFlipX() : !isOrientRight();
+    for (int index : {0, 2, 3}) {
+        HCreatureSprite* component = getComponent(index);
+        if (component && component->getSprite()) component->getSprite()->setFlipX(mirrored);
+    }
 }

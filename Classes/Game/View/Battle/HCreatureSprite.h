@@ -86,6 +86,10 @@ public:
     virtual void onFlipX();
     virtual eng::Point getHScale() const;
     virtual eng::Point getStatusToMapPos() const;
+    // The launch point of projectiles: the third and fourth attack parameters of "atk".
+    virtual eng::Point getParticleToMapPos() const;
+    // A particle halo that stays behind the picture.
+    virtual void showHalo(const std::string& name);
     virtual HCreatureSpriteDelegate* getHSpriteDelegate() const { return delegate_; }
     virtual void setHSpriteDelegate(HCreatureSpriteDelegate* delegate) { delegate_ = delegate; }
     virtual void playBirthEffect() {}
@@ -160,4 +164,27 @@ public:
 
 protected:
     HMonsterSprite() = default;
+};
+
+// A hero assembled from four component figures: component 1 is its own
+// picture; components 0, 2 and 3 are child sprites (tags 500, 502, 503).
+class HComposeSprite : public HCreatureSprite {
+public:
+    static constexpr int kComponentTag = 500;
+
+    static HComposeSprite* create();
+    // ids: four component model ids (changed in place); occupation 0 to 4.
+    static HComposeSprite* createComposeSprite(int ids[4], int sex, int occupation);
+    bool init() override;
+
+    void addComponentByIndex(int index, const std::string& name);
+    void removeComponentByIndex(int index);
+    HCreatureSprite* getComponent(int index) const;
+    void playAnimation(const std::string& status) override;
+    using HCreatureSprite::playAnimation;
+    void dieRemove() override;
+    void onFlipX() override;
+
+protected:
+    HComposeSprite() = default;
 };

@@ -20,6 +20,8 @@
 #include "engine/platform/Image.h"
 #include "engine/text/LabelTTF.h"
 #include "game/CommonUI/ScreenFixture.h"
+#include "game/Config/DataCentreFixture.h"
+#include "Game/View/Battle/HParticleSprite.h"
 #include "support/FrameStepper.h"
 #include "support/ScreenPicture.h"
 
@@ -319,6 +321,81 @@ TEST_F(GameCreatureSpriteTest, ASpriteRemovedWhileItsTextureLoadsIsNeverReached)
     EXPECT_EQ(nullptr, placeholder->getActionByTag(HCreatureSprite::kAnimationTag)) << "nothing played";
     placeholder->release();
     AsyTextureManager::purgeAsyTextureManager();
+}
+
+// Sex 1: kinds 2, 1, 3, 0 of models 5, 6, 7, 8; fashion 9 (kind 1) has weapon mode 1 and kind 3 of
+// model 70 is its staff.
+const char* const kFigureRows =
+    "DELETE FROM actor; DELETE FROM fashion;"
+    "INSERT INTO actor VALUES ('1','2','5','weapon_5'), ('1','1','6','body_6'), ('1','3','7','wing_7'),"
+    " ('1','0','8','head_8'), ('1','1','9','robe_9'), ('1','3','70','staff_70'), ('1','2','200','job_200');"
+    "INSERT INTO fashion VALUES ('9','1');";
+
+class GameComposeSpriteTest : public GameCreatureSpriteTest {
+protected:
+    void SetUp() override {
+        GameCreatureSpriteTest::SetUp();
+        centre_ = std::make_unique<gameconfig::DataCentre>(kFigureRows);
+    }
+    void TearDown() override {
+        GameCreatureSpriteTest::TearDown();
+        AsyTextureManager::purgeAsyTextureManager();
+        centre_.reset();
+    }
+    std::unique_ptr<gameconfig::DataCentre> centre_;
+};
+
+TEST_F(GameComposeSpriteTest, AHeroIsComposedOfItsComponents) {
+    int ids[4] = {5, 6, 7, 8};
+    HComposeSprite* hero = HComposeSprite::createComposeSprite(ids, 1, 2);
+    board_->addChild(hero);
+    EXPECT_EQ("body_6", hero->getName()) << "component 1 is the hero's own picture";
+    ASSERT_NE(nullptr, hero->getSprite());
+    for (int index : {0, 2, 3}) {
+        SCOPED_TRACE(index);
+        ASSERT_NE(nullptr, hero->getComponent(index));
+        EXPECT_NE(nullptr, hero->getComponent(index)->getSprite());
+    }
+    EXPECT_EQ("weapon_5", hero->getComponent(0)->getName());
+    EXPECT_EQ("wing_7", hero->getComponent(2)->getName());
+    EXPECT_EQ("head_8", hero->getComponent(3)->getName());
+    hero->setOrientation(false);
+    EXPECT_TRUE(hero->getComponent(2)->getSprite()->isFlipX()) << "components mirror with the hero";
+
+    int weaponMode[4] = {5, 9, 7, 8};
+    HComposeSprite* robed = HComposeSprite::createComposeSprite(weaponMode, 1, 2);
+    board_->addChild(robed);
+    EXPECT_EQ(-1, weaponMode[0]);
+    EXPECT_EQ(70, weaponMode[2]);
+    EXPECT_EQ(nullptr, robed->getComponent(0)) << "weapon mode 1 shows no component 0";
+    EXPECT_EQ("staff_70", robed->getComponent(2)->getName());
+
+    int defaults[4] = {0, 0, 0, 0};
+    HComposeSprite* plain = HComposeSprite::createComposeSprite(defaults, 1, 2);
+    EXPECT_EQ(200, defaults[0]);
+    EXPECT_EQ(200, defaults[1]);
+    EXPECT_EQ("job_200", plain->getComponent(0)->getName());
+    EXPECT_EQ(nullptr, plain->getSprite()) << "no body of model 200";
+    hero->dieRemove();
+    frames(70);
+    EXPECT_EQ(0u, hero->getChildrenCount());
+}
+
+TEST_F(GameCreatureSpriteTest, AHaloStaysBehindThePicture) {
+    HCreatureSprite* sprite = creature(eng::Point(300, 300));
+    givePicture(sprite);
+    sprite->showHalo("glow");
+    frames(40);
+    auto* halo = dynamic_cast<HParticleSprite*>(sprite->getChildByTag(HCreatureSprite::kHaloTag));
+    ASSERT_NE(nullptr, halo) << "a hold of -1 stays";
+    EXPECT_EQ(eng::Point(-3, -30), halo->getPosition());
+    sprite->showHalo("glow");
+    EXPECT_EQ(1, [&] {
+        int count = 0;
+        for (eng::Ref* child : *sprite->getChildren())
+            if (static_cast<eng::Node*>(child)->getTag() == HCreatureSprite::kHaloTag) ++count;
+        return count;
+    }()) << "replaced, not added";
 }
 
 }  // namespace
