@@ -583,6 +583,17 @@ void HCreatureSprite::showHalo(const std::string& name) {
     halo->attackAim(order);
 }
 
+HActorSprite* HActorSprite::create() {
+    return eng::initAndAutorelease(new HActorSprite(), &HActorSprite::init);
+}
+
+bool HActorSprite::init() {
+    if (!HCreatureSprite::init()) return false;
+    scale_ = 1.3f;
+    setScale(scale_);
+    return true;
+}
+
 HComposeSprite* HComposeSprite::create() {
     return eng::initAndAutorelease(new HComposeSprite(), &HComposeSprite::init);
 }

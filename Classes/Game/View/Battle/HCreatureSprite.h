@@ -166,6 +166,16 @@ protected:
     HMonsterSprite() = default;
 };
 
+// An actor's single figure, scale 1.3.
+class HActorSprite : public HCreatureSprite {
+public:
+    static HActorSprite* create();
+    bool init() override;
+
+protected:
+    HActorSprite() = default;
+};
+
 // A hero assembled from four component figures: component 1 is its own
 // picture; components 0, 2 and 3 are child sprites (tags 500, 502, 503).
 class HComposeSprite : public HCreatureSprite {

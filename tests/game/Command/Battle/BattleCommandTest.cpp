@@ -390,6 +390,20 @@ TEST_F(GameBattleCommandTest, LeavingEmptiesTheBattleAndTheNextBattleStartsAfres
     EXPECT_EQ(1u, battleRecord()->getcreatures()->count());
 }
 
+TEST_F(GameBattleCommandTest, CreaturesJoinAndLeaveTheBoardList) {
+    Player* creature = player(700, 1);
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    facade->sendNotification("BATTLE_MONSTER", creature, "TYPE_ADD");
+    facade->sendNotification("BATTLE_MONSTER", creature, "TYPE_ADD");
+    EXPECT_EQ(1u, battleRecord()->getcreatures()->count()) << "once";
+    facade->sendNotification("BATTLE_MONSTER", creature, "TYPE_MODIFY");
+    EXPECT_EQ(1u, battleRecord()->getcreatures()->count());
+    facade->sendNotification("BATTLE_MONSTER", creature, "TYPE_REMOVE");
+    EXPECT_EQ(0u, battleRecord()->getcreatures()->count());
+    facade->sendNotification("BATTLE_MONSTER", nullptr, "TYPE_ADD");
+    EXPECT_EQ(0u, battleRecord()->getcreatures()->count());
+}
+
 TEST_F(GameBattleCommandTest, AReconnectionWithoutBattleStillSendsBattleOut) {
     delete mvc::Facade::getInstance()->removeProxy(HBattleProxy::NAME);
     mvc::Facade::getInstance()->sendNotification("BATTLE_OUT_CC");
