@@ -17,6 +17,7 @@
 #include "Game/Model/Objects/Creature.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingTableProxy.h"
+#include "Game/View/Battle/HBattleResultMediator.h"
 #include "Game/View/Battle/IMapItem.h"
 #include "Net/ByteArray.h"
 #include "Net/HMessageQueueProxy.h"
@@ -316,9 +317,8 @@ void HBattleMgrCommand::joinBattle(ByteArray* body) {
     const int participants = std::max(perSide[0], perSide[1]);
     for (int i = 0; i < 4; ++i) proxy->addPlayer(i / 2, i % 2, ids[i], participants);
 
-    // The prize screens belong to the result screens.
-    eng::log("HBattleMgrCommand: the %s prize screen is not built; nothing to add",
-             Hero::getInstance()->getJionBattleType() == 2 ? "player-battle" : "monster-battle");
+    // The prize screen of this battle's kind, hidden on the root node, replacing an earlier battle's.
+    if (!HBattleResultMediator::createForBattle()) eng::log("HBattleMgrCommand: no root node for the prize screen");
     send("BATTLE_START");
 }
 

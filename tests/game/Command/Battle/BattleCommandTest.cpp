@@ -20,6 +20,8 @@
 #include "Game/Model/Objects/ThingTableProxy.h"
 #include "Net/ByteArray.h"
 #include "Net/HMessageQueueProxy.h"
+#include "Game/View/Battle/HBattleResultLayer.h"
+#include "Game/View/Battle/HBattleResultMediator.h"
 #include "Update/CCAppConfig.h"
 #include "Update/CCDownloadManager.h"
 #include "engine/base/Array.h"
@@ -139,6 +141,15 @@ protected:
         facade->registerMediator(notes_);
         HBaseLayer::setRootNode(runScene());
     }
+    // The prize screen the join registered with its mediator, if any.
+    eng::Node* prizeScreen() {
+        auto* mediator = dynamic_cast<HBattleResultMediator*>(
+            mvc::Facade::getInstance()->retrieveMediator(HBattleResultMediator::NAME));
+        if (!mediator) return nullptr;
+        auto* screen = static_cast<HBattleResultLayer*>(mediator->getViewComponent());
+        return screen && screen->getParent() == HBaseLayer::getRootNode() ? screen : nullptr;
+    }
+
     void TearDown() override {
         HBaseLayer::getRootNode()->stopAllActions();
         HBaseLayer::setRootNode(nullptr);
@@ -330,6 +341,10 @@ TEST_F(GameBattleCommandTest, JoiningAMonsterBattlePlacesTheHeroAndReadsTheMap) 
     EXPECT_EQ(4, boardMap()->getsoundID());
     EXPECT_EQ(0, boardMap()->gettopTileY());
     EXPECT_EQ(2, boardMap()->getbottomTileY());
+    // The monster-battle prize screen waits hidden on the root node.
+    auto* prize = dynamic_cast<HPVEBattlePrizeLayer*>(prizeScreen());
+    ASSERT_NE(prize, nullptr);
+    EXPECT_FALSE(prize->isVisible());
 }
 
 TEST_F(GameBattleCommandTest, JoiningAPlayerBattleFindsTheHeroOnItsSideOnce) {
@@ -345,6 +360,7 @@ TEST_F(GameBattleCommandTest, JoiningAPlayerBattleFindsTheHeroOnItsSideOnce) {
     EXPECT_EQ(503, record->getheroUID());
     EXPECT_EQ(4u, record->getcreatures()->count());
     EXPECT_EQ(1, boardMap()->getbottomTileY());
+    EXPECT_NE(dynamic_cast<HPVPBattlePrizeLayer*>(prizeScreen()), nullptr);
 }
 
 TEST_F(GameBattleCommandTest, BoardRowsOutsideOneToFourAreKeptOnTheBoard) {
