@@ -84,3 +84,8 @@ int VipparamsConfig::getBuyJInLiCost(int n) {
     load();
     return priceAt(energyPrices_, n);
 }
+
+bool VipparamsConfig::hasBuyJInLiCost(int n) {
+    load();
+    return n >= 0 && !energyPrices_.empty() && static_cast<long long>(n) < energyPrices_.back().end;
+}

@@ -26,6 +26,8 @@ public:
     // Price of the n-th energy purchase of the day; the last price beyond the ladder; 0 for an empty
     // ladder.
     int getBuyJInLiCost(int n);
+    // Whether the ladder prices an n-th energy purchase (0 <= n below the summed counts of every level).
+    bool hasBuyJInLiCost(int n);
 
 protected:
     VipparamsConfig() = default;

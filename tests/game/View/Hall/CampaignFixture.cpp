@@ -1,0 +1,129 @@
+#include "game/View/Hall/CampaignFixture.h"
+
+#include <vector>
+
+#include "Game/Config/Core/CDataCenter.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/Model/Objects/HCardPartProxy.h"
+#include "Net/HSocketProxy.h"
+#include "engine/base/Integer.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
+#include "facade/Facade.h"
+#include "support/HeroReset.h"
+#include "support/NodeQuery.h"
+
+namespace campaign {
+
+namespace {
+std::string q(int value) { return "'" + std::to_string(value) + "'"; }
+}  // namespace
+
+std::string sceneRows(int scene, int minLevel, int maxLevel, const std::string& name) {
+    const std::string id = std::to_string(scene);
+    return "INSERT INTO Scenes VALUES (" + q(scene) + ", 'scene_" + id + "', " + q(minLevel) + ", " + q(maxLevel) +
+           ");INSERT INTO ScenesNode VALUES (" + q(scene) + ", '" + (name.empty() ? "Chapter " + id : name) +
+           "', '1', 'maps/SectionMap_bg_" + id + ".jpg', '960', '640', " + q(30 + scene) + ");";
+}
+
+std::string pointRow(int point, int scene, int backgroundText, int card, int tipText) {
+    return "INSERT INTO PathPoint VALUES (" + q(point) + ", " + q(scene) + ", '{100,100}', '0', " +
+           q(backgroundText) + ", " + q(card) + ", " + q(tipText) + ", '1', '0');";
+}
+
+std::string triggerRow(int id, int type, const std::string& des, int repeat, int exp, int silver, int cardPrize) {
+    const int point = id / 1000;
+    return "INSERT INTO TriggerContexts VALUES (" + q(id) + ", " + q(point) + ", " + q(type) + ", '" + des + "', '0', " +
+           q(repeat) + ", " + q(point) + ", '3', " + q(silver) + ", " + q(exp) + ", '1', " + q(cardPrize) + ", " +
+           q(cardPrize > 0 ? 1 : 0) + ");";
+}
+
+void CampaignFixture::SetUp() {
+    ScreenFixture::SetUp();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    centre_ = std::make_unique<gameconfig::DataCentre>(sql(), true);
+    for (const std::string& path : paths) files->addSearchPath(path, false);
+    files->addSearchPath(writablePath(), true);
+    HLocalizedStringGetter::reset();
+    testsupport::resetHero();
+    CDataCenter::GetInstance()->clear();
+    app_.reset(new testsupport::TestGameApp());
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    proxy_ = new HSocketProxy();
+    facade->registerProxy(proxy_);
+    facade->registerProxy(new HCardPartProxy());
+    for (const char* name : {"REV_CMD_ROOT_SCENEMGR", "REQ_OPEN_SCENE", "SCENE_TRIGGER_CLICK", "REQ_LEAVE_SCENE"})
+        facade->registerCommand(name, &command_);
+    heard_.reset(new testsupport::NotificationRecorder(
+        {"OPENSCENE_SUCCESS", "HDialogWaitOpen_E", "HDialogWaitClose_E", "ShowHWorldMapLayer_E",
+         "ShowHGameHallLayer_E", "ShowHSectionMapLayer_E", "RemoveHSectionMapLayer_E", "RemoveHWorldMapLayer_E",
+         "SCENE_TRIGGER_CHANGE", "THRONG_MAP_BY_GOLD_RESULT", "FLOAT_MESSAGE", "DECK_GET_DECKITEMS",
+         "ShowHEnergyLayer_E", "RemoveHEnergyLayer_E", "OPEN_HPATH_POINT_E", "Notify_ShowEnergySmallView",
+         "ShowHShopLayer_E", "ShowHSmithStoreLayer_E", "AutoCard_E"},
+        "CampaignRecorder"));
+    server_.accept();
+    script(server_);
+    server_.start();
+    HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
+    proxy_->connect();
+    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
+        << "no connection";
+    seen_ = 1;
+}
+
+void CampaignFixture::TearDown() {
+    heard_.reset();
+    mvc::Facade::destroyInstance();
+    HConfig::destroyInstance();
+    CDataCenter::GetInstance()->clear();
+    testsupport::resetHero();
+    app_.reset();
+    centre_.reset();
+    HLocalizedStringGetter::reset();
+    ScreenFixture::TearDown();
+}
+
+std::vector<std::string> CampaignFixture::sent(std::size_t count) {
+    server_.waitForFrames(seen_ + count);
+    std::vector<std::string> frames = server_.frames();
+    std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
+    seen_ = frames.size();
+    return fresh;
+}
+
+void CampaignFixture::recv(const std::string& message) {
+    std::vector<char> bytes(message.begin(), message.end());
+    proxy_->onRecv(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void CampaignFixture::send(const std::string& name, eng::Ref* body) {
+    mvc::Facade::getInstance()->sendNotification(name, body);
+}
+
+void CampaignFixture::sendInt(const std::string& name, int value) { send(name, eng::Integer::create(value)); }
+
+void CampaignFixture::picture(const std::string& name, int width, int height) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4), 0);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = 60;
+        pixels[i + 1] = 70;
+        pixels[i + 2] = 90;
+        pixels[i + 3] = 255;
+    }
+    eng::Image image;
+    ASSERT_TRUE(image.initWithRawData(width, height, pixels.data()));
+    ASSERT_TRUE(image.saveToFile(writablePath() + name));
+}
+
+std::vector<std::string> CampaignFixture::toasts() const {
+    std::vector<std::string> texts;
+    for (const auto& entry : heard_->entries())
+        if (entry.name == "FLOAT_MESSAGE") texts.push_back(entry.bodyText);
+    return texts;
+}
+
+void CampaignFixture::tapNode(eng::Node* node) { touch.tap(testsupport::NodeQuery::worldPosition(node)); }
+
+}  // namespace campaign
