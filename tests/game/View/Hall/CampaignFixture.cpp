@@ -104,12 +104,12 @@ void CampaignFixture::send(const std::string& name, eng::Ref* body) {
 
 void CampaignFixture::sendInt(const std::string& name, int value) { send(name, eng::Integer::create(value)); }
 
-void CampaignFixture::picture(const std::string& name, int width, int height) {
+void CampaignFixture::picture(const std::string& name, int width, int height, uint32_t rgb) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4), 0);
     for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = 60;
-        pixels[i + 1] = 70;
-        pixels[i + 2] = 90;
+        pixels[i] = static_cast<uint8_t>(rgb >> 16);
+        pixels[i + 1] = static_cast<uint8_t>(rgb >> 8);
+        pixels[i + 2] = static_cast<uint8_t>(rgb);
         pixels[i + 3] = 255;
     }
     eng::Image image;

@@ -45,8 +45,8 @@ protected:
     static MessageBuilder scene(uint16_t sub) { return MessageBuilder::message(15, sub); }
     void send(const std::string& name, eng::Ref* body = nullptr);
     void sendInt(const std::string& name, int value);
-    // A picture picture.png of the size in the search path (the rest draw as the placeholder).
-    void picture(const std::string& name, int width, int height);
+    // A picture of the size and colour in the search path (the rest draw as the placeholder).
+    void picture(const std::string& name, int width, int height, uint32_t rgb = 0x3c465a);
     testsupport::NotificationRecorder& heard() { return *heard_; }
     std::vector<std::string> heardNames() const { return heard_->names(); }
     std::vector<std::string> toasts() const;
