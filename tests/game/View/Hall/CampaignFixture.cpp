@@ -5,7 +5,10 @@
 #include "Game/Config/Core/CDataCenter.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Config/Settings/HConfig.h"
+#include "Game/Model/Objects/CardPart.h"
 #include "Game/Model/Objects/HCardPartProxy.h"
+#include "Game/Model/Objects/Hero.h"
+#include "engine/base/Array.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Integer.h"
 #include "engine/platform/FileUtils.h"
@@ -49,6 +52,12 @@ void CampaignFixture::SetUp() {
     HLocalizedStringGetter::reset();
     testsupport::resetHero();
     CDataCenter::GetInstance()->clear();
+    Hero* hero = Hero::getInstance();
+    if (!hero->getPart(PART_ID_CARD)) {
+        CardPart* part = CardPart::create();
+        if (part->create(hero, nullptr)) hero->addPart(part);
+    }
+    clearCards();
     app_.reset(new testsupport::TestGameApp());
     mvc::Facade* facade = mvc::Facade::getInstance();
     proxy_ = new HSocketProxy();
@@ -78,11 +87,19 @@ void CampaignFixture::TearDown() {
     mvc::Facade::destroyInstance();
     HConfig::destroyInstance();
     CDataCenter::GetInstance()->clear();
+    clearCards();
     testsupport::resetHero();
     app_.reset();
     centre_.reset();
     HLocalizedStringGetter::reset();
     ScreenFixture::TearDown();
+}
+
+void CampaignFixture::clearCards() {
+    if (auto* part = dynamic_cast<CardPart*>(Hero::getInstance()->getPart(PART_ID_CARD))) {
+        part->getCards()->removeAllObjects();
+        part->getDecks()->removeAllObjects();
+    }
 }
 
 std::vector<std::string> CampaignFixture::sent(std::size_t count) {

@@ -51,6 +51,8 @@ protected:
     std::vector<std::string> heardNames() const { return heard_->names(); }
     std::vector<std::string> toasts() const;
     void tapNode(eng::Node* node);
+    // Empties the hero's owned cards and decks.
+    static void clearCards();
 
     std::unique_ptr<gameconfig::DataCentre> centre_;
     std::unique_ptr<testsupport::TestGameApp> app_;
