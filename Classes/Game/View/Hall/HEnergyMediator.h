@@ -6,7 +6,8 @@
 #include "Game/CommonUI/Base/HBaseMediator.h"
 #include "Game/View/Hall/HEnergyLayer.h"
 
-// Mediator of the energy purchase screen: "ShowHEnergyLayer_E" (no body) opens it.
+// Mediator of the energy purchase popup: keeps the hero's current energy (-1 until known), announces it
+// to the screens with an energy bar and sends the purchase request.
 class HEnergyMediator : public HBaseMediator, public HEnergyLayerDelegate {
 public:
     static constexpr const char* NAME = "HEnergyMediator";
@@ -18,4 +19,12 @@ public:
     void onExit() override;
     void onBuy() override;
     void handleNotification(mvc::Notification* notification) override;
+
+    void onExit() override;
+    void onBuy() override;
+
+    int getCurrentEnergy() const { return energy_; }
+
+private:
+    int energy_ = -1;
 };

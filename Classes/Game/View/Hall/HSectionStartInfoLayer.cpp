@@ -170,10 +170,12 @@ void HSectionStartInfoLayer::showSectionInfoUI(int triggerId, ScenesInfo* scene)
     const std::string story = textOf(point->m_iBackgroundID);
     if (!story.empty()) {
         eng::Node* content = eng::Node::create();
-        const eng::Size used = HCommonFun::addHtmlLabelInNodeW(nullptr, 0, 0, eng::Point(), story.c_str(), 595, 22);
+        const eng::Size used = HCommonFun::addHtmlLabelInNodeW(nullptr, 0, 0, eng::Point(), story.c_str(), 595, 22,
+                                                                  HtmlColor(), 0, false, true);
         const float height = std::max(165.0f, used.height);
         content->setContentSize(eng::Size(595, height));
-        HCommonFun::addHtmlLabelInNodeW(content, 0, 1, eng::Point(0, height), story.c_str(), 595, 22);
+        HCommonFun::addHtmlLabelInNodeW(content, 0, 1, eng::Point(0, height), story.c_str(), 595, 22, HtmlColor(), 0,
+                                        false, true);
         HScrollView* scroll = HScrollView::create(eng::Size(595, 165), content);
         scroll->setDirection(kHScrollViewDirectionVertical);
         scroll->setPosition(textLeft, textTop - 165);
@@ -182,7 +184,8 @@ void HSectionStartInfoLayer::showSectionInfoUI(int triggerId, ScenesInfo* scene)
         textTop -= 175;
     }
     const std::string tip = textOf(point->m_iTipDesID);
-    if (!tip.empty()) HCommonFun::addHtmlLabelInNodeW(panel, 1, 0, eng::Point(textLeft, textTop), tip.c_str(), 595, 22);
+    if (!tip.empty()) HCommonFun::addHtmlLabelInNodeW(panel, 1, 0, eng::Point(textLeft, textTop), tip.c_str(), 595, 22, HtmlColor(), 0,
+                                        false, true);
 
     // Picture: the clear reward card, or the stage's card picture.
     const eng::Point pictureAt(win.width * 0.8f, win.height * 0.55f);

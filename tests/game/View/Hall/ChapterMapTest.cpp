@@ -82,6 +82,12 @@ protected:
         picture("SectionMap_ajsaodang_3.png", 150, 56, 0x6020a0);
         picture("SectionMap_failBg.png", 640, 400, 0x402020);
         picture("task_btn_close_n.png", 60, 60, 0x808080);
+        picture("Energy_jinglikuang.png", 220, 30, 0x101010);
+        picture("Energy_jinglikuangdi.png", 214, 24, 0x30a0e0);
+        picture("Energy_jinglikuangdi_2.png", 214, 24, 0xe05030);
+        picture("tower_button_red.png", 170, 56, 0xa02020);
+        picture("card_frame_detail.png", 300, 420, 0x705030);
+        picture("SectionMap_Read_Btn_CardChange.png", 120, 50, 0x306030);
         map_ = addScreenWithMediator<HSectionMapLayer, HSectionMapMediator>(0);
         mediator_ = static_cast<HSectionMapMediator*>(map_->getDelegate());
         hero()->setPropNum(33, 1);
@@ -223,6 +229,7 @@ TEST_F(GameChapterMap, AStageStartChecksEnergyAndDeckAndClicksTwice) {
     EXPECT_EQ(heard().count("DECK_GET_DECKITEMS"), 1u);
     EXPECT_EQ(toasts().back(), "Your default deck cannot be used. Please choose a deck.");
     EXPECT_EQ(sent(), Names{});
+    run(0.1f);
     testsupport::ScreenPicture::save("stage-panel");
     // A valid deck: two clicks of the path point.
     auto* part = static_cast<CardPart*>(hero()->getPart(PART_ID_CARD));
@@ -318,6 +325,7 @@ TEST_F(GameChapterMap, SweepOnceAndFiveTimesWithTheEstimateAndTheResult) {
     EXPECT_TRUE(LabelQuery::findByText(panel, "+ 3"));
     EXPECT_TRUE(LabelQuery::findByText(panel, "+ 2"));
     EXPECT_TRUE(LabelQuery::findByText(panel, "Mankind prestige"));
+    run(0.1f);
     testsupport::ScreenPicture::save("sweep-result");
     // With 4 energy only the single sweep is open, with 0 neither.
     energy(4, 20);
