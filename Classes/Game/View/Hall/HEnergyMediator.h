@@ -15,9 +15,6 @@ public:
     explicit HEnergyMediator(HEnergyLayer* layer) : HBaseMediator(NAME, layer) {}
 
     std::vector<std::string> listNotificationInterests() override;
-    // The energy screen has no buttons yet: both log that they have nothing to do.
-    void onExit() override;
-    void onBuy() override;
     void handleNotification(mvc::Notification* notification) override;
 
     void onExit() override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/CommonUI/Views/HPageView.h"
 #include "Game/Model/Hall/HSceneProxy.h"
 #include "Game/Model/Objects/ArrayVO.h"
@@ -33,6 +34,8 @@ using campaign::MessageBuilder;
 using testsupport::LabelQuery;
 using testsupport::NodeQuery;
 using Names = std::vector<std::string>;
+
+std::string text(const char* key) { return HLocalizedStringGetter::getStringByKey(key); }
 
 class GameChapterMap : public campaign::CampaignFixture {
 protected:
@@ -220,14 +223,14 @@ TEST_F(GameChapterMap, AStageStartChecksEnergyAndDeckAndClicksTwice) {
     // No energy.
     energy(0, 20);
     tapNode(start);
-    EXPECT_EQ(toasts(), Names{"Not enough energy."});
+    EXPECT_EQ(toasts(), Names{text("BattleTip")});
     EXPECT_EQ(sent(), Names{});
     // An invalid deck of the player's own: the chooser opens, nothing is sent.
     energy(5, 20);
     defaultDeck(4, 3);
     tapNode(start);
     EXPECT_EQ(heard().count("DECK_GET_DECKITEMS"), 1u);
-    EXPECT_EQ(toasts().back(), "Your default deck cannot be used. Please choose a deck.");
+    EXPECT_EQ(toasts().back(), text("DefaultDeckError"));
     EXPECT_EQ(sent(), Names{});
     run(0.1f);
     testsupport::ScreenPicture::save("stage-panel");
@@ -270,7 +273,7 @@ TEST_F(GameChapterMap, ChapterButtonsOpenTheirScenesWithinTheLevelRange) {
     ASSERT_NE(nullptr, next);
     hero()->setPropNum(33, 8);  // level 9, one short
     tapNode(next);
-    EXPECT_EQ(toasts(), Names{"Needs hero level 10 to enter."});
+    EXPECT_EQ(toasts(), Names{text("NeedHeroLevel") + "10" + text("NeedHeroLevelb")});
     EXPECT_EQ(sent(), Names{});
     hero()->setPropNum(33, 9);
     tapNode(next);
@@ -291,7 +294,7 @@ TEST_F(GameChapterMap, SweepOnceAndFiveTimesWithTheEstimateAndTheResult) {
     ASSERT_NE(nullptr, stagePanel());
     eng::MenuItem* sweep = item(stagePanel(), HSectionStartInfoLayer::kSweepItemTag);
     ASSERT_NE(nullptr, sweep);
-    EXPECT_TRUE(LabelQuery::findByText(stagePanel(), "Prestige: 100%"));
+    EXPECT_TRUE(LabelQuery::findByText(stagePanel(), text("MapPrestigeSchedule") + ": 100%"));
     tapNode(sweep);
     EXPECT_EQ(nullptr, stagePanel());
     HSectionPrestigeLayer* panel = sweepPanel();
@@ -302,7 +305,7 @@ TEST_F(GameChapterMap, SweepOnceAndFiveTimesWithTheEstimateAndTheResult) {
     panel->showSweepPrize(nullptr);
     EXPECT_TRUE(LabelQuery::findByText(panel, "+ 80"));   // experience 40 x 2
     EXPECT_TRUE(LabelQuery::findByText(panel, "+ 200"));  // silver 100 x 2
-    EXPECT_TRUE(LabelQuery::findByText(panel, "Mankind prestige"));
+    EXPECT_TRUE(LabelQuery::findByText(panel, text("Mankind") + text("Prestige")));
     EXPECT_TRUE(LabelQuery::findByText(panel, "+ 40"));  // 5 a copy x 4 copies x 2
     run(1);
     testsupport::ScreenPicture::save("sweep-estimate");
@@ -324,7 +327,7 @@ TEST_F(GameChapterMap, SweepOnceAndFiveTimesWithTheEstimateAndTheResult) {
     EXPECT_TRUE(LabelQuery::findByText(panel, "+ 400"));
     EXPECT_TRUE(LabelQuery::findByText(panel, "+ 3"));
     EXPECT_TRUE(LabelQuery::findByText(panel, "+ 2"));
-    EXPECT_TRUE(LabelQuery::findByText(panel, "Mankind prestige"));
+    EXPECT_TRUE(LabelQuery::findByText(panel, text("Mankind") + text("Prestige")));
     run(0.1f);
     testsupport::ScreenPicture::save("sweep-result");
     // With 4 energy only the single sweep is open, with 0 neither.

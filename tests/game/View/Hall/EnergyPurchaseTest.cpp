@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Config/Core/CDataCenter.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingActionVO.h"
@@ -91,7 +92,7 @@ TEST_F(GameEnergyPurchase, TheButtonWaitsForTheEnergyAndBuysOnce) {
     EXPECT_EQ(listener_->lines, Names{"5/20 2"});
     EXPECT_TRUE(buyButton()->isEnabled());
     EXPECT_EQ(labelTagged(HEnergyLayer::kPriceTag), "10");
-    EXPECT_EQ(labelTagged(HEnergyLayer::kLeftTag), "Purchases left today: 2");
+    EXPECT_EQ(labelTagged(HEnergyLayer::kLeftTag), std::string(HLocalizedStringGetter::getStringByKey("LeftEnergyPurchaseTimes")) + ": 2");
     EXPECT_EQ(labelTagged(HEnergyLayer::kEnergyTextTag), "5/20");
     run(1.1f);
     testsupport::ScreenPicture::save("energy-popup");
@@ -132,7 +133,7 @@ TEST_F(GameEnergyPurchase, EachVipLevelAllowsItsPurchasesAtItsPrices) {
         ASSERT_NE(nullptr, buyButton());
         EXPECT_EQ(buyButton()->isEnabled(), c.enabled);
         EXPECT_EQ(labelTagged(HEnergyLayer::kPriceTag), c.price);
-        EXPECT_EQ(labelTagged(HEnergyLayer::kLeftTag), std::string("Purchases left today: ") + c.left);
+        EXPECT_EQ(labelTagged(HEnergyLayer::kLeftTag), std::string(HLocalizedStringGetter::getStringByKey("LeftEnergyPurchaseTimes")) + ": " + c.left);
         send("RemoveHEnergyLayer_E");
         energy(-1);
     }
