@@ -339,6 +339,20 @@ TEST_F(GameChapterMap, SweepOnceAndFiveTimesWithTheEstimateAndTheResult) {
     EXPECT_FALSE(five->isEnabled());
 }
 
+TEST_F(GameChapterMap, ALostConnectionTakesTheOpenWaitDownAndClosesTheMap) {
+    openScene(2);
+    heard().clear();
+    sendInt("REQ_OPEN_SCENE", 3);
+    EXPECT_EQ(heard().count("HDialogWaitOpen_E"), 1u);
+    send("CONNECT_CLOSED");
+    EXPECT_EQ(heard().count("HDialogWaitClose_E"), 1u);
+    EXPECT_FALSE(map_->isShowUI());
+    // No toast comes later for the request that was dropped.
+    run(HSceneMgrCommand::kWaitSeconds + 1);
+    EXPECT_EQ(toasts(), Names{});
+    sent();
+}
+
 TEST_F(GameChapterMap, SweepEstimateRules) {
     EXPECT_EQ(HSectionPrestigeLayer::sweepWeight(60, 100, 5), 10);
     EXPECT_EQ(HSectionPrestigeLayer::sweepWeight(52, 100, 5), 7);
