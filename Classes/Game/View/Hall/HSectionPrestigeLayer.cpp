@@ -168,7 +168,7 @@ void HSectionPrestigeLayer::showEnergyUI() {
         HCommonFun::addLabelInNode(buy, 1, 0, eng::Point(size.width / 2, size.height / 2),
                                    localized("PurchasedEnergy").c_str(), "Arial", 20, 0, eng::Color3B(255, 255, 255));
         eng::Menu* menu = eng::Menu::createWithItem(buy);
-        menu->setPosition(200 + size.width / 2, 0);
+        menu->setPosition(125 + size.width / 2, 0);
         buy->setPosition(0, 0);
         node->addChild(menu, 2);
     }
