@@ -201,7 +201,7 @@ void HSectionStartInfoLayer::showSectionInfoUI(int triggerId, ScenesInfo* scene)
     } else {
         ConfigDataCenter* data = ConfigDataCenter::current();
         CardInfo* card = data ? data->getCardInfoOf(point->m_iCardID) : nullptr;
-        const std::string name = card && !card->m_strFile.empty() ? card->m_strFile + ".jpg" : std::string();
+        const std::string name = card && !card->m_strResID.empty() ? card->m_strResID + ".jpg" : std::string();
         eng::Texture2D* loaded = name.empty() ? nullptr : eng::TextureCache::getInstance()->textureForKey(name);
         eng::Sprite* picture = loaded ? eng::Sprite::createWithTexture(loaded) : eng::Sprite::create("card_frame_detail.png");
         if (picture) {

@@ -19,6 +19,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ProgressTimer.h"
@@ -264,6 +266,30 @@ TEST_F(GameChapterMap, AStartWithoutADeckWaitsForTheServersDeck) {
     // Another deck list starts nothing more.
     proxy->UpdateDeckID(0, "Auto", 0, cards);
     EXPECT_EQ(sent(), Names{});
+}
+
+TEST_F(GameChapterMap, TheStagePictureArrivesLaterAndNeverReachesAClosedPanel) {
+    picture("sample_card.jpg", 200, 280, 0x8040a0);
+    openScene(2);
+    enable(201001);
+    map_->onSelectSection(201001);
+    ASSERT_NE(nullptr, stagePanel());
+    auto* shown = dynamic_cast<eng::Sprite*>(stagePanel()->getChildByTag(HSectionStartInfoLayer::kPictureTag));
+    ASSERT_NE(nullptr, shown);
+    ASSERT_TRUE(testsupport::pumpUntil([this] { run(1.0f / 60); }, [this] {
+        return eng::TextureCache::getInstance()->textureForKey("sample_card.jpg") != nullptr;
+    }));
+    run(0.1f);
+    shown = dynamic_cast<eng::Sprite*>(stagePanel()->getChildByTag(HSectionStartInfoLayer::kPictureTag));
+    EXPECT_EQ(shown->getTexture(), eng::TextureCache::getInstance()->textureForKey("sample_card.jpg"));
+    // A panel closed before its picture arrives is not called back.
+    tapNode(item(stagePanel(), HSectionStartInfoLayer::kCloseItemTag));
+    EXPECT_EQ(nullptr, stagePanel());
+    eng::TextureCache::getInstance()->removeTextureForKey("sample_card.jpg");
+    map_->onSelectSection(201001);
+    map_->removeStartInfo();
+    run(1.0f);
+    EXPECT_EQ(nullptr, stagePanel());
 }
 
 TEST_F(GameChapterMap, ChapterButtonsOpenTheirScenesWithinTheLevelRange) {
