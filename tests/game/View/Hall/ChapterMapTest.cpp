@@ -208,9 +208,13 @@ TEST_F(GameChapterMap, ProgressFollowsTheFurthestTriggerAndStopsAtAHundred) {
     enable(205001);
     EXPECT_EQ(percentOf(205001), "100%");
     EXPECT_EQ(nullptr, cellOf(205001)->getChildByTag(HSectionMapLayer::kCellCaptionTag));
-    // A trigger the scene does not hold shows nothing.
+    // A trigger the scene does not hold shows nothing, on the map and in the stage panel.
     enable(299001);
     EXPECT_EQ(nullptr, cellOf(299001));
+    map_->onSelectSection(299001);
+    ASSERT_NE(nullptr, stagePanel());
+    EXPECT_EQ(nullptr, stagePanel()->getChildByTag(HSectionStartInfoLayer::kPanelTag));
+    EXPECT_NE(nullptr, item(stagePanel(), HSectionStartInfoLayer::kCloseItemTag));
 }
 
 TEST_F(GameChapterMap, AStageStartChecksEnergyAndDeckAndClicksTwice) {
