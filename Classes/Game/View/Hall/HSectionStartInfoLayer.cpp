@@ -196,6 +196,7 @@ void HSectionStartInfoLayer::showSectionInfoUI(int triggerId, ScenesInfo* scene)
         }
         if (HCardSprite* card = HCardSprite::create(rewardCard, false, true)) {
             card->setPosition(pictureAt);
+            card->runSelectedEffect(true);
             addChild(card, 2, kRewardCardTag);
         }
     } else {

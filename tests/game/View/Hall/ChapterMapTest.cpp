@@ -12,6 +12,7 @@
 #include "Game/Model/Objects/Deck.h"
 #include "Game/Model/Objects/HCardPartProxy.h"
 #include "Game/Model/Objects/Hero.h"
+#include "Game/View/Cards/HCardSprite.h"
 #include "Game/View/Hall/BattleFailLayer.h"
 #include "Game/View/Hall/HSectionMapLayer.h"
 #include "Game/View/Hall/HSectionMapMediator.h"
@@ -294,6 +295,17 @@ TEST_F(GameChapterMap, TheStagePictureArrivesLaterAndNeverReachesAClosedPanel) {
     map_->removeStartInfo();
     run(1.0f);
     EXPECT_EQ(nullptr, stagePanel());
+}
+
+TEST_F(GameChapterMap, AStageWithAClearRewardShowsItsCardPlayingTheSelectionEffect) {
+    openScene(2);
+    enable(202001);
+    map_->onSelectSection(202001);
+    ASSERT_NE(nullptr, stagePanel());
+    auto* card = dynamic_cast<HCardSprite*>(stagePanel()->getChildByTag(HSectionStartInfoLayer::kRewardCardTag));
+    ASSERT_NE(nullptr, card);
+    EXPECT_NE(nullptr, card->getEffectNode());
+    EXPECT_EQ(nullptr, stagePanel()->getChildByTag(HSectionStartInfoLayer::kPictureTag));
 }
 
 TEST_F(GameChapterMap, ChapterButtonsOpenTheirScenesWithinTheLevelRange) {
