@@ -112,13 +112,14 @@ public:
     // Materials as {first, second} pairs, each written as two u16.
     void sendDianhuaCard(int card, const std::vector<std::pair<int, int>>& materials);
     void SendPlayCard(int card, int x, int y);
-    void SendPrize(int taskId);
+    // The three task requests name the task group (u16); an id outside 0..65535 is refused.
+    void SendPrize(int groupId);
     void sendKaibaoRequest(int packId, int mode);
     void sendTeachFlag(int flag);
     void SendChoiceOccupation(int jobIndex);
     void sendOpenFreeBox(int box);
     void sendRequestRankingChart(int first, int second, int third);
-    void SendCancelNew(int taskId);
+    void SendCancelNew(int groupId);
     void requestMatouStart(int island, int second);
     void requestMatouEnd();
     void sendCreditLevelPrize(int first, int second);
@@ -148,7 +149,7 @@ public:
     void sendSaveDeck(int deckId, const std::string& name, const std::vector<std::pair<int, int>>& entries);
     void sendAutoDeck();
     void resetTowerInfo();
-    void SendGoldFinshTask(int taskId);
+    void SendGoldFinshTask(int groupId);
     void sendRequestSeasonActivityPrize(int prizeId);
     void requestMadeFuWen(int runeId);
     void requestServerTimes();

@@ -22,6 +22,13 @@ std::size_t utf8Prefix(const std::string& text, std::size_t limit) {
     return HCommonFun::utf8Fit(text.data(), text.size(), limit);
 }
 
+// A task group id travels as u16; one outside it would name another group.
+bool taskGroupFits(const char* request, int groupId) {
+    if (groupId >= 0 && groupId <= 0xFFFF) return true;
+    eng::log("%s: task group id %d does not fit 16 bits; not sent", request, groupId);
+    return false;
+}
+
 // One request being built. A field that does not fit marks the request
 // broken, and a broken request is never sent.
 class Request {
@@ -147,8 +154,9 @@ void HSocketProxy::SendPlayCard(int card, int x, int y) {
     Action("SendPlayCard", 4296).u16(card).byte(x).byte(y).send(this);
 }
 
-void HSocketProxy::SendPrize(int taskId) {
-    Action("SendPrize", 4327).u16(taskId).send(this);
+void HSocketProxy::SendPrize(int groupId) {
+    if (!taskGroupFits("SendPrize", groupId)) return;
+    Action("SendPrize", 4327).u16(groupId).send(this);
 }
 
 void HSocketProxy::sendKaibaoRequest(int packId, int mode) {
@@ -172,8 +180,9 @@ void HSocketProxy::sendRequestRankingChart(int first, int second, int third) {
     Action("sendRequestRankingChart", 4347).i32(third).i32(first).i32(second).send(this);
 }
 
-void HSocketProxy::SendCancelNew(int taskId) {
-    Action("SendCancelNew", 4352).u16(taskId).send(this);
+void HSocketProxy::SendCancelNew(int groupId) {
+    if (!taskGroupFits("SendCancelNew", groupId)) return;
+    Action("SendCancelNew", 4352).u16(groupId).send(this);
 }
 
 void HSocketProxy::requestMatouStart(int island, int second) {
@@ -280,8 +289,9 @@ void HSocketProxy::resetTowerInfo() {
     Action("resetTowerInfo", 4403).send(this);
 }
 
-void HSocketProxy::SendGoldFinshTask(int taskId) {
-    Action("SendGoldFinshTask", 4408).u16(taskId).send(this);
+void HSocketProxy::SendGoldFinshTask(int groupId) {
+    if (!taskGroupFits("SendGoldFinshTask", groupId)) return;
+    Action("SendGoldFinshTask", 4408).u16(groupId).send(this);
 }
 
 void HSocketProxy::sendRequestSeasonActivityPrize(int prizeId) {

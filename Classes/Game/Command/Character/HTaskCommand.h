@@ -1,9 +1,16 @@
 #pragma once
 
-#include "Game/Command/Shell/HPendingCommand.h"
+#include "facade/SimpleCommand.h"
 
-// Task updates, prizes and task screen events.
-class HTaskCommand : public HPendingCommand {
+class ByteArray;
+
+// Task updates and prizes. "TASK_UPDATE_E" (body the ByteArray* after the action code) decodes one
+// group update, hands it to the task proxy and sends "CC_TASK_UPDATE"; "C_TASK_PRIZE" (body an
+// eng::String* decimal group id) takes the group's prize; "TASKVIEW_EVENT" does nothing.
+class HTaskCommand : public mvc::SimpleCommand {
 public:
-    HTaskCommand() : HPendingCommand("HTaskCommand") {}
+    void execute(mvc::Notification* notification) override;
+
+private:
+    void onUpdateTask(ByteArray* body);
 };

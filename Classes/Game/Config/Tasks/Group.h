@@ -10,6 +10,7 @@ public:
     static Group* initWithDictionary(const SqlRow& row);
 
     int GetGroupID() override { return m_iGroupID; }
+    IGroupDataProxy* CreateProxy() override;
     int GetType() const { return m_iType; }
 
 protected:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game/Config/Tasks/Prize.h"
+#include "Game/Model/Character/Task.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 
@@ -51,4 +52,12 @@ void TaskTemplet::setName(eng::String* name) {
 
 void TaskTemplet::SetPrize(Prize* prize) {
     eng::safeAssign(m_pPrize, prize);
+}
+
+Task* TaskTemplet::CreateTask() {
+    return Task::create(m_iTaskID);
+}
+
+const char* TaskTemplet::ToString() {
+    return m_pName ? m_pName->getCString() : "";
 }

@@ -22,6 +22,9 @@ public:
     int GetTaskID() override { return m_iTaskID; }
     // Never null; the caller appends goals, which the template keeps for its own life.
     eng::Array* GetTargets() override { return m_pTargets; }
+    Task* CreateTask() override;
+    const char* ToString() override;
+    eng::String* GetName() const { return m_pName; }
 
     // Keeps the prize for the template's life (the old one is released).
     void SetPrize(Prize* prize);

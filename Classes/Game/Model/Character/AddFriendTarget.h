@@ -6,4 +6,6 @@
 class AddFriendTarget : public AbstractTaskTarget {
 public:
     AddFriendTarget() = default;
+
+    eng::Node* createCom(IGroupDataProxy* group) override;
 };

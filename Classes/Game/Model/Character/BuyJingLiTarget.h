@@ -6,4 +6,6 @@
 class BuyJingLiTarget : public AbstractTaskTarget {
 public:
     BuyJingLiTarget() = default;
+
+    eng::Node* createCom(IGroupDataProxy* group) override;
 };

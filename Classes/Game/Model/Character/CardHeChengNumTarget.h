@@ -6,4 +6,6 @@
 class CardHeChengNumTarget : public KeyedCountTarget<CardHeChengNumTarget> {
 public:
     CardHeChengNumTarget() = default;
+
+    eng::Node* createCom(IGroupDataProxy* group) override;
 };

@@ -9,6 +9,8 @@ public:
 
     DelGoodsTarget() = default;
 
+    eng::Node* createCom(IGroupDataProxy* group) override;
+
     // Pair k, 1 to 4; 0 for any other k.
     int getGoodsID(int k) const { return valid(k) ? m_goods[k - 1].id : 0; }
     int getGoodsNum(int k) const { return valid(k) ? m_goods[k - 1].num : 0; }

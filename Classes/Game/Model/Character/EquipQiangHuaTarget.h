@@ -6,4 +6,6 @@
 class EquipQiangHuaTarget : public AbstractTaskTarget {
 public:
     EquipQiangHuaTarget() = default;
+
+    eng::Node* createCom(IGroupDataProxy* group) override;
 };

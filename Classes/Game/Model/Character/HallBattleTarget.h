@@ -7,6 +7,8 @@
 class HallBattleTarget : public AbstractTaskTarget {
 public:
     HallBattleTarget() = default;
+
+    eng::Node* createCom(IGroupDataProxy* group) override;
     // Autoreleased, with the counter key and the zone kind.
     static HallBattleTarget* initWithKey(int key, int zoneKind) {
         auto* target = new HallBattleTarget();
@@ -24,7 +26,13 @@ public:
     int getMode() const { return m_iMode; }
     void setMode(int mode) { m_iMode = mode; }
 
+    // The dungeon and entry mode the dungeon zone's screen enters when it opens (0 when unset).
+    static int m_iEntryFuBenID;
+    static int m_iEntryMode;
+
 private:
+    void onClick(void* data);
+
     int m_iNum = 0;
     int m_iKey = 0;
     int m_iZoneKind = 0;

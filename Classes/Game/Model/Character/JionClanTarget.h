@@ -6,4 +6,6 @@
 class JionClanTarget : public AbstractTaskTarget {
 public:
     JionClanTarget() = default;
+
+    eng::Node* createCom(IGroupDataProxy* group) override;
 };

@@ -6,4 +6,6 @@
 class LoadResTarget : public AbstractTaskTarget {
 public:
     LoadResTarget() = default;
+
+    eng::Node* createCom(IGroupDataProxy* group) override;
 };

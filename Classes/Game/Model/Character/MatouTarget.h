@@ -7,6 +7,8 @@ class MatouTarget : public AbstractTaskTarget {
 public:
     MatouTarget() = default;
 
+    eng::Node* createCom(IGroupDataProxy* group) override;
+
     int getNum() const { return m_iNum; }
     void setNum(int num) { m_iNum = num; }
 

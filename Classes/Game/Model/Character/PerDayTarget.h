@@ -6,4 +6,9 @@
 class PerDayTarget : public AbstractTaskTarget {
 public:
     PerDayTarget() = default;
+
+    eng::Node* createCom(IGroupDataProxy* group) override;
+
+private:
+    void onClick(void* data);
 };

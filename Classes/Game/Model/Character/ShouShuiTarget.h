@@ -6,4 +6,6 @@
 class ShouShuiTarget : public KeyedCountTarget<ShouShuiTarget> {
 public:
     ShouShuiTarget() = default;
+
+    eng::Node* createCom(IGroupDataProxy* group) override;
 };

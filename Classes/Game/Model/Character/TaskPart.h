@@ -2,8 +2,23 @@
 
 #include "engine/base/Ref.h"
 
-// The hero's running tasks, the data object of the task-part proxy.
+namespace eng {
+class Array;
+}
+
+// The hero's task groups (GroupDataProxy), in the order they first arrived; none is ever removed.
 class TaskPart : public eng::Ref {
 public:
     static TaskPart* create() { return eng::autoreleased(new TaskPart()); }
+    ~TaskPart() override;
+
+    // Never null.
+    eng::Array* GetTasks() const { return m_pTasks; }
+    // Groups whose prize waits (status 1).
+    int GetTaskDone() const;
+
+private:
+    TaskPart();
+
+    eng::Array* m_pTasks;
 };
