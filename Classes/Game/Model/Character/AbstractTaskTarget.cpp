@@ -67,7 +67,7 @@ void AbstractTaskTarget::onJump(void* notification) {
 bool AbstractTaskTarget::isTaskCanDo() {
     const int trigger = getTriggerID();
     if (trigger <= 0) return true;
-    ConfigDataCenter* data = g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr;
+    ConfigDataCenter* data = ConfigDataCenter::current();
     ScenesInfo* scene = data ? data->getSceneInfo(trigger / 100000) : nullptr;
     if (!scene) return false;
     const int level = Hero::getInstance()->getPropNum(kLevelProperty) + 1;

@@ -54,7 +54,7 @@ void HTaskPartProxy::UpdateTask(eng::Dictionary* params) {
         return;
     }
 
-    ConfigDataCenter* data = g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr;
+    ConfigDataCenter* data = ConfigDataCenter::current();
     IGroup* row = data ? data->GetGroup(groupID) : nullptr;
     if (!row) return;
     TaskTemplet* templet = data->GetTemplet(templetID);

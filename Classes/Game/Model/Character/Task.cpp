@@ -8,6 +8,6 @@ Task* Task::create(int taskID) {
 }
 
 TaskTemplet* Task::GetTemplet() const {
-    ConfigDataCenter* data = g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr;
+    ConfigDataCenter* data = ConfigDataCenter::current();
     return data ? data->GetTemplet(m_iTaskID) : nullptr;
 }

@@ -47,7 +47,7 @@ int valueOf(IGroupDataProxy* group, int key) { return group ? group->getValue(ke
 int statusOf(IGroupDataProxy* group) { return group ? group->GetStatus() : 0; }
 int heroProperty(int id) { return Hero::getInstance()->getPropNum(id); }
 
-ConfigDataCenter* dataCentre() { return g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr; }
+ConfigDataCenter* dataCentre() { return ConfigDataCenter::current(); }
 
 std::string stringRes(int id) {
     ConfigDataCenter* data = dataCentre();
