@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Config/Settings/HConfig.h"
+#include "Game/Model/Objects/Hero.h"
+#include "engine/platform/FileUtils.h"
+#include "support/HeroReset.h"
 #include "Game/Model/Character/IGroupDataProxy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
@@ -29,7 +33,9 @@ std::string taskTablesSql() {
            "('200','0','0','20','0','4','1001','1','2','{4001=2;4002=1;;}'),"
            "('300','0','1','0','0','0','0','0','0','{}'),('500','0','1','0','0','0','0','0','0','{}');"
            "INSERT INTO TaskDes VALUES ('1','Go to the gate and win.'),('2','Win three times.'),"
-           "('3','Every day a little.');";
+           "('3','Every day a little.');"
+           "INSERT INTO StringRes VALUES ('30524','Hand in: ','{0,0}'),('30525','Win at %1','{0,0}'),"
+           "('30449','Not enough gold','{0,0}'),('10133','Tasks live here','{0,0}');";
 }
 
 MessageBuilder update(const std::vector<std::pair<int, int>>& entries) {
@@ -46,6 +52,10 @@ std::string request(int action, int group) {
     return MessageBuilder::message(5, 5).u16(static_cast<uint16_t>(action)).u16(static_cast<uint16_t>(group)).bytes();
 }
 
+void setHero(const std::vector<std::pair<int, int>>& properties) {
+    for (const auto& property : properties) Hero::getInstance()->setPropNum(property.first, property.second);
+}
+
 namespace {
 
 std::string intBody(void* body, const std::string& type) {
@@ -55,9 +65,12 @@ std::string intBody(void* body, const std::string& type) {
 
 }  // namespace
 
-TaskWorld::TaskWorld() {
-    mvc::Facade::destroyInstance();
+TaskWorld::TaskWorld(bool freshFacade) {
+    if (freshFacade) mvc::Facade::destroyInstance();
     centre_ = std::make_unique<gameconfig::DataCentre>(taskTablesSql(), true);
+    // The pictures and texts of the resources stay reachable.
+    eng::FileUtils::getInstance()->addSearchPath(VULD_TEST_RESOURCE_DIR);
+    HLocalizedStringGetter::reset();
     app_ = std::make_unique<testsupport::TestGameApp>();
     mvc::Facade* facade = mvc::Facade::getInstance();
     socket_ = new HSocketProxy();
@@ -93,6 +106,8 @@ TaskWorld::TaskWorld() {
 
 TaskWorld::~TaskWorld() {
     mvc::Facade::destroyInstance();
+    HLocalizedStringGetter::reset();
+    testsupport::resetHero();
     HConfig::destroyInstance();
     server_.reset();
     app_.reset();

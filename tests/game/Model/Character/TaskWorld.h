@@ -32,6 +32,8 @@ MessageBuilder update(const std::vector<std::pair<int, int>>& entries);
 MessageBuilder update(int group, int templet, int status, int isNew = 0);
 // The request (5, 5) of a task action naming a group.
 std::string request(int action, int group);
+// Sets hero properties (id, value); resetHero() clears them.
+void setHero(const std::vector<std::pair<int, int>>& properties);
 
 // A facade with the socket proxy, the task proxy, the thing-action and task commands, the data centre
 // over the task tables and a recorder of the task notifications and jumps (bodies rendered: "E_TASK"
@@ -39,7 +41,8 @@ std::string request(int action, int group);
 // fixture game server playing the given steps once the client's first frame arrived.
 class TaskWorld {
 public:
-    TaskWorld();
+    // With freshFacade false the facade in place (a screen fixture's) is kept.
+    explicit TaskWorld(bool freshFacade = true);
     ~TaskWorld();
 
     void connect(const std::function<void(testsupport::FixtureGameServer&)>& script);
