@@ -47,7 +47,12 @@ std::string sectionKey(int section) { return std::to_string(section); }
 eng::LabelTTF* label(eng::Node* parent, int z, int tag, const eng::Point& at, const std::string& text, float size,
                      const eng::Color3B& color, eng::TextHAlignment h = eng::TextHAlignment::Left,
                      eng::TextVAlignment v = eng::TextVAlignment::Center) {
-    return HCommonFun::addLabelInNodeW(parent, z, tag, at, text.c_str(), "Arial", size, 0, color, h, v);
+    // A tag not in use yet is set afterwards, so nothing is looked for to replace.
+    const bool fresh = parent && tag >= 1 && !parent->getChildByTag(tag);
+    eng::LabelTTF* made =
+        HCommonFun::addLabelInNodeW(parent, z, fresh ? 0 : tag, at, text.c_str(), "Arial", size, 0, color, h, v);
+    if (made && fresh) made->setTag(tag);
+    return made;
 }
 
 int statusMark(HTaskModel* model) {
@@ -79,6 +84,8 @@ HTaskTableHeader* HTaskTableHeader::create(const eng::Size& size) {
 
 bool HTaskTableCell::initWithSize(const eng::Size& size, const eng::Color4B& face, float fontSize) {
     if (!init()) return false;
+    // The table places rows by their centre.
+    setAnchorPoint(eng::Point(0.5f, 0.5f));
     setContentSize(size);
     faceColor_ = face;
     face_ = eng::LayerColor::create(face, size.width - 4, size.height - 4);
@@ -160,11 +167,9 @@ void HTaskInfoView::updateInfo(HTaskModel* model) {
                                eng::TextHAlignment::Left, eng::TextVAlignment::Top);
     const float top = des->getPositionY() - des->getContentSize().height - 4;
     const std::string text = textOf(model->gettaskDesc());
-    const eng::Size rich = HCommonFun::addHtmlLabelInNodeW(nullptr, 0, 0, eng::Point(), text.c_str(),
-                                                           size.width - 80, 23, HtmlColor(), 0, false, true);
+    addChild(eng::Node::create(), 2, kDesTag);
     HCommonFun::addHtmlLabelInNodeW(this, 2, kDesTag, eng::Point(40, top), text.c_str(), size.width - 80, 23,
                                     HtmlColor(), 0, false, true);
-    (void)rich;
 }
 
 // ---- Prize view ----
@@ -263,8 +268,10 @@ void HTaskPrizeView::updatePrize(HTaskModel* model, eng::Node* layer) {
             const float middle = at + (box ? box->getContentSize().width / 2 : 20);
             label(this, 5, 0, eng::Point(middle, under - 14), std::to_string(info->getCount()), 24, kWhite,
                   eng::TextHAlignment::Center);
-            label(this, 5, 0, eng::Point(middle, under - 40), textOf(info->getName()), 20, kWhite,
-                  eng::TextHAlignment::Center);
+            // The name wraps inside its 100-point column, so neighbouring names never run into each other.
+            HCommonFun::addLabelInNodeW(this, 5, 0, eng::Point(middle, under - 28), textOf(info->getName()).c_str(),
+                                        "Arial", 20, 96, kWhite, eng::TextHAlignment::Center,
+                                        eng::TextVAlignment::Top);
             ++index;
         }
     }

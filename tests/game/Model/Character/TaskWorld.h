@@ -58,6 +58,7 @@ public:
     HTaskPartProxy* tasks() const { return tasks_; }
     HSocketProxy* socket() const { return socket_; }
     testsupport::FixtureGameServer& server() { return *server_; }
+    gameconfig::DataCentre& centre() { return *centre_; }
 
 private:
     std::unique_ptr<gameconfig::DataCentre> centre_;
