@@ -91,7 +91,9 @@ bool HTaskTableCell::initWithSize(const eng::Size& size, const eng::Color4B& fac
     face_ = eng::LayerColor::create(face, size.width - 4, size.height - 4);
     face_->setPosition(2, 2);
     addChild(face_, 0);
-    label(this, 1, kTitleTag, eng::Point(16, size.height / 2), "", fontSize, kWhite);
+    // The title wraps before the mark's place at the right end.
+    HCommonFun::addLabelInNodeW(this, 1, kTitleTag, eng::Point(16, size.height / 2), "", "Arial", fontSize,
+                                size.width - 16 - 80, kWhite, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
     label(this, 1, kMarkTag, eng::Point(size.width - 12, size.height / 2), "", 20, kYellow,
           eng::TextHAlignment::Right);
     return true;
@@ -264,14 +266,15 @@ void HTaskPrizeView::updatePrize(HTaskModel* model, eng::Node* layer) {
                 box->setPosition(at + box->getContentSize().width / 2, y + 10);
                 addChild(box, 4, kGoodsTag + index);
             }
-            const float under = y + 10 - (box ? box->getContentSize().height / 2 : 20);
-            const float middle = at + (box ? box->getContentSize().width / 2 : 20);
-            label(this, 5, 0, eng::Point(middle, under - 14), std::to_string(info->getCount()), 24, kWhite,
-                  eng::TextHAlignment::Center);
-            // The name wraps inside its 100-point column, so neighbouring names never run into each other.
-            HCommonFun::addLabelInNodeW(this, 5, 0, eng::Point(middle, under - 28), textOf(info->getName()).c_str(),
-                                        "Arial", 20, 96, kWhite, eng::TextHAlignment::Center,
-                                        eng::TextVAlignment::Top);
+            const eng::Size boxSize = box ? box->getContentSize() : eng::Size(40, 40);
+            const float middle = at + boxSize.width / 2;
+            // The count in the box's lower right corner, the name under the box, wrapped inside its
+            // 100-point column so neighbouring names never run into each other.
+            label(this, 6, 0, eng::Point(at + boxSize.width - 2, y + 10 - boxSize.height / 2 + 2),
+                  std::to_string(info->getCount()), 24, kWhite, eng::TextHAlignment::Right, eng::TextVAlignment::Bottom);
+            HCommonFun::addLabelInNodeW(this, 5, 0, eng::Point(middle, y + 10 - boxSize.height / 2 - 4),
+                                        textOf(info->getName()).c_str(), "Arial", 20, 96, kWhite,
+                                        eng::TextHAlignment::Center, eng::TextVAlignment::Top);
             ++index;
         }
     }

@@ -39,9 +39,9 @@ protected:
         world_ = std::make_unique<TaskWorld>(false);
         eng::FileUtils::getInstance()->addSearchPath(writablePath(), true);
         picture("task_table_background.png", 262, 628, 3, 60, 70);
-        picture("task_info_background.png", 640, 300, 10, 70, 84);
+        picture("task_info_background.png", 640, 290, 10, 70, 84);
         picture("task_info_title.png", 300, 40, 120, 90, 30);
-        picture("task_btn_prize.png", 140, 50, 200, 150, 20);
+        picture("task_btn_prize.png", 120, 40, 200, 150, 20);
         picture("task_btn_close_n.png", 60, 60, 160, 40, 40);
         picture("task_finished_bg.png", 120, 50, 40, 40, 40);
         picture("task_btn_wancheng.png", 44, 40, 60, 160, 60);
@@ -49,8 +49,8 @@ protected:
                                  "port_icon_crystal.png", "port_icon_contribution.png", "Task_tianmashiping.png",
                                  "MoneyIcon_jingbi.png"})
             picture(icon, 30, 30, 220, 200, 60);
-        picture("goods_4001.jpg", 60, 60, 150, 150, 220);
-        picture("goods_4002.jpg", 60, 60, 220, 120, 150);
+        picture("goods_4001.jpg", 50, 50, 150, 150, 220);
+        picture("goods_4002.jpg", 50, 50, 220, 120, 150);
         ASSERT_TRUE(world_->centre().db().exec(
             "UPDATE Goods SET Goods_articleID_z = 'goods_' || Goods_ID WHERE Goods_ID IN ('4001', '4002');"));
         eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(9).c_str(), true);
@@ -169,6 +169,18 @@ TEST_F(GameTaskScreen, OpensOnTheFirstFinishedTaskWithItsGoalsAndPrize) {
     EXPECT_NE(nullptr, prize->getChildByTag(HTaskPrizeView::kGoodsTag));
     EXPECT_NE(nullptr, prize->getChildByTag(HTaskPrizeView::kGoodsTag + 1));
     EXPECT_TRUE(LabelQuery::isTextVisible(prize, "Sample sword"));
+    // No prize text runs under the prize button or into another.
+    const eng::Rect button = NodeQuery::worldBoundingBox(screen_->getPrizeButton());
+    std::vector<eng::LabelTTF*> texts = NodeQuery::findAllOf<eng::LabelTTF>(prize);
+    for (eng::LabelTTF* text : texts) {
+        const eng::Rect box = NodeQuery::worldBoundingBox(text);
+        EXPECT_FALSE(box.intersectsRect(button)) << text->getString();
+        for (eng::LabelTTF* other : texts)
+            if (other != text && other->getParent() == text->getParent()) {
+                EXPECT_FALSE(box.intersectsRect(NodeQuery::worldBoundingBox(other)))
+                    << text->getString() << " / " << other->getString();
+            }
+    }
     // No gold price: no gold panel.
     EXPECT_EQ(nullptr, screen_->getChildByTag(HTaskLayer::kGoldPanelTag));
     testsupport::ScreenPicture::save("daily-finished");
@@ -248,6 +260,12 @@ TEST_F(GameTaskScreen, GroupChangesKeepRowsByGroupAndMoveTheSelection) {
     EXPECT_EQ(1, screen_->getCurrentRow());
     EXPECT_TRUE(screen_->getPrizeButton()->isEnabled());
     EXPECT_EQ("Clear the gate thrice", shownName());
+    // A long title and the row's mark stay apart.
+    HTableCell* row = cell(1, 1);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ("Done", mark(1, 1));
+    EXPECT_FALSE(NodeQuery::worldBoundingBox(row->getChildByTag(HTaskTableCell::kTitleTag))
+                     .intersectsRect(NodeQuery::worldBoundingBox(row->getChildByTag(HTaskTableCell::kMarkTag))));
     testsupport::ScreenPicture::save("after-changes");
 }
 
