@@ -400,6 +400,8 @@ void HTaskLayer::showUI() {
         textures->removeTextureForKey(picture);
     if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 9, {10133}, 0))
         tip->addJianTou({eng::Point(610, 120), eng::Point(0, 0)});
+    // Modal over the whole window: what lies below takes no touch while the screen is up.
+    setTouchEnabled(true);
 }
 
 void HTaskLayer::removeUI() {
