@@ -151,7 +151,7 @@ public:
     void resetTowerInfo();
     void SendGoldFinshTask(int groupId);
     void sendRequestSeasonActivityPrize(int prizeId);
-    void requestMadeFuWen(int runeId);
+    void requestMadeFuWen(int recipeId);
     void requestServerTimes();
     void ChangeFubenTime(int first, int second, int third);
     void sendDownloadResourceFinish();

@@ -298,8 +298,8 @@ void HSocketProxy::sendRequestSeasonActivityPrize(int prizeId) {
     Action("sendRequestSeasonActivityPrize", 4437).u16(prizeId).send(this);
 }
 
-void HSocketProxy::requestMadeFuWen(int runeId) {
-    Action("requestMadeFuWen", 4497).i32(runeId).send(this);
+void HSocketProxy::requestMadeFuWen(int recipeId) {
+    Action("requestMadeFuWen", 4497).i32(recipeId).send(this);
 }
 
 void HSocketProxy::requestServerTimes() {

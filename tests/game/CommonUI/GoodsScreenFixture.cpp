@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Goods/GoodsInfo.h"
 #include "Game/Model/Objects/CEquipment.h"
 #include "Game/Model/Objects/CMedicament.h"
 #include "Game/Model/Objects/Hero.h"
@@ -79,7 +80,7 @@ void GoodsScreenFixture::SetUp() {
     files->setSearchPaths(paths);
     files->purgeCachedEntries();
     HLocalizedStringGetter::reset();
-    db_ = std::make_unique<testsupport::TestDatabase>(kSql);
+    db_ = std::make_unique<testsupport::TestDatabase>(kSql + moreSql());
     ASSERT_TRUE(db_->ok());
     centre_ = new ConfigDataCenter();
     centre_->Create();
@@ -111,9 +112,24 @@ void GoodsScreenFixture::setHeroLevel(int level) {
 
 IContainerGoods* GoodsScreenFixture::addToBag(unsigned int uid, unsigned int goodsId, int location,
                                               unsigned int number, unsigned int endTime, unsigned int smeltLevel) {
+    return addTo(bag_, uid, goodsId, location, number, endTime, smeltLevel);
+}
+
+IContainerGoods* GoodsScreenFixture::addTo(IContainer* container, unsigned int uid, unsigned int goodsId,
+                                           int location, unsigned int number, unsigned int endTime,
+                                           unsigned int smeltLevel) {
+    makeGoodsThing(uid, goodsId, number, endTime, smeltLevel);
+    IContainerGoods* entry = container->CreateGoods(uid, false, 0);
+    container->AddGoodsAt(location, entry);
+    return container->GetGoodsByLocation(location);
+}
+
+void GoodsScreenFixture::makeGoodsThing(unsigned int uid, unsigned int goodsId, unsigned int number,
+                                        unsigned int endTime, unsigned int smeltLevel) {
     IGoods* goods = nullptr;
     testsupport::MessageBuilder record;
-    if (goodsId == kPotion || goodsId == kScroll) {
+    GoodsInfo* info = centre_->GetGoodsInfoByID(static_cast<int>(goodsId));
+    if (goodsId == kPotion || goodsId == kScroll || (info && info->GetType() != 1)) {
         goods = CMedicament::create();
         record.u32(number).u32(0).u32(0).u32(0);
     } else {
@@ -126,9 +142,6 @@ IContainerGoods* GoodsScreenFixture::addToBag(unsigned int uid, unsigned int goo
     goods->doCreate();
     goods->setUID(uid);
     ThingTable::getInstance()->addThing(goods);
-    IContainerGoods* entry = bag_->CreateGoods(uid, false, 0);
-    bag_->AddGoodsAt(location, entry);
-    return bag_->GetGoodsByLocation(location);
 }
 
 void GoodsScreenFixture::removeFromBag(int location) { bag_->AddGoodsAt(location, nullptr); }

@@ -46,6 +46,15 @@ protected:
     // Equipment gets the end time (seconds since the epoch, 0 for none) and strengthen level.
     IContainerGoods* addToBag(unsigned int uid, unsigned int goodsId, int location, unsigned int number = 1,
                               unsigned int endTime = 0, unsigned int smeltLevel = 0);
+    // The same for any container; goods whose record is not equipment are made as consumables.
+    IContainerGoods* addTo(IContainer* container, unsigned int uid, unsigned int goodsId, int location,
+                           unsigned int number = 1, unsigned int endTime = 0, unsigned int smeltLevel = 0);
+    // The goods thing alone, in the thing table (a container message then places it).
+    void makeGoodsThing(unsigned int uid, unsigned int goodsId, unsigned int number = 1, unsigned int endTime = 0,
+                        unsigned int smeltLevel = 0);
+    // More SQL run after the fixture's own rows (a derived fixture's tables).
+    virtual std::string moreSql() const { return std::string(); }
+    CContainerMgr* containers() const { return manager_.get(); }
     // Empties the bag slot, as a container update does.
     void removeFromBag(int location);
     IContainer* bag() const { return bag_; }
