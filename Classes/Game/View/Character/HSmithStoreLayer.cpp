@@ -48,6 +48,7 @@ void HSmithStoreLayer::showUI() {
             pressed->setColor(eng::Color3B(129, 129, 129));
         const eng::Size size = close->getContentSize();
         close->setPosition(eng::Point(window.width - size.width / 2.0f, window.height - size.height / 2.0f));
+        close->setTag(kCloseTag);
         menu->addChild(close);
     }
     for (int page = 0; page < 3; ++page) {

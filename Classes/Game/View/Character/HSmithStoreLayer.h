@@ -22,6 +22,7 @@ public:
     static constexpr int kRuneBackdropTag = 10;
     static constexpr int kTabTagBase = 20;
     static constexpr int kMenuTag = 30;
+    static constexpr int kCloseTag = 40;
 
     static HSmithStoreLayer* create();
     bool init() override;
