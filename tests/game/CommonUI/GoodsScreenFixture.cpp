@@ -144,6 +144,11 @@ void GoodsScreenFixture::makeGoodsThing(unsigned int uid, unsigned int goodsId, 
     ThingTable::getInstance()->addThing(goods);
 }
 
+void GoodsScreenFixture::addPicture(const std::string& name, int width, int height) {
+    writePicture(pictures_.path() + "/" + name, width, height);
+    eng::FileUtils::getInstance()->purgeCachedEntries();
+}
+
 void GoodsScreenFixture::removeFromBag(int location) { bag_->AddGoodsAt(location, nullptr); }
 
 eng::Point GoodsScreenFixture::centreOf(const eng::Node* node) {

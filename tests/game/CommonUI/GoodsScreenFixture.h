@@ -55,6 +55,9 @@ protected:
     // More SQL run after the fixture's own rows (a derived fixture's tables).
     virtual std::string moreSql() const { return std::string(); }
     CContainerMgr* containers() const { return manager_.get(); }
+    testsupport::TestDatabase* database() const { return db_.get(); }
+    // A plain picture of that size under the name, found before the placeholder.
+    void addPicture(const std::string& name, int width, int height);
     // Empties the bag slot, as a container update does.
     void removeFromBag(int location);
     IContainer* bag() const { return bag_; }

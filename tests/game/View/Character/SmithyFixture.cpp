@@ -62,6 +62,23 @@ void SmithyFixture::setProp(int id, int value) { Hero::getInstance()->setPropNum
 void SmithyFixture::SetUp() {
     GoodsScreenFixture::SetUp();
     PeiFangConfig::destroyInstance();
+    struct Picture {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Picture& p : {Picture{"Energy_goumaijinglikuang.png", 480, 360}, Picture{"tower_button_goumai.png", 120, 50},
+                             Picture{"tower_icon_add.png", 40, 40}, Picture{"tower_icon_sub.png", 40, 40},
+                             Picture{"castle_icon_gold.png", 24, 24}, Picture{"castle_icon_silver.png", 24, 24},
+                             Picture{"castle_icon_crystal.png", 24, 24}, Picture{"Character_FrameBoxA.png", 76, 76},
+                             Picture{"SmithStore_Bg.jpg", 960, 640}, Picture{"task_btn_close_n.png", 60, 60},
+                             Picture{"SmithStore_QiangHua_BtnA.png", 130, 50}, Picture{"SmithStore_QiangHua_BtnB.png", 130, 50},
+                             Picture{"SmithStore_HeCheng_BtnA.png", 130, 50}, Picture{"SmithStore_HeCheng_BtnB.png", 130, 50},
+                             Picture{"SmithStore_bqduanzao_1.png", 130, 50}, Picture{"SmithStore_bqduanzao_2.png", 130, 50},
+                             Picture{"SmithStore_QiangHua_Btn.png", 140, 56}, Picture{"SmithStore_HeCheng_Btn.png", 140, 56},
+                             Picture{"SmithStore_DuanZao_Btn.png", 140, 56}, Picture{"SmithStore_goumaicailiao.png", 120, 40},
+                             Picture{"SmithStore_SelectCancel.png", 32, 32}, Picture{"SmithStore_Select.png", 32, 32}})
+        addPicture(p.name, p.width, p.height);
     equipment_ = containers()->CreateContainer(kEquipId, 75, true, true, 0);
     setProp(103, static_cast<int>(kEquipId));
     setProp(104, static_cast<int>(kBagId));
