@@ -3,7 +3,9 @@
 #include "Game/Config/Goods/PeiFangConfig.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Objects/Hero.h"
+#include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
+#include "game/Model/Objects/ThingFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "facade/Facade.h"
 
@@ -39,7 +41,7 @@ std::string SmithyFixture::moreSql() const {
                       goodsRow(kFireRune, "Fire rune", 10, 2, 1, 1) + goodsRow(kIceRune, "Ice rune", 10, 4, 1, 1);
     sql += "INSERT INTO Equipment (Equipment_goodsID, Equipment_maxStarNum, Equipment_effect1, "
            "Equipment_compundEquipID, Equipment_compundBaseRate, Equipment_validDate, Equipment_skillCardID) VALUES "
-           "('6101', '19', '11', '6102', '2500', '0', '0'), ('6102', '19', '12', '0', '3000', '0', '0'), "
+           "('6101', '19', '11', '6102', '2500', '0', '0'), ('6102', '25', '12', '0', '3000', '0', '0'), "
            "('6301', '0', '11', '0', '0', '0', '0'), ('6302', '0', '12', '0', '0', '0', '0');";
     sql += "DELETE FROM QiangHua;";
     for (int level = 0; level < 20; ++level)
@@ -80,8 +82,10 @@ void SmithyFixture::SetUp() {
                              Picture{"SmithStore_SelectCancel.png", 32, 32}, Picture{"SmithStore_Select.png", 32, 32}})
         addPicture(p.name, p.width, p.height);
     equipment_ = containers()->CreateContainer(kEquipId, 75, true, true, 0);
-    setProp(103, static_cast<int>(kEquipId));
-    setProp(104, static_cast<int>(kBagId));
+    // Level 5, the container ids (read-only properties 103 and 104 at record offsets 141 and 145).
+    std::unique_ptr<ByteArray> record = thingtest::ThingTest::body(
+        thingtest::ThingTest::heroRecord({{29, 5}, {141, static_cast<int>(kEquipId)}, {145, static_cast<int>(kBagId)}}));
+    Hero::getInstance()->setPrivateContext(record.get());
     setProp(62, 1000);
     setProp(84, 2000);
     setProp(99, 300);

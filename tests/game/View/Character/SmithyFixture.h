@@ -24,7 +24,7 @@ enum SmithyGoods {
     kStone3 = 6003,    // rank 3
     kStone4 = 6004,    // rank 4
     kSword = 6101,     // equipment of rank 2, max strengthen 19, synthesis into 6102 at 2500
-    kGreatSword = 6102, // rank 3, no next equipment
+    kGreatSword = 6102, // rank 3, max strengthen 25, no next equipment
     kRecipeScroll = 6201,  // recipe scroll (kind 3, sub-class 2) of rank 2 for recipe 31 (rune 6301)
     kRareScroll = 6202,    // rank 4, recipe 32 (rune 6302)
     kFireRune = 6301,      // rune (equipment of sub-class 10)
