@@ -6,13 +6,19 @@
 #include "Game/View/Character/HSmithyPageMediator.h"
 #include "Game/View/Character/SmithyHechengLayer.h"
 
-// Mediator of the smithy's synthesis page.
+// Mediator of the smithy's synthesis page: container changes to its list, the synthesis request and its
+// result, the money labels.
 class HSmithyHechengMediator : public HSmithyPageMediator<SmithyHechengLayer>, public SmithyHechengLayerDelegate {
 public:
     static constexpr const char* NAME = "HSmithyHechengMediator";
 
     explicit HSmithyHechengMediator(SmithyHechengLayer* page) : HSmithyPageMediator<SmithyHechengLayer>(NAME, page) {}
 
-    std::vector<std::string> listNotificationInterests() override { return {"ShowSmithHechengLayer_E", "RemoveHechengLayer_E"}; }
+    void onRegister() override;
+    std::vector<std::string> listNotificationInterests() override;
     void handleNotification(mvc::Notification* notification) override;
+
+    void OnCompoundWithData(ByteArray* block) override;
+    IThing* GetEquipmentByUID(unsigned int uid) override;
+    void OnResult(int result, unsigned int uid);
 };

@@ -1,6 +1,16 @@
 #include "Game/View/Character/SmithyPageSupport.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "Game/Command/Objects/HContainerCommand.h"
+#include "Game/CommonUI/Items/CItemViewBox.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Model/Objects/ClanPart.h"
+#include "Game/Model/Objects/IThingPart.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/graphics/Sprite.h"
 #include "Game/Config/Battle/StringResInfo.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Goods/GoodsInfo.h"
@@ -15,6 +25,51 @@
 #include "facade/Facade.h"
 
 namespace smithy {
+
+float oneDecimal(float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%0.1f", static_cast<double>(value));
+    return std::strtof(buffer, nullptr);
+}
+
+float rateTerms(float base, bool goldOption, float terms[4]) {
+    auto* clan = dynamic_cast<ClanPart*>(Hero::getInstance()->getPart(PART_ID_CLAN));
+    const float guild = static_cast<float>(clan ? clan->getSkillParam(3) : 0);
+    const float building = static_cast<float>(Hero::getInstance()->getPropNum(94));
+    terms[0] = oneDecimal(base);
+    terms[1] = oneDecimal(base * building * 5.0f * 0.5f / 100.0f);
+    terms[2] = oneDecimal(base * guild / 100.0f / 100.0f);
+    terms[3] = oneDecimal(goldOption ? base * 30.0f / 100.0f : 0.0f);
+    return std::min(100.0f, oneDecimal(terms[0] + terms[2] + terms[1] + terms[3]));
+}
+
+CItemViewBox* makeSlot(eng::Node* parent, float x, float y, int tag) {
+    CItemViewBox* box = CItemViewBox::create(eng::Color4B(0, 0, 0, 0), 76.0f, 76.0f);
+    if (!box) return nullptr;
+    box->ignoreAnchorPointForPosition(false);
+    box->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    box->setPosition(eng::Point(x, y));
+    if (eng::Sprite* frame = eng::Sprite::create("Character_FrameBoxA.png")) {
+        frame->setPosition(eng::Point(38.0f, 38.0f));
+        frame->setOpacity(220);
+        box->addChild(frame, -1);
+    }
+    box->ShowRightNum(false);
+    parent->addChild(box, 11, tag);
+    return box;
+}
+
+void flash(eng::Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->runAction(eng::Sequence::createWithTwoActions(eng::FadeTo::create(0.1f, 10), eng::FadeTo::create(0.5f, 255)));
+}
+
+void toast(const std::string& message) {
+    mvc::Facade::getInstance()->sendNotification("FLOAT_MESSAGE", eng::String::create(message));
+}
+
+std::string key(const char* name) { return HLocalizedStringGetter::getStringByKey(name); }
 
 std::string text(int id) {
     ConfigDataCenter* centre = ConfigDataCenter::current();

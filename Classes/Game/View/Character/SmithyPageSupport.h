@@ -9,8 +9,26 @@ class IContainerGoods;
 class IThing;
 struct ContainerGoodsMsg;
 
+namespace eng {
+class Node;
+}
+class CItemViewBox;
+
 // What the smithy pages share.
 namespace smithy {
+
+// The four rate terms of a base rate (base, smithy building, guild skill 3, the gold option at 30 %), each
+// rounded to one decimal, and their total, rounded and at most 100.
+float rateTerms(float base, bool goldOption, float terms[4]);
+// The value printed with "%0.1f" and read back.
+float oneDecimal(float value);
+// A 76-point slot framed at opacity 220, its count hidden, added at z-order 11.
+CItemViewBox* makeSlot(eng::Node* parent, float x, float y, int tag);
+// Fades to opacity 10 in 0.1 s and back in 0.5 s.
+void flash(eng::Node* node);
+void toast(const std::string& message);
+// The text of a localized key.
+std::string key(const char* name);
 
 // The text of a static text id, empty when there is none.
 std::string text(int id);

@@ -50,13 +50,8 @@ const eng::Color3B kGreen(55, 255, 55);
 const eng::Color3B kCostColour(255, 255, 55);
 constexpr int kEffectTags[] = {251, 252, 253, 261, 262};
 
-std::string key(const char* name) { return HLocalizedStringGetter::getStringByKey(name); }
-
-float oneDecimal(float value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%0.1f", static_cast<double>(value));
-    return std::strtof(buffer, nullptr);
-}
+using smithy::flash;
+using smithy::key;
 
 int heroProp(int id) { return Hero::getInstance()->getPropNum(id); }
 
@@ -71,29 +66,10 @@ GoodsInfo* goodsRecord(IContainerGoods* goods) {
 }
 
 CItemViewBox* makeSlot(eng::Node* parent, const eng::Point& at, int tag) {
-    CItemViewBox* box = CItemViewBox::create(eng::Color4B(0, 0, 0, 0), 76.0f, 76.0f);
-    if (!box) return nullptr;
-    box->ignoreAnchorPointForPosition(false);
-    box->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    box->setPosition(at);
-    if (eng::Sprite* frame = eng::Sprite::create("Character_FrameBoxA.png")) {
-        frame->setPosition(eng::Point(38.0f, 38.0f));
-        frame->setOpacity(220);
-        box->addChild(frame, -1);
-    }
-    box->ShowRightNum(false);
-    parent->addChild(box, 11, tag);
-    return box;
+    return smithy::makeSlot(parent, at.x, at.y, tag);
 }
 
-void flash(eng::Node* node) {
-    node->stopAllActions();
-    node->runAction(eng::Sequence::createWithTwoActions(eng::FadeTo::create(0.1f, 10), eng::FadeTo::create(0.5f, 255)));
-}
-
-void showToast(const std::string& message) {
-    mvc::Facade::getInstance()->sendNotification("FLOAT_MESSAGE", eng::String::create(message));
-}
+void showToast(const std::string& message) { smithy::toast(message); }
 
 }  // namespace
 
@@ -341,11 +317,7 @@ void SmithyQiangHuaLayer::UpdateSuccRate() {
         }
     }
     const float base = std::min(100.0f, static_cast<float>(stoneSum) / 100.0f);
-    terms_[0] = oneDecimal(base);
-    terms_[1] = oneDecimal(base * static_cast<float>(heroProp(94)) * 5.0f * 0.5f / 100.0f);
-    terms_[2] = oneDecimal(base * static_cast<float>(guildBonus()) / 100.0f / 100.0f);
-    terms_[3] = oneDecimal(successOption_ ? base * 30.0f / 100.0f : 0.0f);
-    const float total = std::min(100.0f, oneDecimal(terms_[0] + terms_[2] + terms_[1] + terms_[3]));
+    const float total = smithy::rateTerms(base, successOption_, terms_);
     if (auto* label = dynamic_cast<eng::LabelTTF*>(getChildByTag(kSuccessCostTag))) label->setString(std::to_string(costA));
     if (auto* label = dynamic_cast<eng::LabelTTF*>(getChildByTag(kPreventCostTag))) label->setString(std::to_string(costB));
     char rate[32];
