@@ -38,6 +38,7 @@ std::string SmithyFixture::moreSql() const {
                       goodsRow(kSword, "Sword", 1, 2, 1, 1) + goodsRow(kGreatSword, "Great sword", 1, 3, 1, 1) +
                       goodsRow(kRecipeScroll, "Fire recipe", 2, 2, 3, 20, 300) +
                       goodsRow(kRareScroll, "Ice recipe", 2, 4, 3, 20, 900) +
+                      goodsRow(kLostScroll, "Lost recipe", 2, 2, 3, 20, 100) +
                       goodsRow(kFireRune, "Fire rune", 10, 2, 1, 1) + goodsRow(kIceRune, "Ice rune", 10, 4, 1, 1);
     sql += "INSERT INTO Equipment (Equipment_goodsID, Equipment_maxStarNum, Equipment_effect1, "
            "Equipment_compundEquipID, Equipment_compundBaseRate, Equipment_validDate, Equipment_skillCardID) VALUES "
@@ -79,6 +80,9 @@ void SmithyFixture::SetUp() {
                              Picture{"SmithStore_bqduanzao_1.png", 130, 50}, Picture{"SmithStore_bqduanzao_2.png", 130, 50},
                              Picture{"SmithStore_QiangHua_Btn.png", 140, 56}, Picture{"SmithStore_HeCheng_Btn.png", 140, 56},
                              Picture{"SmithStore_DuanZao_Btn.png", 140, 56}, Picture{"SmithStore_goumaicailiao.png", 120, 40},
+                             Picture{"SmithStore_fuwenzhizaodi.png", 150, 165}, Picture{"SmithStore_pinzhi_1.png", 60, 40},
+                             Picture{"SmithStore_pinzhi_2.png", 60, 40}, Picture{"SmithStore_pinzhi_3.png", 60, 40},
+                             Picture{"SmithStore_pinzhi_4.png", 60, 40}, Picture{"MoneyIcon_shuijing.png", 24, 24},
                              Picture{"SmithStore_SelectCancel.png", 32, 32}, Picture{"SmithStore_Select.png", 32, 32}})
         addPicture(p.name, p.width, p.height);
     equipment_ = containers()->CreateContainer(kEquipId, 75, true, true, 0);

@@ -27,6 +27,7 @@ enum SmithyGoods {
     kGreatSword = 6102, // rank 3, max strengthen 25, no next equipment
     kRecipeScroll = 6201,  // recipe scroll (kind 3, sub-class 2) of rank 2 for recipe 31 (rune 6301)
     kRareScroll = 6202,    // rank 4, recipe 32 (rune 6302)
+    kLostScroll = 6203,    // a recipe scroll without a recipe
     kFireRune = 6301,      // rune (equipment of sub-class 10)
     kIceRune = 6302,
 };
