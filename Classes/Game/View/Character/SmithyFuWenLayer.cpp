@@ -193,6 +193,7 @@ void SmithyFuWenLayer::fillGrid() {
     for (std::size_t i = 0; i < shown_->count(); ++i) {
         eng::Node* cell = eng::Node::create();
         cell->setContentSize(kCellSize);
+        cell->setAnchorPoint(eng::Point(0.5f, 0.5f));
         grid_->addCellToPage(cell);
     }
     grid_->reloadAllData();
