@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Teach/HTipTeachLayer.h"
 #include "Game/View/Character/HSmithStoreLayer.h"
 #include "Game/View/Character/HSmithStoreMediator.h"
 #include "Game/View/Character/HSmithyFuWenMediator.h"
@@ -67,7 +68,10 @@ TEST_F(GameSmithStore, OpeningWithAPageIndexShowsThatPageAndTheOthersAreRemoved)
     EXPECT_TRUE(frame_->tab(2)->isEnabled());
     frames(3);
     testsupport::ScreenPicture::save("synthesis");
-    // The tab of the rune page: its backdrop and the selected goods id (0) as the body.
+    // The synthesis page's one-time tip takes the first touch; then the tab of the rune page: its backdrop and
+    // the selected goods id (0) as the body.
+    touch.tap(eng::Point(480, 320));
+    frame();
     pages_->clear();
     press(frame_->tab(2));
     ASSERT_EQ(pages_->names().size(), 3u);
@@ -114,6 +118,23 @@ TEST_F(GameSmithStore, ClosingRemovesPagesAndMediatorsSoASecondOpeningHasOneSet)
     EXPECT_TRUE(pages_->names().empty());
     open();
     EXPECT_EQ(pageCount(), 3);
+}
+
+TEST_F(GameSmithStore, TheStrengthenTipIsShownOncePerHero) {
+    auto tipOnPage = [this] {
+        for (eng::Ref* child : *frame_->getChildren())
+            if (auto* page = dynamic_cast<SmithyQiangHuaLayer*>(child))
+                return page->getChildByTag(HTipTeachLayer::kTipTag) != nullptr;
+        return false;
+    };
+    open();
+    EXPECT_TRUE(tipOnPage());
+    touch.tap(eng::Point(480, 320));
+    frames(2);
+    EXPECT_FALSE(tipOnPage());
+    close();
+    open();
+    EXPECT_FALSE(tipOnPage());
 }
 
 }  // namespace
