@@ -46,6 +46,8 @@ void HSmithStoreMediator::handleNotification(mvc::Notification* notification) {
     if (!layer) return;
     auto* body = static_cast<eng::Ref*>(notification->getBody());
     if (notification->getName() == "ShowHSmithStoreLayer_E") {
+        // Pages taken off a frame that was cleared without the removal notification are made anew.
+        if (pagesCreated_ && !pagesAttached()) removePages();
         if (!pagesCreated_) {
             if (auto* index = dynamic_cast<eng::Integer*>(body)) layer->setOpenMenuItemIndex(index->getValue());
             createPages();
@@ -70,6 +72,12 @@ void HSmithStoreMediator::createPages() {
     createPage<SmithyQiangHuaLayer, HSmithyQiangHuaMediator>(frame());
     createPage<SmithyHechengLayer, HSmithyHechengMediator>(frame());
     createPage<SmithyFuWenLayer, HSmithyFuWenMediator>(frame());
+}
+
+bool HSmithStoreMediator::pagesAttached() const {
+    mvc::Mediator* mediator = mvc::Facade::getInstance()->retrieveMediator(HSmithyQiangHuaMediator::NAME);
+    auto* page = mediator ? static_cast<HBaseLayer*>(mediator->getViewComponent()) : nullptr;
+    return page && page->getParent() == frame();
 }
 
 void HSmithStoreMediator::removePages() {

@@ -26,6 +26,7 @@ private:
     HSmithStoreLayer* frame() const { return static_cast<HSmithStoreLayer*>(getViewComponent()); }
     void createPages();
     void removePages();
+    bool pagesAttached() const;
 
     bool pagesCreated_ = false;
 };

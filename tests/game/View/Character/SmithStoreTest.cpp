@@ -120,6 +120,15 @@ TEST_F(GameSmithStore, ClosingRemovesPagesAndMediatorsSoASecondOpeningHasOneSet)
     EXPECT_EQ(pageCount(), 3);
 }
 
+TEST_F(GameSmithStore, AFrameClearedWithoutTheNotificationGetsFreshPagesOnTheNextOpening) {
+    open();
+    frame_->removeUI();
+    EXPECT_EQ(pageCount(), 0);
+    open();
+    EXPECT_EQ(pageCount(), 3);
+    EXPECT_TRUE(registered(HSmithyQiangHuaMediator::NAME));
+}
+
 TEST_F(GameSmithStore, TheStrengthenTipIsShownOncePerHero) {
     auto tipOnPage = [this] {
         for (eng::Ref* child : *frame_->getChildren())
