@@ -169,7 +169,7 @@ void SmithyHechengLayer::showUI() {
         addChild(detail_, 12, kDetailTag);
     }
     resetTouchOrder();
-    HTipTeachLayer::createTipsLayer(this, 2, {10124}, 0);
+    if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 2, {10124}, 0)) tip->resetTouchOrder();
 }
 
 void SmithyHechengLayer::removeUI() {

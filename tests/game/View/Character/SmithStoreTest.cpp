@@ -133,7 +133,7 @@ TEST_F(GameSmithStore, TheStrengthenTipIsShownOncePerHero) {
     auto tipOnPage = [this] {
         for (eng::Ref* child : *frame_->getChildren())
             if (auto* page = dynamic_cast<SmithyQiangHuaLayer*>(child))
-                return page->getChildByTag(HTipTeachLayer::kTipTag) != nullptr;
+                return page->getChildByTag(HTipTeachLayer::kTag) != nullptr;
         return false;
     };
     open();
