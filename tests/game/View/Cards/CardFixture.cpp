@@ -52,7 +52,9 @@ const char* const kSql =
 const char* const kKeys[] = {"Unknown", "Mankind", "Souls", "Soldier", "Ranger", "Master", "Pastor",
                              "WithoutLimiting", "Soldier2", "Skill", "Wall", "Ability", "JP_WU", "TouchedColse",
                              "State", "SummonerName", "changdi", "proficient", "GetCard", "Zhang", "Exit", "WildBeast", "Gnome", "Troll", "Wizard", "Orc",
-                             "Ej", "longzu", "tianshi", "emo"};
+                             "Ej", "longzu", "tianshi", "emo", "All", "Normal", "Well", "Rare", "Epic", "Legend",
+                             "Guards", "JueXing", "AllQuality", "ShowAll", "DeckManager", "Untitled", "CurrentDeck",
+                             "DeckLess", "OrrLess", "DeckInfo", "InputUnlawful", "AutoDeckTip"};
 
 }  // namespace
 
