@@ -11,4 +11,6 @@ public:
     static HCardLayer* create() { return eng::initAndAutorelease(new HCardLayer(), &HCardLayer::init); }
     // A card widget's add button put the card into the selected deck.
     virtual void DidCardtoSelectdeck(int cardId) { (void)cardId; }
+    // The deck information panel renamed the selected deck.
+    virtual void refreshDeckName() {}
 };

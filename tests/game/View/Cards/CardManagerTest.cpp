@@ -76,19 +76,6 @@ protected:
         tapOn(manager->panel()->getChildByTag(HCardManager::kTagMenu)->getChildByTag(tag));
         run(0.05f);
     }
-    // What the client sent before a marker request.
-    std::vector<std::string> sentUpToMarker() {
-        proxy_->sendAutoDeck();
-        const std::string marker = action(4364).bytes();
-        std::vector<std::string> frames;
-        for (int i = 0; i < 50; ++i) {
-            for (const std::string& frame : sent(frames.empty() ? 1 : 0)) frames.push_back(frame);
-            if (!frames.empty() && frames.back() == marker) break;
-        }
-        EXPECT_FALSE(frames.empty());
-        if (!frames.empty() && frames.back() == marker) frames.pop_back();
-        return frames;
-    }
     void useUntitledText(const std::string& text) {
         std::FILE* file = std::fopen((pictures() + "/LocalizedString.plist").c_str(), "w");
         ASSERT_NE(file, nullptr);

@@ -117,6 +117,19 @@ std::vector<std::string> DeckScreenFixture::sent(std::size_t count) {
     return fresh;
 }
 
+std::vector<std::string> DeckScreenFixture::sentUpToMarker() {
+    proxy_->sendAutoDeck();
+    const std::string marker = action(4364).bytes();
+    std::vector<std::string> frames;
+    for (int i = 0; i < 50; ++i) {
+        for (const std::string& frame : sent(frames.empty() ? 1 : 0)) frames.push_back(frame);
+        if (!frames.empty() && frames.back() == marker) break;
+    }
+    EXPECT_FALSE(frames.empty());
+    if (!frames.empty() && frames.back() == marker) frames.pop_back();
+    return frames;
+}
+
 testsupport::MessageBuilder DeckScreenFixture::action(uint16_t code) {
     return testsupport::MessageBuilder::message(5, 5).u16(code);
 }

@@ -31,6 +31,8 @@ protected:
     void deck(int id, const std::string& name, const std::vector<std::pair<int, int>>& entries);
     // The messages the client sent since the last call, waiting for at least `count`.
     std::vector<std::string> sent(std::size_t count = 0);
+    // What the client sent before a marker request (the auto-deck request) that this sends.
+    std::vector<std::string> sentUpToMarker();
     // The deck-save request the client sends for a deck.
     static std::string saveRequest(int deck, const std::string& name, const std::vector<std::pair<int, int>>& entries);
     static testsupport::MessageBuilder action(uint16_t code);
