@@ -2,6 +2,7 @@
 
 #include "Game/CommonUI/Base/HBaseLayerDelegate.h"
 #include "Game/CommonUI/Base/HScreenLayer.h"
+#include "Game/Teach/TeachManager.h"
 
 class HTeachLayerDelegate : public HBaseLayerDelegate {};
 
@@ -9,4 +10,16 @@ class HTeachLayerDelegate : public HBaseLayerDelegate {};
 class HTeachLayer : public HScreenLayer<HTeachLayerDelegate> {
 public:
     static HTeachLayer* create() { return eng::initAndAutorelease(new HTeachLayer(), &HTeachLayer::init); }
+
+    // The tutorial manager knows while the overlay is shown.
+    void showUI() override {
+        if (isShowUI()) return;
+        HScreenLayer<HTeachLayerDelegate>::showUI();
+        TeachManager::getInstance()->setShowTeachLayer(true);
+    }
+    void removeUI() override {
+        if (!isShowUI()) return;
+        HScreenLayer<HTeachLayerDelegate>::removeUI();
+        TeachManager::getInstance()->setShowTeachLayer(false);
+    }
 };

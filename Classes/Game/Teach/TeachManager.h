@@ -26,6 +26,9 @@ public:
     // Every tutorial, in the order built, and the queue of those that want to
     // run (the first one runs).
     eng::Array* getAllTeaches() const { return allTeaches_; }
+    // True while the tutorial overlay is shown.
+    bool isShowTeachLayer() const { return showTeachLayer_; }
+    void setShowTeachLayer(bool shown) { showTeachLayer_ = shown; }
     eng::Array* getActiveTeaches() const { return activeTeaches_; }
 
 private:
@@ -34,4 +37,5 @@ private:
 
     eng::Array* allTeaches_;
     eng::Array* activeTeaches_;
+    bool showTeachLayer_ = false;
 };
