@@ -214,6 +214,7 @@ void HCardLayer::refillCollectionStrip() {
     for (std::size_t i = 0; i < cards_->count(); ++i) {
         eng::Node* slot = eng::Node::create();
         slot->setContentSize(kCellSize);
+        slot->setAnchorPoint(eng::Point(0.5f, 0.5f));
         collectionStrip_->addCellToPage(slot);
     }
 }
@@ -230,6 +231,7 @@ void HCardLayer::fillDeckStrip() {
     for (std::size_t i = 0; i < entries->count(); ++i) {
         eng::Node* slot = eng::Node::create();
         slot->setContentSize(kCellSize);
+        slot->setAnchorPoint(eng::Point(0.5f, 0.5f));
         deckStrip_->addCellToPage(slot);
     }
 }
@@ -582,6 +584,7 @@ void HCardLayer::_insertCard(int cardId, int slot) {
         if (collectionStrip_) {
             eng::Node* cellSlot = eng::Node::create();
             cellSlot->setContentSize(kCellSize);
+            cellSlot->setAnchorPoint(eng::Point(0.5f, 0.5f));
             collectionStrip_->addCellToPageAtIndex(cellSlot, static_cast<unsigned int>(slot));
             pulse(cellOf(collectionStrip_, slot));
         }
@@ -605,6 +608,7 @@ void HCardLayer::addCardToSelectDeck(Card* entry, int index) {
     if (!entry || !selectCards_ || !deckStrip_) return;
     eng::Node* slot = eng::Node::create();
     slot->setContentSize(kCellSize);
+    slot->setAnchorPoint(eng::Point(0.5f, 0.5f));
     if (index < 0 || static_cast<std::size_t>(index) >= selectCards_->count()) {
         selectCards_->addObject(entry);
         deckStrip_->addCellToPage(slot);

@@ -261,6 +261,8 @@ void HCardManager::addEmptySlots() {
     for (int i = 0; i < kSlots; ++i) {
         eng::Node* slot = eng::Node::create();
         slot->setContentSize(eng::Size(HDeckCell::kWidth, HDeckCell::kHeight));
+        // The page view places a slot by its middle; its children go from its corner.
+        slot->setAnchorPoint(eng::Point(0.5f, 0.5f));
         pages_->addCellToPage(slot);
     }
 }

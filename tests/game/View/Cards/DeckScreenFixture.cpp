@@ -28,7 +28,8 @@ namespace {
 const char* const kDeckRows =
     "INSERT INTO ActorLevelInfo (ActorLevelInfo_level, ActorLevelInfo_deckCapacity) VALUES ('4','8');"
     "INSERT INTO StringRes VALUES ('30105','OK',''), ('30385','Delete this deck?',''),"
-    " ('30403','Chosen: ',''), ('30404','This deck cannot fight',''), ('30473','The last deck stays','');";
+    " ('30403','Chosen: ',''), ('30404','This deck cannot fight',''), ('30473','The last deck stays',''),"
+    " ('30467','The deck is full',''), ('30468','Not for your job','');";
 
 // Keeps the toasts.
 class ToastRecorder : public mvc::Mediator {
@@ -78,8 +79,10 @@ void DeckScreenFixture::SetUp() {
     cards_ = new HCardPartProxy();
     mvc::Facade::getInstance()->registerProxy(cards_);
     mvc::Facade::getInstance()->registerMediator(new ToastRecorder());
+    // Past the tutorial.
+    Hero::getInstance()->setPropNum(86, 10);
     for (const auto& [id, count] :
-         std::vector<std::pair<int, int>>{{7101, 3}, {7102, 2}, {7104, 1}, {7108, 2}, {7107, 1}, {7109, 1}})
+         std::vector<std::pair<int, int>>{{7101, 3}, {7102, 2}, {7104, 1}, {7108, 2}, {7107, 1}, {7109, 1}, {7103, 1}})
         cards_->addCardID(id, count, id == 7104 ? 1 : 0);
 }
 
@@ -118,11 +121,12 @@ std::vector<std::string> DeckScreenFixture::sent(std::size_t count) {
 }
 
 std::vector<std::string> DeckScreenFixture::sentUpToMarker() {
-    proxy_->sendAutoDeck();
-    const std::string marker = action(4364).bytes();
+    proxy_->sendTakeCardAward(-77);
+    const std::string marker = action(4399).i32(-77).bytes();
     std::vector<std::string> frames;
     for (int i = 0; i < 50; ++i) {
-        for (const std::string& frame : sent(frames.empty() ? 1 : 0)) frames.push_back(frame);
+        // Waits for one more frame each round until the marker is in.
+        for (const std::string& frame : sent(1)) frames.push_back(frame);
         if (!frames.empty() && frames.back() == marker) break;
     }
     EXPECT_FALSE(frames.empty());

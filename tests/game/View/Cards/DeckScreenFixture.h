@@ -19,7 +19,8 @@ namespace cardtest {
 
 // The card fixture plus a socket proxy connected to the fixture game server, a hero at level row 4 (deck
 // capacity 8, half 4) of job 2 with default deck 5, the deck proxy with owned cards (7101 x3, 7102 x2,
-// 7104 x1, 7108 x2, 7107 x1, 7109 x1) and texts 30105, 30385, 30403, 30404, 30473. Toasts are kept in toasts().
+// 7104 x1, 7108 x2, 7107 x1, 7109 x1, 7103 x1), the tutorial
+// done (property 86 at 10) and texts 30105, 30385, 30403, 30404, 30467, 30468, 30473. Toasts are kept in toasts().
 class DeckScreenFixture : public CardFixture {
 protected:
     DeckScreenFixture();
@@ -31,7 +32,7 @@ protected:
     void deck(int id, const std::string& name, const std::vector<std::pair<int, int>>& entries);
     // The messages the client sent since the last call, waiting for at least `count`.
     std::vector<std::string> sent(std::size_t count = 0);
-    // What the client sent before a marker request (the auto-deck request) that this sends.
+    // What the client sent before a marker request (an album award request) that this sends.
     std::vector<std::string> sentUpToMarker();
     // The deck-save request the client sends for a deck.
     static std::string saveRequest(int deck, const std::string& name, const std::vector<std::pair<int, int>>& entries);
