@@ -1,0 +1,184 @@
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BenchStage.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Views/HPageView.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Objects/Card.h"
+#include "Game/View/Cards/HCardPageViewCell.h"
+#include "Game/View/Cards/HCardSprite.h"
+#include "Update/HSqlLite.h"
+#include "engine/base/Array.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
+
+namespace {
+
+constexpr int kCollection = 1000;
+constexpr int kKinds = 50;
+constexpr int kFirstCard = 21001;
+constexpr int kPerPage = 7;
+const char* const kName = "Images/Data/VULDSqlite.db";
+
+// The shipped battle tables with 50 creature cards; the collection holds 1 000 entries of them.
+class CollectionData {
+public:
+    CollectionData() {
+        char pattern[] = "/tmp/vuld-bench-XXXXXX";
+        if (!::mkdtemp(pattern)) return;
+        dir_ = pattern;
+        const std::string path = dir_ + "/" + kName;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ifstream schema(std::string(VULD_BENCH_SCHEMA_DIR) + "/battle.sql");
+        std::stringstream sql;
+        sql << "BEGIN;" << schema.rdbuf();
+        for (int i = 0; i < kKinds; ++i) {
+            const std::string id = std::to_string(kFirstCard + i);
+            const std::string monster = std::to_string(31001 + i);
+            sql << "INSERT INTO Card (card_name, card_ID, card_resID, card_type, card_quality, card_cdTime, "
+                   "card_monsterID, card_skillID) VALUES ('Card "
+                << id << "', '" << id << "', 'art" << id << "', '1', '" << i % 7 << "', '" << i % 5 << "', '"
+                << monster << "', '0');";
+            sql << "INSERT INTO monster (monster_name, monster_ID, monster_type, monster_phyle, monster_HP, "
+                   "monster_attack) VALUES ('M', '"
+                << monster << "', '1', '" << 1 + i % 11 << "', '12', '5');";
+        }
+        sql << "COMMIT;";
+        sqlite3* db = nullptr;
+        if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        writable_ = files->getWritablePath();
+        files->setWritablePath(dir_ + "/");
+        handle_.openDataBase(kName);
+        ConfigDataCenter::setSqlLite(&handle_);
+        centre_ = new ConfigDataCenter();
+        centre_->Create();
+    }
+    ~CollectionData() {
+        if (centre_) centre_->release();
+        ConfigDataCenter::setSqlLite(nullptr);
+        handle_.closeDataBase();
+        eng::FileUtils::getInstance()->setWritablePath(writable_);
+        std::error_code ignored;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+    }
+    bool ok() const { return handle_.isOpen() && centre_; }
+
+    // The small faces under their render keys, held by the caller as the cards on screen hold them.
+    std::vector<eng::Texture2D*> warmFaces() {
+        std::vector<eng::Texture2D*> faces;
+        std::vector<uint8_t> pixels(120 * 160 * 4, 180);
+        for (int i = 0; i < kKinds; ++i) {
+            eng::Image* image = eng::Image::create();
+            image->initWithRawData(120, 160, pixels.data());
+            eng::Texture2D* face = eng::TextureCache::getInstance()->addUIImage(
+                image, HCardSprite::renderKey(std::to_string(kFirstCard + i), true));
+            face->retain();
+            faces.push_back(face);
+        }
+        return faces;
+    }
+
+private:
+    std::string dir_;
+    std::string writable_;
+    HSqlLite handle_;
+    ConfigDataCenter* centre_ = nullptr;
+};
+
+CollectionData& data() {
+    static CollectionData collection;
+    return collection;
+}
+
+// The deck editor's collection strip: one row of seven cells, each filled with the editor's card cell
+// (a small card widget and its count) when it comes into view.
+class Strip : public HPageViewDataSource {
+public:
+    Strip() : cards_(eng::Array::create()) {
+        cards_->retain();
+        for (int i = 0; i < kCollection; ++i) cards_->addObject(Card::create(kFirstCard + i % kKinds, 1 + i % 3));
+        host_ = HBaseLayer::create();
+        stage_.scene()->addChild(host_);
+        host_->showUI();
+        faces_ = data().warmFaces();
+        view_ = HPageView::create(this, 1, kPerPage, eng::Size(960.0f, 226.0f), eng::Size(126.0f, 200.0f), nullptr);
+        view_->setPosition(eng::Point(0.0f, 20.0f));
+        host_->addChild(view_);
+        for (int i = 0; i < kCollection; ++i) {
+            eng::Node* slot = eng::Node::create();
+            slot->setContentSize(eng::Size(126.0f, 200.0f));
+            slot->setAnchorPoint(eng::Point(0.5f, 0.5f));
+            view_->addCellToPage(slot);
+        }
+        stage_.frame();
+    }
+    ~Strip() override {
+        host_->removeFromParentAndCleanup(true);
+        for (eng::Texture2D* face : faces_) face->release();
+        cards_->release();
+    }
+    Strip(const Strip&) = delete;
+    Strip& operator=(const Strip&) = delete;
+
+    void reloadDataForCell(HPageView* view, eng::Node* slot) override {
+        const int index = view->getIndexAtCell(slot);
+        if (index < 0) return;
+        if (slot->getChildByTag(20)) slot->removeChildByTag(20, true);
+        HCardPageViewCell* cell = HCardPageViewCell::create(static_cast<Card*>(cards_->objectAtIndex(static_cast<std::size_t>(index))));
+        cell->setPosition(eng::Point(63.0f, 100.0f));
+        slot->addChild(cell, 1, 20);
+        cell->updateNewNumber(kCardCellTimes);
+    }
+
+    benchsupport::BenchStage& stage() { return stage_; }
+    HPageView* view() const { return view_; }
+
+private:
+    benchsupport::BenchStage stage_;
+    eng::Array* cards_;
+    HBaseLayer* host_ = nullptr;
+    HPageView* view_ = nullptr;
+    std::vector<eng::Texture2D*> faces_;
+};
+
+// A frame of the collection of 1 000 cards after it moved on by a screen (the next page, made and drawn).
+void BM_DeckCollectionScreenPerFrame(benchmark::State& state) {
+    if (!data().ok()) {
+        state.SkipWithError("no bench database");
+        return;
+    }
+    Strip strip;
+    const unsigned int pages = strip.view()->getPageCount();
+    unsigned int page = 1;
+    for (auto _ : state) {
+        page = page % pages + 1;
+        strip.view()->didMoveToPage(page, false);
+        strip.stage().frame();
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_DeckCollectionScreenPerFrame)->Unit(benchmark::kMicrosecond);
+
+// Floor: a frame of the same screen standing still.
+void BM_DeckCollectionStaticFrame(benchmark::State& state) {
+    if (!data().ok()) {
+        state.SkipWithError("no bench database");
+        return;
+    }
+    Strip strip;
+    for (auto _ : state) strip.stage().frame();
+}
+BENCHMARK(BM_DeckCollectionStaticFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
