@@ -94,7 +94,9 @@ public:
     void release() override {}
     HSocketService* getSocketService() override { return service_; }
     HSqlLite* getSqlLite() override { return nullptr; }
-    ConfigDataCenter* getConfigDataCenter() override { return nullptr; }
+    ConfigDataCenter* getConfigDataCenter() override { return centre_; }
+    // Not retained; null again when the test is done with it.
+    void setConfigDataCenter(ConfigDataCenter* centre) { centre_ = centre; }
     CContainerMgr* getContainerMgr() override { return nullptr; }
     HBaseLayer* getMapLayer() override { return nullptr; }
     void setMapLayer(HBaseLayer*) override {}
@@ -107,6 +109,7 @@ private:
     HSocketService* service_;
     RecordingChargeService* charge_;
     ISiteService* site_ = nullptr;
+    ConfigDataCenter* centre_ = nullptr;
 };
 
 }  // namespace testsupport

@@ -1,5 +1,9 @@
 #include "Game/Model/Shop/HTimedActivityProxy.h"
 
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/TimedActivity/ActivityInfo.h"
+#include "HIGameApp.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 
 const char* const HTimedActivityProxy::NAME = "HTimedActivityProxy";
@@ -18,3 +22,25 @@ HTimedActivityProxy::~HTimedActivityProxy() {
 void HTimedActivityProxy::setTempletDic(eng::Dictionary* templets) { eng::safeAssign(templets_, templets); }
 
 void HTimedActivityProxy::buildTemplets() { setTempletDic(eng::Dictionary::create()); }
+
+void HTimedActivityProxy::setActivityState(int activityId, int templetId, int status) {
+    live_[activityId] = Live{templetId, status};
+}
+
+void HTimedActivityProxy::deleteActivity(int activityId) { live_.erase(activityId); }
+
+eng::Array* HTimedActivityProxy::GetAllDiscount(int kind) const {
+    if (kind != 1 && kind != 2) return nullptr;
+    ConfigDataCenter* centre = g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr;
+    if (!centre) return nullptr;
+    eng::Array* rows = nullptr;
+    for (const auto& entry : live_) {
+        if (entry.second.status < 1 || entry.second.status > 3) continue;
+        ActivityInfo* row = centre->getActivityInfoByTempleID(entry.second.templetId);
+        if (!row || row->m_iClientType != 50) continue;
+        if ((kind == 1 ? row->m_iDiscountBao : row->m_iDiscountTool) <= 0) continue;
+        if (!rows) rows = eng::Array::create();
+        rows->addObject(row);
+    }
+    return rows;
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
+
 #include "engine/base/Ref.h"
 #include "facade/Proxy.h"
 
 namespace eng {
+class Array;
 class Dictionary;
 }
 
@@ -20,9 +23,22 @@ public:
     eng::Dictionary* getTempletDic() const { return templets_; }
     void setTempletDic(eng::Dictionary* templets);
 
+    // The live activities by id: template id and status (1 to 3 open). The timed-activity messages
+    // that feed them are handled elsewhere; these store what they tell.
+    void setActivityState(int activityId, int templetId, int status);
+    void deleteActivity(int activityId);
+    // The configuration rows (ActivityInfo) of open discount activities of a kind (1 card packs,
+    // 2 items): client type 50 with a pack (or tool) discount above 0, in id order; null when none.
+    eng::Array* GetAllDiscount(int kind) const;
+
 private:
     void buildTemplets();
 
     eng::Dictionary* data_ = nullptr;
     eng::Dictionary* templets_ = nullptr;
+    struct Live {
+        int templetId;
+        int status;
+    };
+    std::map<int, Live> live_;
 };
