@@ -19,6 +19,7 @@ namespace cardtest {
 //   paying 7101, 7102, 7104, 7108; leaves 1010101 "Page A" of 8 slots and 1010102 "Page B" of 5) and
 //   node 1010200 "Mages" (no leaves, one slot of its own: 7103); group 1020000 "Empty" with no node.
 //   2000000 "Second": group 2010000 "Nothing" with no node, one slot 2000001 of card 7103.
+//   3000000 "Third": group 3010000 "Twins" with nodes 3010100 "Twin A" and 3010200 "Twin B", both award 5.
 // Card indexes count from 1 across the slots; owned() sets the album bits of the card indexes given.
 class AlbumFixture : public CardFixture {
 protected:
