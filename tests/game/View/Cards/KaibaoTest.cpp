@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Command/Objects/HMainActionCommand.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Shop/KaibaoInfo.h"
 #include "Game/Model/Objects/Hero.h"
@@ -20,6 +21,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "facade/Facade.h"
 #include "game/View/Cards/CardFixture.h"
@@ -71,6 +73,7 @@ protected:
     void TearDown() override {
         if (eng::Node* view = root()->getChildByTag(kAthleticsKaibaoRootTag)) view->removeFromParentAndCleanup(true);
         layer_->removeUI();
+        mvc::Facade::getInstance()->removeCommand(HMainActionCommand::NAME);
         testsupport::resetHero();
         // Before the application object whose socket service the proxy uses.
         delete mvc::Facade::getInstance()->removeProxy(HSocketProxy::NAME);
@@ -79,8 +82,9 @@ protected:
         app_.reset();
         CardFixture::TearDown();
     }
-    void connect() {
-        server_.accept();
+    // With scripted set the test has given the server its steps (the first frame is the client's hello).
+    void connect(bool scripted = false) {
+        if (!scripted) server_.accept();
         server_.start();
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         socket_->setLoginTimeout(1.0e6f);
@@ -127,6 +131,7 @@ protected:
     HTimedActivityProxy* activities_ = nullptr;
     HKaibaoLayer* layer_ = nullptr;
     HKaibaoMediator* mediator_ = nullptr;
+    HMainActionCommand actionCommand_;
     FixtureGameServer server_;
     std::size_t seen_ = 0;
 };
@@ -184,6 +189,34 @@ TEST_F(GameKaibao, AShopPackIsBoughtOpenedAndDealtHighestQualityFirst) {
     layer_->onExit(nullptr);
     EXPECT_FALSE(layer_->isShowUI());
     EXPECT_EQ(layer_->getCurrentPackId(), kPackNoPack);
+}
+
+TEST_F(GameKaibao, TheServersPackReplyIsDealtAndTheCloseButtonBringsTheShopBack) {
+    mvc::Facade::getInstance()->registerCommand(HMainActionCommand::NAME, &actionCommand_);
+    server_.expectFrame()
+        .expectFrame(MessageBuilder::message(5, 5).u16(4331).i32(32).u8(1).bytes())
+        .sendFrame(MessageBuilder::message(5, 5).u32(0x80000010u).u16(4331).raw(packReply(1, 32, kSix).bytes()).bytes());
+    connect(true);
+    setMoney(100, 0);
+    HCardPackageCell::buyPack(32, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return layer_->isShowUI(); }));
+    EXPECT_TRUE(server_.failures().empty());
+    EXPECT_EQ(layer_->getCurrentPackId(), 32);
+    EXPECT_EQ(dealtIds(layer_), (std::vector<int>{kSpell, kJobCreature, kCreature, kNoMonster, kDeadSkill, kWall}));
+    auto* gold = layer_->getGoldLabel();
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getString(), "100");
+    // A change of the hero's money redraws the labels while shown.
+    setMoney(10, 0);
+    mvc::Facade::getInstance()->sendNotification("THING_PROP_CHANGE");
+    EXPECT_EQ(gold->getString(), "10");
+
+    testsupport::NotificationRecorder shop({"RemoveHShopLayer_E", "ShowHShopLayer_E"}, "KaibaoShop");
+    auto* close = static_cast<eng::Node*>(layer_->getChildByTag(kKaibaoCloseMenuTag)->getChildren()->lastObject());
+    ASSERT_NE(close, nullptr);
+    touch.tap(worldOf(close));
+    EXPECT_FALSE(layer_->isShowUI());
+    EXPECT_EQ(shop.names(), (std::vector<std::string>{"RemoveHShopLayer_E", "ShowHShopLayer_E"}));
 }
 
 TEST_F(GameKaibao, AReplyIsShownForThePackItCarriesAndAShortOneDealsNothing) {
