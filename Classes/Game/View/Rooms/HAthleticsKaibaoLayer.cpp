@@ -9,7 +9,10 @@
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Goods/MedicamentInfo.h"
 #include "Game/Config/Shop/KaibaoInfo.h"
+#include "Game/Config/Battle/StringResInfo.h"
+#include "Game/Model/Objects/CContainerGoods.h"
 #include "Game/Model/Objects/CHeroPartPacket.h"
+#include "Game/Model/Objects/CMedicament.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/IContainerGoods.h"
 #include "HIGameApp.h"
@@ -111,10 +114,51 @@ void HAthleticsKaibaoLayer::createJingJiaInfo() {
 }
 
 void HAthleticsKaibaoLayer::createSaiJiBaoInfo() {
-    int count = 0;
-    unsigned int uid = 0;
-    packItem(&count, &uid);
-    itemsLeft(HLocalizedStringGetter::getStringByKey("LeftTime"), count, uid);
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    MedicamentInfo* record = centre() ? centre()->GetGoodsInfoByBaoID(currentPackId_) : nullptr;
+    auto* bag = Hero::hasInstance() ? dynamic_cast<CHeroPartPacket*>(Hero::getInstance()->getPart(PART_ID_PACKET)) : nullptr;
+    auto* entry = record && bag ? dynamic_cast<CContainerGoods*>(
+                                      bag->GetContainerGoodsInfoByGoodsId(static_cast<unsigned int>(record->GetID())))
+                                : nullptr;
+    auto* goods = entry ? dynamic_cast<CMedicament*>(entry->GetGoods()) : nullptr;
+    int remaining = 0;
+    int price = 0;
+    if (goods) {
+        const int uses = static_cast<int>(goods->getUseNub());
+        remaining = record->m_iUseTime - uses;
+        const int index = uses + 2 > 9 ? 9 : uses + 2;
+        price = record->getParam(index + 1);
+    }
+    std::string text = HLocalizedStringGetter::getStringByKey("LeftTime");
+    if (StringResInfo* resource = centre() ? centre()->getStringResInfoOf(90204) : nullptr)
+        if (resource->getContentDes()) text = resource->getContentDes()->str();
+    const std::string count = std::to_string(remaining);
+    for (std::size_t at = text.find("{remain}"); at != std::string::npos; at = text.find("{remain}", at + count.size()))
+        text.replace(at, 8, count);
+    for (int tag : {97, 98, 99, kAthleticsMenuTag})
+        if (eng::Node* old = getChildByTag(tag)) old->removeFromParentAndCleanup(true);
+    eng::LabelTTF* label = HCommonFun::addLabelInNodeW(this, 3, 99, eng::Point(0.5f * window.width, 0.2f * window.height),
+                                                       text.c_str(), "Arial", 22.0f, 0.0f, eng::Color3B(255, 255, 205));
+    const float right = label ? label->getPositionX() + label->getContentSize().width / 2.0f : 0.5f * window.width;
+    float x = right + 20.0f;
+    if (eng::Sprite* gold = eng::Sprite::create("castle_icon_gold.png")) {
+        gold->setPosition(eng::Point(x + gold->getContentSize().width / 2.0f, 0.2f * window.height));
+        addChild(gold, 2, 98);
+        x += gold->getContentSize().width;
+    }
+    HCommonFun::addLabelInNodeW(this, 3, 97, eng::Point(x + 10.0f, 0.2f * window.height), std::to_string(price).c_str(),
+                                "Arial", 20.0f, 0.0f, eng::Color3B(255, 255, 155), eng::TextHAlignment::Left);
+    eng::MenuItemSprite* again = HCommonFun::getScaleMenuItemSprite(
+        "AC_jingjisaijiXu.png", nullptr, nullptr, this, menu_selector(HAthleticsKaibaoLayer::onOncemore), true);
+    if (!again) return;
+    again->setTag(entry ? static_cast<int>(entry->GetUID()) : 0);
+    again->setPosition(eng::Point(0.75f * window.width, 0.15f * window.height));
+    const int held = Hero::hasInstance() ? Hero::getInstance()->getPropNum(62) : 0;
+    again->setEnabled(goods && held >= price && remaining != 0);
+    eng::Menu* menu = eng::Menu::create();
+    menu->setPosition(eng::Point(0.0f, 0.0f));
+    menu->addChild(again);
+    addChild(menu, 4, kAthleticsMenuTag);
 }
 
 void HAthleticsKaibaoLayer::onOncemore(eng::Ref* sender) {

@@ -27,7 +27,7 @@ public:
     void initWithID(int packId);
     // Items left of the arena pack item and the open-again button.
     void createJingJiaInfo();
-    // The same for a season pack item.
+    // Remaining opens and the next price of a season pack item, and the open-again button.
     void createSaiJiBaoInfo();
     void onExitMenu(eng::Ref* sender);
     void onOncemore(eng::Ref* sender);

@@ -294,6 +294,17 @@ TEST_F(GameKaibao, ArenaAndSeasonPacksGoToTheArenaViewWhichIsReused) {
     EXPECT_EQ(root()->getChildByTag(kAthleticsKaibaoRootTag), view);
     EXPECT_EQ(view->getCurrentPackId(), 31);
     EXPECT_EQ(dealtIds(view), (std::vector<int>{kCreature, kSpell}));
+    // No season pack item in the bag: nothing remains, the price is 0 and the button is disabled.
+    auto* left = dynamic_cast<eng::LabelTTF*>(view->getChildByTag(99));
+    ASSERT_NE(left, nullptr);
+    auto* price = dynamic_cast<eng::LabelTTF*>(view->getChildByTag(97));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getString(), "0");
+    eng::Node* menu = view->getChildByTag(kAthleticsMenuTag);
+    ASSERT_NE(menu, nullptr);
+    auto* again = dynamic_cast<eng::MenuItemSprite*>(menu->getChildren()->lastObject());
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isEnabled());
 }
 
 TEST_F(GameKaibao, WhileTheDealRunsATouchLiftsNothingButATapStillOpensTheLargeCard) {
