@@ -167,6 +167,24 @@ TEST_F(GameFigureDis, ThePickerReportsTheChosenChildOrTheNodeItselfWithRowsCutTo
     EXPECT_EQ(shownIds(), (std::vector<int>{7102, 7104, 7106, 7108, 7109}));
 }
 
+TEST_F(GameFigureDis, TouchingAPickerRowCentresItAndReadsTheRowsAgain) {
+    open();
+    openPicker();
+    ASSERT_NE(picker(), nullptr);
+    HTableView* left = picker()->getLeftTable();
+    // Table row 4 is the second entry (three empty rows above the content).
+    HTableCell* mages = left->cellAtIndex(4);
+    ASSERT_NE(mages, nullptr);
+    touch.tap(mages->convertToWorldSpaceAR(eng::Point(0.0f, 0.0f)));
+    run(0.6f);
+    EXPECT_FLOAT_EQ(left->getContentOffset().y, left->minContainerOffset().y + kFigureFilterRowHeight);
+    EXPECT_EQ(picker()->getParentRow(), 1);
+    EXPECT_EQ(picker()->getChildrenList()->count(), 0u);  // Mages has no children
+    confirm();
+    EXPECT_EQ(layer_->getFilterLabel()->getString(), "Mages");
+    EXPECT_EQ(layer_->getParentRow(), 1);
+}
+
 TEST_F(GameFigureDis, TheCloseButtonSlidesOutAndRemovesTheAlbum) {
     open();
     layer_->onClose(nullptr);
