@@ -127,6 +127,8 @@ public:
     void sendIvaFriendPVP(int playerId);
     void sendAgreeInvitePVP(int first, int second, const std::string& inviterName);
     void sendBuyJingLi();
+    // The arena season information (thing action 4531, operation 0).
+    void sendRequestJingjisaiInfo();
     void sendGetGift(const std::string& code);
     void sendRoomStart(int value);
     void getTowerInfo();

@@ -209,6 +209,10 @@ void HSocketProxy::sendAgreeInvitePVP(int first, int second, const std::string& 
     Action("sendAgreeInvitePVP", 4368).byte(2).i32(first).i32(second).text(inviterName, 32).send(this);
 }
 
+void HSocketProxy::sendRequestJingjisaiInfo() {
+    Action("sendRequestJingjisaiInfo", 4531).byte(0).send(this);
+}
+
 void HSocketProxy::sendBuyJingLi() {
     Action("sendBuyJingLi", 4369).send(this);
 }

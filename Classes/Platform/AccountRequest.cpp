@@ -108,6 +108,7 @@ void AccountRequests::start(const std::string& url, const std::string& logName, 
         if (!running) return;
         if (running->download.start(nullptr)) {
             running->result = parse(running->download.getText());
+            running->result.body = running->download.getText();
         } else {
             running->result = Result();
         }

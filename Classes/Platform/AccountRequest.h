@@ -20,6 +20,7 @@ public:
         Outcome outcome = Outcome::Failed;
         int code = 0;         // 0 unless Answered
         std::string message;  // "msg", when the answer has one
+        std::string body;     // the answer as it came (empty when Failed)
     };
     using Done = std::function<void(const Result&)>;
 

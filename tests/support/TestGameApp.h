@@ -101,7 +101,9 @@ public:
     HBaseLayer* getMapLayer() override { return nullptr; }
     void setMapLayer(HBaseLayer*) override {}
     IItemManger* getItemMgr() override { return nullptr; }
-    CCDownloadManager* getDownloadMgr() override { return nullptr; }
+    CCDownloadManager* getDownloadMgr() override { return download_; }
+    // Not owned; null unless a test sets one.
+    void setDownloadMgr(CCDownloadManager* manager) { download_ = manager; }
     ISiteService* getSiteService() override { return site_; }
     CChargeService* getChargeService() override { return charge_; }
 
@@ -110,6 +112,7 @@ private:
     RecordingChargeService* charge_;
     ISiteService* site_ = nullptr;
     ConfigDataCenter* centre_ = nullptr;
+    CCDownloadManager* download_ = nullptr;
 };
 
 }  // namespace testsupport

@@ -24,6 +24,8 @@ public:
     // Retained.
     EditCardsHelper* geteditCard() const { return editCard_; }
     void seteditCard(EditCardsHelper* helper);
+    // Asks the server for the season information; nothing without a socket proxy.
+    void requestInfo();
 
 private:
     int signUpState_ = -1;
