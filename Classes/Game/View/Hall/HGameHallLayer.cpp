@@ -542,7 +542,7 @@ void HGameHallLayer::buildStatusPanel() {
     HCommonFun::addLabelInNodeW(panel, 3, kEnergyLabelTag, energyAt, text, "Arial", 18, 0, white());
     hallparts::addButton(panel, 3, -1, -1, eng::Point(size.width * 0.93f, size.height * 0.32f), "GameHall_JiaXue.png",
                          energy);
-    hallparts::addButton(panel, 3, -1, -1, eng::Point(size.width * 0.62f, -20), "GameHall_RuWuChongChi.png",
+    hallparts::addButton(panel, 3, -1, -1, eng::Point(size.width + 45, size.height * 0.5f), "GameHall_RuWuChongChi.png",
                          [this](eng::Ref*) {
                              if (HGameHallLayerDelegate* delegate = getDelegate()) delegate->onRechargeListLayer();
                          });
@@ -569,16 +569,16 @@ void HGameHallLayer::fillStatusPanel(eng::Node* panel) {
     const int sex = hero->getSex();
     replaceSprite(panel, kJobTag, eng::Point(size.width * 0.33f, size.height * 0.75f), hallparts::jobBadge(job));
     const char* face = hallparts::portrait(job, sex);
-    // No job yet: the default portrait of the sex.
-    if (!face) face = sex == 0 ? "GameHall_WarriorTou_0.png" : "GameHall_WarriorTou_1.png";
+    // No job yet (or an unknown one): the first job's portrait of the sex.
+    if (!face) face = hallparts::portrait(1, sex == 1 ? 1 : 0);
     replaceSprite(panel, kPortraitTag, eng::Point(size.width * 0.15f, size.height * 0.55f), face);
     eng::String* name = hero->getName();
     replaceLabel(panel, kNameTag, eng::Point(size.width * 0.6f, size.height * 0.75f), name ? name->getCString() : "",
                  20);
     replaceLabel(panel, kLevelTag, eng::Point(size.width * 0.15f, size.height * 0.15f),
                  std::to_string(hallparts::heroLevel()), 18, true);
-    replaceLabel(panel, kGoldTag, eng::Point(size.width * 0.45f, -45), std::to_string(hero->getPropNum(62)), 18);
-    replaceLabel(panel, kSilverTag, eng::Point(size.width * 0.8f, -45), std::to_string(hero->getPropNum(84)), 18);
+    replaceLabel(panel, kGoldTag, eng::Point(size.width * 0.35f, -14), std::to_string(hero->getPropNum(62)), 18);
+    replaceLabel(panel, kSilverTag, eng::Point(size.width * 0.7f, -14), std::to_string(hero->getPropNum(84)), 18);
 }
 
 void HGameHallLayer::onUpdateUI() {

@@ -1,5 +1,6 @@
 #include "Game/View/Hall/HHallParts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
@@ -7,7 +8,9 @@
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Model/Objects/Hero.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -27,8 +30,14 @@ void setBadge(eng::Node* item, int count, float x) {
     badge->setPosition(eng::Point(x, item->getContentSize().height * 0.7f));
     item->addChild(badge, 5, kBadgeTag);
     const eng::Size size = badge->getContentSize();
-    HCommonFun::addLabelInNodeW(badge, 1, 0, eng::Point(size.width / 2, size.height / 2), badgeText(count).c_str(),
-                                "Arial", 22, 0, eng::Color3B(255, 255, 255));
+    eng::LabelTTF* label = HCommonFun::addLabelInNodeW(badge, 1, 0, eng::Point(size.width / 2, size.height / 2),
+                                                       badgeText(count).c_str(), "Arial", 22, 0,
+                                                       eng::Color3B(255, 255, 255));
+    // Kept inside the window when the item sits at its edge.
+    const float half = std::max(size.width, label ? label->getContentSize().width : 0.0f) / 2;
+    const float right = item->convertToWorldSpace(eng::Point(x + half, 0)).x;
+    const float width = eng::Director::getInstance()->getWinSize().width;
+    if (right > width) badge->setPositionX(x - (right - width) / std::max(item->getScaleX(), 0.01f));
 }
 
 eng::MenuItemSprite* button(const char* picture, const eng::MenuItem::Callback& callback) {
