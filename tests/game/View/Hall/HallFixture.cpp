@@ -43,6 +43,7 @@ const Picture kPictures[] = {
     {"GameHall_ajpaihangbang.png", 120, 60, 200},
     {"GameHallUI_cbajjiantou.png", 24, 18, 250},
     {"GameHallUI_Banner.png", 415, 89, 150},
+    {"GameHall_zjmTIP.png", 240, 60, 70},
     {"MenuIcon_fanyedian_2.png", 12, 12, 255},
     {"pvp_1v1_bg.png", 560, 360, 110},
     {"PVP_ppz2V2di.png", 320, 60, 160},
