@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Config/Settings/HConfig.h"
+#include "Game/Command/Rooms/HZoneMgrCommand.h"
 #include "Game/Model/Objects/Card.h"
 #include "Game/Model/Objects/CardPart.h"
 #include "Game/Model/Objects/HCardPartProxy.h"
@@ -21,6 +22,7 @@
 #include "game/View/Hall/HallFixture.h"
 #include "support/FixtureGameServer.h"
 #include "support/LabelQuery.h"
+#include "support/MessageBuilder.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
@@ -30,12 +32,6 @@ using testsupport::LabelQuery;
 using testsupport::NodeQuery;
 
 namespace {
-
-std::string le32(int value) {
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
-    return bytes;
-}
 
 // The hall's popups with a socket proxy connected to the fixture game server, and a deck proxy whose
 // default deck (hero property 11) is deck 6 "Main" of three cards; deck 7 "Spare" holds one.
@@ -129,11 +125,8 @@ TEST_F(GameHallInvite, AcceptSendsTheRoomAndTheNameWithinItsField) {
     EXPECT_EQ(nullptr, popup->getParent());
     std::vector<std::string> frames = sent(1);
     ASSERT_EQ(1u, frames.size());
-    const std::string body = std::string(1, '\x02') + le32(77) + le32(-88) + "Rival" + std::string(27, '\0');
-    ASSERT_GE(frames[0].size(), body.size());
-    EXPECT_EQ(body, frames[0].substr(frames[0].size() - body.size()));
-    // The action code 4368 before the body.
-    EXPECT_EQ(std::string("\x10\x11", 2), frames[0].substr(frames[0].size() - body.size() - 2, 2));
+    EXPECT_EQ(testsupport::MessageBuilder::message(5, 5).u16(4368).u8(2).i32(77).i32(-88).text("Rival", 32).bytes(),
+              frames[0]);
 
     // A 40-byte name is cut to its 32-byte field.
     const std::string longName(40, 'n');
@@ -141,8 +134,14 @@ TEST_F(GameHallInvite, AcceptSendsTheRoomAndTheNameWithinItsField) {
     second->OnStart(nullptr);
     frames = sent(1);
     ASSERT_EQ(1u, frames.size());
-    EXPECT_EQ(std::string(32, 'n'), frames[0].substr(frames[0].size() - 32));
-    EXPECT_EQ('\x02', frames[0][frames[0].size() - 41]);
+    EXPECT_EQ(testsupport::MessageBuilder::message(5, 5)
+                  .u16(4368)
+                  .u8(2)
+                  .i32(77)
+                  .i32(-88)
+                  .text(std::string(32, 'n'), 32)
+                  .bytes(),
+              frames[0]);
 }
 
 TEST_F(GameHallInvite, DungeonWithoutRecordStillAccepts) {
@@ -244,11 +243,16 @@ TEST_F(GameHallChooseMode, QuickMatchOpensOnceAndCloseLeavesTheZone) {
     EXPECT_EQ(nullptr, second->getParent());
     EXPECT_EQ(1u, NodeQuery::findAllOf<H2V2PVPQuickLayer>(root()).size());
     EXPECT_EQ(0u, notes.count("REQ_LEAVE_ZONE"));
+    // The close button leaves the zone: the zone command asks the server.
+    HZoneMgrCommand command;
+    mvc::Facade::getInstance()->registerCommand("REQ_LEAVE_ZONE", &command);
     HGamePVPChooseModeLayer* third = chooser();
     eng::ScopedRetain holdThird(third);
     touch.tap(NodeQuery::worldPosition(NodeQuery::byTagPath(third, {10, 12, 4})));
     EXPECT_EQ(nullptr, third->getParent());
     EXPECT_EQ(1u, notes.count("REQ_LEAVE_ZONE"));
+    EXPECT_EQ((std::vector<std::string>{testsupport::MessageBuilder::message(14, 2).bytes()}), sent(1));
+    mvc::Facade::getInstance()->removeCommand("REQ_LEAVE_ZONE");
 }
 
 }  // namespace
