@@ -1,6 +1,7 @@
 #include "Game/CommonUI/Base/HBaseLayer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <typeinfo>
 #include <utility>
@@ -58,16 +59,29 @@ void removeFrom(std::vector<HBaseLayer*>& list, HBaseLayer* layer) {
     layer->release();
 }
 
-void notify(const char* name, void* body) {
-    mvc::Facade::getInstance()->sendNotification(name, body, "");
+// The notifications a layer sends, each through its facade channel (no name look-up per send).
+enum Note { kIdleTime, kRemoveIdleTip, kShowUI, kRemoveUI, kNoteCount };
+
+void notify(Note note, void* body) {
+    static const char* const kNames[kNoteCount] = {"HIdleTime_E", "RemoveHIdleTip_E", "ShowHBaseLayerUI_E",
+                                                   "RemoveHBaseLayerUI_E"};
+    static const mvc::Facade::Channel* channels[kNoteCount] = {};
+    static std::uint64_t channelsFacade = 0;
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    if (channelsFacade != facade->instanceId()) {
+        for (const mvc::Facade::Channel*& channel : channels) channel = nullptr;
+        channelsFacade = facade->instanceId();
+    }
+    if (!channels[note]) channels[note] = facade->channel(kNames[note]);
+    facade->sendNotification(channels[note], body);
 }
 
 // Sends the idle-count notification that follows a window being shown or removed.
 void notifyIdle(bool counts) {
     if (HBaseLayer::getWndVisibleCount() == 1)
-        notify("HIdleTime_E", nullptr);
+        notify(kIdleTime, nullptr);
     else if (counts)
-        notify("RemoveHIdleTip_E", nullptr);
+        notify(kRemoveIdleTip, nullptr);
 }
 
 // The chain of this touch; a chain left by an earlier touch of the same id starts again. Chains whose
@@ -245,7 +259,7 @@ void HBaseLayer::showUI() {
     setTouchEnabled(true);
     setVisible(true);
     notifyIdle(onStack_ || counted_);
-    notify("ShowHBaseLayerUI_E", static_cast<eng::Ref*>(this));
+    notify(kShowUI, static_cast<eng::Ref*>(this));
 }
 
 void HBaseLayer::drawSnapshot(float enterTime) {
@@ -309,7 +323,7 @@ void HBaseLayer::removeUI() {
         eng::TextureCache::getInstance()->removeUnusedTextures();
     }
     notifyIdle(counts);
-    notify("RemoveHBaseLayerUI_E", static_cast<eng::Ref*>(this));
+    notify(kRemoveUI, static_cast<eng::Ref*>(this));
 }
 
 void HBaseLayer::removeRootUI() {

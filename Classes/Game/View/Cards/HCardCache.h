@@ -43,6 +43,9 @@ public:
     // Name -> description (engine strings); null when the card has none.
     eng::Dictionary* getabilitys() const { return abilitys_; }
     eng::Dictionary* getskills() const { return skills_; }
+    // Room for a text made from the card id by a widget (its render keys), kept with the model so that
+    // it is made once per card.
+    std::string& keySlot(bool small) const { return keys_[small ? 1 : 0]; }
 
 private:
     friend class HCardCache;
@@ -65,6 +68,7 @@ private:
     int monsterType_ = 0;
     eng::Dictionary* abilitys_ = nullptr;
     eng::Dictionary* skills_ = nullptr;
+    mutable std::string keys_[2];
 };
 
 // A short-lived cache of the card, monster, effect and skill records one task needs, and the builder of

@@ -159,7 +159,7 @@ HCardSprite::~HCardSprite() {
     if (model_) {
         // Only the textures this widget used: looking a missing name up would search the disk.
         eng::TextureCache* cache = eng::TextureCache::getInstance();
-        std::vector<std::string> names = {renderKey(model_->getCardIDText(), small_)};
+        std::vector<std::string> names = {faceKey(small_)};
         if (usedSavedFile_) names.push_back(eng::FileUtils::getInstance()->getWritablePath() + names.front());
         if (requestedArt_) names.push_back(model_->getIcon());
         for (const std::string& name : names) {
@@ -176,7 +176,7 @@ void HCardSprite::setCardModel(HCardModel* model) { eng::safeAssign(model_, mode
 
 eng::Sprite* HCardSprite::getFace() const { return dynamic_cast<eng::Sprite*>(getChildByTag(kCardFaceTag)); }
 
-eng::Node* HCardSprite::getCdNumber() const { return cdNumber_; }
+eng::Node* HCardSprite::getCdNumber() const { return const_cast<HCardSprite*>(this)->makeCdNumber(); }
 
 void HCardSprite::showUI() {
     if (isShowUI()) return;
@@ -194,6 +194,7 @@ void HCardSprite::removeUI() {
     if (!isShowUI()) return;
     HBaseLayer::removeUI();
     cdNumber_ = nullptr;
+    cdPending_ = false;
     newSign_ = nullptr;
     effectNode_ = nullptr;
     sentBackground_ = nullptr;
@@ -204,7 +205,13 @@ void HCardSprite::removeUI() {
 
 // ---- Faces ----------------------------------------------------------------
 
-void HCardSprite::replaceFace(eng::Texture2D* texture) {
+const std::string& HCardSprite::faceKey(bool small) const {
+    std::string& key = model_->keySlot(small);
+    if (key.empty()) key = renderKey(model_->getCardIDText(), small);
+    return key;
+}
+
+eng::Sprite* HCardSprite::replaceFace(eng::Texture2D* texture) {
     eng::Point at;
     uint8_t opacity = 255;
     eng::Node* holder = this;
@@ -215,6 +222,7 @@ void HCardSprite::replaceFace(eng::Texture2D* texture) {
         old->removeFromParentAndCleanup(true);
     }
     cdNumber_ = nullptr;
+    cdPending_ = false;
     newSign_ = nullptr;
     eng::Sprite* face = eng::Sprite::createWithTexture(texture);
     face->setAnchorPoint(eng::Point(0.0f, 0.0f));
@@ -222,11 +230,13 @@ void HCardSprite::replaceFace(eng::Texture2D* texture) {
     face->setOpacity(opacity);
     holder->addChild(face, 0, kCardFaceTag);
     if (small_) setContentSize(face->getContentSize());
+    return face;
 }
 
 bool HCardSprite::stillShown() const { return isShowUI() && !leftScene_; }
 
 void HCardSprite::onEnter() {
+    makeCdNumber();
     HBaseLayer::onEnter();
     leftScene_ = false;
 }
@@ -236,9 +246,14 @@ void HCardSprite::onExit() {
     leftScene_ = true;
 }
 
+void HCardSprite::visit() {
+    if (cdPending_) makeCdNumber();
+    HBaseLayer::visit();
+}
+
 bool HCardSprite::CreateCardSpriteWithCache() {
     eng::TextureCache* cache = eng::TextureCache::getInstance();
-    const std::string key = renderKey(model_->getCardIDText(), true);
+    const std::string& key = faceKey(true);
     eng::Texture2D* texture = cache->textureForKey(key);
     std::string saved;
     if (!texture) {
@@ -247,8 +262,7 @@ bool HCardSprite::CreateCardSpriteWithCache() {
         usedSavedFile_ = texture != nullptr;
     }
     if (texture) {
-        replaceFace(texture);
-        addTimeSprite(getFace());
+        addTimeSprite(replaceFace(texture));
         applyGray();
         return true;
     }
@@ -287,7 +301,7 @@ void HCardSprite::onAsyLoadImageCallBack(eng::Ref* object) {
     (void)object;
     if (!stillShown()) return;
     if (small_) {
-        eng::Texture2D* cached = eng::TextureCache::getInstance()->textureForKey(renderKey(model_->getCardIDText(), true));
+        eng::Texture2D* cached = eng::TextureCache::getInstance()->textureForKey(faceKey(true));
         if (cached) {
             replaceFace(cached);
             addTimeSprite(getFace());
@@ -437,7 +451,7 @@ void HCardSprite::CardSpriteScreenshot(bool detail, bool keep) {
 
     eng::Image* image = target->readImage();
     if (!image) return;
-    const std::string key = renderKey(model_->getCardIDText(), !detail);
+    const std::string key = faceKey(!detail);
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     eng::Texture2D* texture = nullptr;
     if (keep) {
@@ -455,6 +469,16 @@ void HCardSprite::CardSpriteScreenshot(bool detail, bool keep) {
 
 void HCardSprite::addTimeSprite(eng::Sprite* face) {
     if (!face) return;
+    cdNumber_ = nullptr;
+    cdPending_ = true;
+    if (new_) addNewSignToCardSprite();
+}
+
+HNumberWithImage* HCardSprite::makeCdNumber() {
+    if (!cdPending_) return cdNumber_;
+    cdPending_ = false;
+    eng::Sprite* face = getFace();
+    if (!face) return nullptr;
     cdNumber_ = HNumberWithImage::create(cdTime_);
     cdNumber_->setAnchorPoint(eng::Point(0.0f, 0.5f));
     cdNumber_->setOpacity(face->getOpacity());
@@ -468,23 +492,25 @@ void HCardSprite::addTimeSprite(eng::Sprite* face) {
         cdNumber_->setPosition(eng::Point(0.15f * faceSize.width, faceSize.height - half - 12.0f));
     }
     face->addChild(cdNumber_, kCardCdNumberZOrder);
-    if (new_) addNewSignToCardSprite();
+    return cdNumber_;
 }
 
 void HCardSprite::applyGray() {
     if (!gray_) return;
+    // The gray picture is drawn with the face's children.
+    makeCdNumber();
     if (eng::Sprite* face = getFace()) HCommonFun::createSpriteWithGrayColor(face);
 }
 
 void HCardSprite::CardSpriteWithGrayColor(bool gray) {
     gray_ = gray;
-    if (!cdNumber_) return;
+    if (!makeCdNumber()) return;
     eng::Sprite* face = getFace();
     if (!face) return;
     if (gray) {
         HCommonFun::createSpriteWithGrayColor(face);
     } else if (eng::Texture2D* texture =
-                   eng::TextureCache::getInstance()->textureForKey(renderKey(model_->getCardIDText(), small_))) {
+                   eng::TextureCache::getInstance()->textureForKey(faceKey(small_))) {
         face->setTexture(texture);
         face->setTextureRect(eng::Rect(eng::Point(), texture->getContentSize()));
     }
@@ -495,7 +521,7 @@ void HCardSprite::CardSpriteWithGrayColor(bool gray) {
 void HCardSprite::updateReadyTime(int t) {
     if (t < 0) return;
     cdTime_ = t;
-    if (!cdNumber_) return;
+    if (!makeCdNumber()) return;
     cdNumber_->setNumber(t);
     eng::Sprite* face = getFace();
     if (eng::Texture2D* clockTexture = face ? loadedTexture("card_timeIcon.png") : nullptr) {
@@ -514,6 +540,7 @@ void HCardSprite::updateReadyTime(int t) {
 void HCardSprite::updateCDTimeWithoutAnimation(int t) {
     if (t < 0) return;
     cdTime_ = t;
+    // A number not made yet is made with the new time.
     if (cdNumber_) cdNumber_->setNumber(t);
 }
 
@@ -608,6 +635,7 @@ void HCardSprite::removeNewSignFromCardSprite() {
 
 void HCardSprite::setOpacity(uint8_t opacity) {
     HBaseLayer::setOpacity(opacity);
+    // A number not made yet takes the face's opacity when it is made.
     if (eng::Sprite* face = getFace()) face->setOpacity(opacity);
     if (cdNumber_) cdNumber_->setOpacity(opacity);
 }
@@ -619,12 +647,13 @@ void HCardSprite::showDetail() {
     setContentSize(window);
     setModeDialog(true);
     ShowCardInfo();
-    if (!eng::TextureCache::getInstance()->textureForKey(renderKey(model_->getCardIDText(), false))) requestArt();
+    if (!eng::TextureCache::getInstance()->textureForKey(faceKey(false))) requestArt();
 }
 
 void HCardSprite::ShowCardInfo() {
     removeAllChildrenWithCleanup(true);
     cdNumber_ = nullptr;
+    cdPending_ = false;
     newSign_ = nullptr;
     effectNode_ = nullptr;
     sentBackground_ = nullptr;
@@ -637,7 +666,7 @@ void HCardSprite::ShowCardInfo() {
         addChild(label, 1);
     }
     eng::TextureCache* cache = eng::TextureCache::getInstance();
-    eng::Texture2D* face = cache->textureForKey(renderKey(model_->getCardIDText(), false));
+    eng::Texture2D* face = cache->textureForKey(faceKey(false));
     const bool cached = face != nullptr;
     if (!face) face = cache->addImage("card_kapaibeimian.jpg");
     eng::Size faceSize;

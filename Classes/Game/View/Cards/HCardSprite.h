@@ -65,6 +65,7 @@ public:
     bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onEnter() override;
     void onExit() override;
+    void visit() override;
 
     // Negative values are ignored.
     void updateReadyTime(int t);
@@ -106,8 +107,10 @@ private:
     void showSmall();
     void showDetail();
     bool CreateCardSpriteWithCache();
-    // The face becomes a sprite of the texture, keeping the old face's position and opacity.
-    void replaceFace(eng::Texture2D* texture);
+    // The face becomes a sprite of the texture, keeping the old face's position and opacity; returns it.
+    eng::Sprite* replaceFace(eng::Texture2D* texture);
+    // renderKey of the model's card, made once per model.
+    const std::string& faceKey(bool small) const;
     void requestArt();
     // Shown and not taken out of the scene: what an asynchronous callback needs to touch the widget (a
     // widget not yet added counts, as the art may come at once).
@@ -119,7 +122,11 @@ private:
     // True when the art and every icon loaded.
     bool drawCardSpriteWithOption(bool detail);
     void CardSpriteScreenshot(bool detail, bool keep);
+    // The face gets its cd number; the number's nodes are made when first needed (see makeCdNumber).
     void addTimeSprite(eng::Sprite* face);
+    // Makes the cd number a face is waiting for: on entering the scene, on a draw, on a read or a change
+    // of the number, and before the face is drawn gray. Null when the face has none.
+    HNumberWithImage* makeCdNumber();
     void applyGray();
     void ShowCardInfo();
     void _createBasicNode();
@@ -150,6 +157,8 @@ private:
     bool touchMoved_ = false;
     eng::Point touchStart_;
     HNumberWithImage* cdNumber_ = nullptr;
+    // The face has a cd number not made yet.
+    bool cdPending_ = false;
     eng::Node* newSign_ = nullptr;
     eng::Node* renderRoot_ = nullptr;  // retained while a face is drawn
     eng::Ref* deckTarget_ = nullptr;

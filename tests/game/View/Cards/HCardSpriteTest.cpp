@@ -202,6 +202,58 @@ TEST_F(GameCardWidget, SmallCardShowsTheBackThenRendersCachesAndSavesItsFace) {
     EXPECT_EQ(twin->getNewSign(), nullptr);
 }
 
+// A widget made off the scene makes its cd number when it enters, is drawn or is asked: the number is the
+// one a widget on the scene shows, with the time and opacity set meanwhile.
+TEST_F(GameCardWidget, ACdNumberMadeLateMatchesOneMadeOnTheScene) {
+    HCardSprite* first = small(kCreature);
+    ASSERT_TRUE(stepUntil([&] { return cached(kCreature, true) != nullptr; }));
+    first->removeFromParentAndCleanup(true);
+
+    auto numberOf = [](HCardSprite* card) -> HNumberWithImage* {
+        eng::Sprite* face = card->getFace();
+        if (!face || face->getChildrenCount() != 1u) return nullptr;
+        return dynamic_cast<HNumberWithImage*>(static_cast<eng::Node*>(face->getChildren()->objectAtIndex(0)));
+    };
+    HCardSprite* onScene = small(kCreature);
+    ASSERT_NE(onScene->getCdNumber(), nullptr);
+    onScene->setOpacity(100);
+    onScene->updateCDTimeWithoutAnimation(4);
+
+    HCardSprite* entering = HCardSprite::create(kCreature, false, true);
+    HCardSprite* drawn = HCardSprite::create(kCreature, false, true);
+    HCardSprite* asked = HCardSprite::create(kCreature, false, true);
+    ASSERT_TRUE(entering && drawn && asked);
+    for (HCardSprite* card : {entering, drawn, asked}) {
+        EXPECT_EQ(faceTexture(card), cached(kCreature, true));
+        card->setOpacity(100);
+        card->updateCDTimeWithoutAnimation(4);
+    }
+    root()->addChild(entering);
+    drawn->visit();
+    ASSERT_NE(asked->getCdNumber(), nullptr);
+
+    HNumberWithImage* expected = numberOf(onScene);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(expected->getNumber(), 4);
+    for (HCardSprite* card : {entering, drawn, asked}) {
+        HNumberWithImage* number = numberOf(card);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(card->getCdNumber(), number);
+        EXPECT_EQ(number->getNumber(), expected->getNumber());
+        EXPECT_EQ(number->getZOrder(), expected->getZOrder());
+        EXPECT_EQ(number->getPosition(), expected->getPosition());
+        EXPECT_EQ(number->getAnchorPoint(), expected->getAnchorPoint());
+        EXPECT_EQ(number->getScale(), expected->getScale());
+        EXPECT_EQ(number->getOpacity(), expected->getOpacity());
+        EXPECT_EQ(number->getChildrenCount(), expected->getChildrenCount());
+    }
+    EXPECT_TRUE(numberOf(entering)->isRunning());
+    // A widget taken down before its number was made has none.
+    HCardSprite* gone = HCardSprite::create(kCreature, false, true);
+    gone->removeUI();
+    EXPECT_EQ(gone->getCdNumber(), nullptr);
+}
+
 TEST_F(GameCardWidget, AFaceMissingAnIconIsShownButNeitherCachedNorSaved) {
     // Race 42 has no icon: the face is shown as drawn, the next widget tries again.
     HCardSprite* card = small(kOutOfRange);
