@@ -56,7 +56,16 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* ba
     return true;
 }
 
+namespace {
+std::size_t g_liveEditBoxes = 0;
+}  // namespace
+
+EditBox::EditBox() { ++g_liveEditBoxes; }
+
+std::size_t EditBox::liveCount() { return g_liveEditBoxes; }
+
 EditBox::~EditBox() {
+    --g_liveEditBoxes;
     // Leaving the IME here would call back into a half-destroyed box.
     IMEDispatcher::getInstance()->removeDelegate(this);
 }

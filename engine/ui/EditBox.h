@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/ui/ControlButton.h"
@@ -63,6 +64,8 @@ public:
                            Scale9Sprite* disabled = nullptr);
     bool initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* background);
     ~EditBox() override;
+    // Edit boxes alive in the process (main thread), for searches that look for one.
+    static std::size_t liveCount();
 
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
     EditBoxDelegate* getDelegate() const { return delegate_; }
@@ -118,7 +121,7 @@ public:
     void needsLayout() override;
 
 protected:
-    EditBox() = default;
+    EditBox();
 
 private:
     void onTap(Ref* sender, ControlEvent event);

@@ -24,9 +24,18 @@ std::vector<MenuItem*> itemsOf(const Node* menu) {
 
 }  // namespace
 
+namespace {
+std::size_t g_liveMenus = 0;
+}  // namespace
+
+Menu::Menu() { ++g_liveMenus; }
+
 Menu::~Menu() {
+    --g_liveMenus;
     safeRelease(selectedItem_);
 }
+
+std::size_t Menu::liveCount() { return g_liveMenus; }
 
 Menu* Menu::create() {
     return createWithArray(nullptr);

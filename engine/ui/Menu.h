@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/base/Array.h"
 #include "engine/scene/Layer.h"
 
@@ -39,6 +41,8 @@ public:
     bool initWithArray(Array* items);
 
     ~Menu() override;
+    // Menus alive in the process (main thread), for searches that look for one.
+    static std::size_t liveCount();
 
     // Removing the selected item drops the touch being tracked.
     void removeChild(Node* child, bool cleanup) override;
@@ -70,7 +74,7 @@ public:
     MenuItem* itemForTouch(Touch* touch) const;
 
 protected:
-    Menu() = default;
+    Menu();
 
 private:
     void setSelectedItem(MenuItem* item);

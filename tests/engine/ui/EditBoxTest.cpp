@@ -5,6 +5,8 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/IMEDispatcher.h"
 #include "engine/text/LabelTTF.h"
@@ -352,3 +354,22 @@ TEST_F(EngineEditBox, TouchThroughTheDispatcher) {
 }
 
 }  // namespace
+
+// The live counts that let a control search stop early follow every box and menu made and destroyed.
+TEST_F(EngineEditBox, LiveCountsFollowBoxesAndMenus) {
+    const std::size_t boxes = EditBox::liveCount();
+    const std::size_t menus = eng::Menu::liveCount();
+    EXPECT_GE(boxes, 1u);  // the fixture's box
+    EditBox* extra = makeBox(Point(300, 300));
+    extra->retain();
+    eng::Menu* menu = eng::Menu::create();
+    menu->retain();
+    EXPECT_EQ(EditBox::liveCount(), boxes + 1);
+    EXPECT_EQ(eng::Menu::liveCount(), menus + 1);
+    extra->removeFromParentAndCleanup(true);
+    extra->release();
+    menu->release();
+    eng::AutoreleasePool::getInstance()->drain();
+    EXPECT_EQ(EditBox::liveCount(), boxes);
+    EXPECT_EQ(eng::Menu::liveCount(), menus);
+}

@@ -427,6 +427,8 @@ bool HBaseLayer::isShownOnScreen() const {
 
 eng::Layer* HBaseLayer::getTouchedMenu(eng::Node* node, eng::Touch* touch, eng::Event* event) {
     if (!node) return nullptr;
+    // Nothing to find while no menu or edit box exists.
+    if (eng::Menu::liveCount() == 0 && eng::EditBox::liveCount() == 0) return nullptr;
     // By index and holding only the child at hand: the search runs on every touch-down.
     eng::Array* children = node->getChildren();
     if (!children) return nullptr;

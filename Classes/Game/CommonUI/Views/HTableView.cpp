@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "Game/CommonUI/Base/HArrayForObjectSorting.h"
 #include "engine/base/Array.h"
@@ -253,7 +254,28 @@ void HTableView::moveCellOutOfSight(HTableCell* cell) {
     // The oldest cells go first when the queue is full.
     const std::size_t limit = std::max(kMinFreeCells, peakCellsInUse_ + kSpareFreeCells);
     while (cellsFreed_->count() > limit) cellsFreed_->removeObjectAtIndex(0);
-    if (cell->getParent() == getContainer()) getContainer()->removeChild(cell, true);
+    if (cell->getParent() != getContainer()) return;
+    if (scrollDepth_ > 0 && mayWaitToLeave(cell)) {
+        cell->retain();
+        leaving_.push_back(cell);
+        return;
+    }
+    getContainer()->removeChild(cell, true);
+}
+
+bool HTableView::mayWaitToLeave(const HTableCell* cell) const {
+    // A subclass may act on leaving or entering; timers and actions stop when a cell leaves.
+    return typeid(*cell) == typeid(HTableCell) && !cell->wasTimedOrActed();
+}
+
+void HTableView::removeCellsLeft() {
+    std::vector<HTableCell*> left;
+    left.swap(leaving_);
+    for (HTableCell* cell : left) {
+        if (cell->getParent() == getContainer() && !cellsUsed_->containsObject(cell))
+            getContainer()->removeChild(cell, true);
+        cell->release();
+    }
 }
 
 void HTableView::updateCellAtIndex(unsigned int idx) {
@@ -279,7 +301,13 @@ void HTableView::updateCellAtIndex(unsigned int idx) {
     cell->setSelected(selected, selected);
     cell->setPosition(offsetFromIndex(idx));
     cell->setIdx(idx);
-    if (cell->getParent() != getContainer()) {
+    auto waiting = std::find(leaving_.begin(), leaving_.end(), cell);
+    if (waiting != leaving_.end() && cell->getParent() == getContainer() && mayWaitToLeave(cell)) {
+        // Still in the container since it was recycled: behind its siblings, as a new child would be.
+        leaving_.erase(waiting);
+        getContainer()->reorderChild(cell, cell->getZOrder());
+        cell->release();
+    } else if (cell->getParent() != getContainer()) {
         if (cell->getParent()) cell->removeFromParentAndCleanup(false);
         getContainer()->addChild(cell);
     }
@@ -293,6 +321,12 @@ void HTableView::scrollViewDidScroll(HScrollView* view) {
     const unsigned int rows = numberOfRows();
     if (rows == 0) return;
     eng::ScopedRetain hold(this);
+    ++scrollDepth_;
+    refillRows(rows);
+    if (--scrollDepth_ == 0 && !leaving_.empty()) removeCellsLeft();
+}
+
+void HTableView::refillRows(unsigned int rows) {
     if (tableDelegate) tableDelegate->scrollViewDidScroll(this);
     eng::Node* container = getContainer();
     const eng::Size viewSize = getViewSize();

@@ -179,6 +179,13 @@ private:
     unsigned int indexFromOffset(eng::Point offset) const;
     void updateCellAtIndex(unsigned int idx);
     void moveCellOutOfSight(HTableCell* cell);
+    // Cells recycled during a scroll step leave the container at its end, so that one refilled meanwhile
+    // only moves behind its siblings (as a removal and an add would put it) without leaving and entering.
+    // Only plain cells with no timers or actions wait: the others leave at once.
+    bool mayWaitToLeave(const HTableCell* cell) const;
+    void removeCellsLeft();
+    // The body of scrollViewDidScroll.
+    void refillRows(unsigned int rows);
     void setSelectorInPlace(int section, int row);
     // Moves cells in use to the flat index of their path after the rows changed.
     void replaceCellsInUse();
@@ -201,6 +208,9 @@ private:
     std::size_t peakCellsInUse_ = 0;
     HTableViewDataSource* dataSource_ = nullptr;
     int oldDirection_ = -1;
+    // Recycled cells still in the container during a scroll step (retained), and the steps under way.
+    std::vector<HTableCell*> leaving_;
+    int scrollDepth_ = 0;
     std::set<unsigned int> openSections_;
     int selectedSection_ = -1;
     int selectedRow_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/CommonUI/Views/HTableView.h"
+#include "engine/actions/ActionInterval.h"
 #include "game/CommonUI/CellFace.h"
 #include "game/CommonUI/ViewsFixture.h"
 
@@ -205,6 +206,54 @@ TEST_F(GameTableViewTest, ScrollingALongListAScreenAtATimeBuildsNoCellAfterTheFi
     EXPECT_LE(static_cast<std::size_t>(rows_.created), mostShown);
     EXPECT_EQ(rows_.dirtyDequeues, 0);
     EXPECT_GT(recorder_.recycled, 300);
+}
+
+// Cells recycled and refilled within one scroll step end as a removal and an add leave them: the container
+// holds exactly the cells in use, those kept first in their order, the refilled rows after them in the
+// order they were filled, all running; a cell with an action leaves at once and its action stops.
+TEST_F(GameTableViewTest, CellsRefilledInOneStepEndAsARemovalAndAnAddWouldLeaveThem) {
+    rows_.sections = 1000;
+    table_->reloadData();
+    auto children = [&] {
+        std::vector<HTableCell*> out;
+        for (eng::Ref* child : *table_->getContainer()->getChildren()) out.push_back(static_cast<HTableCell*>(child));
+        return out;
+    };
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        const std::vector<HTableCell*> before = children();
+        HTableCell* acting = before[before.size() / 2];
+        const unsigned int actingRow = acting->getIdx();
+        acting->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, 10.0f)));
+        // Half a screen (some rows kept) or more than a screen (every row refilled).
+        table_->setContentOffset(table_->getContentOffset() + eng::Point(0.0f, step % 2 ? 300.0f : 100.0f));
+        expectCellsOnScreen();
+        const std::vector<HTableCell*> after = children();
+        EXPECT_EQ(after.size(), cellsInUse().size());
+        std::vector<unsigned int> kept;
+        std::vector<unsigned int> refilled;
+        std::size_t i = 0;
+        for (HTableCell* cell : before)
+            if (i < after.size() && after[i] == cell) kept.push_back(after[i++]->getIdx());
+        for (; i < after.size(); ++i) refilled.push_back(after[i]->getIdx());
+        EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+        EXPECT_TRUE(std::is_sorted(refilled.begin(), refilled.end()));
+        EXPECT_EQ(kept.size() + refilled.size(), after.size());
+        if (!kept.empty() && !refilled.empty()) {
+            EXPECT_LT(kept.back(), refilled.front());
+        }
+        for (HTableCell* cell : after) {
+            EXPECT_TRUE(cell->isRunning());
+            for (eng::Ref* child : *cell->getChildren()) EXPECT_TRUE(static_cast<eng::Node*>(child)->isRunning());
+        }
+        // Kept on its row, its action runs on; recycled, the action stopped.
+        const bool keptOnItsRow = std::find(kept.begin(), kept.end(), actingRow) != kept.end();
+        EXPECT_EQ(acting->numberOfRunningActions(), keptOnItsRow ? 1u : 0u);
+        if (keptOnItsRow) acting->stopAllActions();
+        EXPECT_EQ(acting->getParent() == table_->getContainer(),
+                  std::find(after.begin(), after.end(), acting) != after.end());
+    }
+    EXPECT_EQ(rows_.dirtyDequeues, 0);
 }
 
 TEST_F(GameTableViewTest, OpenWayOneOpensOneSectionAtATimeAndTapsReportTheirPaths) {
