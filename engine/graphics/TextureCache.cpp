@@ -59,7 +59,17 @@ bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Bumped by every change of any cache's table.
+std::uint64_t g_generation = 1;
+
 }  // namespace
+
+std::uint64_t TextureCache::generation() { return g_generation; }
+
+Texture2D* TextureCache::textureForExactKey(const std::string& key) const {
+    auto found = textures_.find(key);
+    return found == textures_.end() ? nullptr : found->second;
+}
 
 TextureCache* TextureCache::getInstance() {
     if (!s_instance) s_instance = new TextureCache();
@@ -73,6 +83,7 @@ void TextureCache::destroyInstance() {
 }
 
 TextureCache::TextureCache() : director_(Director::getInstance()) {
+    ++g_generation;
     director_->addContextRestoreHook(this, [] {
         if (s_instance) s_instance->reloadAllTextures();
     });
@@ -112,6 +123,7 @@ Texture2D* TextureCache::insert(const std::string& key, Image* image) {
         return nullptr;
     }
     textures_[key] = texture;
+    ++g_generation;
     return texture;
 }
 
@@ -151,6 +163,7 @@ Texture2D* TextureCache::textureForKey(const std::string& key) {
 
 void TextureCache::removeTexture(Texture2D* texture) {
     if (!texture) return;
+    ++g_generation;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second == texture) {
             it = textures_.erase(it);
@@ -171,17 +184,20 @@ void TextureCache::removeTextureForKey(const std::string& key) {
     }
     Texture2D* texture = found->second;
     textures_.erase(found);
+    ++g_generation;
     texture->release();
 }
 
 void TextureCache::removeAllTextures() {
     std::unordered_map<std::string, Texture2D*> textures;
     textures.swap(textures_);
+    ++g_generation;
     for (auto& entry : textures)
         entry.second->release();
 }
 
 void TextureCache::removeUnusedTextures() {
+    ++g_generation;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->retainCount() == 1) {
             it->second->release();

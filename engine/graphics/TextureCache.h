@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -61,6 +63,11 @@ public:
     Texture2D* addUIImage(Image* image, const std::string& key);
     // Null when absent. The key is tried as given, then as a file name.
     Texture2D* textureForKey(const std::string& key);
+    // The texture kept under exactly this key, or null (no file-name look-up).
+    Texture2D* textureForExactKey(const std::string& key) const;
+    // Changes whenever a texture is added to or removed from any cache (a new cache included), so a
+    // caller may keep what textureForExactKey found while it is unchanged.
+    static std::uint64_t generation();
 
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);

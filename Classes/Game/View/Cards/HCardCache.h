@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class Array;
 class Dictionary;
 class String;
 class LabelTTF;
+class Texture2D;
 }  // namespace eng
 class CardInfo;
 class ConfigDataCenter;
@@ -46,6 +48,10 @@ public:
     // Room for a text made from the card id by a widget (its render keys), kept with the model so that
     // it is made once per card.
     std::string& keySlot(bool small) const { return keys_[small ? 1 : 0]; }
+    // Room for a texture a widget found under one of those keys and the texture cache generation it was
+    // found at (not retained: valid only while the generation is unchanged).
+    eng::Texture2D*& textureSlot(bool small) const { return textures_[small ? 1 : 0]; }
+    std::uint64_t& textureStampSlot(bool small) const { return textureStamps_[small ? 1 : 0]; }
 
 private:
     friend class HCardCache;
@@ -69,6 +75,8 @@ private:
     eng::Dictionary* abilitys_ = nullptr;
     eng::Dictionary* skills_ = nullptr;
     mutable std::string keys_[2];
+    mutable eng::Texture2D* textures_[2] = {nullptr, nullptr};
+    mutable std::uint64_t textureStamps_[2] = {0, 0};
 };
 
 // A short-lived cache of the card, monster, effect and skill records one task needs, and the builder of

@@ -254,7 +254,15 @@ void HCardSprite::visit() {
 bool HCardSprite::CreateCardSpriteWithCache() {
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     const std::string& key = faceKey(true);
-    eng::Texture2D* texture = cache->textureForKey(key);
+    // What the last look-up of this card found directly, while the cache is unchanged since.
+    eng::Texture2D*& known = model_->textureSlot(true);
+    std::uint64_t& stamp = model_->textureStampSlot(true);
+    const std::uint64_t now = eng::TextureCache::generation();
+    if (stamp != now) {
+        known = cache->textureForExactKey(key);
+        stamp = now;
+    }
+    eng::Texture2D* texture = known ? known : cache->textureForKey(key);
     std::string saved;
     if (!texture) {
         saved = eng::FileUtils::getInstance()->getWritablePath() + key;

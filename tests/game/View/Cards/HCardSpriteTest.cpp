@@ -20,6 +20,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
 #include "engine/text/LabelTTF.h"
 #include "game/View/Cards/CardFixture.h"
 #include "support/LabelQuery.h"
@@ -252,6 +253,32 @@ TEST_F(GameCardWidget, ACdNumberMadeLateMatchesOneMadeOnTheScene) {
     HCardSprite* gone = HCardSprite::create(kCreature, false, true);
     gone->removeUI();
     EXPECT_EQ(gone->getCdNumber(), nullptr);
+}
+
+// A widget keeps what it found in the texture cache only while the cache is unchanged: a face replaced
+// under its key (the old one freed) is the one the next widget shows.
+TEST_F(GameCardWidget, AFaceReplacedInTheCacheIsTheOneTheNextWidgetShows) {
+    HCardSprite* drawn = small(kCreature);
+    ASSERT_TRUE(stepUntil([&] { return cached(kCreature, true) != nullptr; }));
+    HCardSprite* twin = small(kCreature);
+    EXPECT_EQ(faceTexture(twin), cached(kCreature, true));
+    drawn->removeFromParentAndCleanup(true);
+    twin->removeFromParentAndCleanup(true);
+    eng::AutoreleasePool::getInstance()->drain();
+    const std::uint64_t before = eng::TextureCache::generation();
+    forgetFaces();
+    EXPECT_NE(eng::TextureCache::generation(), before);
+
+    std::vector<uint8_t> pixels(120 * 160 * 4, 90);
+    eng::Image* image = eng::Image::create();
+    ASSERT_TRUE(image->initWithRawData(120, 160, pixels.data()));
+    eng::Texture2D* replaced = eng::TextureCache::getInstance()->addUIImage(
+        image, HCardSprite::renderKey(std::to_string(kCreature), true));
+    ASSERT_NE(replaced, nullptr);
+    HCardSprite* next = small(kCreature);
+    EXPECT_EQ(faceTexture(next), replaced);
+    // Unchanged cache: found again.
+    EXPECT_EQ(faceTexture(small(kCreature)), replaced);
 }
 
 TEST_F(GameCardWidget, AFaceMissingAnIconIsShownButNeitherCachedNorSaved) {
