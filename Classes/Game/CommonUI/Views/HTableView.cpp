@@ -235,6 +235,7 @@ HTableCell* HTableView::dequeueCell(bool sectionCell) {
         // emptied; the others stay as they are (a screen may still hold one and hand it back).
         cell->retain();
         cellsFreed_->removeObjectAtIndex(i);
+        lastDequeued_ = cell;
         cell->autorelease();
         cell->removeAllChildrenWithCleanup(true);
         cell->reset();
@@ -249,6 +250,7 @@ void HTableView::moveCellOutOfSight(HTableCell* cell) {
     if (cell == touchedCell_) touchedCell_ = nullptr;
     if (tableDelegate) tableDelegate->tableCellWillRecycle(this, cell);
     cellsFreed_->addObject(cell);
+    lastDequeued_ = nullptr;
     indices_.erase(cell->getIdx());
     cellsUsed_->removeObject(cell);
     // The oldest cells go first when the queue is full.
@@ -269,12 +271,17 @@ bool HTableView::mayWaitToLeave(const HTableCell* cell) const {
 }
 
 void HTableView::removeCellsLeft() {
+    // Swapped out while the removals run (their callbacks may scroll again); the storage comes back.
     std::vector<HTableCell*> left;
     left.swap(leaving_);
     for (HTableCell* cell : left) {
         if (cell->getParent() == getContainer() && !cellsUsed_->containsObject(cell))
             getContainer()->removeChild(cell, true);
         cell->release();
+    }
+    if (leaving_.empty()) {
+        left.clear();
+        leaving_.swap(left);
     }
 }
 
@@ -295,7 +302,9 @@ void HTableView::updateCellAtIndex(unsigned int idx) {
     // A cell the data source kept and handed back may still sit in the queue: in use, it leaves it, so it
     // is never dequeued for another row.
     eng::ScopedRetain holdCell(cell);
-    if (cellsFreed_) cellsFreed_->removeObject(cell);
+    // The cell just dequeued is not in the queue (nothing entered it since): no search.
+    if (cellsFreed_ && cell != lastDequeued_) cellsFreed_->removeObject(cell);
+    lastDequeued_ = nullptr;
     if (path.row == 0) cell->setIsOpen(openSections_.count(static_cast<unsigned int>(path.section)) > 0);
     cell->setIndexPath(path);
     cell->setSelected(selected, selected);
@@ -382,6 +391,7 @@ void HTableView::reloadData() {
         if (!cell) continue;
         if (tableDelegate) tableDelegate->tableCellWillRecycle(this, cell);
         cellsFreed_->addObject(cell);
+        lastDequeued_ = nullptr;
         cell->reset();
         if (cell->getParent() == getContainer()) getContainer()->removeChild(cell, true);
     }

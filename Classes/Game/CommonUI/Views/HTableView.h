@@ -211,6 +211,9 @@ private:
     // Recycled cells still in the container during a scroll step (retained), and the steps under way.
     std::vector<HTableCell*> leaving_;
     int scrollDepth_ = 0;
+    // The cell dequeueCell last took from the queue, until a cell enters the queue again (not retained,
+    // only compared).
+    const HTableCell* lastDequeued_ = nullptr;
     std::set<unsigned int> openSections_;
     int selectedSection_ = -1;
     int selectedRow_ = 0;
