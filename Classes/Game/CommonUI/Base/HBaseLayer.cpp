@@ -192,7 +192,14 @@ HBaseLayer::~HBaseLayer() {
 
 bool HBaseLayer::init() {
     if (!initWithColor(eng::Color4B(100, 0, 0, 0))) return false;
-    modalRect_ = boundingBox();
+    // A layer at the origin, unscaled and unturned, is its own bounding box: the same rect without the
+    // transform.
+    const eng::Size size = getContentSize();
+    if (getPosition() == eng::Point(0.0f, 0.0f) && getScaleX() == 1.0f && getScaleY() == 1.0f &&
+        getRotation() == 0.0f && isIgnoreAnchorPointForPosition())
+        modalRect_ = eng::Rect(0.0f, 0.0f, size.width, size.height);
+    else
+        modalRect_ = boundingBox();
     setContentSize(eng::Size(0.0f, 0.0f));
     return true;
 }

@@ -111,6 +111,26 @@ TEST_F(GameBaseLayerTouchTest, ModalRectDecidesTheClaim) {
     }
 }
 
+// The modal rect starts as the layer's bounding box at init: the window for a layer at the origin, the
+// moved and scaled box for one its constructor placed.
+TEST_F(GameBaseLayerTouchTest, ModalRectStartsAsTheBoundingBoxAtInit) {
+    struct Placed : HBaseLayer {
+        Placed() {
+            setPosition(eng::Point(10.0f, 20.0f));
+            setScale(2.0f);
+        }
+    };
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    EXPECT_EQ(HBaseLayer::create()->getModeRect(), eng::Rect(0.0f, 0.0f, win.width, win.height));
+    auto* placed = eng::initAndAutorelease(new Placed(), &Placed::init);
+    ASSERT_NE(placed, nullptr);
+    const eng::Rect rect = placed->getModeRect();
+    EXPECT_FLOAT_EQ(rect.origin.x, 10.0f - win.width / 2.0f);
+    EXPECT_FLOAT_EQ(rect.origin.y, 20.0f - win.height / 2.0f);
+    EXPECT_FLOAT_EQ(rect.size.width, 2.0f * win.width);
+    EXPECT_FLOAT_EQ(rect.size.height, 2.0f * win.height);
+}
+
 TEST_F(GameBaseLayerTouchTest, HiddenLayersClaimNothing) {
     struct Case {
         const char* title;
