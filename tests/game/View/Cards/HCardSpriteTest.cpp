@@ -7,8 +7,10 @@
 #include "Game/CommonUI/Views/HScrollView.h"
 #include "Game/Config/Battle/SkillInfo.h"
 #include "Game/Model/Objects/Card.h"
+#include "Game/Model/Objects/CardPart.h"
 #include "Game/Model/Objects/Deck.h"
 #include "Game/Model/Objects/HCardPartProxy.h"
+#include "Game/Model/Objects/Hero.h"
 #include "Game/View/Cards/HCardCache.h"
 #include "Game/View/Cards/HCardLayer.h"
 #include "engine/base/Array.h"
@@ -503,7 +505,21 @@ public:
     std::vector<int> added;
 };
 
+// The hero holds a card part of its own for one test; the part it had before comes back after.
+struct OwnCardPart {
+    IThingPart* previous = nullptr;
+    OwnCardPart() {
+        eng::safeAssign(previous, Hero::getInstance()->getPart(PART_ID_CARD));
+        Hero::getInstance()->addPart(CardPart::create());
+    }
+    ~OwnCardPart() {
+        Hero::getInstance()->addPart(previous ? previous : static_cast<IThingPart*>(CardPart::create()));
+        eng::safeRelease(previous);
+    }
+};
+
 TEST_F(GameCardWidget, DeckButtonsPutTheCardIntoTheSelectedDeckAndTakeItOut) {
+    OwnCardPart part;
     ASSERT_TRUE(execSql("DELETE FROM ActorLevelInfo;"
                         "INSERT INTO ActorLevelInfo (ActorLevelInfo_level, ActorLevelInfo_deckCapacity) VALUES ('0', '1');"));
     auto* decks = new HCardPartProxy();
