@@ -177,7 +177,7 @@ TEST_F(GameLocalizedTextTest, ShippedListHoldsEveryScreenKeyWithFittingFormats) 
     // clang-format off
     const char* const keys[] = {
         "Ability", "AccumulatedAdventureTime", "AccumulatedHangTime", "ActiveDegree", "ActiveGet",
-        "ActorNameLenght", "AddCard", "AlchemyOpen", "AlchemyRoom", "All", "AllQuality", "AutoDeckTip", "BattleTip",
+        "ActorNameLenght", "AddCard", "AlchemyOpen", "AlchemyRoom", "All", "AllQuality", "AndTax", "AutoDeckTip", "BattleTip",
         "BoutNub", "BroadcastLabel", "Buy", "BuyMaterials", "BuyNum", "CanNotAdd", "CanNotBeVIP", "CanTax",
         "Cancel", "CardDeckRenew", "Chairman", "ChangeCardDeck", "CheckVersion", "ChengWei", "CollectInfo",
         "CombatEffectiveness", "CompoundPrompt", "Consume", "ContinuousLoadGet", "ContinuousSign", "Copy",
@@ -208,7 +208,7 @@ TEST_F(GameLocalizedTextTest, ShippedListHoldsEveryScreenKeyWithFittingFormats) 
         "SendEmail", "SendName", "ShowPage", "Silver", "Skill", "SmithLevelTip", "Soldier", "Soldier2",
         "SoldierBash", "SoldierBashDes", "SoldierWardOff", "SoldierWardOffDes", "Souls", "Speaker", "State",
         "StayTuned", "StrengthenLevel", "StrengthenLimit", "StrengthenPrompt", "StrengthenWarning", "SuccessRate",
-        "SummonerName", "TPProficientOfCardInfo", "TaskAim", "TaskDes", "TaskPrize", "Tax", "TaxLevels",
+        "SummonerName", "TPProficientOfCardInfo", "TaskAim", "TaskDes", "TaskPrize", "Tax", "TaxLevels", "Taxation",
         "TellLabel", "TouchedColse", "TowerChallengeDes", "TrimFinish", "Troll", "UnOpen", "Uninstall", "Untitled",
         "UpdateCastleDes", "UpdateNeed", "UpdateTip", "Use", "Usercount", "UsersNameIsNo", "VIPFunction",
         "VIPRights", "Wall", "Well", "Whisper", "WildBeast", "Wizard", "YouInviteID", "Yuan", "Zhang", "back",
