@@ -246,7 +246,7 @@ TEST_F(GameLocalizedTextTest, ShippedListHoldsEveryScreenKeyWithFittingFormats) 
         {"selectChangeJob", "s"},
         {"Level2", "i"},
     };
-    EXPECT_EQ(sizeof(keys) / sizeof(keys[0]), 311u);
+    EXPECT_EQ(sizeof(keys) / sizeof(keys[0]), 313u);
     for (const char* key : keys) {
         SCOPED_TRACE(key);
         const char* text = HLocalizedStringGetter::getStringByKey(key);
