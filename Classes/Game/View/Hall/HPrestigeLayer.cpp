@@ -12,6 +12,9 @@
 #include "Game/Config/Reputation/ReputationInfo.h"
 #include "Game/Model/Hall/HPrestigeInfo.h"
 #include "Game/Teach/HTipTeachLayer.h"
+#include "Game/View/Hall/HGameHallLayer.h"
+#include "Game/View/Hall/HGameHallMediator.h"
+#include "Game/View/Hall/HGameHallMenuLayer.h"
 #include "Game/View/Hall/HPrestigeInfoView.h"
 #include "Game/View/Hall/HPrestigeNode.h"
 #include "engine/base/Array.h"
@@ -193,6 +196,13 @@ void HPrestigeLayer::removeUI() {
     marks_.clear();
     HBaseLayer::removeUI();
     setVisible(false);
+    // The hall's menu entry of the prestige screen shows its prizes again.
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    auto* hall = facade ? dynamic_cast<HGameHallMediator*>(facade->retrieveMediator(HGameHallMediator::NAME)) : nullptr;
+    auto* hallLayer = hall ? static_cast<HGameHallLayer*>(hall->getViewComponent()) : nullptr;
+    if (auto* menu = hallLayer ? dynamic_cast<HGameHallMenuLayer*>(hallLayer->getChildByTag(HGameHallLayer::kMainMenuTag))
+                               : nullptr)
+        menu->onUpdateMenuTask(105);
 }
 
 void HPrestigeLayer::onExit(eng::Ref* sender) {
