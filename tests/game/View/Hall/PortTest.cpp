@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Castle/JostIslandInfo.h"
+#include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/ThingActionVO.h"
+#include "Game/Teach/HTipTeachLayer.h"
+#include "Game/View/Hall/HPortLayer.h"
+#include "Game/View/Hall/HPortMediator.h"
+#include "Game/View/Hall/JostSliderView.h"
+#include "engine/base/String.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "facade/Facade.h"
+#include "facade/Notification.h"
+#include "game/View/Hall/CampaignFixture.h"
+#include "support/LabelQuery.h"
+#include "support/NodeQuery.h"
+#include "support/ScreenPicture.h"
+
+namespace {
+
+using campaign::MessageBuilder;
+using testsupport::LabelQuery;
+using testsupport::NodeQuery;
+using Names = std::vector<std::string>;
+
+std::string islandRow(int id, int type, const std::string& name, int port, int hours, const std::string& pic,
+                      int level, const std::string& param, int star, int value, int luck = 0,
+                      const std::string& luckPic = "") {
+    return "INSERT INTO ChuZhengMaTou VALUES ('" + std::to_string(id) + "', '" + std::to_string(type) + "', '" + name +
+           "', '" + std::to_string(port) + "', '" + std::to_string(hours) + "', '0', '" + pic + "', '0', '" +
+           std::to_string(level) + "', '" + param + "', '" + std::to_string(star) + "', '" + std::to_string(value) +
+           "', '" + std::to_string(luck) + "', '', '', '" + luckPic + "');";
+}
+
+class GamePort : public campaign::CampaignFixture {
+protected:
+    std::string sql() const override {
+        return islandRow(11, 1, "Coast", 3, 2, "czgkdt", 0, "exp", 1, 10) +
+               islandRow(11, 1, "Coast", 3, 2, "czgkdt", 0, "silver", 2, 10) +
+               islandRow(11, 1, "Coast", 3, 2, "czgkdt", 0, "crystal", 3, 10) +
+               islandRow(11, 1, "Coast", 3, 2, "czgkdt", 0, "x", 0, 0, 7, "luck_seven") +
+               islandRow(12, 2, "Exchange", 0, 4, "exchange", 0, "convertype", 0, 3) +
+               islandRow(12, 2, "Exchange", 0, 4, "exchange", 0, "max", 0, 1000) +
+               islandRow(12, 2, "Exchange", 0, 4, "exchange", 0, "rate", 0, 150) +
+               islandRow(13, 1, "Mountain", 0, 6, "cangjingzhihu", 30, "exp", 4, 10);
+    }
+    void SetUp() override {
+        CampaignFixture::SetUp();
+        picture("port_background.jpg", 960, 640, 0x203040);
+        for (const char* island : {"sampleisland", "czgkdt", "exchange", "cangjingzhihu"})
+            picture(std::string(island) + ".jpg", 222, 98, 0x407060);
+        picture("port_button_expedition.png", 180, 60, 0x30a040);
+        picture("port_button_end.png", 180, 60, 0xa04030);
+        picture("tower_button_taopaigenghuan.png", 120, 50, 0x506070);
+        picture("task_btn_close_n.png", 60, 60, 0xa03030);
+        picture("port_slider_background.png", 220, 20, 0x303030);
+        picture("port_slider_button_2.png", 20, 30, 0xe0e0e0);
+        picture("port_slider_button_1.png", 30, 30, 0x808080);
+        picture("castle_icon_lock.png", 24, 24, 0xc0c0c0);
+        picture("luck_seven.png", 80, 80, 0xe0c040);
+        picture("FrameEffect.png", 40, 40, 0xf0d040);
+        Hero* hero = Hero::getInstance();
+        hero->setPropNum(33, 4);   // shown level 5
+        hero->setPropNum(97, 5);   // port level
+        layer_ = addScreenWithMediator<HPortLayer, HPortMediator>(0);
+        eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(7).c_str(), true);
+    }
+    HPortMediator* mediator() {
+        return static_cast<HPortMediator*>(mvc::Facade::getInstance()->retrieveMediator(HPortMediator::NAME));
+    }
+    void started(int island, int minutes) {
+        ArrayVO* values = ArrayVO::create();
+        values->Add(island);
+        values->Add(minutes);
+        mvc::Facade::getInstance()->sendNotification("MATOU_OPERATE", values, "MATOU_OPERATE_TYPE_START");
+    }
+    void ended(MatouEndVO record) {
+        mvc::Facade::getInstance()->sendNotification("MATOU_OPERATE", &record, "MATOU_OPERATE_TYPE_END");
+    }
+    void tapIsland(int id) {
+        JostPortView* tile = layer_->getIslandsView()->tileOf(id);
+        ASSERT_NE(nullptr, tile);
+        const eng::Rect box = NodeQuery::worldBoundingBox(tile);
+        touch.tap(eng::Point(box.getMidX(), box.getMidY()));
+    }
+    std::string clock() {
+        return LabelQuery::textOf(NodeQuery::findByTag(layer_->getTimeNode(), HPortLayer::kClockLabelTag));
+    }
+    static std::string start(int island, int amount) {
+        return MessageBuilder::message(5, 5).u16(4356).u8(1).i32(island).i32(amount).bytes();
+    }
+    static std::string end() { return MessageBuilder::message(5, 5).u16(4356).u8(2).bytes(); }
+    std::string text(const char* key) { return HLocalizedStringGetter::getStringByKey(key); }
+
+    HPortLayer* layer_ = nullptr;
+};
+
+TEST_F(GamePort, IslandsAreSortedLockedLastAndTheFirstIsSelected) {
+    eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(7).c_str(), false);
+    send("ShowHPortLayer_E");
+    ASSERT_TRUE(layer_->isShowUI());
+    // The port's one-time tip comes first; a tap takes it away.
+    ASSERT_NE(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag));
+    touch.tap(eng::Point(480, 320));
+    run(0.1f);
+    EXPECT_EQ(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag));
+    std::vector<int> order;
+    eng::Array* list = layer_->getIslandInfoList();
+    for (std::size_t i = 0; i < list->count(); ++i) order.push_back(static_cast<JostIslandInfo*>(list->objectAtIndex(i))->islandId);
+    EXPECT_EQ(order, (std::vector<int>{1, 11, 12, 13}));
+    EXPECT_EQ(layer_->getSelectedIslandID(), 1);
+    EXPECT_TRUE(layer_->getExpeditionButton()->isEnabled());
+    // The level-locked island stays selectable but cannot be sent to.
+    tapIsland(13);
+    EXPECT_EQ(layer_->getSelectedIslandID(), 13);
+    EXPECT_FALSE(layer_->getExpeditionButton()->isEnabled());
+    tapNode(layer_->getExpeditionButton());
+    EXPECT_TRUE(sent().empty());
+    // A port-locked island is open at port level 5.
+    JostIslandInfo* coast = layer_->getIslandInfoByID(11);
+    EXPECT_FALSE(coast->locked);
+    EXPECT_EQ(coast->stars[2], 3);
+    send("RemoveHPortLayer_E");
+    Hero::getInstance()->setPropNum(97, 2);
+    send("ShowHPortLayer_E");
+    EXPECT_TRUE(layer_->getIslandInfoByID(11)->locked);
+    EXPECT_EQ(layer_->getIslandInfoByID(11)->needPortLevel, 3);
+}
+
+TEST_F(GamePort, ExpeditionsStartRepeatAndEndWithTheServer) {
+    send("ShowHPortLayer_E");
+    tapIsland(11);
+    run(0.3f);
+    testsupport::ScreenPicture::save("port-island");
+    tapNode(layer_->getExpeditionButton());
+    EXPECT_EQ(sent(1), Names{start(11, 0)});
+    EXPECT_FALSE(layer_->isRunning()) << "running only once the server says so";
+    started(11, 15);
+    EXPECT_TRUE(layer_->isRunning());
+    EXPECT_EQ(clock(), text("AccumulatedAdventureTime") + ":              00:15:00");
+    // A repeated start keeps it running and restarts the clock from the new minutes.
+    started(11, 20);
+    EXPECT_TRUE(layer_->isRunning());
+    EXPECT_EQ(clock(), text("AccumulatedAdventureTime") + ":              00:20:00");
+    run(0.3f);
+    testsupport::ScreenPicture::save("port-running");
+    // Leaving is allowed; the mediator keeps the expedition and the clock comes back on reopening.
+    tapNode(NodeQuery::findByTag(layer_, HPortLayer::kCloseTag));
+    EXPECT_FALSE(layer_->isShowUI());
+    EXPECT_EQ(mediator()->getIsland(), 11);
+    send("ShowHPortLayer_E");
+    EXPECT_TRUE(layer_->isRunning());
+    EXPECT_EQ(layer_->getSelectedIslandID(), 11);
+    EXPECT_EQ(clock(), text("AccumulatedAdventureTime") + ":              00:20:00");
+    // Ending: the request, then the result with the luck picture.
+    tapNode(layer_->getExpeditionButton());
+    EXPECT_EQ(sent(1), Names{end()});
+    ended(MatouEndVO{{11, 1, 7, 150, 10, 100, 200, 300}});
+    EXPECT_FALSE(layer_->isRunning());
+    EXPECT_EQ(mediator()->getIsland(), 0);
+    eng::Node* result = NodeQuery::findByTag(layer_->getTimeNode(), HPortLayer::kResultTag);
+    ASSERT_NE(nullptr, result);
+    EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(2)),
+              text("Get") + text("Experience") + ": 150 \n" + text("Get") + text("Silver") + ": 300 \n" + text("Get") +
+                  text("Crystal") + ": 450");
+    EXPECT_NE(nullptr, layer_->getChildByTag(HPortLayer::kLuckTag));
+    run(0.3f);
+    testsupport::ScreenPicture::save("port-result");
+    // Back after 9 minutes: no rewards.
+    started(11, 0);
+    ended(MatouEndVO{{11, 1, 7, 150, 9, 100, 200, 300}});
+    EXPECT_FALSE(layer_->isRunning());
+    EXPECT_EQ(nullptr, NodeQuery::findByTag(layer_->getTimeNode(), HPortLayer::kResultTag));
+}
+
+TEST_F(GamePort, TheClockStopsAtTheIslandsMaximumHours) {
+    send("ShowHPortLayer_E");
+    started(11, 500);  // 2 hours at most
+    EXPECT_EQ(layer_->getElapsedSeconds(), 2 * 3600);
+    EXPECT_EQ(clock(), text("AccumulatedAdventureTime") + ":              02:00:00");
+    run(1.5f);
+    EXPECT_EQ(layer_->getElapsedSeconds(), 2 * 3600);
+}
+
+TEST_F(GamePort, AConversionIslandSpendsTheSliderAmount) {
+    send("ShowHPortLayer_E");
+    tapIsland(12);
+    JostSliderView* slider = layer_->getSlider();
+    ASSERT_NE(nullptr, slider);
+    EXPECT_FLOAT_EQ(slider->getPercent(), 1.0f);
+    EXPECT_EQ(layer_->getAmount(), 1000);
+    const std::string spend = text("Spend");
+    EXPECT_NE(LabelQuery::textOf(layer_->getConversionLabel()).find(spend + "      1000," + text("GetAtLeast") + "     1500,"),
+              std::string::npos);
+    run(0.3f);
+    testsupport::ScreenPicture::save("port-conversion");
+    slider->setPercent(0.5f);
+    EXPECT_EQ(layer_->getAmount(), 500);
+    EXPECT_NE(LabelQuery::textOf(layer_->getConversionLabel()).find("     750,"), std::string::npos);
+    tapNode(layer_->getExpeditionButton());
+    EXPECT_EQ(sent(1), Names{start(12, 500)});
+    // Nothing to spend: no request.
+    slider->setPercent(0);
+    tapNode(layer_->getExpeditionButton());
+    EXPECT_TRUE(sent().empty());
+    // The conversion result.
+    started(12, 30);
+    ended(MatouEndVO{{12, 2, 0, 100, 30, 600, 100, 500}});
+    eng::Node* result = NodeQuery::findByTag(layer_->getTimeNode(), HPortLayer::kResultTag);
+    ASSERT_NE(nullptr, result);
+    EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(3)->getChildByTag(1)), "400");
+    EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(4)->getChildByTag(1)), "600");
+    EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(5)->getChildByTag(1)), "100");
+}
+
+// The slider alone, on the root node.
+class GameJostSlider : public commonui::ScreenFixture {
+protected:
+    class Listener : public JostSliderViewDelegate {
+    public:
+        void jostSliderView(JostSliderView* slider, float value) override {
+            (void)slider;
+            values.push_back(value);
+        }
+        std::vector<float> values;
+    };
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        picture("slider_back.png", 220, 20);
+        picture("slider_knob.png", 20, 30);
+        picture("slider_step.png", 30, 30);
+    }
+    void picture(const std::string& name, int w, int h) {
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(w * h * 4), 200);
+        eng::Image image;
+        ASSERT_TRUE(image.initWithRawData(w, h, pixels.data()));
+        ASSERT_TRUE(image.saveToFile(writablePath() + name));
+        eng::FileUtils::getInstance()->addSearchPath(writablePath(), true);
+    }
+    JostSliderView* make(bool withKnob = true) {
+        JostSliderView* slider = JostSliderView::create();
+        slider->setContentSize(eng::Size(400, 40));
+        slider->setPosition(280, 300);
+        slider->setsliderBackground(eng::String::create("slider_back.png"));
+        if (withKnob) slider->setslider(eng::String::create("slider_knob.png"));
+        slider->setexpandButton(eng::String::create("slider_step.png"));
+        slider->setDelegate(&listener_);
+        root()->addChild(slider, 5);
+        slider->showUI();
+        return slider;
+    }
+    void tapNode(eng::Node* node) { touch.tap(NodeQuery::worldPosition(node)); }
+    eng::Point world(JostSliderView* slider, float x) { return slider->convertToWorldSpace(eng::Point(x, slider->trackY())); }
+    Listener listener_;
+};
+
+TEST_F(GameJostSlider, StepButtonsMoveATenthAndStopAtTheEnds) {
+    JostSliderView* slider = make();
+    // Row: 30 + 220 + 30 centred in 400 from 60: the knob's way runs from 90 + 10, 200 long.
+    EXPECT_FLOAT_EQ(slider->trackLeft(), 100.0f);
+    EXPECT_FLOAT_EQ(slider->trackWidth(), 200.0f);
+    EXPECT_TRUE(slider->getRightButton()->isFlipX());
+    for (int i = 0; i < 10; ++i) tapNode(slider->getRightButton());
+    EXPECT_NEAR(slider->getPercent(), 1.0f, 1e-4);
+    tapNode(slider->getRightButton());
+    EXPECT_FLOAT_EQ(slider->getPercent(), 1.0f);
+    EXPECT_EQ(listener_.values.size(), 11u);
+    EXPECT_NE(nullptr, slider->getChildByTag(JostSliderView::kPressedTag));
+    run(0.2f);
+    EXPECT_EQ(nullptr, slider->getChildByTag(JostSliderView::kPressedTag));
+    tapNode(slider->getLeftButton());
+    EXPECT_NEAR(slider->getPercent(), 0.9f, 1e-4);
+    slider->setPercent(0);
+    tapNode(slider->getLeftButton());
+    EXPECT_FLOAT_EQ(slider->getPercent(), 0.0f);
+    testsupport::ScreenPicture::save("slider");
+}
+
+TEST_F(GameJostSlider, ADragOnTheKnobMovesItByTheFingersMovementOnly) {
+    JostSliderView* slider = make();
+    slider->setPercent(0.5f);  // knob at 200
+    // Grab the knob 5 points right of its centre and move 40 points: 0.7, not the finger's place.
+    touch.drag(world(slider, 205), world(slider, 245), 4);
+    EXPECT_NEAR(slider->getPercent(), 0.7f, 1e-3);
+    // A second drag starts from where the knob is now.
+    touch.drag(world(slider, 240), world(slider, 220), 4);
+    EXPECT_NEAR(slider->getPercent(), 0.6f, 1e-3);
+    // Past the end it is clamped.
+    touch.drag(world(slider, 220), world(slider, 900), 4);
+    EXPECT_FLOAT_EQ(slider->getPercent(), 1.0f);
+    EXPECT_FLOAT_EQ(listener_.values.back(), 1.0f);
+}
+
+TEST_F(GameJostSlider, AWayOfNoLengthReportsZero) {
+    // Without a knob picture the way is the background; with a knob as wide as it there is none.
+    JostSliderView* slider = JostSliderView::create();
+    slider->setsliderBackground(eng::String::create("slider_knob.png"));
+    slider->setslider(eng::String::create("slider_knob.png"));
+    slider->setDelegate(&listener_);
+    root()->addChild(slider, 5);
+    slider->showUI();
+    EXPECT_FLOAT_EQ(slider->trackWidth(), 0.0f);
+    slider->setPercent(0.7f);
+    EXPECT_FLOAT_EQ(slider->getPercent(), 0.0f);
+    ASSERT_FALSE(listener_.values.empty());
+    EXPECT_FLOAT_EQ(listener_.values.back(), 0.0f);
+}
+
+}  // namespace
