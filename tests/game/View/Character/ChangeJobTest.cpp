@@ -148,6 +148,10 @@ TEST_F(GameChangeJob, NamesAreCheckedByBytesAndBannedWordsOnEditAndOnOk) {
     layer_->getNameBox()->setText("abcdefghijklmno");
     tapNode(ok());
     EXPECT_EQ(sent(1), Names{create("abcdefghijklmno", 1, 1)});
+    // A longer name from elsewhere keeps 31 bytes and the closing zero.
+    auto* mediator = static_cast<HChangeJobMediator*>(mvc::Facade::getInstance()->retrieveMediator(HChangeJobMediator::NAME));
+    mediator->onCreateActor(std::string(40, 'z'), 0, 4);
+    EXPECT_EQ(sent(1), Names{create(std::string(31, 'z'), 0, 4)});
 }
 
 TEST_F(GameChangeJob, ChangeForGoldChecksGoldAndTheCurrentJob) {
