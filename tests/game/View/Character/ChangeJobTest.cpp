@@ -52,6 +52,9 @@ protected:
         picture("ChangeJob_tuzhanshi_M.png", 200, 300, 0x3050a0);
         picture("ChangeJob_tuzhanshi_W.png", 200, 300, 0xa05070);
         picture("castle_icon_gold.png", 28, 28, 0xe0c040);
+        picture("tower_alert_background.png", 460, 300, 0x2a2a3a);
+        picture("deck_btn_sure.png", 120, 50, 0x30a040);
+        picture("deck_btn_cancel.png", 120, 50, 0xa04030);
         layer_ = addScreenWithMediator<HChangeJobLayer, HChangeJobMediator>(0);
     }
     eng::MenuItem* ok() { return layer_->getOkButton(); }
@@ -60,6 +63,14 @@ protected:
     }
     eng::Node* closeButton() { return NodeQuery::findByTag(layer_, HChangeJobLayer::kCloseTag); }
     HDialogBox* dialog() { return dynamic_cast<HDialogBox*>(layer_->getChildByTag(HChangeJobLayer::kDialogTag)); }
+    // The dialog's OK (first) or Cancel (second) button, pressed through the touch dispatcher.
+    void answer(bool ok) {
+        ASSERT_NE(nullptr, dialog());
+        auto items = NodeQuery::findAllOf<eng::MenuItemSprite>(dialog());
+        ASSERT_EQ(items.size(), 2u);
+        tapNode(items[ok ? 0 : 1]);
+        run(0.1f);
+    }
     void type(const std::string& name) {
         layer_->getNameBox()->setText(name);
         layer_->editBoxEditingDidEnd(layer_->getNameBox());
@@ -176,9 +187,12 @@ TEST_F(GameChangeJob, ChangeForGoldChecksGoldAndTheCurrentJob) {
     testsupport::ScreenPicture::save("change-job-gold");
     tapNode(ok());
     ASSERT_NE(nullptr, dialog());
-    tapNode(ok());  // under the dialog: no second dialog
+    answer(false);
+    EXPECT_EQ(nullptr, dialog());
     EXPECT_TRUE(sent().empty());
-    dialog()->okMenuItemCallback(static_cast<eng::Ref*>(nullptr));
+    EXPECT_TRUE(layer_->isShowUI());
+    tapNode(ok());
+    answer(true);
     EXPECT_EQ(sent(1), Names{MessageBuilder::message(5, 5).u16(4337).i32(1).bytes()});
     EXPECT_FALSE(layer_->isShowUI());
 
@@ -203,8 +217,7 @@ TEST_F(GameChangeJob, AnItemChangesTheJobByUseAndAFirstChoiceIsFree) {
     EXPECT_TRUE(ok()->isEnabled());
     EXPECT_EQ(nullptr, NodeQuery::findByTag(ok(), HChangeJobLayer::kCostTag));
     tapNode(ok());
-    ASSERT_NE(nullptr, dialog());
-    dialog()->okMenuItemCallback(static_cast<eng::Ref*>(nullptr));
+    answer(true);
     EXPECT_EQ(sent(1), Names{MessageBuilder::message(5, 5).u16(4162).u32(70001).i32(1).u8(4).bytes()});
     // Without a job: mode -1, the first tab, every OK enabled.
     hero->setPropNum(34, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,18 @@ TEST_F(GamePort, ExpeditionsStartRepeatAndEndWithTheServer) {
     ended(MatouEndVO{{11, 1, 7, 150, 9, 100, 200, 300}});
     EXPECT_FALSE(layer_->isRunning());
     EXPECT_EQ(nullptr, NodeQuery::findByTag(layer_->getTimeNode(), HPortLayer::kResultTag));
+}
+
+TEST_F(GamePort, TheDeckButtonOpensTheDeckManager) {
+    send("ShowHPortLayer_E");
+    eng::Node* deck = NodeQuery::findByTag(layer_, HPortLayer::kDeckTag);
+    ASSERT_NE(nullptr, deck);
+    tapNode(deck);
+    const Names names = heardNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "DECK_GET_DECKITEMS"), names.end());
+    // Without a default deck no deck labels are drawn.
+    send("DECK_REAL_UPDATE");
+    EXPECT_EQ(nullptr, layer_->getChildByTag(HPortLayer::kDeckNameTag));
 }
 
 TEST_F(GamePort, TheClockStopsAtTheIslandsMaximumHours) {
