@@ -3,14 +3,59 @@
 #include "Game/CommonUI/Base/HBaseLayerDelegate.h"
 #include "Game/CommonUI/Base/HScreenLayer.h"
 
-class HGameMapLayerDelegate : public HBaseLayerDelegate {};
+namespace eng {
+class Array;
+class Ref;
+}  // namespace eng
+class Creature;
+class HMapGridLayer;
+class Map;
 
-// The battle map screen: full-screen, known to the application object as its map layer from init on.
+// What the board screen asks its mediator.
+class HGameMapLayerDelegate : public HBaseLayerDelegate {
+public:
+    virtual void onExit() {}
+    virtual Map* getMap() { return nullptr; }
+    virtual int getTeamCreatureCount(int side) {
+        (void)side;
+        return 0;
+    }
+    virtual Creature* getCreature(int side, int slot) {
+        (void)side;
+        (void)slot;
+        return nullptr;
+    }
+    virtual int getSelfTeamID() { return 0; }
+};
+
+// The battle board screen: the map picture, the cell grid, the participants' name plates and the chat
+// button. Full-screen and modal; the application's map layer while it is shown.
 class HGameMapLayer : public HScreenLayer<HGameMapLayerDelegate> {
 public:
+    static constexpr int kGridTag = 100;
+    static constexpr int kChatTag = 120;
+    static constexpr int kShakeTag = 100;
+    static constexpr int kPlateTag = 150;
+    static constexpr int kPlateNumberTag = 160;
+
     static HGameMapLayer* create() {
         return eng::initAndAutorelease(new HGameMapLayer(), &HGameMapLayer::init);
     }
     ~HGameMapLayer() override;
     bool init() override;
+    void showUI() override;
+    void removeUI() override;
+
+    HMapGridLayer* getMapGridLayer() const;
+    void showMonsterInfo();
+    void onReceivePlayAnim();
+    void onChatMenu(eng::Ref* sender);
+    eng::Node* getChatButton() const { return chatButton_; }
+
+    virtual eng::Array* getchatList() const { return chatList_; }
+    virtual void setchatList(eng::Array* list);
+
+private:
+    eng::Array* chatList_ = nullptr;
+    eng::Node* chatButton_ = nullptr;
 };
