@@ -98,8 +98,8 @@ public:
     // Not retained; null again when the test is done with it.
     void setConfigDataCenter(ConfigDataCenter* centre) { centre_ = centre; }
     CContainerMgr* getContainerMgr() override { return nullptr; }
-    HBaseLayer* getMapLayer() override { return nullptr; }
-    void setMapLayer(HBaseLayer*) override {}
+    HBaseLayer* getMapLayer() override { return mapLayer_; }
+    void setMapLayer(HBaseLayer* layer) override { mapLayer_ = layer; }
     IItemManger* getItemMgr() override { return nullptr; }
     CCDownloadManager* getDownloadMgr() override { return download_; }
     // Not owned; null unless a test sets one.
@@ -108,6 +108,7 @@ public:
     CChargeService* getChargeService() override { return charge_; }
 
 private:
+    HBaseLayer* mapLayer_ = nullptr;
     HSocketService* service_;
     RecordingChargeService* charge_;
     ISiteService* site_ = nullptr;

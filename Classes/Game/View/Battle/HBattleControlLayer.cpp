@@ -276,7 +276,7 @@ void HBattleControlLayer::onFrame(float dt) {
         shuffleCountdown_ -= dt;
         eng::Node* box = getChildByTag(kShuffleBoxTag);
         auto* label = box ? dynamic_cast<eng::LabelTTF*>(box->getChildByTag(kShuffleCountTag)) : nullptr;
-        if (label) label->setString(format("(%d)", static_cast<int>(std::ceil(shuffleCountdown_))));
+        if (label) label->setString(format("(%d)", static_cast<int>(shuffleCountdown_)));
     }
 }
 
@@ -507,13 +507,13 @@ void HBattleControlLayer::onTouchCard(const eng::Point& point, bool moving) {
     }
 }
 
-void HBattleControlLayer::flyCardToPosition(int cardNo, const eng::Point& point) {
+void HBattleControlLayer::flyCardToPosition(int cardNo, const eng::Point& point, int knownId) {
     HBattleControlLayerDelegate* delegate = getDelegate();
     if (cardNo > 0) {
         HCardSprite* card = cardByNo(cardNo);
         if (!card) {
             // Not in the hand (never shown): the flight ends at once.
-            if (delegate) delegate->flyCardEnd(-1);
+            if (delegate) delegate->flyCardEnd(knownId);
             reorderCard();
             return;
         }
@@ -549,7 +549,7 @@ void HBattleControlLayer::flyCardToPosition(int cardNo, const eng::Point& point)
                                             }),
                                             nullptr));
         } else if (delegate) {
-            delegate->flyCardEnd(-1);
+            delegate->flyCardEnd(knownId);
         }
     }
     reorderCard();

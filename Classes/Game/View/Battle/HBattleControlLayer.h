@@ -106,7 +106,8 @@ public:
     void removeCard(int cardNo);
     void clearAllCard();
     void updateCardCD(int cardNo, int cooldown);
-    void flyCardToPosition(int cardNo, const eng::Point& point);
+    // A card that is not on screen (knownId: its card id, from the battle) ends its flight at once.
+    void flyCardToPosition(int cardNo, const eng::Point& point, int knownId = -1);
     void setEndBoutMenuEnable(bool on);
     void updateBout(int round);
     void updateLeftCardNum(int count);

@@ -108,14 +108,14 @@ void HBattleControlMediator::handleNotification(mvc::Notification* notification)
         ArrayVO* values = valuesOf(body, 3);
         if (!values) return;
         HMapGridLayer* cells = grid();
+        const int cardId = record ? record->getCardID(values->getInt(0)) : -1;
         if (!cells || !view->isShowUI()) {
             // Nothing on screen flies: the group must not wait for it.
-            const int cardId = record ? record->getCardID(values->getInt(0)) : -1;
             flyCardEnd(cardId);
             return;
         }
         const _GridCellXY cell{values->getInt(1), values->getInt(2)};
-        view->flyCardToPosition(values->getInt(0), cells->getGridCellCenterPosByCell(cell));
+        view->flyCardToPosition(values->getInt(0), cells->getGridCellCenterPosByCell(cell), cardId);
     } else if (name == "BATTLE_SHUFFLE") {
         view->showShuffleUI(valuesOf(body, 5));
     } else if (name == "BATTLE_PLAYCARD_START") {

@@ -4,6 +4,7 @@
 #include "Game/Model/Battle/HBattleProxy.h"
 #include "Game/Model/Battle/HMapProxy.h"
 #include "Game/Model/Battle/SelectTile.h"
+#include "Game/Model/Objects/ArrayVO.h"
 #include "Game/Model/Objects/Creature.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "Game/View/Battle/HBattleControlLayer.h"
@@ -29,7 +30,7 @@ Battle* battle() {
 std::vector<std::string> HGameMapMediator::listNotificationInterests() {
     return {"ShowHGameMapLayer_E", "RemoveHGameMapLayer_E", "BATTLE_SHOWMAP",  "BATTLE_OUT",
             "BATTLE_START",        "BATTLE_RESULT",         "BATTLE_PLAYCARD_START", "THING_PROP_CHANGE",
-            "GRID_CLEAR_E",        "GRID_SET_E",            "ADD_CHAT"};
+            "GRID_CLEAR_E",        "GRID_SET_E",            "ADD_CHAT",       "BATTLE_FLY_CARD"};
 }
 
 void HGameMapMediator::removeControlMediator() {
@@ -44,7 +45,14 @@ void HGameMapMediator::handleNotification(mvc::Notification* notification) {
     const std::string& name = notification->getName();
     HGameMapLayer* screen = layer();
     if (!screen) return;
-    if (name == "BATTLE_SHOWMAP") {
+    if (name == "BATTLE_FLY_CARD") {
+        // Without a bar nothing flies: the waiting group is released at once.
+        if (mvc::Facade::getInstance()->hasMediator(HBattleControlMediator::NAME)) return;
+        auto* values = dynamic_cast<ArrayVO*>(static_cast<eng::Ref*>(notification->getBody()));
+        Battle* record = battle();
+        int cardId = values && values->count() > 0 && record ? record->getCardID(values->getInt(0)) : -1;
+        sendNotification("MESSAGE_FLY_CARD_END", &cardId);
+    } else if (name == "BATTLE_SHOWMAP") {
         sendNotification("ShowHGameMapLayer_E");
     } else if (name == "BATTLE_OUT") {
         sendNotification("RemoveHGameMapLayer_E");
