@@ -163,6 +163,6 @@ void BM_SceneFlatFloor(benchmark::State& state) {
         sprites.frame(kFrame);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_SceneFlatFloor)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneFlatFloor)->Arg(84)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

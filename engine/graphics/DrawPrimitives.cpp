@@ -18,10 +18,17 @@ void strokeWorld(const Point* points, unsigned int count, bool closed) {
     Renderer* renderer = director->getRenderer();
     if (!renderer) return;
     const AffineTransform world = director->getCurrentTransform();
-    std::vector<Point> worldPoints(count);
+    // Small shapes (lines, rectangles) stay on the stack: no heap allocation per call.
+    Point small[8];
+    std::vector<Point> large;
+    Point* worldPoints = small;
+    if (count > 8) {
+        large.resize(count);
+        worldPoints = large.data();
+    }
     for (unsigned int i = 0; i < count; ++i)
         worldPoints[i] = world.apply(points[i]);
-    renderer->drawLines(worldPoints.data(), static_cast<int>(count), s_color, s_lineWidth, closed);
+    renderer->drawLines(worldPoints, static_cast<int>(count), s_color, s_lineWidth, closed);
 }
 
 }  // namespace
@@ -74,8 +81,15 @@ void drawSolidPoly(const Point* vertices, unsigned int count, const Color4F& col
     if (!renderer) return;
     const AffineTransform world = director->getCurrentTransform();
     const Color4B fill(color);
-    std::vector<Vertex> triangles;
-    triangles.reserve((count - 2) * 3);
+    const std::size_t needed = static_cast<std::size_t>(count - 2) * 3;
+    // Small polygons (up to 8 points) stay on the stack.
+    Vertex small[18];
+    std::vector<Vertex> large;
+    Vertex* triangles = small;
+    if (needed > 18) {
+        large.resize(needed);
+        triangles = large.data();
+    }
     auto vertex = [&](const Point& p) {
         Vertex v;
         v.pos = world.apply(p);
@@ -83,12 +97,13 @@ void drawSolidPoly(const Point* vertices, unsigned int count, const Color4F& col
         return v;
     };
     // A fan from the first point.
+    std::size_t used = 0;
     for (unsigned int i = 1; i + 1 < count; ++i) {
-        triangles.push_back(vertex(vertices[0]));
-        triangles.push_back(vertex(vertices[i]));
-        triangles.push_back(vertex(vertices[i + 1]));
+        triangles[used++] = vertex(vertices[0]);
+        triangles[used++] = vertex(vertices[i]);
+        triangles[used++] = vertex(vertices[i + 1]);
     }
-    renderer->drawTriangles(triangles.data(), static_cast<int>(triangles.size()), 0, kBlendAlpha);
+    renderer->drawTriangles(triangles, static_cast<int>(used), 0, kBlendAlpha);
 }
 
 }  // namespace eng

@@ -159,7 +159,7 @@ void HBattleControlLayer::showUI() {
         addChild(background, 0);
     }
     // The bar point: the right part of the bar, beside the hand.
-    const eng::Point bar(win.width - 75.0f, 45.0f);
+    const eng::Point bar(win.width - 75.0f, 40.0f);
     auto addMenu = [this](eng::MenuItem* item, int tag, int depth, const eng::Point& at) {
         if (!item) return;
         item->setTag(tag);
@@ -200,11 +200,12 @@ void HBattleControlLayer::showUI() {
         others->addChild(item, 1, tag);
     }
     if (eng::MenuItem* rootOut = menuItem(kRootOutTag)) rootOut->setVisible(false);
-    const eng::Point counters(win.width - 290.0f, 20.0f);
-    HCommonFun::addLabelInNodeW(this, 4, 0, counters + eng::Point(0.0f, 26.0f),
+    // The counters sit above the toggles, right of the hand.
+    const eng::Point counters(win.width - 45.0f, 157.0f);
+    HCommonFun::addLabelInNodeW(this, 4, 0, counters + eng::Point(0.0f, 24.0f),
                                 HLocalizedStringGetter::getStringByKey("CurrentBout"), "Arial-Bold", 18.0f, 0.0f,
                                 kGold, eng::TextHAlignment::Right);
-    HCommonFun::addLabelInNodeW(this, 4, kRoundTag, counters + eng::Point(8.0f, 26.0f), "0", "Arial", 22.0f, 0.0f,
+    HCommonFun::addLabelInNodeW(this, 4, kRoundTag, counters + eng::Point(8.0f, 24.0f), "0", "Arial", 22.0f, 0.0f,
                                 kWhite, eng::TextHAlignment::Left);
     HCommonFun::addLabelInNodeW(this, 4, 0, counters, HLocalizedStringGetter::getStringByKey("LeftCardNum"),
                                 "Arial-Bold", 22.0f, 0.0f, kWhite, eng::TextHAlignment::Right);

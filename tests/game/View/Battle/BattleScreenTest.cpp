@@ -102,6 +102,12 @@ protected:
         writePicture(pictures() + "/battle_tool_endbout.png", 110, 60, 150);
         writePicture(pictures() + "/MapGame_ActorInfo.png", 260, 60, 80);
         writePicture(pictures() + "/arena_7.jpg", 960, 640, 30);
+        writePicture(pictures() + "/tower_alert_background.png", 560, 330, 90);
+        writePicture(pictures() + "/tower_button_close.png", 30, 30);
+        writePicture(pictures() + "/battle_toolfuwengongji.png", 200, 50, 120);
+        writePicture(pictures() + "/battle_tool_auto_n.png", 60, 60, 110);
+        writePicture(pictures() + "/battle_tool_auto_s.png", 60, 60, 170);
+        writePicture(pictures() + "/battle_tool_other.png", 60, 60, 110);
         heroIs(3001);
         player(501, 3001, "Me");
         Hero::getInstance()->setJionBattleType(0);
