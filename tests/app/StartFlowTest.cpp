@@ -392,7 +392,7 @@ TEST_F(AppStartupWiring, EveryCommandMediatorProxyAndScreenIsInPlace) {
     EXPECT_TRUE(facade()->hasMediator("HKeyPadMediator"));
     for (const char* name : kProxies)
         EXPECT_TRUE(facade()->hasProxy(name)) << name;
-    EXPECT_EQ(app_->getMapLayer(), facade()->retrieveMediator("HGameMapMediator")->getViewComponent());
+    EXPECT_EQ(nullptr, app_->getMapLayer()) << "the board is the map layer only while it is shown";
 }
 
 TEST_F(AppStartupWiring, ASecondStartWiresNothingTwiceAndShowsTheLoginAgain) {

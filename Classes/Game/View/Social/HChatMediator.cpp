@@ -1,5 +1,6 @@
 #include "Game/View/Social/HChatMediator.h"
 
+#include "engine/base/Log.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 
@@ -8,19 +9,12 @@ std::vector<std::string> HChatMediator::listNotificationInterests() {
 }
 
 void HChatMediator::handleNotification(mvc::Notification* notification) {
-    auto* layer = static_cast<HChatLayer*>(getViewComponent());
-    if (!layer) return;
-    if (notification->getName() == "ShowHChatLayer_E") {
-        layer->setVisible(true);
-        layer->showUI();
-    } else {
-        layer->removeUI();
-        layer->setVisible(false);
-    }
+    open_ = notification->getName() == "ShowHChatLayer_E";
+    // The chat screen's channels and lines are not built yet.
+    if (open_) eng::log("HChatMediator: the chat screen has nothing to show yet");
 }
 
 bool HChatMediator::isChatOpen() {
-    mvc::Mediator* mediator = mvc::Facade::getInstance()->retrieveMediator(NAME);
-    auto* layer = mediator ? static_cast<HChatLayer*>(mediator->getViewComponent()) : nullptr;
-    return layer && layer->isShowUI() && layer->isVisible();
+    auto* mediator = dynamic_cast<HChatMediator*>(mvc::Facade::getInstance()->retrieveMediator(NAME));
+    return mediator && mediator->open_;
 }

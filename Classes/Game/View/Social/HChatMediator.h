@@ -6,7 +6,8 @@
 #include "Game/CommonUI/Base/HBaseMediator.h"
 #include "Game/View/Social/HChatLayer.h"
 
-// Mediator of the chat bar: "ShowHChatLayer_E" shows the chat screen, "RemoveHChatLayer_E" closes it.
+// Mediator of the chat bar. It knows whether the chat screen is open: from "ShowHChatLayer_E" until
+// "RemoveHChatLayer_E".
 class HChatMediator : public HBaseMediator, public HChatLayerDelegate {
 public:
     static constexpr const char* NAME = "HChatMediator";
@@ -16,6 +17,9 @@ public:
     std::vector<std::string> listNotificationInterests() override;
     void handleNotification(mvc::Notification* notification) override;
 
-    // Whether a registered chat screen is shown.
+    // Whether the chat screen of the registered chat mediator is open.
     static bool isChatOpen();
+
+private:
+    bool open_ = false;
 };

@@ -15,6 +15,7 @@
 #include "game/CommonUI/ScreenFixture.h"
 #include "game/View/Battle/BattleFakeCreature.h"
 #include "support/HeroReset.h"
+#include "Game/View/Social/HChatMediator.h"
 #include "support/TestGameApp.h"
 #include "Game/Model/Objects/Hero.h"
 #include "engine/ui/MenuItem.h"
@@ -138,6 +139,7 @@ TEST_F(GameBoardScreenTest, NamePlatesGoByTheirSlotAndTheGridFollowsTheOffers) {
 TEST_F(GameBoardScreenTest, TheChatButtonShakesOnAChatLineAndOpensTheChat) {
     testsupport::NotificationRecorder chats({"ShowHChatLayer_E"}, "ChatRecorder");
     Hero::getInstance()->setPropNum(86, 13);
+    addScreenWithMediator<HChatLayer, HChatMediator>(2);
     HGameMapLayer* board = addScreenWithMediator<HGameMapLayer, HGameMapMediator>(1);
     mvc::Facade::getInstance()->sendNotification("ShowHGameMapLayer_E");
     eng::Node* chat = board->getChatButton();
@@ -150,6 +152,12 @@ TEST_F(GameBoardScreenTest, TheChatButtonShakesOnAChatLineAndOpensTheChat) {
     touch.tap(chat->convertToWorldSpace(eng::Point(chat->getContentSize().width / 2.0f, chat->getContentSize().height / 2.0f - 10.0f)));
     EXPECT_EQ(1u, chats.count("ShowHChatLayer_E"));
     EXPECT_EQ(nullptr, chat->getActionByTag(HGameMapLayer::kShakeTag)) << "the tap stops the shaking";
+    EXPECT_TRUE(HChatMediator::isChatOpen());
+    mvc::Facade::getInstance()->sendNotification("ADD_CHAT");
+    EXPECT_EQ(nullptr, chat->getActionByTag(HGameMapLayer::kShakeTag)) << "no shaking while the chat is open";
+    mvc::Facade::getInstance()->sendNotification("RemoveHChatLayer_E");
+    mvc::Facade::getInstance()->sendNotification("ADD_CHAT");
+    EXPECT_NE(nullptr, chat->getActionByTag(HGameMapLayer::kShakeTag));
     mvc::Facade::getInstance()->sendNotification("RemoveHGameMapLayer_E");
 }
 
