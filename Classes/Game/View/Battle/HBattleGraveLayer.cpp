@@ -111,16 +111,17 @@ void HBattleGraveLayer::showGraveCardUI(eng::Array* ids) {
         auto* text = dynamic_cast<eng::String*>(object);
         if (!text) continue;
         const int cardId = std::atoi(text->getCString());
+        // The page view places a cell by its centre.
         eng::Node* holder = eng::Node::create();
         holder->setContentSize(cell);
         if (HCardSprite* card = HCardSprite::create(cardId, false, true)) {
             card->setScale(0.8f);
-            card->setPosition(eng::Point(cell.width / 2.0f, cell.height / 2.0f + 10.0f));
+            card->setPosition(eng::Point(0.0f, 10.0f));
             holder->addChild(card, 1);
             const float below = card->getContentSize().height * 0.4f + 19.0f;
             HCardModel* model = HCardCache::sharedCardModelOf(cardId);
             HCommonFun::addStrokeLabelInNodeW(holder, 2, 0,
-                                              eng::Point(cell.width / 2.0f, cell.height / 2.0f + 10.0f - below),
+                                              eng::Point(0.0f, 10.0f - below),
                                               model ? model->getName().c_str() : "", "Arial", 22.0f, 0.0f, kWhite,
                                               eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f,
                                               kBlack);
