@@ -1,18 +1,14 @@
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchCardDatabase.h"
 #include "BenchStage.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/View/Cards/HCardCache.h"
 #include "Game/View/Cards/HCardSprite.h"
-#include "Update/HSqlLite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
@@ -23,76 +19,59 @@ namespace {
 
 constexpr int kCards = 200;
 constexpr int kFirstCard = 20001;
-const char* const kName = "Images/Data/VULDSqlite.db";
 
 // The shipped battle tables with 200 creature cards (each its own monster, skill and two abilities), the
 // digit pictures of the cd number in the search path and every card's small face in the texture cache.
+// Rows of 200 creature cards, each its own monster, skill and two abilities.
+std::string cardRows() {
+    std::stringstream sql;
+    for (int i = 0; i < kCards; ++i) {
+        const std::string id = std::to_string(kFirstCard + i);
+        const std::string monster = std::to_string(30001 + i);
+        const std::string skill = std::to_string(40001 + i);
+        sql << "INSERT INTO Card (card_name, card_ID, card_resID, card_type, card_quality, card_cdTime, "
+               "card_monsterID, card_skillID, card_abilities) VALUES ('Card "
+            << id << "', '" << id << "', 'art" << id << "', '1', '" << i % 7 << "', '" << i % 5 << "', '"
+            << monster << "', '0', '{" << 50001 + i << "}');";
+        sql << "INSERT INTO monster (monster_name, monster_ID, monster_type, monster_phyle, monster_HP, "
+               "monster_attack, monster_attackType, monster_ability1, monster_normalSkillID, monster_unique) "
+               "VALUES ('M', '"
+            << monster << "', '1', '" << 1 + i % 11 << "', '12', '5', '" << i % 7 << "', '" << 60001 + i
+            << "', '" << skill << "', '0');";
+        sql << "INSERT INTO Skill (skill_ID, skill_skillName, skill_des, skill_lsEffect, skill_jobID) VALUES ('"
+            << skill << "', 'Strike', 'Hits', '1', '0');";
+        sql << "INSERT INTO Effect VALUES ('1', 't', '" << 50001 + i << "', 'Guard', 'Blocks', '', '');";
+        sql << "INSERT INTO Effect VALUES ('1', 't', '" << 60001 + i << "', 'Keen', 'Sharp', '', '');";
+    }
+    return sql.str();
+}
+
 class CardBench {
 public:
-    CardBench() {
-        char pattern[] = "/tmp/vuld-bench-XXXXXX";
-        if (!::mkdtemp(pattern)) return;
-        dir_ = pattern;
-        const std::string path = dir_ + "/" + kName;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ifstream schema(std::string(VULD_BENCH_SCHEMA_DIR) + "/battle.sql");
-        std::stringstream sql;
-        sql << "BEGIN;" << schema.rdbuf();
-        for (int i = 0; i < kCards; ++i) {
-            const std::string id = std::to_string(kFirstCard + i);
-            const std::string monster = std::to_string(30001 + i);
-            const std::string skill = std::to_string(40001 + i);
-            sql << "INSERT INTO Card (card_name, card_ID, card_resID, card_type, card_quality, card_cdTime, "
-                   "card_monsterID, card_skillID, card_abilities) VALUES ('Card "
-                << id << "', '" << id << "', 'art" << id << "', '1', '" << i % 7 << "', '" << i % 5 << "', '"
-                << monster << "', '0', '{" << 50001 + i << "}');";
-            sql << "INSERT INTO monster (monster_name, monster_ID, monster_type, monster_phyle, monster_HP, "
-                   "monster_attack, monster_attackType, monster_ability1, monster_normalSkillID, monster_unique) "
-                   "VALUES ('M', '"
-                << monster << "', '1', '" << 1 + i % 11 << "', '12', '5', '" << i % 7 << "', '" << 60001 + i
-                << "', '" << skill << "', '0');";
-            sql << "INSERT INTO Skill (skill_ID, skill_skillName, skill_des, skill_lsEffect, skill_jobID) VALUES ('"
-                << skill << "', 'Strike', 'Hits', '1', '0');";
-            sql << "INSERT INTO Effect VALUES ('1', 't', '" << 50001 + i << "', 'Guard', 'Blocks', '', '');";
-            sql << "INSERT INTO Effect VALUES ('1', 't', '" << 60001 + i << "', 'Keen', 'Sharp', '', '');";
-        }
-        sql << "COMMIT;";
-        sqlite3* db = nullptr;
-        if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-
+    CardBench() : database_(cardRows()) {
+        if (!database_.ok()) return;
+        const std::string& dir = database_.dir();
         eng::FileUtils* files = eng::FileUtils::getInstance();
-        writable_ = files->getWritablePath();
-        files->setWritablePath(dir_ + "/");
-        handle_.openDataBase(kName);
-        ConfigDataCenter::setSqlLite(&handle_);
-        centre_ = new ConfigDataCenter();
-        centre_->Create();
-
         std::vector<uint8_t> pixels(14 * 20 * 4, 200);
         for (int digit = 0; digit <= 9; ++digit) {
             eng::Image* image = eng::Image::create();
             image->initWithRawData(14, 20, pixels.data());
-            image->saveToFile(dir_ + "/kapaishuzi_" + std::to_string(digit) + ".png");
+            image->saveToFile(dir + "/kapaishuzi_" + std::to_string(digit) + ".png");
         }
         searchPaths_ = files->getSearchPaths();
         std::vector<std::string> paths = searchPaths_;
-        paths.insert(paths.begin(), dir_);
+        paths.insert(paths.begin(), dir);
         files->setSearchPaths(paths);
         files->purgeCachedEntries();
+        searchPathsSet_ = true;
     }
     ~CardBench() {
-        if (centre_) centre_->release();
-        ConfigDataCenter::setSqlLite(nullptr);
-        handle_.closeDataBase();
+        if (!searchPathsSet_) return;
         eng::FileUtils* files = eng::FileUtils::getInstance();
-        files->setWritablePath(writable_);
         files->setSearchPaths(searchPaths_);
         files->purgeCachedEntries();
-        std::error_code ignored;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
     }
-    bool ok() const { return handle_.isOpen() && centre_; }
+    bool ok() const { return database_.ok(); }
 
     // The small faces under their render keys (the stage's texture cache is new each run).
     std::vector<eng::Texture2D*> warmFaces() {
@@ -110,11 +89,9 @@ public:
     }
 
 private:
-    std::string dir_;
-    std::string writable_;
+    benchsupport::BenchCardDatabase database_;
     std::vector<std::string> searchPaths_;
-    HSqlLite handle_;
-    ConfigDataCenter* centre_ = nullptr;
+    bool searchPathsSet_ = false;
 };
 
 CardBench& cards() {

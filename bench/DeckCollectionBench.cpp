@@ -1,13 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchCardDatabase.h"
 #include "BenchStage.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Views/HPageView.h"
@@ -15,7 +12,6 @@
 #include "Game/Model/Objects/Card.h"
 #include "Game/View/Cards/HCardPageViewCell.h"
 #include "Game/View/Cards/HCardSprite.h"
-#include "Update/HSqlLite.h"
 #include "engine/base/Array.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
@@ -27,52 +23,29 @@ constexpr int kCollection = 1000;
 constexpr int kKinds = 50;
 constexpr int kFirstCard = 21001;
 constexpr int kPerPage = 7;
-const char* const kName = "Images/Data/VULDSqlite.db";
 
 // The shipped battle tables with 50 creature cards; the collection holds 1 000 entries of them.
+// Rows of 50 creature cards; the collection holds 1 000 entries of them.
+std::string collectionRows() {
+    std::stringstream sql;
+    for (int i = 0; i < kKinds; ++i) {
+        const std::string id = std::to_string(kFirstCard + i);
+        const std::string monster = std::to_string(31001 + i);
+        sql << "INSERT INTO Card (card_name, card_ID, card_resID, card_type, card_quality, card_cdTime, "
+               "card_monsterID, card_skillID) VALUES ('Card "
+            << id << "', '" << id << "', 'art" << id << "', '1', '" << i % 7 << "', '" << i % 5 << "', '"
+            << monster << "', '0');";
+        sql << "INSERT INTO monster (monster_name, monster_ID, monster_type, monster_phyle, monster_HP, "
+               "monster_attack) VALUES ('M', '"
+            << monster << "', '1', '" << 1 + i % 11 << "', '12', '5');";
+    }
+    return sql.str();
+}
+
 class CollectionData {
 public:
-    CollectionData() {
-        char pattern[] = "/tmp/vuld-bench-XXXXXX";
-        if (!::mkdtemp(pattern)) return;
-        dir_ = pattern;
-        const std::string path = dir_ + "/" + kName;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ifstream schema(std::string(VULD_BENCH_SCHEMA_DIR) + "/battle.sql");
-        std::stringstream sql;
-        sql << "BEGIN;" << schema.rdbuf();
-        for (int i = 0; i < kKinds; ++i) {
-            const std::string id = std::to_string(kFirstCard + i);
-            const std::string monster = std::to_string(31001 + i);
-            sql << "INSERT INTO Card (card_name, card_ID, card_resID, card_type, card_quality, card_cdTime, "
-                   "card_monsterID, card_skillID) VALUES ('Card "
-                << id << "', '" << id << "', 'art" << id << "', '1', '" << i % 7 << "', '" << i % 5 << "', '"
-                << monster << "', '0');";
-            sql << "INSERT INTO monster (monster_name, monster_ID, monster_type, monster_phyle, monster_HP, "
-                   "monster_attack) VALUES ('M', '"
-                << monster << "', '1', '" << 1 + i % 11 << "', '12', '5');";
-        }
-        sql << "COMMIT;";
-        sqlite3* db = nullptr;
-        if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        writable_ = files->getWritablePath();
-        files->setWritablePath(dir_ + "/");
-        handle_.openDataBase(kName);
-        ConfigDataCenter::setSqlLite(&handle_);
-        centre_ = new ConfigDataCenter();
-        centre_->Create();
-    }
-    ~CollectionData() {
-        if (centre_) centre_->release();
-        ConfigDataCenter::setSqlLite(nullptr);
-        handle_.closeDataBase();
-        eng::FileUtils::getInstance()->setWritablePath(writable_);
-        std::error_code ignored;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-    }
-    bool ok() const { return handle_.isOpen() && centre_; }
+    CollectionData() : database_(collectionRows()) {}
+    bool ok() const { return database_.ok(); }
 
     // The small faces under their render keys, held by the caller as the cards on screen hold them.
     std::vector<eng::Texture2D*> warmFaces() {
@@ -90,10 +63,7 @@ public:
     }
 
 private:
-    std::string dir_;
-    std::string writable_;
-    HSqlLite handle_;
-    ConfigDataCenter* centre_ = nullptr;
+    benchsupport::BenchCardDatabase database_;
 };
 
 CollectionData& data() {
