@@ -98,9 +98,11 @@ public:
     // Not retained; null again when the test is done with it.
     void setConfigDataCenter(ConfigDataCenter* centre) { centre_ = centre; }
     CContainerMgr* getContainerMgr() override { return nullptr; }
+    // The board layer and item manager are not retained: the test owns them.
     HBaseLayer* getMapLayer() override { return mapLayer_; }
     void setMapLayer(HBaseLayer* layer) override { mapLayer_ = layer; }
-    IItemManger* getItemMgr() override { return nullptr; }
+    IItemManger* getItemMgr() override { return itemMgr_; }
+    void setItemMgr(IItemManger* manager) { itemMgr_ = manager; }
     CCDownloadManager* getDownloadMgr() override { return download_; }
     // Not owned; null unless a test sets one.
     void setDownloadMgr(CCDownloadManager* manager) { download_ = manager; }
@@ -108,12 +110,13 @@ public:
     CChargeService* getChargeService() override { return charge_; }
 
 private:
-    HBaseLayer* mapLayer_ = nullptr;
     HSocketService* service_;
     RecordingChargeService* charge_;
     ISiteService* site_ = nullptr;
     ConfigDataCenter* centre_ = nullptr;
     CCDownloadManager* download_ = nullptr;
+    HBaseLayer* mapLayer_ = nullptr;
+    IItemManger* itemMgr_ = nullptr;
 };
 
 }  // namespace testsupport

@@ -1,10 +1,20 @@
 #include "Game/View/Battle/CreatureItem.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/Config/Battle/AnimateItemInfo.h"
 #include "Game/Model/Battle/SkillObject.h"
+#include "Game/View/Battle/BoardGrid.h"
+#include "HIGameApp.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "facade/Facade.h"
 
 namespace {
 
@@ -16,7 +26,54 @@ std::string textAt(void* data) {
     return data ? static_cast<eng::String*>(data)->getCString() : std::string();
 }
 
+constexpr int kNumberZOrder = 5;
+constexpr int kFigureZOrder = 3;
+
 }  // namespace
+
+HBaseLayer* CreatureItem::mapLayer() {
+    return g_pGameApp ? g_pGameApp->getMapLayer() : nullptr;
+}
+
+CreatureItem::CreatureItem() {
+    createFsm();
+}
+
+CreatureItem::~CreatureItem() {
+    // Whatever still waits on this item lets go without posting: the item is gone.
+    for (Attack& attack : attacks_) {
+        eng::safeRelease(attack.target);
+        for (Blood& blood : attack.bloods) eng::safeRelease(blood.item);
+    }
+    fsm_.reset();
+    if (sprite_) {
+        sprite_->setHSpriteDelegate(nullptr);
+        sprite_->release();
+    }
+}
+
+void CreatureItem::createFsm() {
+    fsm_ = std::make_unique<CreatureFSMStateMachine>();
+    CreatureFSMStateMachine* machine = fsm_.get();
+    machine->addState(CreatureState::initWith(machine, this, "stand", "stand"));
+    machine->addState(CreatureMoveState::initWith(machine, this, "walk", "walk"));
+    machine->addState(CreatureAttackState::initWith(machine, this, "atk", "atk"));
+    machine->addState(CreatureHitState::initWith(machine, this, "behit", "stand"));
+    machine->addState(CreatureDieState::initWith(machine, this, "die", ""));
+}
+
+void CreatureItem::setCreatureSprite(HCreatureSprite* sprite) {
+    if (sprite == sprite_) return;
+    if (sprite_) {
+        sprite_->setHSpriteDelegate(nullptr);
+        sprite_->release();
+    }
+    sprite_ = sprite;
+    if (sprite_) {
+        sprite_->retain();
+        sprite_->setHSpriteDelegate(this);
+    }
+}
 
 void CreatureItem::setValue(int kind, int value) {
     switch (kind) {
@@ -25,18 +82,23 @@ void CreatureItem::setValue(int kind, int value) {
             break;
         case 3:
             side_ = value;
+            onCmdSetDir(value);
             break;
         case 4:
             attack_ = value;
+            if (sprite_) sprite_->setHarm(value);
             break;
         case 5:
             attackColor_ = value;
+            if (sprite_) sprite_->setHarmColor(value);
             break;
         case 6:
             life_ = value;
+            if (sprite_) sprite_->setHP(value);
             break;
         case 7:
             lifeColor_ = value;
+            if (sprite_) sprite_->setHPColor(value);
             break;
         case 11:
             terrainState_ = value;
@@ -49,38 +111,50 @@ void CreatureItem::setValue(int kind, int value) {
 int CreatureItem::onCommand(int command, int kind, void* data) {
     switch (command) {
         case 0:
-            if (kind != 1 || !data) return 0;
-            if (getType() == 2) {
-                int values[6];
-                std::memcpy(values, data, sizeof values);
-                look_.assign(values, values + 6);
-            } else {
-                modelName_ = textAt(data);
+            if (!data) return 0;
+            if (kind == 1) {
+                if (getType() == 2) {
+                    int values[6];
+                    std::memcpy(values, data, sizeof values);
+                    look_.assign(values, values + 6);
+                } else {
+                    modelName_ = textAt(data);
+                }
             }
+            onChangeModule(kind, data);
             return 0;
         case 1:
             if (kind == 1) {
                 if (!data) return 0;
                 std::uint16_t xy[2];
                 std::memcpy(xy, data, sizeof xy);
-                cell_ = eng::Point(xy[0], xy[1]);
+                onCmdSetTilePos(xy[0], xy[1]);
             } else {
                 setValue(kind, intAt(data));
             }
             return 0;
+        case 2:
+            onCmdSetState(textAt(data));
+            return 0;
         case 3:
             direction_ = kind;
-            if (data) cell_ = *static_cast<const eng::Point*>(data);
+            if (data) onCmdMove(kind, *static_cast<const eng::Point*>(data));
             return 0;
         case 4:
-            ++attacks_;
+            ++attackCount_;
+            onCmdAttack(static_cast<SkillObject*>(data), kind);
+            return 0;
+        case 5:
+            onCmdSetAction(textAt(data));
             return 0;
         case 6:
             ++hits_;
             if (data) lastHitHP_ = static_cast<SkillObject*>(data)->getHP();
+            onCmdBeHit(static_cast<SkillObject*>(data));
             return 0;
         case 7:
             icons_.emplace(kind, textAt(data));
+            onCmdAddHUD(kind, textAt(data));
             return 0;
         case 8: {
             const std::string icon = textAt(data);
@@ -90,10 +164,11 @@ int CreatureItem::onCommand(int command, int kind, void* data) {
                     break;
                 }
             }
+            onCmdRemoveHUD(kind, icon);
             return 0;
         }
         case 10:
-            destroy();
+            onCmdDie();
             return 0;
         case 11: {
             const int handle = nextEffect_;
@@ -105,9 +180,356 @@ int CreatureItem::onCommand(int command, int kind, void* data) {
             effects_.erase(intAt(data));
             return 0;
         case 13:
-            aura_ = textAt(data);
+            onCmdAddHalo(textAt(data));
+            return 0;
+        case 14:
+            onCmdFlash(data && *static_cast<const std::uint8_t*>(data) != 0);
             return 0;
         default:
             return 0;
     }
+}
+
+void CreatureItem::onChangeModule(int kind, void* data) {
+    (void)kind;
+    (void)data;
+}
+
+eng::Point CreatureItem::cellCentre(const eng::Point& cell) const {
+    IBoardGrid* grid = IBoardGrid::current();
+    return grid ? grid->cellCentre(cell) : eng::Point();
+}
+
+void CreatureItem::onCmdSetTilePos(int x, int y) {
+    // The cell is kept even before the figure exists: the battle proxy finds creatures by it.
+    cell_ = eng::Point(static_cast<float>(x), static_cast<float>(y));
+    if (!sprite_) return;
+    sprite_->setPosition(cellCentre(cell_));
+    if (x > 0 && x < 11) sprite_->showAttackHPText(true);
+    const int z = y + kFigureZOrder;
+    if (sprite_->getParent() && sprite_->getZOrder() != z) sprite_->getParent()->reorderChild(sprite_, z);
+}
+
+void CreatureItem::onCmdSetDir(int dir) {
+    if (dir < 0 || !sprite_) return;
+    const bool right = dir == 0;
+    if (inState("atk")) {
+        auto* attack = static_cast<CreatureAttackState*>(fsm_->getCurState());
+        if (attack->isTurned()) {
+            attack->setSavedFacing(right ? 0 : 1);
+            return;
+        }
+    }
+    sprite_->setOrientation(right);
+}
+
+bool CreatureItem::inState(const char* name) const {
+    const char* current = fsm_ ? fsm_->getCurStateName() : nullptr;
+    return current && std::strcmp(current, name) == 0;
+}
+
+void CreatureItem::onCmdMove(int kind, const eng::Point& cell) {
+    if (cell == cell_) {
+        // Nothing to walk, but the queue waits for this mover's end.
+        postMoveEnd();
+        return;
+    }
+    Move move;
+    move.target = cellCentre(cell);
+    switch (kind) {
+        case 1:
+        case 3:
+            move.type = 1;
+            move.value = static_cast<int>(movement_ * 1.5);
+            break;
+        case 2:
+            move.type = 2;
+            move.value = 360;
+            break;
+        case 4:
+        case 5:
+            move.type = 4;
+            move.value = 2000;
+            break;
+        default:
+            move.type = 0;
+            move.value = static_cast<int>(movement_ * 1.3);
+            break;
+    }
+    if (sprite_ && move.type == 1) {
+        if (HCommonFun::IsBattleLineBlockFromX(static_cast<int>(cell_.x), static_cast<int>(cell_.y),
+                                               static_cast<int>(cell.x))) {
+            move.value = movement_ * 2;
+        } else {
+            move.type = 0;
+        }
+    }
+    cell_ = cell;
+    if (inState("die")) {
+        postMoveEnd();
+        return;
+    }
+    moves_.push_back(move);
+    fsm_->setState("walk");
+}
+
+void CreatureItem::takeNextMove(CreatureMoveState* state) {
+    if (moves_.empty()) return;
+    const Move move = moves_.front();
+    moves_.pop_front();
+    state->setTargetMove(move.target, move.type, move.value);
+}
+
+void CreatureItem::takeNextAttack(CreatureAttackState* state) {
+    for (Attack& attack : attacks_) {
+        if (attack.started) continue;
+        attack.started = true;
+        state->setCheckID(attack.checkID);
+        state->setSide(attack.side);
+        return;
+    }
+    state->setCheckID(-1);
+    state->setSide(-1);
+}
+
+void CreatureItem::settleDroppedRequest(const std::string& name) {
+    if (name == "walk") {
+        if (!moves_.empty()) {
+            if (sprite_) sprite_->setPosition(moves_.front().target);
+            moves_.pop_front();
+        }
+        postMoveEnd();
+    } else if (name == "atk") {
+        for (auto it = attacks_.begin(); it != attacks_.end(); ++it) {
+            if (it->started) continue;
+            Attack attack = std::move(*it);
+            attacks_.erase(it);
+            land(std::move(attack));
+            return;
+        }
+    }
+}
+
+void CreatureItem::onCmdSetState(const std::string& name) {
+    if (fsm_) fsm_->setState(name.c_str());
+}
+
+void CreatureItem::onCmdSetAction(const std::string& name) {
+    if (sprite_) sprite_->playAnimation(name);
+}
+
+void CreatureItem::onCmdAttack(SkillObject* skill, int kind) {
+    if (!skill) return;
+    Attack attack;
+    attack.checkID = skill->getCheckID();
+    attack.target = dynamic_cast<CreatureItem*>(skill->getMapItem());
+    if (attack.target) attack.target->retain();
+    const eng::Point start = skill->getStartPos();
+    if (start.x == 0 || start == cell_) {
+        attack.side = -1;
+    } else {
+        attack.side = start.x < cell_.x ? 1 : 0;
+    }
+    if (sprite_ && (cell_.x < 1 || cell_.x > 10)) PlayShowSkillNameAnmiate(skill->getSkillName());
+
+    AnimateItemInfo* info = sprite_ ? sprite_->getAnimateItemInfo() : nullptr;
+    eng::Dictionary* statuses = info ? info->getStatusDict() : nullptr;
+    const bool canMove = kind == 0 && statuses && statuses->objectForKey("atk") && !inState("die");
+    if (!canMove) {
+        // No motion to wait for: the hit lands now, with what is queued for it.
+        land(std::move(attack));
+        return;
+    }
+    attacks_.push_back(std::move(attack));
+    fsm_->setState("atk");
+}
+
+void CreatureItem::PlayShowSkillNameAnmiate(const std::string& name) {
+    if (sprite_ && !name.empty()) sprite_->PlayShowSkillNameAnmiate(name, false);
+}
+
+bool CreatureItem::queueBlood(int checkID, CreatureItem* target, int hp, int hitType) {
+    if (!target) return false;
+    for (Attack& attack : attacks_) {
+        if (attack.checkID != checkID) continue;
+        Blood blood;
+        blood.item = target;
+        target->retain();
+        blood.hp = hp;
+        blood.type = hitType;
+        attack.bloods.push_back(blood);
+        return true;
+    }
+    return false;
+}
+
+void CreatureItem::onCmdBeHit(SkillObject* skill) {
+    if (!skill) return;
+    auto* attacker = dynamic_cast<CreatureItem*>(skill->getMapItem());
+    if (attacker && attacker != this && attacker->queueBlood(skill->getCheckID(), this, skill->getHP(),
+                                                             skill->getType()))
+        return;
+    if (attacker == this && queueBlood(skill->getCheckID(), this, skill->getHP(), skill->getType())) return;
+    floodHP(skill->getHP(), skill->getType());
+}
+
+void CreatureItem::magicAttack(int checkID) {
+    for (auto it = attacks_.begin(); it != attacks_.end(); ++it) {
+        if (it->checkID != checkID) continue;
+        Attack attack = std::move(*it);
+        attacks_.erase(it);
+        land(std::move(attack));
+        return;
+    }
+}
+
+void CreatureItem::land(Attack attack) {
+    retain();  // a number or a hit may end a creature's life on the board
+    for (Blood& blood : attack.bloods) {
+        blood.item->floodHP(blood.hp, blood.type);
+        blood.item->release();
+    }
+    if (attack.target) {
+        if (!attack.target->isDead()) attack.target->onCmdSetState("behit");
+        attack.target->release();
+    }
+    postSkillHit();
+    release();
+}
+
+void CreatureItem::landAll() {
+    while (!attacks_.empty()) {
+        Attack attack = std::move(attacks_.front());
+        attacks_.pop_front();
+        land(std::move(attack));
+    }
+}
+
+void CreatureItem::onCmdDie() {
+    if (fsm_) fsm_->setState("die");
+}
+
+void CreatureItem::onCmdAddHUD(int list, const std::string& icon) {
+    (list < 1 ? hud1_ : hud2_).push_back(icon);
+    updateHUD();
+}
+
+void CreatureItem::onCmdRemoveHUD(int list, const std::string& icon) {
+    std::vector<std::string>& hud = list < 1 ? hud1_ : hud2_;
+    for (auto it = hud.begin(); it != hud.end(); ++it) {
+        if (*it == icon) {
+            hud.erase(it);
+            break;
+        }
+    }
+    updateHUD();
+}
+
+void CreatureItem::updateHUD() {
+    if (!sprite_) return;
+    const std::string first = hud1_.empty() ? std::string() : hud1_[std::rand() % hud1_.size()];
+    const std::string second = hud2_.empty() ? std::string() : hud2_[std::rand() % hud2_.size()];
+    sprite_->showStatusIcon(first, second);
+}
+
+void CreatureItem::onCmdFlash(bool on) {
+    if (sprite_) sprite_->setFlash(on);
+}
+
+void CreatureItem::floodHP(int value, int hitType) {
+    HBaseLayer* layer = mapLayer();
+    if (!sprite_ || !layer) return;
+    numberOffset_ += 8;
+    if (numberOffset_ > 39) numberOffset_ = 0;
+    const int r = std::rand() % 20;
+    const eng::Point at = sprite_->getPosition() + eng::Point(static_cast<float>(10 - r),
+                                                              static_cast<float>(numberOffset_));
+    const bool right = sprite_->isOrientRight();
+    if ((hitType & 0xFF) != 4 && ((hitType >> 8) & 0xFF) == 1 && value < 0) {
+        HCommonFun::PlayBurstEffectInNode(layer, kNumberZOrder, -1, at, value, right);
+    } else {
+        HCommonFun::playBloodEffectInNode(layer, kNumberZOrder, -1, at, value, right);
+    }
+}
+
+void CreatureItem::beHitEffect() {
+    if (sprite_) sprite_->beHitEffect();
+}
+
+void CreatureItem::postMoveEnd() {
+    mvc::Facade::getInstance()->sendNotification("MESSAGE_MOVE_END", static_cast<IMapItem*>(this), "");
+}
+
+void CreatureItem::postSkillHit() {
+    mvc::Facade::getInstance()->sendNotification("MESSAGE_SKILL_HIT", static_cast<IMapItem*>(this), "");
+}
+
+void CreatureItem::onUpdate(int tick) {
+    tick_ = tick;
+    if (tick % 60 == 0) updateHUD();
+    if (auto* state = dynamic_cast<CreatureState*>(fsm_ ? fsm_->getCurState() : nullptr)) state->onUpdate(tick);
+}
+
+void CreatureItem::onDestroy() {
+    if (dead_) return;
+    retain();
+    // Hits still waiting land while the creature is still known to the battle.
+    landAll();
+    while (!moves_.empty()) {
+        moves_.pop_front();
+        postMoveEnd();
+    }
+    if (sprite_) {
+        sprite_->setHSpriteDelegate(nullptr);
+        sprite_->removeFromParent();
+        sprite_->release();
+        sprite_ = nullptr;
+    }
+    thing_ = nullptr;
+    dead_ = true;
+    release();
+}
+
+void CreatureItem::destroy() {
+    onDestroy();
+}
+
+eng::Point CreatureItem::getWorldPos() const {
+    return sprite_ ? sprite_->getPosition() : eng::Point();
+}
+
+eng::Point CreatureItem::getAttackPos() const {
+    return sprite_ ? sprite_->getParticleToMapPos() : eng::Point();
+}
+
+eng::Point CreatureItem::getStatusPos() const {
+    return sprite_ ? sprite_->getStatusToMapPos() : eng::Point();
+}
+
+void CreatureItem::onMoveEnd(HCreatureSprite* sprite) {
+    (void)sprite;
+    if (auto* state = dynamic_cast<CreatureState*>(fsm_->getCurState())) {
+        if (inState("walk")) state->onMessage(0);
+    }
+    postMoveEnd();
+    IBoardGrid* grid = IBoardGrid::current();
+    if (grid && sprite_) {
+        const eng::Point under = grid->cellAt(sprite_->getPosition());
+        if (under.x >= 0 && under.y >= 0) cell_ = under;
+    }
+}
+
+void CreatureItem::onBeHitEnd(HCreatureSprite* sprite) {
+    (void)sprite;
+    if (inState("behit")) static_cast<CreatureHitState*>(fsm_->getCurState())->onBeHitEnd();
+}
+
+void CreatureItem::onReadyAttack(HCreatureSprite* sprite) {
+    (void)sprite;
+    if (inState("atk")) static_cast<CreatureAttackState*>(fsm_->getCurState())->onAttackFrameStart();
+}
+
+void CreatureItem::onAttackEnd(HCreatureSprite* sprite) {
+    (void)sprite;
+    if (inState("atk")) static_cast<CreatureAttackState*>(fsm_->getCurState())->onAttackFrameEnd();
 }

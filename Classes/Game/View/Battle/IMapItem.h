@@ -35,6 +35,8 @@ public:
     // The board cell: x column, y row.
     virtual eng::Point getTilePos() const = 0;
     virtual bool isDead() const = 0;
+    // One tick of the item manager (60 a second).
+    virtual void onUpdate(int tick) { (void)tick; }
 
 protected:
     IMapItem() = default;

@@ -7,6 +7,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
+#include <vector>
+
 namespace {
 
 constexpr float kTickInterval = 1.0f / 60.0f;
@@ -58,7 +60,22 @@ void ItemManger::onTick(float dt) {
     (void)dt;
     ++timeTick_;
     if (!items_) return;
+    // A snapshot: items made during the pass start next tick, and removals cannot skip any.
+    std::vector<IMapItem*> snapshot;
+    snapshot.reserve(items_->count());
     for (eng::Ref* object : *items_) {
-        if (static_cast<IMapItem*>(object)->isDead()) items_->removeObject(object);
+        object->retain();
+        snapshot.push_back(static_cast<IMapItem*>(object));
     }
+    std::vector<IMapItem*> dead;
+    for (IMapItem* item : snapshot) {
+        if (item->isDead()) {
+            item->destroy();
+            dead.push_back(item);
+        } else {
+            item->onUpdate(timeTick_);
+        }
+    }
+    for (IMapItem* item : dead) items_->removeObject(item);
+    for (IMapItem* item : snapshot) item->release();
 }

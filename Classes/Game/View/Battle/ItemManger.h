@@ -21,7 +21,7 @@ public:
     eng::Array* getItems() const { return items_; }
     void setItems(eng::Array* items);
 
-    // One tick: counts it and drops destroyed items.
+    // One tick: counts it, ticks every live item and drops the dead ones after the pass.
     void onTick(float dt);
 
 private:

@@ -109,6 +109,8 @@ TEST_F(GameItemMangerTest, CreatureVisualKeepsWhatTheBoardCommandsSet) {
 
     EXPECT_FALSE(monster->isDead());
     monster->onCommand(10, 0, nullptr);
+    // Death plays out over 31 ticks of the manager, then the item is dropped.
+    for (int i = 0; i < 31 && !monster->isDead(); ++i) step(1.0f / 60.0f);
     EXPECT_TRUE(monster->isDead());
 }
 
