@@ -205,7 +205,10 @@ void CreatureItem::onCmdSetTilePos(int x, int y) {
     cell_ = eng::Point(static_cast<float>(x), static_cast<float>(y));
     if (!sprite_) return;
     sprite_->setPosition(cellCentre(cell_));
-    if (x > 0 && x < 11) sprite_->showAttackHPText(true);
+    if (x > 0 && x < 11) {
+        sprite_->setNumbersShown(true);
+        sprite_->showAttackHPText(true);
+    }
     const int z = y + kFigureZOrder;
     if (sprite_->getParent() && sprite_->getZOrder() != z) sprite_->getParent()->reorderChild(sprite_, z);
 }
@@ -467,6 +470,18 @@ void CreatureItem::postSkillHit() {
 void CreatureItem::onUpdate(int tick) {
     tick_ = tick;
     if (tick % 60 == 0) updateHUD();
+    // A figure taken off the running board reports nothing more: its busy state ends here.
+    if (sprite_ && !sprite_->isRunning()) {
+        if (inState("walk")) {
+            sprite_->stopActionByTag(HCreatureSprite::kMoveTag);
+            sprite_->setPosition(static_cast<CreatureMoveState*>(fsm_->getCurState())->getTarget());
+            onMoveEnd(sprite_);
+        } else if (inState("atk")) {
+            static_cast<CreatureAttackState*>(fsm_->getCurState())->onAttackFrameEnd();
+        } else if (inState("behit")) {
+            static_cast<CreatureHitState*>(fsm_->getCurState())->onBeHitEnd();
+        }
+    }
     if (auto* state = dynamic_cast<CreatureState*>(fsm_ ? fsm_->getCurState() : nullptr)) state->onUpdate(tick);
 }
 

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/Config/Battle/AnimateItemInfo.h"
+#include "Game/Config/Battle/AnimateStatusInfo.h"
+#include "Game/Config/Core/HString.h"
+#include "Game/Model/Battle/SkillObject.h"
+#include "Game/View/Battle/BoardGrid.h"
+#include "Game/View/Battle/CreatureFSM.h"
+#include "Game/View/Battle/CreatureItem.h"
+#include "Game/View/Battle/ItemManger.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "game/CommonUI/ScreenFixture.h"
+#include "support/FrameStepper.h"
+#include "support/NotificationRecorder.h"
+#include "support/ScreenPicture.h"
+#include "support/TestGameApp.h"
+
+namespace {
+
+// The board's 80 x 100 cells with the top left corner of cell (0, 0) at (20, 440).
+class TestGrid : public IBoardGrid {
+public:
+    eng::Point cellCentre(const eng::Point& cell) const override {
+        return eng::Point(20 + 80 * cell.x + 40, 440 - 100 * cell.y - 50);
+    }
+    eng::Point cellAt(const eng::Point& point) const override {
+        const float cx = (point.x - 20) / 80;
+        const float cy = (440 - point.y) / 100;
+        if (cx < 0 || cx >= 12 || cy < 0 || cy >= 3) return eng::Point(-1, -1);
+        return eng::Point(static_cast<float>(static_cast<int>(cx)), static_cast<float>(static_cast<int>(cy)));
+    }
+};
+
+class GameCreatureItemTest : public commonui::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        app_ = std::make_unique<testsupport::TestGameApp>();
+        board_ = HBaseLayer::create();
+        root()->addChild(board_);
+        app_->setMapLayer(board_);
+        manager_ = new ItemManger();
+        manager_->create();
+        app_->setItemMgr(manager_);
+        IBoardGrid::setCurrent(&grid_);
+        ends_ = std::make_unique<testsupport::NotificationRecorder>(
+            std::vector<std::string>{"MESSAGE_MOVE_END", "MESSAGE_SKILL_HIT"}, "CreatureItemEnds");
+    }
+    void TearDown() override {
+        ends_.reset();
+        IBoardGrid::setCurrent(nullptr);
+        manager_->release();
+        app_->setItemMgr(nullptr);
+        app_->setMapLayer(nullptr);
+        root()->removeAllChildren();
+        app_.reset();
+        ScreenFixture::TearDown();
+    }
+    // A monster figure on the board at the cell, with an attack record (attack frame, last frame).
+    CreatureItem* monster(int x, int y, bool canAttack = true) {
+        auto* item = static_cast<CreatureItem*>(manager_->createItem(1, 0));
+        item->onCommand(0, 1, eng::String::create("fig"));
+        EXPECT_NE(nullptr, item->getCreatureSprite());
+        if (canAttack) item->getCreatureSprite()->setAnimateItemInfo(record());
+        std::uint16_t cell[2] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
+        item->onCommand(1, 1, cell);
+        return item;
+    }
+    static AnimateItemInfo* record() {
+        AnimateItemInfo* info = AnimateItemInfo::create();
+        info->setName(eng::String::create("fig"));
+        for (const char* name : {"atk", "stand", "walk"}) {
+            AnimateStatusInfo* status = AnimateStatusInfo::create();
+            status->setName(eng::String::create(name));
+            status->setFile(eng::String::create(std::string("fig_") + name));
+            if (std::string(name) == "atk")
+                status->setAttackParamArray(HString::componentsSeparatedByRangeStr("3,7", ",", 0));
+            info->getStatusDict()->setObject(status, name);
+        }
+        return info;
+    }
+    static SkillObject* skill(IMapItem* other, int checkID, int hp = 0, int type = 0) {
+        SkillObject* s = SkillObject::create();
+        s->setMapItem(other);
+        s->setCheckID(checkID);
+        s->setHP(hp);
+        s->setType(type);
+        if (other) {
+            s->setStartPos(other->getTilePos());
+            s->setEndPos(other->getTilePos());
+        }
+        return s;
+    }
+    // Frames until the count of the notification reaches `want`; the frames it took, or -1.
+    int framesUntil(const std::string& name, std::size_t want, int bound = 600) {
+        for (int i = 0; i <= bound; ++i) {
+            if (ends_->count(name) >= want) return i;
+            testsupport::FrameStepper().frames(1);
+        }
+        return -1;
+    }
+    // No request yet counts as standing.
+    const char* state(CreatureItem* item) const {
+        const char* name = item->getFSM()->getCurStateName();
+        return name ? name : "stand";
+    }
+    std::size_t numbersOnBoard() const {
+        std::size_t count = 0;
+        for (eng::Ref* child : *board_->getChildren())
+            if (!dynamic_cast<HCreatureSprite*>(child)) ++count;
+        return count;
+    }
+
+    std::unique_ptr<testsupport::TestGameApp> app_;
+    HBaseLayer* board_ = nullptr;
+    ItemManger* manager_ = nullptr;
+    TestGrid grid_;
+    std::unique_ptr<testsupport::NotificationRecorder> ends_;
+};
+
+TEST_F(GameCreatureItemTest, FiguresStandAtTheCentreOfTheirCellsWithRowOrder) {
+    CreatureItem* a = monster(3, 0);
+    CreatureItem* b = monster(8, 2);
+    CreatureItem* hero = static_cast<CreatureItem*>(manager_->createItem(2, 0));
+    int look[6] = {1, 1, 0, 0, 0, 0};
+    hero->onCommand(0, 1, look);
+    std::uint16_t heroCell[2] = {0, 1};
+    hero->onCommand(1, 1, heroCell);
+    ASSERT_NE(nullptr, hero->getCreatureSprite());
+    EXPECT_EQ(board_, a->getCreatureSprite()->getParent());
+    EXPECT_EQ(eng::Point(300, 390), a->getCreatureSprite()->getPosition());
+    EXPECT_EQ(eng::Point(700, 190), b->getCreatureSprite()->getPosition());
+    EXPECT_EQ(3, a->getCreatureSprite()->getZOrder());
+    EXPECT_EQ(5, b->getCreatureSprite()->getZOrder());
+    EXPECT_TRUE(a->getCreatureSprite()->isNumbersShown());
+    EXPECT_FALSE(hero->getCreatureSprite()->isNumbersShown()) << "hero columns show no numbers";
+    int facing = 1;
+    b->onCommand(1, 3, &facing);
+    EXPECT_FALSE(b->getCreatureSprite()->isOrientRight());
+    facing = -1;
+    b->onCommand(1, 3, &facing);
+    EXPECT_FALSE(b->getCreatureSprite()->isOrientRight()) << "a negative facing is ignored";
+    int hp = 12;
+    b->onCommand(1, 6, &hp);
+    EXPECT_EQ(12, b->getCreatureSprite()->getHP());
+    testsupport::FrameStepper().frames(2);
+    testsupport::ScreenPicture::save("board-creatures");
+}
+
+TEST_F(GameCreatureItemTest, EveryMoveEndsWithItsMoveEndAndUpdatesTheCell) {
+    struct Case {
+        const char* what;
+        bool withSprite;
+        int kind;
+        eng::Point to;
+    };
+    const Case cases[] = {
+        {"ground move", true, 0, eng::Point(5, 1)},
+        {"kind 1 with nothing between: ground", true, 1, eng::Point(6, 1)},
+        {"hidden move", true, 5, eng::Point(7, 1)},
+        {"to the current cell", true, 0, eng::Point(4, 1)},
+        {"without a sprite", false, 0, eng::Point(6, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ends_->clear();
+        CreatureItem* item;
+        if (c.withSprite) {
+            item = monster(4, 1);
+        } else {
+            item = static_cast<CreatureItem*>(manager_->createItem(1, 0));
+            std::uint16_t cell[2] = {4, 1};
+            item->onCommand(1, 1, cell);
+        }
+        eng::Point to = c.to;
+        item->onCommand(3, c.kind, &to);
+        const int frames = framesUntil("MESSAGE_MOVE_END", 1);
+        EXPECT_GE(frames, 0);
+        EXPECT_LT(frames, 240);
+        EXPECT_EQ(1u, ends_->count("MESSAGE_MOVE_END"));
+        EXPECT_EQ(static_cast<const void*>(static_cast<IMapItem*>(item)), ends_->entries()[0].body);
+        EXPECT_EQ(c.to, item->getTilePos());
+        if (c.withSprite) {
+            EXPECT_EQ(grid_.cellCentre(c.to), item->getCreatureSprite()->getPosition());
+        }
+        testsupport::FrameStepper().frames(2);
+        EXPECT_STREQ("stand", state(item));
+        item->destroy();
+    }
+}
+
+TEST_F(GameCreatureItemTest, AttacksLandTheirQueuedHitsAndPostTheSkillHit) {
+    struct Case {
+        const char* what;
+        bool attackerCanAttack;
+        int kind;
+    };
+    const Case cases[] = {
+        {"attack motion: the hit waits for the attack frame", true, 0},
+        {"no atk record: lands at once", false, 0},
+        {"other kind: no motion, lands at once", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ends_->clear();
+        CreatureItem* attacker = monster(3, 1, c.attackerCanAttack);
+        CreatureItem* target = monster(6, 1);
+        const std::size_t before = numbersOnBoard();
+        attacker->onCommand(4, c.kind, skill(target, 41));
+        target->onCommand(6, 0, skill(attacker, 41, -50));
+        const bool waits = c.attackerCanAttack && c.kind == 0;
+        if (waits) {
+            EXPECT_EQ(0u, ends_->count("MESSAGE_SKILL_HIT"));
+            EXPECT_EQ(before, numbersOnBoard()) << "the number waits for the hit";
+            EXPECT_STREQ("atk", state(attacker));
+        }
+        const int frames = framesUntil("MESSAGE_SKILL_HIT", 1);
+        EXPECT_GE(frames, 0);
+        EXPECT_LT(frames, 120);
+        EXPECT_EQ(1u, ends_->count("MESSAGE_SKILL_HIT"));
+        EXPECT_EQ(static_cast<const void*>(static_cast<IMapItem*>(attacker)), ends_->entries().back().body);
+        EXPECT_EQ(before + 1, numbersOnBoard()) << "the -50 shows exactly once";
+        EXPECT_EQ(0u, attacker->getPendingAttackCount());
+        // A hit of the same check after landing shows at once.
+        target->onCommand(6, 0, skill(attacker, 41, -5));
+        EXPECT_EQ(before + 2, numbersOnBoard());
+        testsupport::FrameStepper().frames(120);
+        EXPECT_STREQ("stand", state(attacker));
+        attacker->destroy();
+        target->destroy();
+        testsupport::FrameStepper().frames(1);
+    }
+}
+
+TEST_F(GameCreatureItemTest, TheMachineServesRequestsOneAfterTheOther) {
+    CreatureItem* a = monster(3, 1);
+    CreatureItem* b = monster(7, 1);
+    CreatureFSMStateMachine* fsm = a->getFSM();
+
+    // Two attacks in one burst both play and both land, in order.
+    a->onCommand(4, 0, skill(b, 1));
+    a->onCommand(4, 0, skill(b, 2));
+    EXPECT_STREQ("atk", state(a));
+    EXPECT_EQ(std::vector<std::string>{"atk"}, fsm->getNextStateList());
+    EXPECT_GE(framesUntil("MESSAGE_SKILL_HIT", 2), 0);
+    EXPECT_EQ(0u, a->getPendingAttackCount());
+
+    // "behit" does not stack on "behit"; an unknown name is ignored.
+    testsupport::FrameStepper().frames(120);
+    fsm->setState("behit");
+    fsm->setState("behit");
+    fsm->setState("nonsense");
+    EXPECT_STREQ("behit", state(a));
+    EXPECT_TRUE(fsm->getNextStateList().empty());
+
+    // Only "stand" entries behind a busy state: back to "stand" with an empty list.
+    fsm->pushNextState("stand");
+    fsm->pushNextState("stand");
+    fsm->gotoNextState();
+    EXPECT_STREQ("stand", state(a));
+    EXPECT_TRUE(fsm->getNextStateList().empty());
+
+    // An attack facing away turns the figure and turns it back at the end.
+    ASSERT_TRUE(a->getCreatureSprite()->isOrientRight());
+    CreatureItem* left = monster(1, 1);
+    a->onCommand(4, 0, skill(left, 3));
+    EXPECT_FALSE(a->getCreatureSprite()->isOrientRight());
+    EXPECT_GE(framesUntil("MESSAGE_SKILL_HIT", 3), 0);
+    testsupport::FrameStepper().frames(120);
+    EXPECT_TRUE(a->getCreatureSprite()->isOrientRight());
+}
+
+TEST_F(GameCreatureItemTest, DeathReleasesWhatWaitedBehindItAndDropsTheItem) {
+    CreatureItem* a = monster(3, 1);
+    CreatureItem* b = monster(7, 1);
+    eng::Point to(4, 1);
+    a->onCommand(4, 0, skill(b, 9));     // attack running
+    a->onCommand(10, 0, nullptr);        // death queued behind it
+    a->onCommand(4, 0, skill(b, 10));    // an attack queued behind the death
+    a->onCommand(3, 0, &to);             // and a move
+    b->onCommand(6, 0, skill(a, 10, -7));
+    EXPECT_GE(framesUntil("MESSAGE_SKILL_HIT", 2), 0);
+    EXPECT_LT(framesUntil("MESSAGE_MOVE_END", 1, 120), 120);
+    EXPECT_STREQ("die", state(a));
+    a->retain();
+    testsupport::FrameStepper().frames(40);
+    EXPECT_TRUE(a->isDead());
+    EXPECT_EQ(nullptr, a->getCreatureSprite());
+    EXPECT_EQ(nullptr, a->getData());
+    EXPECT_EQ(1u, manager_->getItems()->count()) << "the dead item left the manager";
+    a->release();
+}
+
+TEST_F(GameCreatureItemTest, ItemsRemovedMidAnimationAreNeverReached) {
+    // Under ASan: figures taken off the board, items dropped and the board itself removed while
+    // moves, attacks and hits are under way.
+    for (int round = 0; round < 3; ++round) {
+        CreatureItem* a = monster(2, 0);
+        CreatureItem* b = monster(9, 0);
+        eng::Point to(5, 0);
+        a->onCommand(3, 0, &to);
+        a->onCommand(4, 0, skill(b, 20 + round));
+        b->onCommand(6, 0, skill(a, 20 + round, -3));
+        b->onCommand(4, 0, skill(a, 30 + round));
+        testsupport::FrameStepper().frames(5 + round * 7);
+        if (round == 0) {
+            b->onCommand(10, 0, nullptr);
+            a->destroy();
+        } else if (round == 1) {
+            a->getCreatureSprite()->removeFromParent();
+            b->destroy();
+            a->destroy();
+        } else {
+            a->onCommand(10, 0, nullptr);
+            b->onCommand(10, 0, nullptr);
+        }
+        testsupport::FrameStepper().frames(60);
+    }
+    testsupport::FrameStepper().frames(600);
+    EXPECT_EQ(0u, manager_->getItems()->count());
+    CreatureItem* last = monster(4, 0);
+    eng::Point to(8, 0);
+    last->onCommand(3, 0, &to);
+    testsupport::FrameStepper().frames(3);
+    // The board goes while the figure walks.
+    board_->removeFromParent();
+    app_->setMapLayer(nullptr);
+    testsupport::FrameStepper().frames(10);
+    last->onCommand(10, 0, nullptr);
+    testsupport::FrameStepper().frames(600);
+    EXPECT_EQ(0u, manager_->getItems()->count());
+}
+
+TEST_F(GameCreatureItemTest, HitNumbersRiseInTurnAndCriticalsBurst) {
+    CreatureItem* a = monster(5, 1);
+    std::vector<int> offsets;
+    for (int i = 0; i < 5; ++i) {
+        a->floodHP(-1, 0);
+        offsets.push_back(a->getNumberOffset());
+    }
+    EXPECT_EQ((std::vector<int>{8, 16, 24, 32, 0}), offsets);
+    const std::size_t before = numbersOnBoard();
+    a->floodHP(0, 0);
+    EXPECT_EQ(before, numbersOnBoard()) << "nothing for 0";
+    a->floodHP(-30, 0x0100);
+    a->floodHP(-30, 0x0104);
+    a->floodHP(20, 512);
+    EXPECT_EQ(before + 3, numbersOnBoard());
+    testsupport::ScreenPicture::save("board-hit-numbers");
+}
+
+}  // namespace
