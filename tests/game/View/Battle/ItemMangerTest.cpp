@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "Game/Model/Battle/MagicContext.h"
 #include "Game/View/Battle/CreatureItem.h"
@@ -139,6 +141,59 @@ TEST_F(GameItemMangerTest, MagicItemCopiesItsContext) {
     terrain->onCommand(0, 1, eng::String::create("rock"));
     EXPECT_EQ(terrain->getTilePos(), eng::Point(11, 3));
     EXPECT_EQ(terrain->getLookName(), "rock");
+}
+
+}  // namespace
+
+namespace {
+
+// A board item that records its ticks and may act on the manager during one.
+class TickItem : public IMapItem {
+public:
+    int getType() const override { return 0; }
+    int onCommand(int, int, void*) override { return 0; }
+    void destroy() override { ++destroyed; }
+    eng::Point getTilePos() const override { return eng::Point(); }
+    bool isDead() const override { return dead; }
+    void onUpdate(int tick) override {
+        ticks.push_back(tick);
+        if (onTick) onTick();
+    }
+    bool dead = false;
+    int destroyed = 0;
+    std::vector<int> ticks;
+    std::function<void()> onTick;
+};
+
+TEST_F(GameItemMangerTest, ATickPassesOverASnapshotAndDropsTheDeadAfterIt) {
+    ItemManger manager;
+    manager.create();
+    auto* first = new TickItem();
+    auto* second = new TickItem();
+    auto* third = new TickItem();
+    for (TickItem* item : {first, second, third}) {
+        manager.getItems()->addObject(item);
+        item->release();
+    }
+    IMapItem* made = nullptr;
+    // During tick 1 the first item kills the second and makes a new item.
+    first->onTick = [&] {
+        if (made) return;
+        second->dead = true;
+        made = manager.createItem(1, 0);
+    };
+    second->retain();
+    step(1.0f / 60.0f);
+    EXPECT_EQ((std::vector<int>{1}), first->ticks);
+    EXPECT_EQ((std::vector<int>{}), second->ticks) << "dead before its turn in the pass";
+    EXPECT_EQ((std::vector<int>{1}), third->ticks) << "no item is skipped";
+    EXPECT_EQ(1, second->destroyed);
+    EXPECT_EQ(3u, manager.getItems()->count()) << "the second left, the new one stays";
+    EXPECT_FALSE(manager.getItems()->containsObject(second));
+    step(1.0f / 60.0f);
+    EXPECT_EQ(1, second->destroyed) << "destroyed once";
+    EXPECT_EQ((std::vector<int>{1, 2}), third->ticks);
+    second->release();
 }
 
 }  // namespace
