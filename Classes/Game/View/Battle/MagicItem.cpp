@@ -4,7 +4,27 @@
 
 #include "Game/Config/Battle/MagicItemInfo.h"
 #include "Game/Model/Battle/MagicContext.h"
+#include "Game/Config/Battle/MagicEffectInfo.h"
+#include "Game/View/Battle/IItemManger.h"
+#include "HIGameApp.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+
+namespace {
+
+constexpr int kDefaultLifeTicks = 120;
+constexpr int kEndlessLifeTicks = 36000;
+
+MagicEffectInfo* effectOf(MagicItemInfo* info, const char* name) {
+    eng::Dictionary* effects = info ? info->getEffectDict() : nullptr;
+    return effects ? dynamic_cast<MagicEffectInfo*>(effects->objectForKey(name)) : nullptr;
+}
+
+int ticksOf(int milliseconds) {
+    return static_cast<int>(static_cast<double>(milliseconds) * 0.06);
+}
+
+}  // namespace
 
 MagicItem* MagicItem::create(int kind) {
     return eng::autoreleased(new MagicItem(kind));
@@ -45,4 +65,28 @@ void MagicItem::destroy() {
     dead_ = true;
     started_ = false;
     eng::safeRelease(target_);
+}
+
+void MagicItem::start() {
+    if (started_ || dead_) return;
+    const char* name = kind_ == 1 ? "behit" : kind_ == 2 ? "explosion" : kind_ == 4 ? "bind" : "hold";
+    MagicEffectInfo* effect = effectOf(info_, name);
+    if (kind_ == 4) {
+        if (!effect) return;
+        const int life = ticksOf(effect->m_iLife);
+        lifeTicks_ = life >= kEndlessLifeTicks ? -1 : life;
+    } else {
+        lifeTicks_ = effect ? ticksOf(effect->m_iLife) : kDefaultLifeTicks;
+    }
+    IItemManger* manager = g_pGameApp ? g_pGameApp->getItemMgr() : nullptr;
+    endTick_ = lifeTicks_ < 0 ? -1 : (manager ? manager->getTimeTick() : 0) + lifeTicks_;
+    started_ = true;
+}
+
+void MagicItem::onUpdate(int tick) {
+    if (!started_ || dead_ || endTick_ < 0) return;
+    if (tick >= endTick_) {
+        started_ = false;
+        dead_ = true;
+    }
 }

@@ -18,8 +18,13 @@ public:
     // Copies the context: target visual, start and end cells, magic-item row,
     // check id. False for a null context.
     bool create(MagicContext* context);
-    // Begins the animation.
-    void start() { started_ = true; }
+    // Begins the effect (once): its end tick comes from the record's effect of its kind ("hold" for
+    // kinds 3 and 8, "behit" for 1, "explosion" for 2, "bind" for 4), else 120 ticks; a status
+    // without "bind" does not start, and one of 36000 ticks or more never ends by time.
+    void start();
+    // Nothing until started; dead at the end tick.
+    void onUpdate(int tick) override;
+    int getEndTick() const { return endTick_; }
 
     int getType() const override { return 0; }
     // A status item takes (0, 1) an eng::String* look, (1, 1) its cell as two
@@ -53,4 +58,6 @@ private:
     eng::Point cell_;
     std::string lookName_;
     int layer_ = 0;
+    int lifeTicks_ = -1;  // -1: never ends by time
+    int endTick_ = -1;
 };

@@ -4,11 +4,14 @@
 #include <functional>
 #include <vector>
 
+#include "Game/Config/Battle/MagicEffectInfo.h"
+#include "Game/Config/Battle/MagicItemInfo.h"
 #include "Game/Model/Battle/MagicContext.h"
 #include "Game/View/Battle/CreatureItem.h"
 #include "Game/View/Battle/ItemManger.h"
 #include "Game/View/Battle/MagicItem.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "support/EngineFixture.h"
 
@@ -194,6 +197,67 @@ TEST_F(GameItemMangerTest, ATickPassesOverASnapshotAndDropsTheDeadAfterIt) {
     EXPECT_EQ(1, second->destroyed) << "destroyed once";
     EXPECT_EQ((std::vector<int>{1, 2}), third->ticks);
     second->release();
+}
+
+}  // namespace
+
+namespace {
+
+MagicItemInfo* recordWith(const char* effectName, int lifeMs) {
+    MagicItemInfo* info = MagicItemInfo::create();
+    info->setEffectDict(eng::Dictionary::create());
+    if (effectName) {
+        MagicEffectInfo* effect = MagicEffectInfo::create();
+        effect->setName(eng::String::create(effectName));
+        effect->m_iLife = lifeMs;
+        info->getEffectDict()->setObject(effect, effectName);
+    }
+    return info;
+}
+
+TEST_F(GameItemMangerTest, EffectsLiveUntilTheirEndTickOnlyOnceStarted) {
+    struct Case {
+        const char* what;
+        int kind;
+        const char* effect;
+        int lifeMs;
+        bool start;
+        int diesAfter;  // ticks after the start; -1 never (within 3000)
+    };
+    const Case cases[] = {
+        {"plain without hold: 120 ticks", 3, nullptr, 0, true, 120},
+        {"plain with a hold of 500 ms", 8, "hold", 500, true, 30},
+        {"projectile: its behit life at the latest", 1, "behit", 1000, true, 60},
+        {"projectile without behit", 1, nullptr, 0, true, 120},
+        {"area without explosion: default life", 2, "fly", 900, true, 120},
+        {"area with explosion", 2, "explosion", 250, true, 15},
+        {"status of 40000 ms", 4, "bind", 40000, true, 2400},
+        {"status of 600000 ms never ends by time", 4, "bind", 600000, true, -1},
+        {"status without bind does nothing", 4, nullptr, 0, true, -1},
+        {"not started: nothing happens", 3, nullptr, 0, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemManger manager;
+        manager.create();
+        auto* magic = static_cast<MagicItem*>(manager.createItem(4, c.kind));
+        MagicContext* context = MagicContext::create();
+        context->setMagicItemInfo(recordWith(c.effect, c.lifeMs));
+        ASSERT_TRUE(magic->create(context));
+        magic->retain();
+        if (c.start) magic->start();
+        int died = -1;
+        for (int t = 1; t <= 3000 && died < 0; ++t) {
+            manager.onTick(0);
+            if (magic->isDead()) died = t;
+        }
+        EXPECT_EQ(c.diesAfter, died);
+        if (died > 0) {
+            manager.onTick(0);
+            EXPECT_EQ(0u, manager.getItems()->count()) << "dropped at the next tick";
+        }
+        magic->release();
+    }
 }
 
 }  // namespace
