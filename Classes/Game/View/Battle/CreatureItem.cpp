@@ -490,6 +490,10 @@ void CreatureItem::onDestroy() {
     retain();
     // Hits still waiting land while the creature is still known to the battle.
     landAll();
+    if (inState("walk")) {
+        if (sprite_) sprite_->stopActionByTag(HCreatureSprite::kMoveTag);
+        postMoveEnd();
+    }
     while (!moves_.empty()) {
         moves_.pop_front();
         postMoveEnd();

@@ -17,6 +17,10 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "facade/Facade.h"
+#include "facade/Mediator.h"
+#include "facade/Notification.h"
+#include "Game/Model/Objects/Monster.h"
 #include "game/CommonUI/ScreenFixture.h"
 #include "support/FrameStepper.h"
 #include "support/NotificationRecorder.h"
@@ -355,6 +359,46 @@ TEST_F(GameCreatureItemTest, HitNumbersRiseInTurnAndCriticalsBurst) {
     a->floodHP(20, 512);
     EXPECT_EQ(before + 3, numbersOnBoard());
     testsupport::ScreenPicture::save("board-hit-numbers");
+}
+
+// Notes, at delivery, whether the end's body still leads to its thing (as the battle command reads it).
+class EndReader : public mvc::Mediator {
+public:
+    EndReader() : mvc::Mediator("CreatureItemEndReader") {}
+    std::vector<std::string> listNotificationInterests() override {
+        return {"MESSAGE_MOVE_END", "MESSAGE_SKILL_HIT"};
+    }
+    void handleNotification(mvc::Notification* note) override {
+        auto* item = static_cast<IMapItem*>(note->getBody());
+        lines.push_back(note->getName() + (item && item->getData() ? " with its thing" : " without a thing"));
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(GameCreatureItemTest, ACasterThatDiesFirstStillReleasesItsWaitsWithItsThing) {
+    auto* reader = new EndReader();
+    mvc::Facade::getInstance()->registerMediator(reader);
+    Monster* thing = Monster::create();
+    thing->retain();
+    CreatureItem* caster = monster(3, 1);
+    CreatureItem* target = monster(6, 1);
+    thing->setMapItem(caster);
+    caster->setData(thing);
+    eng::Point to(4, 1);
+    caster->onCommand(3, 0, &to);                // a move under way
+    caster->onCommand(4, 0, skill(target, 77));  // and an attack behind it
+    target->onCommand(6, 0, skill(caster, 77, -9));
+    testsupport::FrameStepper().frames(2);
+    caster->destroy();  // the item goes before either ends
+    EXPECT_EQ((std::vector<std::string>{"MESSAGE_SKILL_HIT with its thing", "MESSAGE_MOVE_END with its thing"}),
+              reader->lines);
+    EXPECT_EQ(nullptr, caster->getData());
+    testsupport::FrameStepper().frames(60);
+    EXPECT_EQ(2u, reader->lines.size()) << "nothing more from the gone item";
+    mvc::Facade::getInstance()->removeMediator("CreatureItemEndReader");
+    delete reader;
+    thing->setMapItem(nullptr);
+    thing->release();
 }
 
 }  // namespace
