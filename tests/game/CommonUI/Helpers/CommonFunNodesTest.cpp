@@ -29,6 +29,7 @@
 #include "engine/ui/Scale9Sprite.h"
 #include "game/Config/DataCentreFixture.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/FrameStepper.h"
 #include "support/NodeQuery.h"
 #include "support/TempDir.h"
@@ -46,6 +47,12 @@ protected:
         eng::Scene* scene = runScene();
         layer_ = eng::Layer::create();
         scene->addChild(layer_);
+        testsupport::ScreenPicture::begin();
+    }
+    void TearDown() override {
+        // What the test left on its layer, as it ends.
+        if (!testsupport::ScreenPicture::savedSinceBegin()) testsupport::ScreenPicture::save("end");
+        EngineFixture::TearDown();
     }
 
     // A w x h picture of one colour in the art folder.

@@ -16,6 +16,7 @@
 #include "engine/text/LabelTTF.h"
 #include "platform/PlatformBridge.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/NodeQuery.h"
 #include "support/PlatformRecorder.h"
 
@@ -44,10 +45,19 @@ protected:
         EngineFixture::SetUp();
         root_ = eng::Layer::create();
         root_->retain();
+        testsupport::ScreenPicture::begin();
     }
     void TearDown() override {
+        // What the test laid out, as it ends.
+        if (!testsupport::ScreenPicture::savedSinceBegin()) testsupport::ScreenPicture::saveNode(root_, "end");
         root_->release();
         EngineFixture::TearDown();
+    }
+
+    // A label built on its own, put on the laid-out root near the top left for the picture.
+    void show(eng::Node* label) {
+        label->setPosition(eng::Point(40.0f, 600.0f));
+        root_->addChild(label);
     }
 
     // A plain picture of w x h in the writable folder; returns its path.
@@ -129,6 +139,7 @@ TEST_F(GameMarkupLayoutTest, RichLabelLinesStackFromTheTopAndHeightCountsTheCurr
     EXPECT_TRUE(labelsOf(label).empty());
     label->AddString("again", "Arial", 20.0f, eng::Color3B(255, 255, 255));
     EXPECT_FLOAT_EQ(NodeQuery::worldPosition(labelsOf(label)[0]).y - NodeQuery::worldPosition(label).y, 0.0f);
+    show(label);
 }
 
 TEST_F(GameMarkupLayoutTest, TallPictureLowersItsLineAndKeepsTheTop) {
@@ -159,6 +170,7 @@ TEST_F(GameMarkupLayoutTest, TallPictureLowersItsLineAndKeepsTheTop) {
     label->AddPic("missing.png", 20.0f);
     EXPECT_TRUE(log.contains("Image not find"));
     EXPECT_EQ(NodeQuery::findAllOf<eng::Sprite>(label).size(), 2u);
+    show(label);
 }
 
 TEST_F(GameMarkupLayoutTest, RichLabelWithEngineFontsStaysInsideItsWidth) {
@@ -177,6 +189,7 @@ TEST_F(GameMarkupLayoutTest, RichLabelWithEngineFontsStaysInsideItsWidth) {
         }
         EXPECT_LE(width, 180.0f) << "line " << i;
     }
+    show(label);
 }
 
 // ---- Labels laid out from markup ----
