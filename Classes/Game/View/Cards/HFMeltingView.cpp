@@ -41,7 +41,8 @@ int alchemyLevel() { return hero() ? hero()->getMoFaShangDianLevel() : 0; }
 void sendMelting(int operation, std::initializer_list<int> extra) {
     HSocketProxy* proxy = smithy::socketProxy();
     if (!proxy) return;
-    ByteArray block;
+    char bytes[8] = {};
+    ByteArray block(bytes, sizeof bytes, false);
     for (int value : extra) block.writeByte(static_cast<unsigned char>(value));
     proxy->sendMeltingRequest(operation, extra.size() ? &block : nullptr);
 }
