@@ -54,24 +54,24 @@ int HFBreakDownView::owned(int cardId) const {
 void HFBreakDownView::showUI() {
     setContentSize(eng::Director::getInstance()->getWinSize());
     slot_ = HFCardSprite::create("fusionroom_icon_card_1.png", true);
-    slot_->setPosition(eng::Point(180.0f + slot_->getContentSize().width / 2.0f, 340.0f));
+    slot_->setPosition(eng::Point(180.0f + slot_->getContentSize().width / 2.0f, 340.0f + slot_->getContentSize().height / 2.0f));
     slot_->addClickListener(this, menu_selector(HFBreakDownView::onCancel));
     addChild(slot_, 2);
     if (eng::Sprite* title = eng::Sprite::create("funsionRoom_chenggonglv.png")) {
-        title->setPosition(eng::Point(250.0f, 310.0f - 70.0f));
+        title->setPosition(eng::Point(250.0f, 310.0f));
         addChild(title, 1);
     }
-    HCommonFun::addLabelInNodeW(this, 2, -1, eng::Point(70.0f, 200.0f), smithy::key("DecomposeNum").c_str(), "Arial",
+    HCommonFun::addLabelInNodeW(this, 2, -1, eng::Point(50.0f, 262.0f), smithy::key("DecomposeNum").c_str(), "Arial",
                                 18.0f, 0.0f, kYellow, eng::TextHAlignment::Left);
-    countLabel_ = HCommonFun::addLabelInNodeW(this, 2, -1, eng::Point(190.0f, 200.0f), "0", "Arial", 18.0f, 0.0f,
+    countLabel_ = HCommonFun::addLabelInNodeW(this, 2, -1, eng::Point(140.0f, 262.0f), "0", "Arial", 18.0f, 0.0f,
                                               kYellow, eng::TextHAlignment::Left);
-    HCommonFun::addLabelInNodeW(this, 2, -1, eng::Point(300.0f, 200.0f), smithy::key("Consume").c_str(), "Arial",
+    HCommonFun::addLabelInNodeW(this, 2, -1, eng::Point(290.0f, 262.0f), smithy::key("Consume").c_str(), "Arial",
                                 18.0f, 0.0f, kYellow, eng::TextHAlignment::Left);
     if (eng::Sprite* silver = eng::Sprite::create("castle_icon_silver.png")) {
-        silver->setPosition(eng::Point(375.0f, 200.0f));
+        silver->setPosition(eng::Point(362.0f, 262.0f));
         addChild(silver, 2);
     }
-    costLabel_ = HCommonFun::addLabelInNodeW(this, 2, -1, eng::Point(392.0f, 200.0f), "0", "Arial", 18.0f, 0.0f,
+    costLabel_ = HCommonFun::addLabelInNodeW(this, 2, -1, eng::Point(382.0f, 262.0f), "0", "Arial", 18.0f, 0.0f,
                                              kYellow, eng::TextHAlignment::Left);
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0.0f, 0.0f));
@@ -87,17 +87,17 @@ void HFBreakDownView::showUI() {
         if (!item) continue;
         const float w = item->getContentSize().width;
         item->setTag(b.tag);
-        item->setPosition(eng::Point(215.0f + b.x * (w + 10.0f), 200.0f));
+        item->setPosition(eng::Point(195.0f + w / 2.0f + b.x * (w + 10.0f), 262.0f));
         menu->addChild(item);
     }
     goods_ = HFMaterialView::createWithTitle(smithy::key("DecomposePreview").c_str());
-    goods_->setPosition(eng::Point(44.0f, 50.0f));
+    goods_->setPosition(eng::Point(44.0f, 116.0f));
     addChild(goods_, 2);
     breakButton_ = HCommonFun::getScaleMenuItemSprite("fusionRoom_btn_break.png", nullptr, nullptr, this,
                                                      menu_selector(HFBreakDownView::onBreakDown), true);
     if (breakButton_) {
         breakButton_->setTag(kTagBreak);
-        breakButton_->setPosition(eng::Point(250.0f, 25.0f));
+        breakButton_->setPosition(eng::Point(250.0f, 60.0f));
         breakButton_->setEnabled(false);
         menu->addChild(breakButton_);
     }

@@ -86,17 +86,17 @@ void HFMixView::showUI() {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     setContentSize(win);
     source_ = HFCardSprite::create("fusionroom_icon_card_2.png", true);
-    source_->setPosition(eng::Point(64.0f + source_->getContentSize().width / 2.0f, 324.0f));
+    source_->setPosition(eng::Point(64.0f + source_->getContentSize().width / 2.0f, 324.0f + source_->getContentSize().height / 2.0f));
     source_->addClickListener(this, menu_selector(HFMixView::onCancel));
     addChild(source_, 2);
     result_ = HFCardSprite::create("fusionroom_icon_card_1.png", false);
-    result_->setPosition(eng::Point(308.0f + result_->getContentSize().width / 2.0f, 315.0f));
+    result_->setPosition(eng::Point(308.0f + result_->getContentSize().width / 2.0f, 315.0f + result_->getContentSize().height / 2.0f));
     addChild(result_, 2);
     if (eng::Sprite* arrow = eng::Sprite::create("fusionRoom_icon_4.png")) {
-        arrow->setPosition(eng::Point(250.0f, 330.0f));
+        arrow->setPosition(eng::Point(250.0f, 400.0f));
         addChild(arrow, 1);
     }
-    countLabel_ = HCommonFun::addStrokeLabelInNodeW(this, 3, -1, eng::Point(64.0f + source_->getContentSize().width + 14.0f, 250.0f),
+    countLabel_ = HCommonFun::addStrokeLabelInNodeW(this, 3, -1, eng::Point(64.0f + source_->getContentSize().width / 2.0f, 306.0f),
                                                    "X0", "Arial", 22.0f, 0.0f, kYellow, eng::TextHAlignment::Center,
                                                    eng::TextVAlignment::Center, 1.0f, eng::Color3B(0, 0, 0));
     countLabel_->setVisible(false);
@@ -109,23 +109,24 @@ void HFMixView::showUI() {
     addChild(menu, 4);
     eng::LabelTTF* rateText = HCommonFun::addLabelInNodeW(nullptr, 0, -1, eng::Point(), "", "Arial", 22.0f, 0.0f, kYellow);
     if (auto* rateItem = eng::MenuItemSprite::create(rateText, nullptr, this, menu_selector(HFMixView::onClickSuccse))) {
-        rateItem->setPosition(eng::Point(257.0f, 215.0f));
+        rateItem->setPosition(eng::Point(257.0f, 208.0f));
         rateItem->setTag(kTagRate);
         menu->addChild(rateItem);
     }
     rateLabel_ = rateText;
     ratePanel_ = createRateView();
-    ratePanel_->setPosition(eng::Point(44.0f, 116.0f));
+    // The panel's top edge stays below the rate label.
+    ratePanel_->setPosition(eng::Point(44.0f, std::min(116.0f, 196.0f - ratePanel_->getContentSize().height)));
     addChild(ratePanel_, 2);
     goods_ = HFMaterialView::createWithTitle(smithy::key("FusionFail").c_str());
-    goods_->setPosition(eng::Point(44.0f, 116.0f));
+    goods_->setPosition(ratePanel_->getPosition());
     goods_->setVisible(false);
     addChild(goods_, 2);
     mixButton_ = HCommonFun::getScaleMenuItemSprite("fusionroom_HeCheng_Btn.png", nullptr, nullptr, this,
                                                    menu_selector(HFMixView::onMix), true);
     if (mixButton_) {
         mixButton_->setTag(kTagMix);
-        mixButton_->setPosition(eng::Point(250.0f, 70.0f));
+        mixButton_->setPosition(eng::Point(250.0f, 34.0f));
         mixButton_->setEnabled(false);
         menu->addChild(mixButton_);
     }

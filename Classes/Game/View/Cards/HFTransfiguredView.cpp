@@ -121,14 +121,14 @@ void HFTransfiguredView::buildMainPanel() {
     mainPanel_->setContentSize(kPanelSize);
     addChild(mainPanel_, 1);
     main_ = HFCardSprite::create("fusionroom_icon_card_2.png", true);
-    main_->setPosition(eng::Point(64.0f + main_->getContentSize().width / 2.0f, 357.0f));
+    main_->setPosition(eng::Point(64.0f + main_->getContentSize().width / 2.0f, 357.0f + main_->getContentSize().height / 2.0f));
     main_->addClickListener(this, menu_selector(HFTransfiguredView::onCancel));
     mainPanel_->addChild(main_, 2);
     result_ = HFCardSprite::create("fusionroom_icon_card_1.png", false);
-    result_->setPosition(eng::Point(310.0f + result_->getContentSize().width / 2.0f, 350.0f));
+    result_->setPosition(eng::Point(310.0f + result_->getContentSize().width / 2.0f, 350.0f + result_->getContentSize().height / 2.0f));
     mainPanel_->addChild(result_, 2);
     if (eng::Sprite* arrow = eng::Sprite::create("fusionRoom_icon_4.png")) {
-        arrow->setPosition(eng::Point(250.0f, 360.0f));
+        arrow->setPosition(eng::Point(250.0f, 400.0f));
         mainPanel_->addChild(arrow, 1);
     }
     stoneLabel_ = label(mainPanel_, eng::Point(245.0f, 460.0f), "0/0");
@@ -167,7 +167,7 @@ void HFTransfiguredView::buildMainPanel() {
     }
     eng::Sprite* addBg = eng::Sprite::create("AddCardBg.png");
     eng::Node* addHolder = addBg ? static_cast<eng::Node*>(addBg) : eng::Node::create();
-    addHolder->setPosition(eng::Point(255.0f, 300.0f - 60.0f));
+    addHolder->setPosition(eng::Point(255.0f, 300.0f));
     mainPanel_->addChild(addHolder, 1);
     const eng::Size addSize = addHolder->getContentSize();
     eng::Menu* addMenu = eng::Menu::create();

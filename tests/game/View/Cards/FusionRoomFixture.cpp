@@ -111,6 +111,9 @@ void FusionRoomFixture::SetUp() {
     writePicture(pictures() + "/Deck_card_xuanzheBtn.png", 200, 50, 150);
     writePicture(pictures() + "/task_btn_close_n.png", 60, 60, 230);
     writePicture(pictures() + "/AddCardBg.png", 300, 60, 100);
+    writePicture(pictures() + "/numBg.png", 440, 70, 30);
+    writePicture(pictures() + "/funsionRoom_chenggonglv.png", 120, 20, 60);
+    writePicture(pictures() + "/fusionRoom_icon_4.png", 60, 30, 160);
     (void)sentUpToMarker();
     setProp(95, 12);
     setProp(84, 5000);
