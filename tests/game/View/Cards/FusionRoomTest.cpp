@@ -128,6 +128,7 @@ TEST_F(GameFusionRoom, MixingSendsTheCopiesAndASuccessAddsTheNextCard) {
     EXPECT_EQ(view->getCount(), 3);
     EXPECT_EQ(toasts().back(), "No more copies");
     testsupport::ScreenPicture::save("fusion-room-mix");
+    const std::size_t collection = cards_->getCards()->count();
     ASSERT_TRUE(exchange({mixRequest(7101, 3, 0)}, {workSkill(2).u16(1)},
                          [&] {
                              tapNode(view->mixButton());
@@ -139,8 +140,9 @@ TEST_F(GameFusionRoom, MixingSendsTheCopiesAndASuccessAddsTheNextCard) {
     const std::vector<int> ids = listed(deckView());
     EXPECT_FALSE(contains(ids, 7101));
     EXPECT_TRUE(contains(ids, 7104));
-    // The collection keeps its own entry: the list never removes from it.
+    // The collection keeps its own entries: the list never removes from it.
     EXPECT_NE(cards_->getCard(7101), nullptr);
+    EXPECT_EQ(cards_->getCards()->count(), collection);
     EXPECT_EQ(view->sourceSlot()->getCard(), nullptr);
     ASSERT_NE(view->resultSlot()->getCard(), nullptr);
     EXPECT_EQ(view->resultSlot()->getCard()->getID(), 7104);
