@@ -1,19 +1,170 @@
 #include "Game/View/Hall/HGameHallMediator.h"
 
+#include "Game/CommonUI/Dialogs/HDialogLayer.h"
+#include "Game/View/Hall/HIdleTipMediator.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
 #include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "facade/Facade.h"
+#include "facade/Notification.h"
 
-void HGameHallMediator::onBuildMenu(int id) { eng::log("HGameHallMediator: onBuildMenu %d has nothing to do yet", id); }
+namespace {
+
+mvc::Facade* facade() { return mvc::Facade::getInstance(); }
+
+void enterZone(int zone) { facade()->sendNotification("REQ_ENTER_ZONE", &zone); }
+
+int integerOf(eng::Dictionary* values, const char* key) {
+    auto* value = values ? dynamic_cast<eng::Integer*>(values->objectForKey(key)) : nullptr;
+    return value ? value->getValue() : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> HGameHallMediator::listNotificationInterests() {
+    return {"ShowHGameHallLayer_E", "RemoveHGameHallLayer_E", "Notify_ShowEnergySmallView", "MainMenuLockPage_E",
+            "MAIL_NEW_SIGN_MSG",    "ADD_CHAT",               "ADD_CHAT_ANNOUNCE",          "RemoveHChatLayer_E",
+            "HGameHallLoadResource", "LOGOUT_CLEARDATA",      "REMOVE_BATTLEN_NEW_ICON"};
+}
+
+void HGameHallMediator::handleNotification(mvc::Notification* notification) {
+    HGameHallLayer* layer = hall();
+    if (!notification || !layer) return;
+    const std::string& name = notification->getName();
+    void* body = notification->getBody();
+    if (name == "ShowHGameHallLayer_E") {
+        enterHall();
+    } else if (name == "RemoveHGameHallLayer_E") {
+        auto* flag = body ? dynamic_cast<eng::Integer*>(static_cast<eng::Ref*>(body)) : nullptr;
+        leaveHall(flag && flag->getValue() == 1);
+    } else if (name == "Notify_ShowEnergySmallView") {
+        auto* values = body ? dynamic_cast<eng::Dictionary*>(static_cast<eng::Ref*>(body)) : nullptr;
+        if (!values) return;
+        currentEnergy_ = integerOf(values, "CurrentEnergy");
+        dayEnergy_ = integerOf(values, "DayEnergy");
+        layer->showEnergySmallView(currentEnergy_, dayEnergy_);
+        sendNotification("UpdateSettingEnergy_E", &currentEnergy_);
+    } else if (name == "MainMenuLockPage_E") {
+        auto* page = body ? dynamic_cast<eng::Integer*>(static_cast<eng::Ref*>(body)) : nullptr;
+        if (page) layer->LockGameMainMenuPage(page->getValue());
+    } else if (name == "MAIL_NEW_SIGN_MSG") {
+        auto* count = body ? dynamic_cast<eng::Integer*>(static_cast<eng::Ref*>(body)) : nullptr;
+        setBadge(103, count ? count->getValue() : 0, true);
+    } else if (name == "ADD_CHAT") {
+        setBadge(109, ++unreadChat_, false);
+    } else if (name == "ADD_CHAT_ANNOUNCE") {
+        if (notification->getType() == "GuildAnnounce") setBadge(109, ++unreadChat_, false);
+    } else if (name == "RemoveHChatLayer_E") {
+        unreadChat_ = 0;
+        setBadge(109, 0, false);
+    } else if (name == "HGameHallLoadResource") {
+        onToolbarMenu(117);
+    } else if (name == "LOGOUT_CLEARDATA") {
+        sendNotification("RemoveHGameHallLayer_E", eng::Integer::create(1));
+    } else if (name == "REMOVE_BATTLEN_NEW_ICON") {
+        layer->showTeachNewIcon();
+    }
+}
+
+void HGameHallMediator::enterHall() {
+    HGameHallLayer* layer = hall();
+    eng::log("ShowHGameHallLayer_E");
+    sendNotification("RemoveHLoginLayer_E");
+    sendNotification("RemoveHGuildHall_E");
+    layer->showUI();
+    layer->showEnergySmallView(currentEnergy_, dayEnergy_);
+    if (!facade()->hasMediator(HIdleTipMediator::NAME)) {
+        HDialogLayer* dialog = HDialogLayer::create();
+        if (!dialog) return;
+        layer->addChild(dialog, 5);
+        auto* tips = new HIdleTipMediator(dialog);
+        dialog->setDelegate(tips);
+        dialog->setVisible(false);
+        dialog->showUI();
+        facade()->registerMediator(tips);
+    }
+}
+
+void HGameHallMediator::leaveHall(bool logout) {
+    HGameHallLayer* layer = hall();
+    if (logout) {
+        // Nothing of this account is carried to the next one.
+        if (eng::Dictionary* counts = layer->getTaskNumDic()) counts->removeAllObjects();
+        currentEnergy_ = 0;
+        dayEnergy_ = 0;
+        unreadChat_ = 0;
+    }
+    for (const char* name : {HIdleTipMediator::NAME, "HBattleControlMediator", "HAthleticsContestMediator"})
+        if (facade()->hasMediator(name)) delete facade()->removeMediator(name);
+    layer->removeUI();
+}
+
+void HGameHallMediator::setBadge(int id, int count, bool flag) { hall()->onUpdateMenuTask(id, count, flag); }
+
+void HGameHallMediator::onBuildMenu(int id) {
+    switch (id) {
+        case 100: sendNotification("TOWER_CS_EVENT", nullptr, "0"); break;
+        case 101: sendNotification("CASTLE_OPEN"); break;
+        case 102: enterZone(1); break;
+        case 103: sendNotification("ShowHPortLayer_E"); break;
+        case 104: sendNotification("FUSIONROOM_CS_EVENT", nullptr, "0"); break;
+        case 106: sendNotification("ShowHWorldMapLayer_E"); break;
+        case 108: sendNotification("ShowHSmithStoreLayer_E"); break;
+        case 110: enterZone(2); break;
+        default: break;
+    }
+}
 
 void HGameHallMediator::onToolbarMenu(int id) {
-    eng::log("HGameHallMediator: onToolbarMenu %d has nothing to do yet", id);
+    HGameHallLayer* layer = hall();
+    switch (id) {
+        case 100: sendNotification("ShowHCardLayer_E"); break;
+        case 101: sendNotification("ShowHCharacterLayer_E"); break;
+        case 102: sendNotification("ShowHContestLayer_E"); break;
+        case 103: sendNotification("ShowHMailLayer_E"); break;
+        case 105: sendNotification("PRESTIGE_CS_EVENT", nullptr, "0"); break;
+        case 106: sendNotification("ShowHShopLayer_E"); break;
+        case 107: sendNotification("FRIEND_CS_EVENT", nullptr, "0"); break;
+        case 108: sendNotification("ShowHTaskLayer_E"); break;
+        case 109:
+            unreadChat_ = 0;
+            setBadge(109, 0, false);
+            sendNotification("ShowHChatLayer_E");
+            break;
+        case 110: sendNotification("ShowHWorldMapLayer_E"); break;
+        case 111: sendNotification("ShowHWorldMapLayer_E", eng::String::create("2")); break;
+        case 112: sendNotification("ShowHFigureDisLayer_E"); break;
+        case 113:
+            if (layer->isShowUI()) layer->ShowAnnouceUI(nullptr);
+            setBadge(113, 0, false);
+            layer->saveAnnouceID();
+            break;
+        case 115: sendNotification("ShowSettingLayer_E", &currentEnergy_); break;
+        case 116: sendNotification("ShowHVipLayer_E"); break;
+        case 118: enterZone(2); break;
+        case 119: enterZone(1); break;
+        case 121: sendNotification("ShowHGuildHall_E"); break;
+        case 122:
+            if (layer->isShowUI()) layer->showMainMenuUI(0);
+            break;
+        case 123:
+            if (layer->isShowUI()) layer->showMainMenuUI(1);
+            break;
+        case 114:
+        case 117:
+        case 120:
+        case 124: eng::log("HGameHallMediator: toolbar entry %d has nothing to do yet", id); break;
+        default: break;
+    }
 }
 
 void HGameHallMediator::onActivityToolbar(int tag) {
-    eng::log("HGameHallMediator: onActivityToolbar %d has nothing to do yet", tag);
+    eng::log("HGameHallMediator: activity icon %d has nothing to do yet", tag);
 }
 
-void HGameHallMediator::onBuyEnergy() { eng::log("HGameHallMediator: onBuyEnergy has nothing to do yet"); }
+void HGameHallMediator::onBuyEnergy() { sendNotification("ShowHEnergyLayer_E"); }
 
-void HGameHallMediator::onRechargeListLayer() {
-    eng::log("HGameHallMediator: onRechargeListLayer has nothing to do yet");
-}
+void HGameHallMediator::onRechargeListLayer() { sendNotification("ShowHVipLayer_E"); }
+
+void HGameHallMediator::onChat() { sendNotification("ShowHChatLayer_E"); }

@@ -1,19 +1,40 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Game/CommonUI/Base/HBaseMediator.h"
 #include "Game/View/Hall/HGameHallLayer.h"
 
-// Mediator of the game hall screen. Its handling is not written yet: each click logs that it has
-// nothing to do.
+// Mediator of the game hall: shows and removes the hall, turns building, toolbar and menu choices into
+// the notifications that open the features, and keeps the energy, chat and mail badges.
 class HGameHallMediator : public HBaseMediator, public HGameHallLayerDelegate {
 public:
     static constexpr const char* NAME = "HGameHallMediator";
 
     explicit HGameHallMediator(HGameHallLayer* layer) : HBaseMediator(NAME, layer) {}
 
+    std::vector<std::string> listNotificationInterests() override;
+    void handleNotification(mvc::Notification* notification) override;
+
     void onBuildMenu(int id) override;
     void onToolbarMenu(int id) override;
     void onActivityToolbar(int tag) override;
     void onBuyEnergy() override;
     void onRechargeListLayer() override;
+    virtual void onChat();
+
+    int getCurrentEnergy() const { return currentEnergy_; }
+    int getDayEnergy() const { return dayEnergy_; }
+    int getUnreadChat() const { return unreadChat_; }
+
+private:
+    HGameHallLayer* hall() const { return static_cast<HGameHallLayer*>(getViewComponent()); }
+    void enterHall();
+    void leaveHall(bool logout);
+    void setBadge(int id, int count, bool flag);
+
+    int currentEnergy_ = 0;
+    int dayEnergy_ = 0;
+    int unreadChat_ = 0;
 };

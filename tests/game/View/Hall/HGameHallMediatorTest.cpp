@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/View/Hall/HGameHallLayer.h"
+#include "Game/View/Hall/HGameHallMediator.h"
+#include "Game/View/Hall/HHallParts.h"
+#include "Game/View/Hall/HIdleTipMediator.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
+#include "facade/Facade.h"
+#include "facade/Mediator.h"
+#include "facade/Notification.h"
+#include "game/View/Hall/HallFixture.h"
+#include "support/LabelQuery.h"
+#include "support/NodeQuery.h"
+#include "support/NotificationRecorder.h"
+#include "support/ScreenPicture.h"
+
+using testsupport::LabelQuery;
+using testsupport::NodeQuery;
+using testsupport::NotificationRecorder;
+
+namespace {
+
+// Reads the int behind the bodies that are pointers to int while they are delivered.
+class ZoneListener : public mvc::Mediator {
+public:
+    ZoneListener() : mvc::Mediator("TestZoneListener") {}
+    std::vector<std::string> listNotificationInterests() override {
+        return {"REQ_ENTER_ZONE", "ShowSettingLayer_E", "UpdateSettingEnergy_E"};
+    }
+    void handleNotification(mvc::Notification* n) override {
+        const int value = n->getBody() ? *static_cast<int*>(n->getBody()) : -1;
+        if (n->getName() == "REQ_ENTER_ZONE") zones.push_back(value);
+        else energies.push_back(value);
+    }
+    std::vector<int> zones;
+    std::vector<int> energies;
+};
+
+const std::vector<std::string> kOpened = {
+    "TOWER_CS_EVENT", "CASTLE_OPEN", "ShowHPortLayer_E", "FUSIONROOM_CS_EVENT", "ShowHWorldMapLayer_E",
+    "ShowHSmithStoreLayer_E", "ShowHCardLayer_E", "ShowHCharacterLayer_E", "ShowHContestLayer_E",
+    "ShowHMailLayer_E", "PRESTIGE_CS_EVENT", "ShowHShopLayer_E", "FRIEND_CS_EVENT", "ShowHTaskLayer_E",
+    "ShowHChatLayer_E", "ShowHFigureDisLayer_E", "ShowHVipLayer_E", "ShowHGuildHall_E",
+    "ShowHEnergyLayer_E", "RemoveHLoginLayer_E", "RemoveHGuildHall_E"};
+
+class GameHallMediator : public HallFixture {
+protected:
+    void SetUp() override {
+        HallFixture::SetUp();
+        if (HasFatalFailure()) return;
+        hall_ = HGameHallLayer::create();
+        root()->addChild(hall_, 0);
+        mediator_ = new HGameHallMediator(hall_);
+        hall_->setDelegate(mediator_);
+        mvc::Facade::getInstance()->registerMediator(mediator_);
+        zones_ = new ZoneListener();
+        mvc::Facade::getInstance()->registerMediator(zones_);
+    }
+    void TearDown() override {
+        auto* f = mvc::Facade::getInstance();
+        delete f->removeMediator("TestZoneListener");
+        if (f->hasMediator(HIdleTipMediator::NAME)) delete f->removeMediator(HIdleTipMediator::NAME);
+        delete f->removeMediator(HGameHallMediator::NAME);
+        hall_->removeUI();
+        HallFixture::TearDown();
+    }
+    void send(const char* name, void* body = nullptr, const char* type = "") {
+        mvc::Facade::getInstance()->sendNotification(name, body, type);
+    }
+    int stored(int id) {
+        auto* value = dynamic_cast<eng::Integer*>(hall_->getTaskNumDic()->objectForKey(static_cast<intptr_t>(id)));
+        return value ? value->getValue() : 0;
+    }
+
+    HGameHallLayer* hall_ = nullptr;
+    HGameHallMediator* mediator_ = nullptr;
+    ZoneListener* zones_ = nullptr;
+};
+
+TEST_F(GameHallMediator, BuildingChoicesOpenTheirFeatures) {
+    NotificationRecorder recorder(kOpened, "TestHallOpened");
+    for (int id = 99; id <= 111; ++id) mediator_->onBuildMenu(id);
+    EXPECT_EQ((std::vector<std::string>{"TOWER_CS_EVENT", "CASTLE_OPEN", "ShowHPortLayer_E", "FUSIONROOM_CS_EVENT",
+                                        "ShowHWorldMapLayer_E", "ShowHSmithStoreLayer_E"}),
+              recorder.names());
+    EXPECT_EQ("0", recorder.entries()[0].type);
+    EXPECT_EQ("0", recorder.entries()[3].type);
+    EXPECT_EQ((std::vector<int>{1, 2}), zones_->zones);
+}
+
+TEST_F(GameHallMediator, ToolbarChoicesOpenTheirFeatures) {
+    NotificationRecorder recorder(kOpened, "TestHallOpened");
+    for (int id = 99; id <= 125; ++id) mediator_->onToolbarMenu(id);
+    EXPECT_EQ((std::vector<std::string>{"ShowHCardLayer_E", "ShowHCharacterLayer_E", "ShowHContestLayer_E",
+                                        "ShowHMailLayer_E", "PRESTIGE_CS_EVENT", "ShowHShopLayer_E",
+                                        "FRIEND_CS_EVENT", "ShowHTaskLayer_E", "ShowHChatLayer_E",
+                                        "ShowHWorldMapLayer_E", "ShowHWorldMapLayer_E", "ShowHFigureDisLayer_E",
+                                        "ShowHVipLayer_E", "ShowHGuildHall_E"}),
+              recorder.names());
+    const auto& e = recorder.entries();
+    EXPECT_EQ("0", e[4].type);
+    EXPECT_EQ("0", e[6].type);
+    EXPECT_FALSE(e[9].bodyIsString);
+    ASSERT_TRUE(e[10].bodyIsString);
+    EXPECT_EQ("2", e[10].bodyText);
+    EXPECT_EQ((std::vector<int>{2, 1}), zones_->zones);
+    EXPECT_EQ(std::vector<int>{0}, zones_->energies);
+    recorder.clear();
+    mediator_->onBuyEnergy();
+    mediator_->onRechargeListLayer();
+    mediator_->onChat();
+    EXPECT_EQ((std::vector<std::string>{"ShowHEnergyLayer_E", "ShowHVipLayer_E", "ShowHChatLayer_E"}),
+              recorder.names());
+}
+
+TEST_F(GameHallMediator, EnteringAndLeavingTheHall) {
+    NotificationRecorder recorder(kOpened, "TestHallOpened");
+    send("ShowHGameHallLayer_E");
+    EXPECT_TRUE(hall_->isShowUI());
+    EXPECT_EQ((std::vector<std::string>{"RemoveHLoginLayer_E", "RemoveHGuildHall_E"}), recorder.names());
+    EXPECT_TRUE(mvc::Facade::getInstance()->hasMediator(HIdleTipMediator::NAME));
+    testsupport::ScreenPicture::save("hall");
+    send("RemoveHGameHallLayer_E");
+    EXPECT_FALSE(hall_->isShowUI());
+    EXPECT_FALSE(mvc::Facade::getInstance()->hasMediator(HIdleTipMediator::NAME));
+    // Entering again makes a new idle-tip mediator.
+    send("ShowHGameHallLayer_E");
+    EXPECT_TRUE(mvc::Facade::getInstance()->hasMediator(HIdleTipMediator::NAME));
+}
+
+TEST_F(GameHallMediator, BadgesAndEnergyAreClearedOnLogOut) {
+    send("ShowHGameHallLayer_E");
+    eng::Dictionary* energy = eng::Dictionary::create();
+    energy->setObject(eng::Integer::create(37), "CurrentEnergy");
+    energy->setObject(eng::Integer::create(80), "DayEnergy");
+    send("Notify_ShowEnergySmallView", energy);
+    send("Notify_ShowEnergySmallView");
+    EXPECT_EQ(std::vector<int>{37}, zones_->energies);
+    EXPECT_EQ(80, mediator_->getDayEnergy());
+
+    send("ADD_CHAT");
+    send("ADD_CHAT_ANNOUNCE", nullptr, "WorldAnnounce");
+    send("ADD_CHAT_ANNOUNCE", nullptr, "GuildAnnounce");
+    EXPECT_EQ(2, stored(109));
+    EXPECT_EQ("2", LabelQuery::allTexts(NodeQuery::byTagPath(hall_, {109, 109, hallparts::kBadgeTag})).at(0));
+    send("MAIL_NEW_SIGN_MSG", eng::Integer::create(4));
+    EXPECT_EQ(4, stored(103));
+    // Leaving without the log-out flag keeps the badges.
+    send("RemoveHGameHallLayer_E");
+    EXPECT_EQ(4, stored(103));
+    send("ShowHGameHallLayer_E");
+    send("LOGOUT_CLEARDATA");
+    EXPECT_FALSE(hall_->isShowUI());
+    EXPECT_EQ(0, stored(103));
+    EXPECT_EQ(0, stored(109));
+    EXPECT_EQ(0, mediator_->getCurrentEnergy());
+    EXPECT_EQ(0, mediator_->getUnreadChat());
+    // The next account's first chat line counts from one.
+    send("ShowHGameHallLayer_E");
+    send("ADD_CHAT");
+    EXPECT_EQ(1, stored(109));
+    send("RemoveHChatLayer_E");
+    EXPECT_EQ(0, stored(109));
+}
+
+}  // namespace
