@@ -1,11 +1,20 @@
 #include "Game/View/Hall/HGameHallMediator.h"
 
+#include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Dialogs/HDialogLayer.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/Config/Battle/ActorLevelInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/ThingActionVO.h"
+#include "Game/Model/Objects/ThingRecord.h"
+#include "Net/ByteArray.h"
 #include "Game/View/Hall/HIdleTipMediator.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/scene/Director.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 
@@ -20,12 +29,19 @@ int integerOf(eng::Dictionary* values, const char* key) {
     return value ? value->getValue() : 0;
 }
 
+eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+
+constexpr int kEffectTag = 55;
+constexpr int kBannerNameWidth = 256;
+constexpr int kBannerEntryBytes = kBannerNameWidth + 8;
+
 }  // namespace
 
 std::vector<std::string> HGameHallMediator::listNotificationInterests() {
     return {"ShowHGameHallLayer_E", "RemoveHGameHallLayer_E", "Notify_ShowEnergySmallView", "MainMenuLockPage_E",
             "MAIL_NEW_SIGN_MSG",    "ADD_CHAT",               "ADD_CHAT_ANNOUNCE",          "RemoveHChatLayer_E",
-            "HGameHallLoadResource", "LOGOUT_CLEARDATA",      "REMOVE_BATTLEN_NEW_ICON"};
+            "HGameHallLoadResource", "LOGOUT_CLEARDATA",      "REMOVE_BATTLEN_NEW_ICON",    "ACTOR_UPGRADE",
+            "THING_PROP_CHANGE",    "E_TASK_FINISHING",       "ShowBanner_E"};
 }
 
 void HGameHallMediator::handleNotification(mvc::Notification* notification) {
@@ -64,7 +80,64 @@ void HGameHallMediator::handleNotification(mvc::Notification* notification) {
         sendNotification("RemoveHGameHallLayer_E", eng::Integer::create(1));
     } else if (name == "REMOVE_BATTLEN_NEW_ICON") {
         layer->showTeachNewIcon();
+    } else if (name == "ACTOR_UPGRADE") {
+        onLevelUp();
+    } else if (name == "THING_PROP_CHANGE") {
+        auto* change = static_cast<ThingPropChangeVO*>(body);
+        if (!change || change->thing != static_cast<IThing*>(Hero::getInstance())) return;
+        const int prop = change->propId;
+        if (prop == 93 || prop == 94 || prop == 95 || prop == 97)
+            layer->showMainGameUI();
+        else
+            layer->onUpdateUI();
+    } else if (name == "E_TASK_FINISHING") {
+        if (eng::Node* root = HBaseLayer::getRootNode())
+            HCommonFun::playAnimationEffectInNode(root, 0, kEffectTag,
+                                                  eng::Point(winSize().width * 0.5f, winSize().height * 0.6f), 2);
+    } else if (name == "ShowBanner_E") {
+        onBannerList(static_cast<ByteArray*>(body));
     }
+}
+
+void HGameHallMediator::onLevelUp() {
+    HGameHallLayer* layer = hall();
+    layer->showMainGameUI();
+    layer->onUpdateUI();
+    Hero* hero = Hero::getInstance();
+    const int level = hero->getPropNum(33);
+    ConfigDataCenter* data = ConfigDataCenter::current();
+    ActorLevelInfo* info = data ? data->getActorLevelInfo(level) : nullptr;
+    eng::Node* root = HBaseLayer::getRootNode();
+    if (!info) {
+        eng::log("HGameHallMediator: no level record for level %d; level-up effect left out", level);
+    } else if (root) {
+        eng::Dictionary* values = eng::Dictionary::create();
+        values->setObject(eng::String::createWithFormat("%d", level + 1), "UpgradeLevel_Key");
+        values->setObject(eng::String::createWithFormat("%d", hero->getPropNum(3)), "UpgradeLife_Key");
+        values->setObject(eng::String::createWithFormat("%d", info->m_iDeckCapacity), "UpgradeTakeCardNum_Key");
+        HCommonFun::playAnimationEffectInNode(root, 0, kEffectTag,
+                                              eng::Point(winSize().width * 0.5f, winSize().height * 0.8f), 1, values);
+    }
+    if (level == 18) setBadge(105, 1, true);
+}
+
+void HGameHallMediator::onBannerList(ByteArray* body) {
+    if (!body || body->leftLength() < 4) return;
+    const int count = body->readInt();
+    if (count < 1) return;
+    // The count is bounded by the whole entries the message still holds.
+    const int fit = body->leftLength() / kBannerEntryBytes;
+    if (count > fit) eng::log("HGameHallMediator: banner list counts %d entries but holds %d", count, fit);
+    std::map<std::string, int> banners;
+    int interval = 0;
+    for (int i = 0; i < count && i < fit; ++i) {
+        const std::string picture = readFixedText(body, kBannerNameWidth);
+        const int kind = body->readInt();
+        interval = body->readInt();
+        banners.emplace(picture, kind);
+    }
+    if (banners.empty()) return;
+    if (hall()->isShowUI()) hall()->ShowBanner(banners, static_cast<float>(interval));
 }
 
 void HGameHallMediator::enterHall() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 
 // Mediator of the game hall: shows and removes the hall, turns building, toolbar and menu choices into
 // the notifications that open the features, and keeps the energy, chat and mail badges.
+class ByteArray;
+
 class HGameHallMediator : public HBaseMediator, public HGameHallLayerDelegate {
 public:
     static constexpr const char* NAME = "HGameHallMediator";
@@ -33,6 +36,8 @@ private:
     void enterHall();
     void leaveHall(bool logout);
     void setBadge(int id, int count, bool flag);
+    void onLevelUp();
+    void onBannerList(ByteArray* body);
 
     int currentEnergy_ = 0;
     int dayEnergy_ = 0;

@@ -9,6 +9,10 @@
 #include "Game/View/Hall/HIdleTipMediator.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/View/Hall/HBannerLayer.h"
+#include "Net/ByteArray.h"
+#include "support/MessageBuilder.h"
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
@@ -165,6 +169,54 @@ TEST_F(GameHallMediator, BadgesAndEnergyAreClearedOnLogOut) {
     EXPECT_EQ(1, stored(109));
     send("RemoveHChatLayer_E");
     EXPECT_EQ(0, stored(109));
+}
+
+TEST_F(GameHallMediator, LevelUpWithAndWithoutItsLevelRecord) {
+    execSql("INSERT INTO ActorLevelInfo VALUES ('5', '100', '500', '2', '25', '7', '9');");
+    send("ShowHGameHallLayer_E");
+    eng::Node* root = HBaseLayer::getRootNode();
+    setProps({{33, 5}, {3, 140}});
+    int level = 5;
+    send("ACTOR_UPGRADE", &level);
+    EXPECT_NE(nullptr, root->getChildByTag(55));
+    testsupport::ScreenPicture::save("level-up");
+    root->removeChildByTag(55, true);
+    // No record for level value 18: the effect is left out, the prestige badge still comes.
+    setProps({{33, 18}});
+    level = 18;
+    send("ACTOR_UPGRADE", &level);
+    EXPECT_EQ(nullptr, root->getChildByTag(55));
+    EXPECT_EQ(1, stored(105));
+}
+
+TEST_F(GameHallMediator, BannerListCountBoundedByTheMessage) {
+    send("ShowHGameHallLayer_E");
+    struct Case {
+        int count;
+        int entries;
+        int pages;
+    };
+    for (const Case& c : {Case{2, 2, 2}, Case{1000000, 2, 2}, Case{3, 1, 1}, Case{0, 1, 0}, Case{-1, 1, 0}}) {
+        SCOPED_TRACE(c.count);
+        hall_->removeChildByTag(HGameHallLayer::kBannerTag, true);
+        testsupport::MessageBuilder message;
+        message.i32(c.count);
+        for (int i = 0; i < c.entries; ++i)
+            message.eucText("http://banners.test/b" + std::to_string(i) + ".png", 256).i32(1001 + i).i32(4);
+        std::string bytes = message.bytes();
+        // A cut-off entry at the end is not read.
+        bytes += std::string(100, 'x');
+        ByteArray body(&bytes[0], static_cast<int>(bytes.size()), true);
+        send("ShowBanner_E", &body);
+        auto* banner = dynamic_cast<HBannerLayer*>(hall_->getChildByTag(HGameHallLayer::kBannerTag));
+        if (c.pages == 0) {
+            EXPECT_EQ(nullptr, banner);
+            continue;
+        }
+        ASSERT_NE(nullptr, banner);
+        EXPECT_EQ(c.pages, banner->getPageCount());
+        EXPECT_FLOAT_EQ(4.0f, banner->getPageInterval());
+    }
 }
 
 }  // namespace
