@@ -8,6 +8,7 @@
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/Model/Objects/ThingRecord.h"
+#include "Game/View/Hall/HGamePVPInviteLayer.h"
 #include "Net/ByteArray.h"
 #include "Game/View/Hall/HIdleTipMediator.h"
 #include "engine/base/Dictionary.h"
@@ -15,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 
@@ -32,6 +34,15 @@ int integerOf(eng::Dictionary* values, const char* key) {
 eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
 
 constexpr int kEffectTag = 55;
+constexpr int kInviteTag = 630123;
+constexpr int kChooserTag = 620;
+constexpr float kInviteWaitSeconds = 25.0f;
+const char* const kInviteWaitKey = "HGameHallMediator.inviteWait";
+
+HGamePVPInviteLayer* invitePopup() {
+    eng::Node* root = HBaseLayer::getRootNode();
+    return root ? dynamic_cast<HGamePVPInviteLayer*>(root->getChildByTag(kInviteTag)) : nullptr;
+}
 constexpr int kBannerNameWidth = 256;
 constexpr int kBannerEntryBytes = kBannerNameWidth + 8;
 
@@ -41,7 +52,8 @@ std::vector<std::string> HGameHallMediator::listNotificationInterests() {
     return {"ShowHGameHallLayer_E", "RemoveHGameHallLayer_E", "Notify_ShowEnergySmallView", "MainMenuLockPage_E",
             "MAIL_NEW_SIGN_MSG",    "ADD_CHAT",               "ADD_CHAT_ANNOUNCE",          "RemoveHChatLayer_E",
             "HGameHallLoadResource", "LOGOUT_CLEARDATA",      "REMOVE_BATTLEN_NEW_ICON",    "ACTOR_UPGRADE",
-            "THING_PROP_CHANGE",    "E_TASK_FINISHING",       "ShowBanner_E"};
+            "THING_PROP_CHANGE",    "E_TASK_FINISHING",       "ShowBanner_E",               "EntryGame_ZoneMsg",
+            "RemoveGame_ZoneMsg",   "RoomInvite_ZoneMsg",     "DECK_REAL_UPDATE"};
 }
 
 void HGameHallMediator::handleNotification(mvc::Notification* notification) {
@@ -96,6 +108,53 @@ void HGameHallMediator::handleNotification(mvc::Notification* notification) {
                                                   eng::Point(winSize().width * 0.5f, winSize().height * 0.6f), 2);
     } else if (name == "ShowBanner_E") {
         onBannerList(static_cast<ByteArray*>(body));
+    } else if (name == "EntryGame_ZoneMsg") {
+        if (HGamePVPChooseModeLayer* chooser = HGamePVPChooseModeLayer::create()) {
+            chooser->showUI();
+            layer->addChild(chooser, 10, kChooserTag);
+        }
+    } else if (name == "RemoveGame_ZoneMsg") {
+        if (layer->getChildByTag(kChooserTag)) layer->removeChildByTag(kChooserTag, true);
+    } else if (name == "RoomInvite_ZoneMsg") {
+        onInvite(static_cast<RoomInviteVo*>(body));
+    } else if (name == "DECK_REAL_UPDATE") {
+        HGamePVPInviteLayer* popup = invitePopup();
+        if (popup && popup->isShowUI()) popup->UpdateDeckCard();
+    }
+}
+
+void HGameHallMediator::onInvite(RoomInviteVo* invite) {
+    eng::Node* root = HBaseLayer::getRootNode();
+    if (!invite || !root) return;
+    dropInvite();
+    HGamePVPInviteLayer* popup = HGamePVPInviteLayer::create();
+    if (!popup) return;
+    popup->setInviteVo(invite);
+    root->addChild(popup, 10, kInviteTag);
+    if (HBaseLayer::getWndVisibleCount() <= 1) {
+        popup->showUI();
+        return;
+    }
+    // Waits under the popup, so removing the popup also stops the wait.
+    eng::Director::getInstance()->getScheduler()->schedule(
+        [this, popup](float dt) {
+            inviteWait_ += dt;
+            if (inviteWait_ > kInviteWaitSeconds) {
+                dropInvite();
+            } else if (HBaseLayer::getWndVisibleCount() <= 1) {
+                eng::Director::getInstance()->getScheduler()->unschedule(kInviteWaitKey, popup);
+                inviteWait_ = 0;
+                popup->showUI();
+            }
+        },
+        popup, kInviteWaitKey, 0.0f, eng::kRepeatForever, 0.0f, false);
+}
+
+void HGameHallMediator::dropInvite() {
+    inviteWait_ = 0;
+    if (HGamePVPInviteLayer* popup = invitePopup()) {
+        eng::Director::getInstance()->getScheduler()->unschedule(kInviteWaitKey, popup);
+        popup->OnExit(nullptr);
     }
 }
 
@@ -168,6 +227,7 @@ void HGameHallMediator::leaveHall(bool logout) {
         dayEnergy_ = 0;
         unreadChat_ = 0;
     }
+    dropInvite();
     for (const char* name : {HIdleTipMediator::NAME, "HBattleControlMediator", "HAthleticsContestMediator"})
         if (facade()->hasMediator(name)) delete facade()->removeMediator(name);
     layer->removeUI();

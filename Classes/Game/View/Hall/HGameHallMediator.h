@@ -10,6 +10,7 @@
 // Mediator of the game hall: shows and removes the hall, turns building, toolbar and menu choices into
 // the notifications that open the features, and keeps the energy, chat and mail badges.
 class ByteArray;
+class RoomInviteVo;
 
 class HGameHallMediator : public HBaseMediator, public HGameHallLayerDelegate {
 public:
@@ -30,6 +31,7 @@ public:
     int getCurrentEnergy() const { return currentEnergy_; }
     int getDayEnergy() const { return dayEnergy_; }
     int getUnreadChat() const { return unreadChat_; }
+    float getInviteWait() const { return inviteWait_; }
 
 private:
     HGameHallLayer* hall() const { return static_cast<HGameHallLayer*>(getViewComponent()); }
@@ -38,8 +40,11 @@ private:
     void setBadge(int id, int count, bool flag);
     void onLevelUp();
     void onBannerList(ByteArray* body);
+    void onInvite(RoomInviteVo* invite);
+    void dropInvite();
 
     int currentEnergy_ = 0;
     int dayEnergy_ = 0;
     int unreadChat_ = 0;
+    float inviteWait_ = 0;
 };

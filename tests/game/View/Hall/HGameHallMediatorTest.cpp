@@ -12,6 +12,9 @@
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/View/Hall/HBannerLayer.h"
 #include "Net/ByteArray.h"
+#include "Game/Model/Objects/ThingActionVO.h"
+#include "Game/View/Hall/HGamePVPInviteLayer.h"
+#include "engine/base/String.h"
 #include "support/MessageBuilder.h"
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
@@ -217,6 +220,56 @@ TEST_F(GameHallMediator, BannerListCountBoundedByTheMessage) {
         EXPECT_EQ(c.pages, banner->getPageCount());
         EXPECT_FLOAT_EQ(4.0f, banner->getPageInterval());
     }
+}
+
+TEST_F(GameHallMediator, InvitationWaitsUnderAScreenAndIsDroppedOnLogOut) {
+    send("ShowHGameHallLayer_E");
+    HBaseLayer* cover = HBaseLayer::create();
+    cover->setScreenType(1);
+    root()->addChild(cover, 20);
+    cover->showUI();
+    auto invite = [this] {
+        RoomInviteVo* vo = RoomInviteVo::create();
+        vo->setInviteActorName(eng::String::create("Rin"));
+        send("RoomInvite_ZoneMsg", vo);
+        return dynamic_cast<HGamePVPInviteLayer*>(root()->getChildByTag(630123));
+    };
+    auto popup = [this] { return dynamic_cast<HGamePVPInviteLayer*>(root()->getChildByTag(630123)); };
+
+    // Shown when the covering screen goes within 25 s.
+    HGamePVPInviteLayer* first = invite();
+    ASSERT_NE(nullptr, first);
+    run(10.0f);
+    EXPECT_FALSE(first->isShowUI());
+    EXPECT_GT(mediator_->getInviteWait(), 9.0f);
+    // A second invitation replaces the first and restarts the wait.
+    HGamePVPInviteLayer* second = invite();
+    EXPECT_NE(first, second);
+    EXPECT_LT(mediator_->getInviteWait(), 1.0f);
+    run(20.0f);
+    ASSERT_EQ(second, popup());
+    cover->removeUI();
+    run(0.1f);
+    EXPECT_TRUE(second->isShowUI());
+    testsupport::ScreenPicture::save("invitation");
+    EXPECT_FLOAT_EQ(0.0f, mediator_->getInviteWait());
+    second->OnExit(nullptr);
+
+    // Dropped after 25 s under the screen.
+    cover->showUI();
+    ASSERT_NE(nullptr, invite());
+    run(26.0f);
+    EXPECT_EQ(nullptr, popup());
+
+    // A log-out drops a waiting invitation and its wait.
+    ASSERT_NE(nullptr, invite());
+    run(1.0f);
+    send("LOGOUT_CLEARDATA");
+    EXPECT_EQ(nullptr, popup());
+    EXPECT_FLOAT_EQ(0.0f, mediator_->getInviteWait());
+    run(1.0f);
+    EXPECT_FLOAT_EQ(0.0f, mediator_->getInviteWait());
+    cover->removeUI();
 }
 
 }  // namespace
