@@ -4,13 +4,18 @@
 #include "Game/CommonUI/Dialogs/HDialogLayer.h"
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/Config/Battle/ActorLevelInfo.h"
+#include "Game/Config/Core/CDataCenter.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Character/HTaskPartProxy.h"
+#include "Game/Model/Character/TaskPart.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/Model/Objects/ThingRecord.h"
 #include "Game/View/Hall/HGamePVPInviteLayer.h"
 #include "Net/ByteArray.h"
 #include "Game/View/Hall/HIdleTipMediator.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
@@ -53,7 +58,8 @@ std::vector<std::string> HGameHallMediator::listNotificationInterests() {
             "MAIL_NEW_SIGN_MSG",    "ADD_CHAT",               "ADD_CHAT_ANNOUNCE",          "RemoveHChatLayer_E",
             "HGameHallLoadResource", "LOGOUT_CLEARDATA",      "REMOVE_BATTLEN_NEW_ICON",    "ACTOR_UPGRADE",
             "THING_PROP_CHANGE",    "E_TASK_FINISHING",       "ShowBanner_E",               "EntryGame_ZoneMsg",
-            "RemoveGame_ZoneMsg",   "RoomInvite_ZoneMsg",     "DECK_REAL_UPDATE"};
+            "RemoveGame_ZoneMsg",   "RoomInvite_ZoneMsg",     "DECK_REAL_UPDATE",           "CC_TASK_UPDATE",
+            "DataChange"};
 }
 
 void HGameHallMediator::handleNotification(mvc::Notification* notification) {
@@ -117,10 +123,42 @@ void HGameHallMediator::handleNotification(mvc::Notification* notification) {
         if (layer->getChildByTag(kChooserTag)) layer->removeChildByTag(kChooserTag, true);
     } else if (name == "RoomInvite_ZoneMsg") {
         onInvite(static_cast<RoomInviteVo*>(body));
+    } else if (name == "CC_TASK_UPDATE") {
+        runLater(kTaskBadgeTag, [this] { taskBadge(); });
+    } else if (name == "DataChange") {
+        runLater(kPrestigeBadgeTag, [this] { prestigeBadge(); });
     } else if (name == "DECK_REAL_UPDATE") {
         HGamePVPInviteLayer* popup = invitePopup();
         if (popup && popup->isShowUI()) popup->UpdateDeckCard();
     }
+}
+
+void HGameHallMediator::runLater(int tag, std::function<void()> call) {
+    HGameHallLayer* layer = hall();
+    layer->stopActionByTag(tag);
+    eng::Action* action =
+        eng::Sequence::createWithTwoActions(eng::DelayTime::create(0.1f), eng::CallFunc::create(std::move(call)));
+    action->setTag(tag);
+    layer->runAction(action);
+}
+
+void HGameHallMediator::taskBadge() {
+    auto* proxy = dynamic_cast<HTaskPartProxy*>(facade()->retrieveProxy(HTaskPartProxy::NAME));
+    TaskPart* part = proxy ? proxy->GetTaskPart() : nullptr;
+    if (part) setBadge(108, part->GetTaskDone(), true);
+}
+
+void HGameHallMediator::prestigeBadge() {
+    CDataCenter* data = CDataCenter::GetInstance();
+    if (!data) return;
+    int prizes = 0;
+    for (int key : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 1, 2, 3, 4}) {
+        if (data->GetHeroCreditInfo(key, 1) <= 0) continue;
+        const int have = data->GetHeroCreditInfo(key, 2);
+        const int next = data->GetHeroCreditInfo(key, 6) + 5;
+        if (next >= 0 && next <= 50 && next % 5 == 0 && have >= next) ++prizes;
+    }
+    setBadge(105, prizes, true);
 }
 
 void HGameHallMediator::onInvite(RoomInviteVo* invite) {

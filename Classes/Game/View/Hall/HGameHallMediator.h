@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ class RoomInviteVo;
 class HGameHallMediator : public HBaseMediator, public HGameHallLayerDelegate {
 public:
     static constexpr const char* NAME = "HGameHallMediator";
+    // Delayed badge refreshes on the hall, each under its own action tag.
+    static constexpr int kTaskBadgeTag = 1102;
+    static constexpr int kPrestigeBadgeTag = 1103;
 
     explicit HGameHallMediator(HGameHallLayer* layer) : HBaseMediator(NAME, layer) {}
 
@@ -42,6 +46,9 @@ private:
     void onBannerList(ByteArray* body);
     void onInvite(RoomInviteVo* invite);
     void dropInvite();
+    void runLater(int tag, std::function<void()> call);
+    void taskBadge();
+    void prestigeBadge();
 
     int currentEnergy_ = 0;
     int dayEnergy_ = 0;

@@ -272,4 +272,21 @@ TEST_F(GameHallMediator, InvitationWaitsUnderAScreenAndIsDroppedOnLogOut) {
     cover->removeUI();
 }
 
+TEST_F(GameHallMediator, TaskAndPrestigeBadgesWaitUnderTheirOwnTags) {
+    send("ShowHGameHallLayer_E");
+    setLevel(20);
+    send("CC_TASK_UPDATE");
+    send("DataChange");
+    send("CC_TASK_UPDATE");
+    // Neither cancels the other.
+    EXPECT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kTaskBadgeTag));
+    EXPECT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kPrestigeBadgeTag));
+    hall_->onUpdateMenuTask(105, 3, true);
+    run(0.2f);
+    EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kTaskBadgeTag));
+    EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kPrestigeBadgeTag));
+    // No reputation rows: no claimable prize.
+    EXPECT_EQ(0, stored(105));
+}
+
 }  // namespace
