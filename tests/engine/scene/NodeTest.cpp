@@ -613,14 +613,17 @@ TEST_P(EngineNodeChildWalk, EveryChildOnceEvenWhenACallbackRemovesASibling) {
     journal_.clear();
     parent->removeAllChildrenWithCleanup(true);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
-    EXPECT_TRUE(lastDestroyed);
-    std::vector<std::string> expected;
-    for (int i = 0; i < count; ++i)
+    // The last child exits once, when it is taken away, and is skipped at its own turn.
+    std::vector<std::string> expected{"n0.exit", "n" + std::to_string(count - 1) + ".exit"};
+    for (int i = 1; i < count - 1; ++i)
         expected.push_back("n" + std::to_string(i) + ".exit");
     EXPECT_EQ(journal_, expected);
+    // Nothing holds it once the walk is over and the frame's pool has drained.
+    eng::AutoreleasePool::getInstance()->drain();
+    EXPECT_TRUE(lastDestroyed);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShortAndLongLists, EngineNodeChildWalk, ::testing::Values(2, 16, 17, 40));
+INSTANTIATE_TEST_SUITE_P(EngineShortAndLongLists, EngineNodeChildWalk, ::testing::Values(2, 16, 17, 40));
 
 // Timers and actions given straight to the scheduler and the action manager, not through the node, are
 // still paused, resumed and dropped by the node's life cycle and its destruction.

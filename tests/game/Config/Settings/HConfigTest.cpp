@@ -105,6 +105,8 @@ TEST_F(GameConfigClientSettingsTest, OtherIndexesOrRowsChangeNothing) {
 class GameConfigAnnounceTest : public GameConfigClientSettingsTest {
 protected:
     void SetUp() override {
+        // A fresh configuration: site and version left by an earlier test would filter the list.
+        CCAppConfig::purgeAppConfig();
         eng::FileUtils* files = eng::FileUtils::getInstance();
         savedPaths_ = files->getSearchPaths();
         files->setSearchPaths({list_.path()});

@@ -83,6 +83,8 @@ void CampaignFixture::SetUp() {
 }
 
 void CampaignFixture::TearDown() {
+    // A scene request left unanswered keeps the command waiting; the next test starts without it.
+    HSceneMgrCommand::endWait();
     heard_.reset();
     mvc::Facade::destroyInstance();
     HConfig::destroyInstance();
