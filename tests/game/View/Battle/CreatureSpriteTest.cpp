@@ -24,22 +24,11 @@
 #include "Game/View/Battle/HParticleSprite.h"
 #include "support/FrameStepper.h"
 #include "support/ScreenPicture.h"
+#include "support/SolidPicture.h"
 
 namespace {
 
-void writePng(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-    std::vector<uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = r;
-        pixels[i + 1] = g;
-        pixels[i + 2] = b;
-        pixels[i + 3] = 255;
-    }
-    auto* image = new eng::Image();
-    EXPECT_TRUE(image->initWithRawData(w, h, pixels.data(), true));
-    EXPECT_TRUE(image->saveToFile(path));
-    image->release();
-}
+using testsupport::writeSolidPng;
 
 // Every callback with the frame it came in.
 class Calls : public HCreatureSpriteDelegate {
@@ -86,7 +75,7 @@ protected:
     // Frames "fig_<status><n>.png" 0 to count - 1, each a 10-unit strip of one texture.
     void addFrames(const std::string& status, int count) {
         const std::string path = writablePath() + "fig_" + status + ".png";
-        writePng(path, 10 * count, 20, 90, 160, 220);
+        writeSolidPng(path, 10 * count, 20, 90, 160, 220);
         eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(path);
         ASSERT_NE(nullptr, texture);
         for (int i = 0; i < count; ++i) {
@@ -198,8 +187,8 @@ TEST_F(GameCreatureSpriteTest, AttackFramesCallBackAtTheAttackFrameAndTheLastFra
 }
 
 TEST_F(GameCreatureSpriteTest, NumbersAndIconsFollowTheFacing) {
-    writePng(writablePath() + "poison.png", 12, 12, 40, 200, 40);
-    writePng(writablePath() + "shield.png", 12, 12, 200, 200, 40);
+    writeSolidPng(writablePath() + "poison.png", 12, 12, 40, 200, 40);
+    writeSolidPng(writablePath() + "shield.png", 12, 12, 200, 200, 40);
     addFrames("stand", 4);
     HCreatureSprite* right = creature(eng::Point(200, 300));
     HCreatureSprite* left = creature(eng::Point(500, 300));
@@ -314,8 +303,8 @@ TEST_F(GameCreatureSpriteTest, ASpriteRemovedWhileItsTextureLoadsIsNeverReached)
     sprite->removeFromParent();
     frames(1);
     // The sheet arrives after the sprite left the board.
-    writePng(writablePath() + "ghost.png", 20, 20, 1, 2, 3);
-    writePng(path, 20, 20, 1, 2, 3);
+    writeSolidPng(writablePath() + "ghost.png", 20, 20, 1, 2, 3);
+    writeSolidPng(path, 20, 20, 1, 2, 3);
     sink->onFileLoaded(path);
     frames(30);
     EXPECT_EQ(nullptr, placeholder->getActionByTag(HCreatureSprite::kAnimationTag)) << "nothing played";

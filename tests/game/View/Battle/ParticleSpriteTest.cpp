@@ -14,6 +14,7 @@
 #include "game/Config/DataCentreFixture.h"
 #include "support/FrameStepper.h"
 #include "support/ScreenPicture.h"
+#include "support/SolidPicture.h"
 
 namespace {
 
@@ -30,19 +31,7 @@ const char* const kParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>
 )";
 
-void writePng(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-    std::vector<uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = r;
-        pixels[i + 1] = g;
-        pixels[i + 2] = b;
-        pixels[i + 3] = 255;
-    }
-    auto* image = new eng::Image();
-    EXPECT_TRUE(image->initWithRawData(w, h, pixels.data(), true));
-    EXPECT_TRUE(image->saveToFile(path));
-    image->release();
-}
+using testsupport::writeSolidPng;
 
 // Counts arrivals with the frame each came in.
 class Arrivals : public HParticleSpriteDelegate {
@@ -61,8 +50,8 @@ protected:
         ScreenFixture::SetUp();
         centre_ = std::make_unique<gameconfig::DataCentre>("", false);
         ASSERT_TRUE(centre_->folder().write("Particle.plist", kParticles));
-        writePng(centre_->folder().path() + "/spark.png", 40, 12, 255, 200, 40);
-        writePng(centre_->folder().path() + "/burst.png", 30, 30, 230, 60, 60);
+        writeSolidPng(centre_->folder().path() + "/spark.png", 40, 12, 255, 200, 40);
+        writeSolidPng(centre_->folder().path() + "/burst.png", 30, 30, 230, 60, 60);
         centre_->centre()->Create();
         arrivals_.clock = &frame_;
     }
@@ -195,7 +184,7 @@ TEST_F(GameParticleSpriteTest, AParticleRemovedWhileItsPictureLoadsIsLeftAlone) 
     EXPECT_EQ(1u, arrivals_.frames.size()) << "the placeholder does not hold the arrival back";
     sprite->retain();
     sprite->removeFromParent();
-    writePng(centre_->folder().path() + "/late_art.png", 8, 8, 1, 2, 3);
+    writeSolidPng(centre_->folder().path() + "/late_art.png", 8, 8, 1, 2, 3);
     eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(centre_->folder().path() + "/late_art.png");
     ASSERT_NE(nullptr, texture);
     const eng::Rect before = placeholder->getTextureRect();
