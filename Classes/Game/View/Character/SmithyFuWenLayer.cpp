@@ -111,18 +111,8 @@ void SmithyFuWenLayer::showUI() {
     // The scroll list first: the recipes of owned scrolls join the shown list while it is built.
     scrollList_ = HViewBoxContainerBoxLayer::create(2, 2, 4, eng::Size(460, 190), eng::Size(100, 80), bagId, 16);
     runeList_ = HViewBoxContainerBoxLayer::create(1, 3, 4, eng::Size(460, 290), eng::Size(100, 80), equipId, bagId, 24);
-    if (scrollList_) {
-        scrollList_->setDelegate(this);
-        scrollList_->setPosition(eng::Point(window.width / 2.0f + 10.0f, 20.0f));
-        addChild(scrollList_, 3, kScrollListTag);
-        scrollList_->showUI();
-    }
-    if (runeList_) {
-        runeList_->setDelegate(this);
-        runeList_->setPosition(eng::Point(window.width / 2.0f + 10.0f, 250.0f));
-        addChild(runeList_, 3, kRuneListTag);
-        runeList_->showUI();
-    }
+    smithy::placeList(this, scrollList_, this, eng::Point(window.width / 2.0f + 10.0f, 20.0f), kScrollListTag);
+    smithy::placeList(this, runeList_, this, eng::Point(window.width / 2.0f + 10.0f, 250.0f), kRuneListTag);
     const float right = window.width * 0.75f;
     HCommonFun::addLabelInNode(this, 2, 0, eng::Point(right, 560.0f), ("- " + key("fuwen") + " -").c_str(), "Arial",
                                22.0f, 12, kWhite);
@@ -173,11 +163,7 @@ void SmithyFuWenLayer::showUI() {
         setAllPeiFangInfoArray(copy);
         fillGrid();
     }
-    detail_ = HEquipInfoLayer::create();
-    if (detail_) {
-        detail_->setdelegate(this);
-        addChild(detail_, 100, kDetailTag);
-    }
+    detail_ = smithy::addDetail(this, this, 100, kDetailTag);
     if (!selectionFrame_) {
         selectionFrame_ = HCommonFun::getFrameEffectSprite(eng::Size(178.0f, 193.0f));
         if (selectionFrame_) selectionFrame_->retain();
@@ -215,10 +201,7 @@ void SmithyFuWenLayer::removeUI() {
 
 void SmithyFuWenLayer::refreshMoney() {
     if (!isShowUI()) return;
-    const int props[3] = {62, 84, 99};
-    for (int i = 0; i < 3; ++i)
-        if (auto* label = dynamic_cast<eng::LabelTTF*>(getChildByTag(kGoldTag + i)))
-            label->setString(std::to_string(Hero::getInstance()->getPropNum(props[i])));
+    smithy::showMoney(this, kGoldTag);
 }
 
 void SmithyFuWenLayer::reloadDataForCell(HPageView* view, eng::Node* cell) {

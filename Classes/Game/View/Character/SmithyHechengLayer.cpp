@@ -157,17 +157,8 @@ void SmithyHechengLayer::showUI() {
     equipmentList_ = HViewBoxContainerBoxLayer::create(1, 5, 4, eng::Size(460, 480), eng::Size(100, 88),
                                                        static_cast<unsigned int>(heroProp(103)),
                                                        static_cast<unsigned int>(heroProp(104)), 36);
-    if (equipmentList_) {
-        equipmentList_->setDelegate(this);
-        equipmentList_->setPosition(eng::Point(window.width / 2.0f + 10.0f, 90.0f));
-        addChild(equipmentList_, 3, kEquipmentListTag);
-        equipmentList_->showUI();
-    }
-    detail_ = HEquipInfoLayer::create();
-    if (detail_) {
-        detail_->setdelegate(this);
-        addChild(detail_, 12, kDetailTag);
-    }
+    smithy::placeList(this, equipmentList_, this, eng::Point(window.width / 2.0f + 10.0f, 90.0f), kEquipmentListTag);
+    detail_ = smithy::addDetail(this, this, 12, kDetailTag);
     resetTouchOrder();
     if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 2, {10124}, 0)) tip->resetTouchOrder();
 }
@@ -188,9 +179,7 @@ void SmithyHechengLayer::removeUI() {
 
 void SmithyHechengLayer::refreshMoney() {
     if (!isShowUI()) return;
-    const int props[3] = {62, 84, 99};
-    for (int i = 0; i < 3; ++i)
-        if (eng::LabelTTF* label = labelOf(this, 381 + i)) label->setString(std::to_string(heroProp(props[i])));
+    smithy::showMoney(this, 381);
 }
 
 void SmithyHechengLayer::emptyCompound(int i) {

@@ -6,6 +6,7 @@
 
 #include "Game/Command/Objects/HContainerCommand.h"
 #include "Game/CommonUI/Items/CItemViewBox.h"
+#include "Game/CommonUI/Items/HEquipInfoLayer.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Model/Objects/ClanPart.h"
 #include "Game/Model/Objects/IThingPart.h"
@@ -22,6 +23,7 @@
 #include "Game/View/Character/HViewBoxContainerBoxLayer.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/String.h"
+#include "engine/text/LabelTTF.h"
 #include "facade/Facade.h"
 
 namespace smithy {
@@ -110,6 +112,32 @@ HSocketProxy* socketProxy() {
 IThing* liveThing(unsigned int uid) {
     auto* proxy = dynamic_cast<ThingTableProxy*>(mvc::Facade::getInstance()->retrieveProxy(ThingTableProxy::NAME));
     return proxy ? proxy->getThing(uid) : ThingTable::getInstance()->getThing(uid);
+}
+
+HViewBoxContainerBoxLayer* placeList(eng::Node* page, HViewBoxContainerBoxLayer* list,
+                                     HViewBoxContainerBoxLayerDelegate* delegate, const eng::Point& position,
+                                     int tag) {
+    if (!list) return nullptr;
+    list->setDelegate(delegate);
+    list->setPosition(position);
+    page->addChild(list, 3, tag);
+    list->showUI();
+    return list;
+}
+
+HEquipInfoLayer* addDetail(eng::Node* page, HEquipInfoLayerDelegate* delegate, int zOrder, int tag) {
+    HEquipInfoLayer* detail = HEquipInfoLayer::create();
+    if (!detail) return nullptr;
+    detail->setdelegate(delegate);
+    page->addChild(detail, zOrder, tag);
+    return detail;
+}
+
+void showMoney(eng::Node* page, int firstTag) {
+    const int props[3] = {62, 84, 99};
+    for (int i = 0; i < 3; ++i)
+        if (auto* label = dynamic_cast<eng::LabelTTF*>(page->getChildByTag(firstTag + i)))
+            label->setString(std::to_string(Hero::getInstance()->getPropNum(props[i])));
 }
 
 }  // namespace smithy

@@ -3,14 +3,18 @@
 #include <initializer_list>
 #include <string>
 
+class HEquipInfoLayer;
+class HEquipInfoLayerDelegate;
 class HSocketProxy;
 class HViewBoxContainerBoxLayer;
+class HViewBoxContainerBoxLayerDelegate;
 class IContainerGoods;
 class IThing;
 struct ContainerGoodsMsg;
 
 namespace eng {
 class Node;
+struct Point;
 }
 class CItemViewBox;
 
@@ -40,6 +44,15 @@ void applyChange(HViewBoxContainerBoxLayer* list, const std::string& type, Conta
 // Whether a "THING_PROP_CHANGE" body is the hero's change of one of the properties.
 bool isHeroProp(void* body, std::initializer_list<int> props);
 HSocketProxy* socketProxy();
+// Puts the list on the page at z-order 3 under the tag, answering to the delegate, and shows it; nothing
+// without a list. Returns the list.
+HViewBoxContainerBoxLayer* placeList(eng::Node* page, HViewBoxContainerBoxLayer* list,
+                                     HViewBoxContainerBoxLayerDelegate* delegate, const eng::Point& position,
+                                     int tag);
+// The equipment detail popup, added to the page at the z-order under the tag; null when it cannot be made.
+HEquipInfoLayer* addDetail(eng::Node* page, HEquipInfoLayerDelegate* delegate, int zOrder, int tag);
+// Writes the hero's gold, silver and crystal into the page's labels tagged firstTag to firstTag + 2.
+void showMoney(eng::Node* page, int firstTag);
 // The live object of the uid in the thing table.
 IThing* liveThing(unsigned int uid);
 

@@ -196,23 +196,9 @@ void SmithyQiangHuaLayer::showUI() {
     equipmentList_ = HViewBoxContainerBoxLayer::create(1, 3, 4, eng::Size(460, 290), eng::Size(100, 80), equipId,
                                                        bagId, 24);
     materialsList_ = HViewBoxContainerBoxLayer::create(2, 2, 4, eng::Size(460, 190), eng::Size(100, 80), bagId, 16);
-    if (equipmentList_) {
-        equipmentList_->setDelegate(this);
-        equipmentList_->setPosition(eng::Point(window.width / 2.0f + 10.0f, 300.0f));
-        addChild(equipmentList_, 3, kEquipmentListTag);
-        equipmentList_->showUI();
-    }
-    if (materialsList_) {
-        materialsList_->setDelegate(this);
-        materialsList_->setPosition(eng::Point(window.width / 2.0f + 10.0f, 70.0f));
-        addChild(materialsList_, 3, kMaterialsListTag);
-        materialsList_->showUI();
-    }
-    detail_ = HEquipInfoLayer::create();
-    if (detail_) {
-        detail_->setdelegate(this);
-        addChild(detail_, 12, kDetailTag);
-    }
+    smithy::placeList(this, equipmentList_, this, eng::Point(window.width / 2.0f + 10.0f, 300.0f), kEquipmentListTag);
+    smithy::placeList(this, materialsList_, this, eng::Point(window.width / 2.0f + 10.0f, 70.0f), kMaterialsListTag);
+    detail_ = smithy::addDetail(this, this, 12, kDetailTag);
     resetTouchOrder();
     if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 3, {10123}, 0)) tip->resetTouchOrder();
 }
@@ -235,10 +221,7 @@ void SmithyQiangHuaLayer::removeUI() {
 
 void SmithyQiangHuaLayer::refreshMoney() {
     if (!isShowUI()) return;
-    const int props[3] = {62, 84, 99};
-    for (int i = 0; i < 3; ++i)
-        if (auto* label = dynamic_cast<eng::LabelTTF*>(getChildByTag(kGoldTag + i)))
-            label->setString(std::to_string(heroProp(props[i])));
+    smithy::showMoney(this, kGoldTag);
 }
 
 void SmithyQiangHuaLayer::emptyBox(CItemViewBox* box) {
