@@ -17,6 +17,8 @@
 #include "Game/View/Hall/HGameHallMenuLayer.h"
 #include "Game/View/Hall/HPrestigeInfoView.h"
 #include "Game/View/Hall/HPrestigeNode.h"
+#include "Game/View/Hall/HPrestigeObtainedView.h"
+#include "Game/View/Hall/HPrestigeShopView.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
@@ -326,9 +328,10 @@ eng::Node* HPrestigeLayer::HTabViewDidClickTab(HTabView* view, int tag) {
             eng::Integer* page = eng::Integer::create(3);
             mvc::Facade::getInstance()->sendNotification("PRESTIGE_VIEW_SELECTPAGE", page, "");
         }
-        // The obtain and shop views are not built yet: their tabs show the empty base view.
-        eng::log("HPrestigeLayer: tab %d has no view yet", tag);
-        shown = HPrestigeNode::create();
+        if (tag == 1)
+            shown = HPrestigeObtainedView::create();
+        else
+            shown = HPrestigeShopView::create();
         HTipTeachLayer::createTipsLayer(this, tag == 1 ? 14 : 15, {tag == 1 ? 10138 : 10139}, 0);
     }
     races->items->removeAllObjects();
