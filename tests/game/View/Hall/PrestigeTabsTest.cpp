@@ -62,8 +62,8 @@ protected:
         picture("Prestige_prize_progress_bg.png", 420, 26, 0x202830);
         picture("Prestige_prize_progress.png", 410, 18, 0xb050c0);
         picture("Prestige_shop_cell.png", 200, 228, 0x3a3448);
-        picture("tower_button_goumai.png", 90, 36, 0x30a050);
-        picture("Prestige_btn_lock.png", 40, 48, 0xc0a040);
+        picture("tower_button_goumai.png", 80, 34, 0x30a050);
+        picture("Prestige_btn_lock.png", 30, 30, 0xc0a040);
         picture("tower_alert_background.png", 520, 300, 0x283848);
         picture("tower_button_blue.png", 150, 44, 0x3060c0);
         picture("tower_button_close.png", 40, 40, 0x803030);
@@ -256,6 +256,7 @@ TEST_F(GamePrestigeTabs, ATargetLinkClosesTheScreenAndGoesToItsTriggerOrTheWorld
         int row;
         int side;
         Names heard;
+        float scroll = 0;  // the table's rows moved up by this much
     };
     const Names toTrigger{"PRESTIGE_CS_EVENT|1", "RemoveHTaskLayer_E|", "ShowHGameHallLayer_E|",
                           "OpenSectionTrigger_E|:100001000"};
@@ -267,12 +268,18 @@ TEST_F(GamePrestigeTabs, ATargetLinkClosesTheScreenAndGoesToItsTriggerOrTheWorld
         {"a locked target", 16, 2, 1, HPObtainCell::kLeftTag, {}},
         {"within reach", 16, 1, 1, HPObtainCell::kLeftTag, toTrigger},
         {"out of reach", 16, 1, 1, HPObtainCell::kRightTag, toWorld},
+        // Scrolled above the table's top edge: not drawn, so not touchable.
+        {"out of the table's view", 16, 1, 1, HPObtainCell::kLeftTag, {}, 260.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Hero::getInstance()->setPropNum(86, c.tutorial);
         openTab(1, 5);
         jumps->take();
+        if (c.scroll > 0) {
+            HTableView* table = obtain()->getTable();
+            table->setContentOffset(table->getContentOffset() + eng::Point(0, c.scroll));
+        }
         HPObtainCell* cell = obtainRow(c.section, c.row);
         ASSERT_NE(nullptr, cell);
         CCLinkLabel* line = cell->linkAt(c.side);
