@@ -124,6 +124,8 @@ bool CCLinkLabel::onText(eng::Touch* touch) const {
 bool CCLinkLabel::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     (void)event;
     if (!canTouch() || !onText(touch)) return false;
+    // A link scrolled out of a clipping view takes no touch where it is not drawn.
+    if (!isInsideAncestorClipping(touch->getLocation())) return false;
     label_->setScale(kPressedScale);
     pressed_ = true;
     return true;

@@ -5,7 +5,6 @@
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Text/CCLinkLabel.h"
 #include "Game/CommonUI/Text/HStringRes.h"
-#include "Game/CommonUI/Views/HScrollView.h"
 #include "Game/Config/Core/CDataCenter.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Reputation/ReputationChapterReward.h"
@@ -41,20 +40,6 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
 
 std::string textOf(eng::String* text) { return text ? text->str() : std::string(); }
 
-// Whether the whole node lies in the view of the scroll view that holds it (true outside one): a line
-// scrolled out of sight stays touchable where it is not drawn.
-bool withinScrollView(const eng::Node* node) {
-    const HScrollView* view = nullptr;
-    for (const eng::Node* up = node ? node->getParent() : nullptr; up && !view; up = up->getParent())
-        view = dynamic_cast<const HScrollView*>(up);
-    if (!node || !view) return true;
-    const eng::Rect shown = view->getViewRect();
-    const eng::Size size = node->getContentSize();
-    const eng::Point low = node->convertToWorldSpace(eng::Point(0, 0));
-    const eng::Point high = node->convertToWorldSpace(eng::Point(size.width, size.height));
-    return shown.containsPoint(low) && shown.containsPoint(high);
-}
-
 // The target of a link line: the line retains it, so it must not be the cell that holds the line.
 class LinkTarget : public eng::Ref {
 public:
@@ -64,21 +49,14 @@ public:
         return target;
     }
     ~LinkTarget() override { eng::safeRelease(info_); }
-    // The line that calls back; it keeps itself alive while it does.
-    void setLine(const CCLinkLabel* line) { line_ = line; }
     void onClick(void* data) {
         (void)data;
-        if (!withinScrollView(line_ ? line_->getLabel() : nullptr)) {
-            eng::log("HPObtainCell: a link out of the table's view ignores the tap");
-            return;
-        }
         HPObtainCell::onClick(info_);
     }
 
 private:
     LinkTarget() = default;
     HPObtainCellInfo* info_ = nullptr;
-    const CCLinkLabel* line_ = nullptr;
 };
 
 }  // namespace
@@ -140,7 +118,6 @@ void HPObtainCell::layout() {
         line->setPosition(xs[i], y - line->getContentSize().height / 2);
         if (item->isTarget) {
             LinkTarget* target = LinkTarget::create(item);
-            target->setLine(line);
             line->setBlock(target, static_cast<CCLinkLabel::Handler>(&LinkTarget::onClick), nullptr);
         }
         const int tag = i == 0 ? kLeftTag : kRightTag;
