@@ -49,15 +49,6 @@ const char* text(const char* key) { return HLocalizedStringGetter::getStringByKe
 
 std::string number(int value) { return std::to_string(value); }
 
-// A localized text used as a format: each "%d" becomes the number (the text itself is never a format).
-std::string withNumber(const char* format, int value) {
-    std::string out = format ? format : "";
-    const std::string digits = number(value);
-    for (std::size_t at = out.find("%d"); at != std::string::npos; at = out.find("%d", at + digits.size()))
-        out.replace(at, 2, digits);
-    return out;
-}
-
 eng::LabelTTF* label(eng::Node* parent, const eng::Point& at, const std::string& value, float size,
                      const eng::Color3B& colour, int tag = 0,
                      eng::TextHAlignment align = eng::TextHAlignment::Center) {
@@ -116,7 +107,7 @@ HActiveLayer* HActiveLayer::openOnRoot(HActiveLayerDelegate* delegate) {
         open->removeUI();
         open->removeFromParentAndCleanup(true);
     }
-    root->removeChildByTag(kRootTag, true);
+    if (root->getChildByTag(kRootTag)) root->removeChildByTag(kRootTag, true);
     HActiveLayer* panel = create();
     if (!panel) return nullptr;
     root->addChild(panel, 0, kRootTag);
@@ -225,10 +216,11 @@ void HActiveLayer::drawWeek(eng::Node* node, const eng::Size& window) {
     const eng::Point at(window.width * 0.56f, window.height * 0.9f);
     addBar(node, "GameHallUI_Activity_zhouhuoyuedu.png", "GameHallUI_Activity_zhouhuoyuedu_2.png", at,
            static_cast<float>(points) * 100.0f / kWeekMaximum, kWeekBarTag);
-    label(node, at, number(points), 20.0f, kWhite, kWeekPointsTag);
-
     const float barWidth = widthOf("GameHallUI_Activity_zhouhuoyuedu.png", 300.0f);
     const float left = at.x - barWidth / 2.0f;
+    // Left of the bar: the boxes stand on it.
+    label(node, eng::Point(left - 12.0f, at.y), number(points), 22.0f, kWhite, kWeekPointsTag,
+          eng::TextHAlignment::Right);
     eng::Menu* menu = menuAt(node, 4, kBoxMenuTag);
     for (int box = 0; box < 2; ++box) {
         const int threshold = getWeekPrizeActive(box);
@@ -242,7 +234,7 @@ void HActiveLayer::drawWeek(eng::Node* node, const eng::Size& window) {
             const bool reached = points >= threshold;
             if (reached && box == taken) item->setEnabled(true);
             const float below = boxAt.y - item->getContentSize().height / 2.0f - 12.0f;
-            label(node, eng::Point(boxAt.x, below), withNumber(text("ActiveReceive"), threshold), 18.0f,
+            label(node, eng::Point(boxAt.x, below), HLocalizedStringGetter::formatByKey("ActiveReceive", threshold), 18.0f,
                   reached ? kWhite : kGrey, kBoxTextTag + box);
             if (reached && box < taken)
                 label(node, eng::Point(boxAt.x, below - 22.0f), text("ActiveReceived"), 18.0f, kGreen);
@@ -284,7 +276,9 @@ void HActiveLayer::drawPrizeRow(eng::Node* node, int row, const eng::Point& at) 
                 coin->setPosition(slot);
                 line->addChild(coin, 2);
             }
-            label(line, eng::Point(slot.x, slot.y - half - 12.0f), number(count), 18.0f, kWhite);
+            // In the frame's lower right corner.
+            label(line, eng::Point(slot.x + half - 6.0f, slot.y - half + 14.0f), number(count), 18.0f, kWhite, 0,
+                  eng::TextHAlignment::Right);
         } else if (type == 3) {
             GoodsInfo* goods = data ? data->GetGoodsInfoByID(id) : nullptr;
             eng::String* art = goods ? goods->getArticleID_z() : nullptr;
@@ -345,12 +339,12 @@ HTableCell* HActiveLayer::CellForSection(const HTableView* table, int section) {
     label(cell, eng::Point(left, -20.0f), points, 18.0f, kWhite, kItemPointsTag, eng::TextHAlignment::Left);
 
     const int progress = progressOf(getActiveVO(), item->m_IIndex);
-    const eng::Point countAt(60.0f, 24.0f);
+    const eng::Point right(kRowSize.width / 2.0f - 70.0f, -14.0f);
+    const eng::Point countAt(right.x, 30.0f);
     label(cell, countAt, number(std::min(progress, item->m_maxNum)), 22.0f, kGreen, kItemProgressTag,
           eng::TextHAlignment::Right);
     label(cell, countAt, "/" + number(item->m_maxNum), 22.0f, kWhite, kItemMaximumTag, eng::TextHAlignment::Left);
 
-    const eng::Point right(kRowSize.width / 2.0f - 70.0f, 0.0f);
     const int shownLevel = Hero::getInstance()->getPropNum(kLevelProp) + 1;
     if (shownLevel < item->m_openLevel) {
         label(cell, right, "Lv." + number(item->m_openLevel) + text("AlchemyOpen"), 20.0f, kGrey, kItemLockTag);
