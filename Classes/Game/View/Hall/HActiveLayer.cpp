@@ -52,7 +52,10 @@ std::string number(int value) { return std::to_string(value); }
 eng::LabelTTF* label(eng::Node* parent, const eng::Point& at, const std::string& value, float size,
                      const eng::Color3B& colour, int tag = 0,
                      eng::TextHAlignment align = eng::TextHAlignment::Center) {
-    return HCommonFun::addLabelInNodeW(parent, 3, tag, at, value.c_str(), "Arial", size, 0.0f, colour, align);
+    // Parents are new nodes: the tag is set afterwards, with nothing to replace.
+    eng::LabelTTF* made = HCommonFun::addLabelInNodeW(parent, 3, 0, at, value.c_str(), "Arial", size, 0.0f, colour, align);
+    if (made && tag > 0) made->setTag(tag);
+    return made;
 }
 
 eng::Menu* menuAt(eng::Node* parent, int zOrder, int tag) {
