@@ -24,7 +24,40 @@ void HTimedActivityProxy::setTempletDic(eng::Dictionary* templets) { eng::safeAs
 void HTimedActivityProxy::buildTemplets() { setTempletDic(eng::Dictionary::create()); }
 
 void HTimedActivityProxy::setActivityState(int activityId, int templetId, int status) {
-    live_[activityId] = Live{templetId, status};
+    auto found = live_.find(activityId);
+    if (found == live_.end()) {
+        live_[activityId] = Activity{activityId, templetId, status, TimedActivityProgress()};
+        return;
+    }
+    found->second.templetId = templetId;
+    found->second.status = status;
+}
+
+void HTimedActivityProxy::setActivityProgress(int activityId, const TimedActivityProgress& progress) {
+    auto found = live_.find(activityId);
+    if (found != live_.end()) found->second.progress = progress;
+}
+
+const HTimedActivityProxy::Activity* HTimedActivityProxy::getActivity(int activityId) const {
+    auto found = live_.find(activityId);
+    return found == live_.end() ? nullptr : &found->second;
+}
+
+std::vector<HTimedActivityProxy::Activity> HTimedActivityProxy::getAllActivitys() const {
+    std::vector<Activity> open;
+    for (const auto& entry : live_)
+        if (entry.second.status >= 1 && entry.second.status <= 3) open.push_back(entry.second);
+    return open;
+}
+
+int HTimedActivityProxy::isTimedActivityOpen() const {
+    ConfigDataCenter* centre = g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr;
+    if (!centre) return 0;
+    for (const Activity& activity : getAllActivitys()) {
+        ActivityInfo* row = centre->getActivityInfoByTempleID(activity.templetId);
+        if (row && row->m_iClientType != 19) return 1;
+    }
+    return 0;
 }
 
 void HTimedActivityProxy::deleteActivity(int activityId) { live_.erase(activityId); }

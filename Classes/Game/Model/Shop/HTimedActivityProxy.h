@@ -1,6 +1,9 @@
 #pragma once
 
 #include <map>
+#include <vector>
+
+#include "Game/Model/Shop/HTimedActivityClaim.h"
 
 #include "engine/base/Ref.h"
 #include "facade/Proxy.h"
@@ -27,6 +30,21 @@ public:
     // that feed them are handled elsewhere; these store what they tell.
     void setActivityState(int activityId, int templetId, int status);
     void deleteActivity(int activityId);
+    // What an activity has reached (kept until the activity is deleted).
+    void setActivityProgress(int activityId, const TimedActivityProgress& progress);
+
+    struct Activity {
+        int id;
+        int templetId;
+        int status;
+        TimedActivityProgress progress;
+    };
+    // The live activity of the id, or null.
+    const Activity* getActivity(int activityId) const;
+    // The live activities with status 1, 2 or 3, in id order.
+    std::vector<Activity> getAllActivitys() const;
+    // 1 when such an activity has a template whose client type is not 19.
+    int isTimedActivityOpen() const;
     // The configuration rows (ActivityInfo) of open discount activities of a kind (1 card packs,
     // 2 items): client type 50 with a pack (or tool) discount above 0, in id order; null when none.
     eng::Array* GetAllDiscount(int kind) const;
@@ -36,9 +54,5 @@ private:
 
     eng::Dictionary* data_ = nullptr;
     eng::Dictionary* templets_ = nullptr;
-    struct Live {
-        int templetId;
-        int status;
-    };
-    std::map<int, Live> live_;
+    std::map<int, Activity> live_;
 };

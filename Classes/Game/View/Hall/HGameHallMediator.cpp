@@ -4,16 +4,22 @@
 #include "Game/CommonUI/Dialogs/HDialogLayer.h"
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/Config/Battle/ActorLevelInfo.h"
-#include "Game/Config/Core/CDataCenter.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Model/Character/HTaskPartProxy.h"
 #include "Game/Model/Character/TaskPart.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/Model/Objects/ThingRecord.h"
+#include "Game/Config/Core/CDataCenter.h"
+#include "Game/Model/Hall/HActivityIconVO.h"
+#include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Shop/LunpanVO.h"
+#include "Game/Model/Social/NoticeBoxVO.h"
 #include "Game/View/Hall/HGamePVPInviteLayer.h"
-#include "Net/ByteArray.h"
 #include "Game/View/Hall/HIdleTipMediator.h"
+#include "Net/ByteArray.h"
+#include "Net/HSocketProxy.h"
+#include "engine/base/Array.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Dictionary.h"
@@ -51,15 +57,51 @@ HGamePVPInviteLayer* invitePopup() {
 constexpr int kBannerNameWidth = 256;
 constexpr int kBannerEntryBytes = kBannerNameWidth + 8;
 
+// Activity icons.
+constexpr int kActiveIcon = 11;
+constexpr int kLuckyDrawIcon = 13;
+constexpr int kWorldBossIcon = 22;
+
+eng::Ref* refOf(void* body) { return static_cast<eng::Ref*>(body); }
+
+template <typename T>
+T* bodyAs(void* body) {
+    return body ? dynamic_cast<T*>(refOf(body)) : nullptr;
+}
+
+HSocketProxy* socket() { return dynamic_cast<HSocketProxy*>(facade()->retrieveProxy(HSocketProxy::NAME)); }
+
+eng::Node* rootChild(int tag) {
+    eng::Node* root = HBaseLayer::getRootNode();
+    return root ? root->getChildByTag(tag) : nullptr;
+}
+
 }  // namespace
 
+HGameHallMediator::HGameHallMediator(HGameHallLayer* layer) : HBaseMediator(NAME, layer) {
+    eng::safeAssign(notices_, eng::Array::create());
+}
+
+HGameHallMediator::~HGameHallMediator() {
+    eng::safeRelease(icons_);
+    eng::safeRelease(notices_);
+}
+
+eng::Dictionary* HGameHallMediator::getTaskNumDic() const { return hall()->getTaskNumDic(); }
+
 std::vector<std::string> HGameHallMediator::listNotificationInterests() {
-    return {"ShowHGameHallLayer_E", "RemoveHGameHallLayer_E", "Notify_ShowEnergySmallView", "MainMenuLockPage_E",
-            "MAIL_NEW_SIGN_MSG",    "ADD_CHAT",               "ADD_CHAT_ANNOUNCE",          "RemoveHChatLayer_E",
-            "HGameHallLoadResource", "LOGOUT_CLEARDATA",      "REMOVE_BATTLEN_NEW_ICON",    "ACTOR_UPGRADE",
-            "THING_PROP_CHANGE",    "E_TASK_FINISHING",       "ShowBanner_E",               "EntryGame_ZoneMsg",
-            "RemoveGame_ZoneMsg",   "RoomInvite_ZoneMsg",     "DECK_REAL_UPDATE",           "CC_TASK_UPDATE",
-            "DataChange"};
+    return {"ShowHGameHallLayer_E",   "RemoveHGameHallLayer_E",  "AddGameHallActivityIcon_E",
+            "RemoveGameHallActivityIcon_E", "HTimedActivityUpdate_E", "HTimedActivityRemove_E",
+            "ONLINE_PRIZE_RESULT",    "ONLINE_PRIZE",            "UPDATE_ACTOR_ACTIVE",
+            "Notify_ShowEnergySmallView", "ADD_NOTICE_MESSAGE",  "THING_PROP_CHANGE",
+            "ACTOR_UPGRADE",          "MainMenuLockPage_E",      "CC_TASK_UPDATE",
+            "E_TASK_FINISHING",       "MAIL_NEW_SIGN_MSG",       "ADD_CHAT",
+            "ADD_CHAT_ANNOUNCE",      "RemoveHChatLayer_E",      "DataChange",
+            "LUNPAN_GET_INFO_MSG",    "HGameHallLoadResource",   "CONNECT_RECONNECT",
+            "LOGOUT_CLEARDATA",       "ShowAnnounceWeb_E",       "RemoveHIdleTip_E",
+            "REMOVE_BATTLEN_NEW_ICON", "FiveStarContest_Show",   "EntryGame_ZoneMsg",
+            "RemoveGame_ZoneMsg",     "RoomInvite_ZoneMsg",      "DECK_REAL_UPDATE",
+            "WorldBossIcon_Show",     "ShowBanner_E"};
 }
 
 void HGameHallMediator::handleNotification(mvc::Notification* notification) {
@@ -95,7 +137,49 @@ void HGameHallMediator::handleNotification(mvc::Notification* notification) {
     } else if (name == "HGameHallLoadResource") {
         onToolbarMenu(117);
     } else if (name == "LOGOUT_CLEARDATA") {
+        notices_->removeAllObjects();
         sendNotification("RemoveHGameHallLayer_E", eng::Integer::create(1));
+    } else if (name == "CONNECT_RECONNECT") {
+        notices_->removeAllObjects();
+    } else if (name == "AddGameHallActivityIcon_E") {
+        addIcon(bodyAs<HActivityIconVO>(body));
+    } else if (name == "RemoveGameHallActivityIcon_E") {
+        if (body) removeIcon(*static_cast<int*>(body));
+    } else if (name == "HTimedActivityUpdate_E") {
+        auto* text = bodyAs<eng::String>(body);
+        if (text && std::string(text->getCString()) == "BIND_FIENDID") {
+            if (rootChild(kTimedActivityWindowTag))
+                eng::log("HGameHallMediator: the timed-activity window is not built; no binding to refresh");
+        } else {
+            runLater(kTimedActivityTag, 0.1f, [this] { checkTimedActivity(); });
+        }
+    } else if (name == "HTimedActivityRemove_E") {
+        if (body && rootChild(kTimedActivityWindowTag))
+            eng::log("HGameHallMediator: the timed-activity window is not built; activity %d not removed from it",
+                     *static_cast<int*>(body));
+        checkTimedActivity();
+    } else if (name == "ONLINE_PRIZE_RESULT") {
+        onOnlinePrizeResult(bodyAs<ArrayVO>(body));
+    } else if (name == "ONLINE_PRIZE") {
+        onOnlinePrize(bodyAs<ArrayVO>(body));
+    } else if (name == "UPDATE_ACTOR_ACTIVE") {
+        onActorActive(static_cast<const ActorActiveVO*>(body));
+    } else if (name == "ADD_NOTICE_MESSAGE") {
+        addNotice(bodyAs<NoticeBoxVO>(body));
+    } else if (name == "LUNPAN_GET_INFO_MSG") {
+        onLuckyDraw(bodyAs<LunpanVO>(body));
+    } else if (name == "ShowAnnounceWeb_E") {
+        onAnnounceWeb(bodyAs<eng::Array>(body));
+    } else if (name == "RemoveHIdleTip_E") {
+        runLater(kRemoveFirstRechargeTag, 0.1f, [this] { removeFirstRecharge(); });
+    } else if (name == "FiveStarContest_Show") {
+        if (auto* id = bodyAs<eng::Integer>(body)) onContest(id->getValue());
+    } else if (name == "WorldBossIcon_Show") {
+        auto* open = bodyAs<eng::Integer>(body);
+        if (open && open->getValue() == 1)
+            sendAddIcon(kWorldBossIcon, "GameHallUI_BOSSrukou.png");
+        else
+            sendRemoveIcon(kWorldBossIcon);
     } else if (name == "REMOVE_BATTLEN_NEW_ICON") {
         layer->showTeachNewIcon();
     } else if (name == "ACTOR_UPGRADE") {
@@ -104,10 +188,12 @@ void HGameHallMediator::handleNotification(mvc::Notification* notification) {
         auto* change = static_cast<ThingPropChangeVO*>(body);
         if (!change || change->thing != static_cast<IThing*>(Hero::getInstance())) return;
         const int prop = change->propId;
-        if (prop == 93 || prop == 94 || prop == 95 || prop == 97)
+        if (prop == 93 || prop == 94 || prop == 95 || prop == 97) {
             layer->showMainGameUI();
-        else
+        } else {
             layer->onUpdateUI();
+            checkFirstRecharge();
+        }
     } else if (name == "E_TASK_FINISHING") {
         if (eng::Node* root = HBaseLayer::getRootNode())
             HCommonFun::playAnimationEffectInNode(root, 0, kEffectTag,
@@ -124,20 +210,20 @@ void HGameHallMediator::handleNotification(mvc::Notification* notification) {
     } else if (name == "RoomInvite_ZoneMsg") {
         onInvite(static_cast<RoomInviteVo*>(body));
     } else if (name == "CC_TASK_UPDATE") {
-        runLater(kTaskBadgeTag, [this] { taskBadge(); });
+        runLater(kTaskBadgeTag, 0.1f, [this] { taskBadge(); });
     } else if (name == "DataChange") {
-        runLater(kPrestigeBadgeTag, [this] { prestigeBadge(); });
+        runLater(kPrestigeBadgeTag, 0.1f, [this] { prestigeBadge(); });
     } else if (name == "DECK_REAL_UPDATE") {
         HGamePVPInviteLayer* popup = invitePopup();
         if (popup && popup->isShowUI()) popup->UpdateDeckCard();
     }
 }
 
-void HGameHallMediator::runLater(int tag, std::function<void()> call) {
+void HGameHallMediator::runLater(int tag, float delay, std::function<void()> call) {
     HGameHallLayer* layer = hall();
     layer->stopActionByTag(tag);
     eng::Action* action =
-        eng::Sequence::createWithTwoActions(eng::DelayTime::create(0.1f), eng::CallFunc::create(std::move(call)));
+        eng::Sequence::createWithTwoActions(eng::DelayTime::create(delay), eng::CallFunc::create(std::move(call)));
     action->setTag(tag);
     layer->runAction(action);
 }
@@ -215,6 +301,7 @@ void HGameHallMediator::onLevelUp() {
         HCommonFun::playAnimationEffectInNode(root, 0, kEffectTag,
                                               eng::Point(winSize().width * 0.5f, winSize().height * 0.8f), 1, values);
     }
+    applyLevelLocks();
     if (level == 18) setBadge(105, 1, true);
 }
 
@@ -244,6 +331,14 @@ void HGameHallMediator::enterHall() {
     sendNotification("RemoveHGuildHall_E");
     layer->showUI();
     layer->showEnergySmallView(currentEnergy_, dayEnergy_);
+    // The bar went with the hall: the icons held are offered to it again.
+    if (icons_)
+        for (eng::Ref* entry : *icons_) layer->addActivityIcon(static_cast<HActivityIconVO*>(entry));
+    applyLevelLocks();
+    sendAddIcon(kActiveIcon, "GameHallUI_Online_hyjl.png");
+    sendAddIcon(kLuckyDrawIcon, "GameHallUI_Online_xucj.png");
+    if (HSocketProxy* proxy = socket()) proxy->sendLuckyDrawRequest(0, 0);
+    runLater(kFirstRechargeCheckTag, 1.0f, [this] { checkFirstRecharge(); });
     if (!facade()->hasMediator(HIdleTipMediator::NAME)) {
         HDialogLayer* dialog = HDialogLayer::create();
         if (!dialog) return;
@@ -264,7 +359,15 @@ void HGameHallMediator::leaveHall(bool logout) {
         currentEnergy_ = 0;
         dayEnergy_ = 0;
         unreadChat_ = 0;
+        active_.reset();
+        if (icons_) icons_->removeAllObjects();
+        luckyGlint_ = false;
+        activeGlint_ = false;
+        timedGlint_ = false;
+        timedRequestToolbar_ = false;
+        timedRequestFriend_ = false;
     }
+    notices_->removeAllObjects();
     dropInvite();
     for (const char* name : {HIdleTipMediator::NAME, "HBattleControlMediator", "HAthleticsContestMediator"})
         if (facade()->hasMediator(name)) delete facade()->removeMediator(name);
@@ -274,6 +377,7 @@ void HGameHallMediator::leaveHall(bool logout) {
 void HGameHallMediator::setBadge(int id, int count, bool flag) { hall()->onUpdateMenuTask(id, count, flag); }
 
 void HGameHallMediator::onBuildMenu(int id) {
+    removeFirstRecharge();
     switch (id) {
         case 100: sendNotification("TOWER_CS_EVENT", nullptr, "0"); break;
         case 101: sendNotification("CASTLE_OPEN"); break;
@@ -289,6 +393,7 @@ void HGameHallMediator::onBuildMenu(int id) {
 
 void HGameHallMediator::onToolbarMenu(int id) {
     HGameHallLayer* layer = hall();
+    removeFirstRecharge();
     switch (id) {
         case 100: sendNotification("ShowHCardLayer_E"); break;
         case 101: sendNotification("ShowHCharacterLayer_E"); break;
@@ -323,6 +428,9 @@ void HGameHallMediator::onToolbarMenu(int id) {
             if (layer->isShowUI()) layer->showMainMenuUI(1);
             break;
         case 114:
+            timedRequestToolbar_ = true;
+            showTimedActivity();
+            break;
         case 117:
         case 120:
         case 124: eng::log("HGameHallMediator: toolbar entry %d has nothing to do yet", id); break;
@@ -330,12 +438,14 @@ void HGameHallMediator::onToolbarMenu(int id) {
     }
 }
 
-void HGameHallMediator::onActivityToolbar(int tag) {
-    eng::log("HGameHallMediator: activity icon %d has nothing to do yet", tag);
+void HGameHallMediator::onBuyEnergy() {
+    removeFirstRecharge();
+    sendNotification("ShowHEnergyLayer_E");
 }
 
-void HGameHallMediator::onBuyEnergy() { sendNotification("ShowHEnergyLayer_E"); }
-
-void HGameHallMediator::onRechargeListLayer() { sendNotification("ShowHVipLayer_E"); }
+void HGameHallMediator::onRechargeListLayer() {
+    removeFirstRecharge();
+    sendNotification("ShowHVipLayer_E");
+}
 
 void HGameHallMediator::onChat() { sendNotification("ShowHChatLayer_E"); }

@@ -2,40 +2,91 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/View/Hall/HGameHallLayer.h"
+#include "Game/View/Shop/HGameOnlinePrizeLayer.h"
 
-// Mediator of the game hall: shows and removes the hall, turns building, toolbar and menu choices into
-// the notifications that open the features, and keeps the energy, chat and mail badges.
+namespace eng {
+class Array;
+}
+class ArrayVO;
 class ByteArray;
+class HActivityIconVO;
+class LunpanVO;
+class NoticeBoxVO;
 class RoomInviteVo;
 
-class HGameHallMediator : public HBaseMediator, public HGameHallLayerDelegate {
+// Mediator of the game hall: shows and removes the hall, turns building, toolbar, menu and activity-icon
+// choices into the notifications that open the features, keeps the energy, chat and mail badges, the
+// notices and the activity icons with their countdowns, glints and level locks.
+class HGameHallMediator : public HBaseMediator,
+                          public HGameHallLayerDelegate,
+                          public HGameOnlinePrizeLayerDelegate {
 public:
     static constexpr const char* NAME = "HGameHallMediator";
-    // Delayed badge refreshes on the hall, each under its own action tag.
+    // Delayed calls on the hall, each under its own action tag.
+    static constexpr int kTimedActivityTag = 1101;
     static constexpr int kTaskBadgeTag = 1102;
     static constexpr int kPrestigeBadgeTag = 1103;
+    static constexpr int kRemoveFirstRechargeTag = 1105;
+    static constexpr int kFirstRechargeCheckTag = 1106;
+    static constexpr int kFirstTimedPopupTag = 1107;
+    // Popups on the root node.
+    static constexpr int kFirstRechargeTag = 110;
+    static constexpr int kOnlinePrizeTag = 550;
+    static constexpr int kActivePanelTag = 560;
+    static constexpr int kTimedActivityWindowTag = 561;
+    static constexpr int kFriendRequestTag = 610;
 
-    explicit HGameHallMediator(HGameHallLayer* layer) : HBaseMediator(NAME, layer) {}
+    explicit HGameHallMediator(HGameHallLayer* layer);
+    ~HGameHallMediator() override;
 
     std::vector<std::string> listNotificationInterests() override;
     void handleNotification(mvc::Notification* notification) override;
 
     void onBuildMenu(int id) override;
     void onToolbarMenu(int id) override;
-    void onActivityToolbar(int tag) override;
+    void onActivityToolbar(int id) override;
+    void onTick(float dt) override;
     void onBuyEnergy() override;
     void onRechargeListLayer() override;
     virtual void onChat();
+    // The online-prize window.
+    void OnOpenBox(int kind, int index) override;
+    // The timed-activity window.
+    virtual void onGainPrize(int activity, int value);
+    virtual void onGainCardPrize(int activity, int value);
+    virtual void onBindInvFrendId(int id);
+    // The activity degree panel.
+    virtual void onBox(int tag);
+    virtual void onPrize();
+    virtual void onOpenTask(int kind);
+    // The friend request popup.
+    virtual void onAccectFriend(NoticeBoxVO* notice);
+    virtual void onRejectFriend(NoticeBoxVO* notice);
+
+    // The activity degree record held, or null.
+    const ActorActiveVO* getActiveVO() const { return active_ ? &*active_ : nullptr; }
+    // HActivityIconVO entries; null until the first icon.
+    eng::Array* getActivityIconArray() const { return icons_; }
+    HActivityIconVO* getActivityIcon(int id) const;
+    eng::Dictionary* getTaskNumDic() const;
+    // NoticeBoxVO entries.
+    eng::Array* getNoticeList() const { return notices_; }
 
     int getCurrentEnergy() const { return currentEnergy_; }
     int getDayEnergy() const { return dayEnergy_; }
     int getUnreadChat() const { return unreadChat_; }
     float getInviteWait() const { return inviteWait_; }
+    bool getLuckyDrawGlint() const { return luckyGlint_; }
+    bool getActivityGlint() const { return activeGlint_; }
+    bool getTimedActivityGlint() const { return timedGlint_; }
+    bool isFirstPopupPending() const { return firstPopup_; }
 
 private:
     HGameHallLayer* hall() const { return static_cast<HGameHallLayer*>(getViewComponent()); }
@@ -46,12 +97,47 @@ private:
     void onBannerList(ByteArray* body);
     void onInvite(RoomInviteVo* invite);
     void dropInvite();
-    void runLater(int tag, std::function<void()> call);
+    void runLater(int tag, float delay, std::function<void()> call);
     void taskBadge();
     void prestigeBadge();
+
+    void addIcon(HActivityIconVO* icon);
+    void removeIcon(int id);
+    void sendAddIcon(int id, const char* picture, float seconds = 0.0f, int parameter = 0);
+    void sendRemoveIcon(int id);
+    void applyLevelLocks();
+    void onOnlinePrize(ArrayVO* values);
+    void onOnlinePrizeResult(ArrayVO* values);
+    void showOnlinePrize(int mode);
+    void onActorActive(const ActorActiveVO* record);
+    void showActivePanel();
+    void onLuckyDraw(LunpanVO* state);
+    void checkTimedActivity();
+    void showTimedActivity();
+    void firstTimedPopup();
+    void checkFirstRecharge();
+    void showFirstRecharge();
+    void removeFirstRecharge();
+    void addNotice(NoticeBoxVO* notice);
+    void showNoticeIcon();
+    void onGuildNotice();
+    void showFriendRequests();
+    void answerFriend(NoticeBoxVO* notice, int accept);
+    void onContest(int activity);
+    void onAnnounceWeb(eng::Array* urls);
+    void gainPrize(int activity, int value, bool alwaysPayload);
 
     int currentEnergy_ = 0;
     int dayEnergy_ = 0;
     int unreadChat_ = 0;
     float inviteWait_ = 0;
+    std::optional<ActorActiveVO> active_;
+    eng::Array* icons_ = nullptr;
+    eng::Array* notices_ = nullptr;
+    bool luckyGlint_ = false;
+    bool activeGlint_ = false;
+    bool timedGlint_ = false;
+    bool timedRequestToolbar_ = false;
+    bool timedRequestFriend_ = false;
+    bool firstPopup_ = true;
 };

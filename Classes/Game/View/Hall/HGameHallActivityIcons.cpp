@@ -1,0 +1,450 @@
+// The hall mediator's activity icons: the icon list, countdowns, glints and level locks, the windows behind
+// the icons and their callbacks, the notices and the first-recharge popup.
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/Config/TimedActivity/ActivityInfo.h"
+#include "Game/Model/Hall/HActivityIconVO.h"
+#include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Shop/ActivityMsgToServer.h"
+#include "Game/Model/Shop/HActivityProxy.h"
+#include "Game/Model/Shop/HTimedActivityClaim.h"
+#include "Game/Model/Shop/HTimedActivityProxy.h"
+#include "Game/Model/Shop/LunpanVO.h"
+#include "Game/Model/Social/GuildProxy.h"
+#include "Game/Model/Social/NoticeBoxVO.h"
+#include "Game/View/Hall/HGameHallMediator.h"
+#include "HIGameApp.h"
+#include "Net/ByteArray.h"
+#include "Net/HSocketProxy.h"
+#include "Update/CCAppConfig.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
+#include "engine/base/Log.h"
+#include "engine/base/ScopedRetain.h"
+#include "engine/base/String.h"
+#include "facade/Facade.h"
+
+namespace {
+
+constexpr int kOnlineIcon = 10;
+constexpr int kActiveIcon = 11;
+constexpr int kLuckyDrawIcon = 13;
+constexpr int kTimedIcon = 15;
+constexpr int kFirstRechargeIcon = 16;
+constexpr int kGuildNoticeIcon = 17;
+constexpr int kFriendNoticeIcon = 19;
+constexpr int kContestIcon = 21;
+constexpr int kWorldBossIcon = 22;
+constexpr int kOnlinePrizeBoxes = 15;
+constexpr int kGainPrizeCommand = 7;
+
+mvc::Facade* facade() { return mvc::Facade::getInstance(); }
+
+void enterZone(int zone) { facade()->sendNotification("REQ_ENTER_ZONE", &zone); }
+
+HSocketProxy* socket() { return dynamic_cast<HSocketProxy*>(facade()->retrieveProxy(HSocketProxy::NAME)); }
+
+HTimedActivityProxy* timedActivities() {
+    return dynamic_cast<HTimedActivityProxy*>(facade()->retrieveProxy(HTimedActivityProxy::NAME));
+}
+
+eng::Node* rootChild(int tag) {
+    eng::Node* root = HBaseLayer::getRootNode();
+    return root ? root->getChildByTag(tag) : nullptr;
+}
+
+void removeRootChild(int tag) {
+    eng::Node* root = HBaseLayer::getRootNode();
+    if (root && root->getChildByTag(tag)) root->removeChildByTag(tag, true);
+}
+
+int shownLevel() { return Hero::getInstance()->getPropNum(33) + 1; }
+
+}  // namespace
+
+// ---- The icon list ----
+
+HActivityIconVO* HGameHallMediator::getActivityIcon(int id) const {
+    if (!icons_) return nullptr;
+    for (eng::Ref* entry : *icons_) {
+        auto* icon = static_cast<HActivityIconVO*>(entry);
+        if (icon->id == id) return icon;
+    }
+    return nullptr;
+}
+
+void HGameHallMediator::sendAddIcon(int id, const char* picture, float seconds, int parameter) {
+    sendNotification("AddGameHallActivityIcon_E", HActivityIconVO::create(id, picture, seconds, seconds, parameter));
+}
+
+void HGameHallMediator::sendRemoveIcon(int id) { sendNotification("RemoveGameHallActivityIcon_E", &id); }
+
+void HGameHallMediator::addIcon(HActivityIconVO* icon) {
+    if (!icon) return;
+    if (!icons_) eng::safeAssign(icons_, eng::Array::create());
+    bool replaced = false;
+    for (std::size_t i = 0; i < icons_->count(); ++i) {
+        if (static_cast<HActivityIconVO*>(icons_->objectAtIndex(i))->id != icon->id) continue;
+        // The bar's cell keeps its picture; the tick reads the new record.
+        icons_->insertObject(icon, i);
+        icons_->removeObjectAtIndex(i + 1);
+        replaced = true;
+        break;
+    }
+    if (!replaced) {
+        icons_->addObject(icon);
+        hall()->addActivityIcon(icon);
+    }
+    if (icon->id == kActiveIcon || icon->id == kLuckyDrawIcon) applyLevelLocks();
+    if (firstPopup_ && (Hero::getInstance()->getPropNum(86) & 0xff) > 25)
+        runLater(kFirstTimedPopupTag, 0.1f, [this] { firstTimedPopup(); });
+}
+
+void HGameHallMediator::removeIcon(int id) {
+    HGameHallLayer* layer = hall();
+    layer->removeActivityIcon(id);
+    if (!icons_) return;
+    eng::ScopedRetain hold(icons_);
+    for (std::size_t i = icons_->count(); i-- > 0;)
+        if (static_cast<HActivityIconVO*>(icons_->objectAtIndex(i))->id == id) icons_->removeObjectAtIndex(i);
+    // An icon that did not fit in the bar takes the freed cell.
+    for (eng::Ref* entry : *icons_) layer->addActivityIcon(static_cast<HActivityIconVO*>(entry));
+}
+
+void HGameHallMediator::applyLevelLocks() {
+    HGameHallLayer* layer = hall();
+    const int level = shownLevel();
+    layer->setActivityIconStatus(kLuckyDrawIcon, level > 12, 13);
+    layer->setActivityIconStatus(kActiveIcon, level > 16, 17);
+}
+
+void HGameHallMediator::onTick(float dt) {
+    if (!icons_) return;
+    HGameHallLayer* layer = hall();
+    eng::ScopedRetain hold(icons_);
+    for (eng::Ref* entry : *icons_) {
+        auto* icon = static_cast<HActivityIconVO*>(entry);
+        if (icon->secondsLeft > 0) icon->secondsLeft -= dt;
+        if (!layer->isShowUI()) continue;
+        bool glint = false;
+        switch (icon->id) {
+            case kOnlineIcon:
+                layer->updateActivityIcon(icon);
+                glint = icon->secondsLeft <= 0;
+                break;
+            case kActiveIcon: glint = activeGlint_; break;
+            case kLuckyDrawIcon: glint = luckyGlint_; break;
+            case kTimedIcon: glint = timedGlint_; break;
+            default: continue;
+        }
+        if (glint)
+            layer->addActivityIconGlint(icon->id);
+        else
+            layer->removeActivityIconGlint(icon->id);
+    }
+}
+
+void HGameHallMediator::onActivityToolbar(int id) {
+    removeFirstRecharge();
+    switch (id) {
+        case kOnlineIcon: showOnlinePrize(kFanPaiOnlineTime); break;
+        case kActiveIcon: showActivePanel(); break;
+        case kLuckyDrawIcon: sendNotification("LUCKYDRAW_VIEW_OPEN"); break;
+        case kTimedIcon: showTimedActivity(); break;
+        case kFirstRechargeIcon: showFirstRecharge(); break;
+        case kGuildNoticeIcon: onGuildNotice(); break;
+        case kFriendNoticeIcon: showFriendRequests(); break;
+        case kContestIcon: enterZone(4); break;
+        case kWorldBossIcon: enterZone(6); break;
+        default: break;
+    }
+}
+
+// ---- Online-time prize ----
+
+void HGameHallMediator::onOnlinePrize(ArrayVO* values) {
+    if (!values) return;
+    const float seconds = static_cast<float>(values->getInt(0)) * 60.0f;
+    sendAddIcon(kOnlineIcon, "GameHallUI_Online_zxjl.png", seconds, values->getInt(1));
+}
+
+void HGameHallMediator::showOnlinePrize(int mode) {
+    eng::Node* root = HBaseLayer::getRootNode();
+    if (!root) return;
+    removeRootChild(kOnlinePrizeTag);
+    HGameOnlinePrizeLayer* window = HGameOnlinePrizeLayer::create();
+    if (!window) return;
+    root->addChild(window, 10, kOnlinePrizeTag);
+    window->setDelegate(this);
+    window->SetTimeFanPai(mode);
+    window->showUI();
+}
+
+void HGameHallMediator::onOnlinePrizeResult(ArrayVO* values) {
+    auto* window = dynamic_cast<HGameOnlinePrizeLayer*>(rootChild(kOnlinePrizeTag));
+    if (!values || !window) return;
+    auto* boxes = dynamic_cast<eng::Array*>(values->getObject(1));
+    if (!boxes || static_cast<int>(boxes->count()) != kOnlinePrizeBoxes)
+        eng::log("HGameHallMediator: online prize result holds %d boxes, not %d",
+                 boxes ? static_cast<int>(boxes->count()) : -1, kOnlinePrizeBoxes);
+    if (!boxes) return;
+    const int count = std::min(static_cast<int>(boxes->count()), kOnlinePrizeBoxes);
+    for (int i = 0; i < count; ++i) {
+        auto* box = dynamic_cast<ArrayVO*>(boxes->objectAtIndex(static_cast<std::size_t>(i)));
+        if (!box || box->count() < 3) {
+            eng::log("HGameHallMediator: online prize box %d is not three integers; left closed", i);
+            continue;
+        }
+        window->OpenBoxByIndex(i, box->getInt(0), box->getInt(1), box->getInt(2), 0);
+    }
+}
+
+void HGameHallMediator::OnOpenBox(int kind, int index) {
+    HSocketProxy* proxy = socket();
+    if (kind == kFanPaiOnlineTime) {
+        if (proxy) proxy->sendOpenFreeBox(index);
+        sendRemoveIcon(kOnlineIcon);
+    } else if (kind == kFanPaiWeeklyActivity && active_) {
+        if (proxy) proxy->sendRequestActorActiveWeekPrize(active_->values[1] + 1, index);
+    }
+}
+
+// ---- Activity degree ----
+
+void HGameHallMediator::onActorActive(const ActorActiveVO* record) {
+    activeGlint_ = false;
+    if (!record) {
+        active_.reset();
+    } else {
+        active_ = *record;
+        const int weekPoints = record->values[0];
+        const int weekBoxes = record->values[1];
+        const int dayPoints = record->values[2];
+        const int dayPrizes = record->values[3];
+        if (weekPoints >= 350) {
+            activeGlint_ = weekBoxes == 0 || (weekPoints >= 600 && weekBoxes == 1);
+        } else {
+            const int thresholds[4] = {20, 50, 70, 90};
+            for (int i = 0; i < 4; ++i) {
+                if (thresholds[i] <= dayPoints) continue;
+                activeGlint_ = i == dayPrizes;
+                break;
+            }
+        }
+    }
+    if (rootChild(kActivePanelTag))
+        eng::log("HGameHallMediator: the activity degree panel is not built here; not redrawn");
+}
+
+void HGameHallMediator::showActivePanel() {
+    sendNotification("ShowGameActive_E");
+    eng::log("HGameHallMediator: the activity degree panel is not built; icon %d opens nothing", kActiveIcon);
+}
+
+void HGameHallMediator::onBox(int tag) {
+    (void)tag;
+    showOnlinePrize(kFanPaiWeeklyActivity);
+}
+
+void HGameHallMediator::onPrize() {
+    HSocketProxy* proxy = socket();
+    if (active_ && proxy) proxy->sendRequestActorActiveTodayPrize(active_->values[3] + 1);
+}
+
+void HGameHallMediator::onOpenTask(int kind) {
+    Hero* hero = Hero::getInstance();
+    switch (kind) {
+        case 1:
+            if (hero->getPropNum(97) >= 1) sendNotification("ShowHPortLayer_E");
+            break;
+        case 5: sendNotification("TOWER_CS_EVENT", nullptr, "0"); break;
+        case 6:
+        case 7: sendNotification("ShowHShopLayer_E"); break;
+        case 8:
+        case 9:
+        case 10:
+            if (hero->getPropNum(95) >= 1) sendNotification("FUSIONROOM_CS_EVENT", nullptr, "0");
+            break;
+        case 12: sendNotification("CASTLE_OPEN"); break;
+        case 13: enterZone(1); break;
+        case 14: enterZone(2); break;
+        default: break;
+    }
+}
+
+// ---- Lucky draw ----
+
+void HGameHallMediator::onLuckyDraw(LunpanVO* state) {
+    if (!state) return;
+    luckyGlint_ = state->getLeftFreeNum() + state->getLeftGoldNum() > 0 || !state->getTodayIsSigned();
+}
+
+// ---- Timed activities ----
+
+void HGameHallMediator::checkTimedActivity() {
+    timedGlint_ = false;
+    HTimedActivityProxy* proxy = timedActivities();
+    ConfigDataCenter* centre = g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr;
+    if (!proxy || !centre) return;
+    const bool window = rootChild(kTimedActivityWindowTag) != nullptr;
+    for (const HTimedActivityProxy::Activity& activity : proxy->getAllActivitys()) {
+        ActivityInfo* templet = centre->getActivityInfoByTempleID(activity.templetId);
+        if (!templet) {
+            eng::log("HGameHallMediator: timed activity %d has no template %d", activity.id, activity.templetId);
+            continue;
+        }
+        if (templet->m_iClientType == 50 || templet->m_iClientType == 134) continue;
+        if (timedActivityClaimable(templet, activity.progress)) timedGlint_ = true;
+    }
+    if (window) eng::log("HGameHallMediator: the timed-activity window is not built; its table is not reloaded");
+}
+
+void HGameHallMediator::showTimedActivity() {
+    // The window's start flags take the pending one-shot request.
+    if (timedRequestToolbar_)
+        timedRequestToolbar_ = false;
+    else if (timedRequestFriend_)
+        timedRequestFriend_ = false;
+    eng::log("HGameHallMediator: the timed-activity window is not built; nothing opened");
+    checkTimedActivity();
+}
+
+void HGameHallMediator::firstTimedPopup() {
+    firstPopup_ = false;
+    HTimedActivityProxy* proxy = timedActivities();
+    if (HBaseLayer::getVisibleFullScreenWnds() <= 1 && HConfig::getInstance()->getInHall() > 0 && proxy &&
+        proxy->isTimedActivityOpen())
+        showTimedActivity();
+}
+
+void HGameHallMediator::onGainPrize(int activity, int value) { gainPrize(activity, value, false); }
+
+void HGameHallMediator::onGainCardPrize(int activity, int value) { gainPrize(activity, value, true); }
+
+void HGameHallMediator::gainPrize(int activity, int value, bool alwaysPayload) {
+    HTimedActivityProxy* proxy = timedActivities();
+    const HTimedActivityProxy::Activity* found = proxy ? proxy->getActivity(activity) : nullptr;
+    if (!found) return;
+    ActivityMsgToServer* message = ActivityMsgToServer::create();
+    message->setActID(found->id);
+    message->setTempletID(found->templetId);
+    message->setCmd(kGainPrizeCommand);
+    char bytes[4] = {};
+    ByteArray payload(bytes, sizeof bytes, false);
+    if (alwaysPayload || value > 0) {
+        payload.writeInt(value);
+        payload.setPosition(0);
+        message->setBuf(&payload);
+    }
+    sendNotification("ACTIVITY_GAIN_PRIZE", message);
+}
+
+void HGameHallMediator::onBindInvFrendId(int id) {
+    if (HSocketProxy* proxy = socket()) proxy->sendBindIvaFriend(id);
+}
+
+// ---- First recharge ----
+
+void HGameHallMediator::checkFirstRecharge() {
+    if (Hero::getInstance()->getPropNum(106) > 0)
+        sendRemoveIcon(kFirstRechargeIcon);
+    else
+        sendAddIcon(kFirstRechargeIcon, "GameHallUI_sccz.png");
+}
+
+void HGameHallMediator::showFirstRecharge() {
+    if (Hero::getInstance()->getPropNum(106) > 0) return;
+    removeRootChild(kFirstRechargeTag);
+    eng::log("HGameHallMediator: the first-recharge popup is not built; nothing opened");
+}
+
+void HGameHallMediator::removeFirstRecharge() { removeRootChild(kFirstRechargeTag); }
+
+// ---- Notices ----
+
+void HGameHallMediator::addNotice(NoticeBoxVO* notice) {
+    if (!notice) return;
+    notices_->addObject(notice);
+    if (notices_->count() == 1) showNoticeIcon();
+}
+
+void HGameHallMediator::showNoticeIcon() {
+    if (notices_->count() == 0) return;
+    auto* first = static_cast<NoticeBoxVO*>(notices_->objectAtIndex(0));
+    if (first->isGuildNotice())
+        sendAddIcon(kGuildNoticeIcon, "GameHallUI_ghyq.png");
+    else if (first->getType() == NoticeBoxVO::kFriendRequest)
+        sendAddIcon(kFriendNoticeIcon, "GameHallUI_haoyoushenqing.png");
+}
+
+void HGameHallMediator::onGuildNotice() {
+    auto* guild = dynamic_cast<GuildProxy*>(facade()->retrieveProxy(GuildProxy::NAME));
+    eng::Array* applications = guild ? guild->getListForApplyFor() : nullptr;
+    if (applications && applications->count() > 0)
+        sendNotification("GUILD_SC_SHOWNOTICEBOX", applications);
+    else
+        sendRemoveIcon(kGuildNoticeIcon);
+    // Only a guild notice at the head is the one this icon showed.
+    if (notices_->count() == 0 || !static_cast<NoticeBoxVO*>(notices_->objectAtIndex(0))->isGuildNotice()) return;
+    notices_->removeObjectAtIndex(0);
+    showNoticeIcon();
+}
+
+void HGameHallMediator::showFriendRequests() {
+    int requests = 0;
+    for (eng::Ref* entry : *notices_)
+        if (static_cast<NoticeBoxVO*>(entry)->getType() == NoticeBoxVO::kFriendRequest) ++requests;
+    eng::log("HGameHallMediator: the friend request popup is not built; %d requests not shown", requests);
+}
+
+void HGameHallMediator::onAccectFriend(NoticeBoxVO* notice) { answerFriend(notice, 1); }
+
+void HGameHallMediator::onRejectFriend(NoticeBoxVO* notice) { answerFriend(notice, 0); }
+
+void HGameHallMediator::answerFriend(NoticeBoxVO* notice, int accept) {
+    if (!notice) return;
+    eng::ScopedRetain hold(notice);
+    ArrayVO* answer = ArrayVO::create();
+    answer->Add(eng::String::create(notice->getName()));
+    answer->Add(accept);
+    sendNotification("FRIEND_CS_EVENT", answer, "12");
+    sendRemoveIcon(kFriendNoticeIcon);
+    notices_->removeObject(notice);
+    showNoticeIcon();
+}
+
+// ---- Contest, world boss, announcements ----
+
+void HGameHallMediator::onContest(int activity) {
+    auto* proxy = dynamic_cast<HActivityProxy*>(facade()->retrieveProxy(HActivityProxy::NAME));
+    ActivityVO* record = proxy ? proxy->getActivity(activity) : nullptr;
+    eng::Dictionary* state = record ? record->getActivityDic() : nullptr;
+    bool open = false;
+    if (state && state->count() > 0) {
+        const std::vector<intptr_t> keys = state->allIntKeys();
+        if (!keys.empty() && keys.front() == 1) {
+            auto* value = dynamic_cast<eng::Integer*>(state->objectForKey(keys.front()));
+            open = value && value->getValue() == 3;
+        }
+    }
+    if (open)
+        sendAddIcon(kContestIcon, "GameHallUI_wuxingsai.png");
+    else
+        sendRemoveIcon(kContestIcon);
+}
+
+void HGameHallMediator::onAnnounceWeb(eng::Array* urls) {
+    if (!urls || urls->count() < 2) return;
+    auto* page = dynamic_cast<eng::String*>(urls->objectAtIndex(0));
+    auto* api = dynamic_cast<eng::String*>(urls->objectAtIndex(1));
+    if (!page || !api) return;
+    HGameHallLayer* layer = hall();
+    const std::string address = page->getCString();
+    layer->isOpenAnnouceWeb(api->getCString(), CCAppConfig::shareAppConfig()->getSite(),
+                            [layer, address](bool open) {
+                                if (open) layer->ShowAnnouceUI(address.c_str());
+                            });
+}
