@@ -15,7 +15,6 @@
 #include "Game/Model/Social/GuildProxy.h"
 #include "Game/Model/Social/NoticeBoxVO.h"
 #include "Game/View/Hall/HGameHallMediator.h"
-#include "HIGameApp.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "Update/CCAppConfig.h"
@@ -287,7 +286,7 @@ void HGameHallMediator::onLuckyDraw(LunpanVO* state) {
 void HGameHallMediator::checkTimedActivity() {
     timedGlint_ = false;
     HTimedActivityProxy* proxy = timedActivities();
-    ConfigDataCenter* centre = g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr;
+    ConfigDataCenter* centre = ConfigDataCenter::current();
     if (!proxy || !centre) return;
     const bool window = rootChild(kTimedActivityWindowTag) != nullptr;
     for (const HTimedActivityProxy::Activity& activity : proxy->getAllActivitys()) {

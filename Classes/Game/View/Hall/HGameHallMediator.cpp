@@ -347,6 +347,8 @@ void HGameHallMediator::enterHall() {
         dialog->setDelegate(tips);
         dialog->setVisible(false);
         dialog->showUI();
+        // Until it holds a tip the dialog lets every touch through to the hall.
+        dialog->AddTouchArea(eng::Rect(0, 0, winSize().width, winSize().height));
         facade()->registerMediator(tips);
     }
 }

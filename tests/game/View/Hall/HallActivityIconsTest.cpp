@@ -1,0 +1,777 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/Config/Settings/HConfig.h"
+#include "Game/Model/Hall/HActivityIconVO.h"
+#include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/ThingActionVO.h"
+#include "Game/Model/Shop/ActivityMsgToServer.h"
+#include "Game/Model/Shop/HActivityProxy.h"
+#include "Game/Model/Shop/HTimedActivityProxy.h"
+#include "Game/Model/Shop/LunpanVO.h"
+#include "Game/Model/Social/GuildProxy.h"
+#include "Game/Model/Social/NoticeBoxVO.h"
+#include "Game/View/Hall/HGameHallLayer.h"
+#include "Game/View/Hall/HGameHallMediator.h"
+#include "Game/View/Hall/HGameToolbarLayer.h"
+#include "Game/View/Hall/HHallParts.h"
+#include "Game/View/Shop/HGameOnlinePrizeLayer.h"
+#include "Net/ByteArray.h"
+#include "Platform/AccountRequest.h"
+#include "Net/HSocketProxy.h"
+#include "Update/CCAppConfig.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
+#include "engine/base/String.h"
+#include "engine/ui/MenuItem.h"
+#include "facade/Facade.h"
+#include "facade/Mediator.h"
+#include "facade/Notification.h"
+#include "game/View/Hall/HallFixture.h"
+#include "support/FixtureGameServer.h"
+#include "support/FixtureHttpServer.h"
+#include "support/FrameStepper.h"
+#include "support/LabelQuery.h"
+#include "support/MessageBuilder.h"
+#include "support/NodeQuery.h"
+#include "support/NotificationRecorder.h"
+#include "support/PlatformRecorder.h"
+#include "support/ScreenPicture.h"
+#include "support/TempDir.h"
+#include "support/TestGameApp.h"
+
+using testsupport::FixtureGameServer;
+using testsupport::LabelQuery;
+using testsupport::MessageBuilder;
+using testsupport::NodeQuery;
+using testsupport::NotificationRecorder;
+
+namespace {
+
+// Hands each named notification to a handler while it is delivered (for bodies that live only then).
+class Listener : public mvc::Mediator {
+public:
+    Listener(std::vector<std::string> names, std::function<void(mvc::Notification*)> handler)
+        : mvc::Mediator("TestHallIconListener"), names_(std::move(names)), handler_(std::move(handler)) {}
+    std::vector<std::string> listNotificationInterests() override { return names_; }
+    void handleNotification(mvc::Notification* n) override { handler_(n); }
+
+private:
+    std::vector<std::string> names_;
+    std::function<void(mvc::Notification*)> handler_;
+};
+
+struct IconPicture {
+    const char* name;
+    unsigned char grey;
+};
+const IconPicture kIconPictures[] = {
+    {"GameHallUI_Online_zxjl.png", 230},  {"GameHallUI_Online_hyjl.png", 200}, {"GameHallUI_Online_xucj.png", 170},
+    {"GameHallUI_sccz.png", 140},         {"GameHallUI_ghyq.png", 110},        {"GameHallUI_haoyoushenqing.png", 80},
+    {"GameHallUI_wuxingsai.png", 250},    {"GameHallUI_BOSSrukou.png", 60},    {"fanpai_box_close.png", 150},
+    {"timed_icon.png", 190}};
+
+// The hall with its mediator after a log-in at the fixture game server, with the timed-activity, activity,
+// guild and socket proxies; the hall's icons have pictures of their own. The script logs "Kai" in; a test
+// may give another.
+class GameHallIcons : public HallFixture {
+protected:
+    void SetUp() override {
+        HallFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (const IconPicture& p : kIconPictures) writePicture(pictures() + "/" + p.name, 70, 70, p.grey);
+        for (int i = 0; i < 8; ++i)
+            writePicture(pictures() + "/tubiaoguangxiao_00" + std::to_string(i) + ".png", 76, 76, 255);
+        app_.reset(new testsupport::TestGameApp());
+        app_->setConfigDataCenter(centre_);
+        CCAppConfig::shareAppConfig()->setPlatformUrl(nullptr);
+        auto* f = mvc::Facade::getInstance();
+        socket_ = new HSocketProxy();
+        f->registerProxy(socket_);
+        timed_ = new HTimedActivityProxy();
+        f->registerProxy(timed_);
+        activities_ = new HActivityProxy();
+        f->registerProxy(activities_);
+        guild_ = new GuildProxy();
+        f->registerProxy(guild_);
+        hall_ = HGameHallLayer::create();
+        root()->addChild(hall_, 0);
+        mediator_ = new HGameHallMediator(hall_);
+        hall_->setDelegate(mediator_);
+        f->registerMediator(mediator_);
+        script(server_);
+        server_.start();
+        logIn();
+    }
+    void TearDown() override {
+        if (hall_) {
+            hall_->stopAllActions();
+            // Leaves as the game does: the idle-tip mediator before the hall it lives on.
+            send("RemoveHGameHallLayer_E");
+            hall_->setDelegate(nullptr);
+        }
+        if (eng::Node* window = root() ? root()->getChildByTag(HGameHallMediator::kOnlinePrizeTag) : nullptr)
+            static_cast<HGameOnlinePrizeLayer*>(window)->setDelegate(nullptr);
+        if (socket_) socket_->doClosed();
+        mvc::Facade::destroyInstance();
+        HConfig::destroyInstance();
+        CCAppConfig::shareAppConfig()->setPlatformUrl(nullptr);
+        app_.reset();
+        HallFixture::TearDown();
+    }
+    virtual void script(FixtureGameServer& server) { server.loginHandshake({{"Kai", 7, {0, 0, 0}}}); }
+    void logIn() {
+        HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
+        socket_->setLoginTimeout(1.0e6f);
+        socket_->connect();
+        ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return socket_->isLoggedIn(); }))
+            << ::testing::PrintToString(server_.failures());
+        ASSERT_TRUE(server_.waitForFrames(seen_ + 4));
+        seen_ = server_.frameCount();
+    }
+    // The client's frames since the last call, waiting for at least `atLeast`.
+    std::vector<std::string> sent(std::size_t atLeast = 0) {
+        testsupport::pumpUntil([this] { app_->pump(); }, [&] { return server_.frameCount() >= seen_ + atLeast; },
+                               100);
+        std::vector<std::string> frames = server_.frames();
+        std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
+        seen_ = frames.size();
+        return fresh;
+    }
+    // Entering the hall as the hero's record does after a log-in; the entry's lucky-draw request is taken.
+    void enter() {
+        send("ShowHGameHallLayer_E");
+        EXPECT_EQ(std::vector<std::string>{MessageBuilder::message(5, 20).u8(0).bytes()}, sent(1));
+    }
+    void send(const char* name, void* body = nullptr, const char* type = "") {
+        mvc::Facade::getInstance()->sendNotification(name, body, type);
+    }
+    void addIcon(int id, const char* picture, float seconds = 0) {
+        send("AddGameHallActivityIcon_E", HActivityIconVO::create(id, picture, seconds, seconds));
+    }
+    void removeIcon(int id) { send("RemoveGameHallActivityIcon_E", &id); }
+    HGameToolbarLayer* bar() {
+        return static_cast<HGameToolbarLayer*>(hall_->getChildByTag(HGameHallLayer::kActivityBarTag));
+    }
+    eng::MenuItem* cell(int id) { return bar() ? static_cast<eng::MenuItem*>(bar()->getCell(id)) : nullptr; }
+    bool glints(int id) { return cell(id) && cell(id)->getChildByTag(HGameHallLayer::kGlintTag); }
+    bool locked(int id) { return cell(id) && cell(id)->getChildByTag(HGameHallLayer::kLevelLockTag); }
+    std::vector<int> held() {
+        std::vector<int> ids;
+        if (eng::Array* icons = mediator_->getActivityIconArray())
+            for (eng::Ref* entry : *icons) ids.push_back(static_cast<HActivityIconVO*>(entry)->id);
+        return ids;
+    }
+    std::vector<int> noticeTypes() {
+        std::vector<int> types;
+        for (eng::Ref* entry : *mediator_->getNoticeList()) types.push_back(static_cast<NoticeBoxVO*>(entry)->getType());
+        return types;
+    }
+    void tapIcon(int id) {
+        ASSERT_NE(nullptr, cell(id));
+        touch.tap(NodeQuery::worldPosition(cell(id)));
+    }
+    int stored(int id) {
+        auto* value = dynamic_cast<eng::Integer*>(hall_->getTaskNumDic()->objectForKey(static_cast<intptr_t>(id)));
+        return value ? value->getValue() : 0;
+    }
+    static ActorActiveVO record(int weekPoints, int weekBoxes, int dayPoints, int dayPrizes) {
+        ActorActiveVO vo{};
+        vo.values[0] = weekPoints;
+        vo.values[1] = weekBoxes;
+        vo.values[2] = dayPoints;
+        vo.values[3] = dayPrizes;
+        return vo;
+    }
+    static ArrayVO* onlinePrize(int minutes, int parameter) {
+        ArrayVO* values = ArrayVO::create();
+        values->Add(minutes);
+        values->Add(parameter);
+        return values;
+    }
+
+    std::unique_ptr<testsupport::TestGameApp> app_;
+    FixtureGameServer server_;
+    HSocketProxy* socket_ = nullptr;
+    HTimedActivityProxy* timed_ = nullptr;
+    HActivityProxy* activities_ = nullptr;
+    GuildProxy* guild_ = nullptr;
+    HGameHallLayer* hall_ = nullptr;
+    HGameHallMediator* mediator_ = nullptr;
+    std::size_t seen_ = 0;
+};
+
+TEST_F(GameHallIcons, EnteringAddsTheTwoIconsLockedByLevelAndTheFirstRechargeIcon) {
+    setLevel(12);
+    enter();
+    EXPECT_EQ((std::vector<int>{11, 13}), held());
+    ASSERT_NE(nullptr, cell(11));
+    ASSERT_NE(nullptr, cell(13));
+    EXPECT_TRUE(locked(11));
+    EXPECT_TRUE(locked(13));
+    EXPECT_FALSE(cell(13)->isEnabled());
+    EXPECT_EQ("Lv.13\n open", LabelQuery::textOf(cell(13)->getChildByTag(HGameHallLayer::kLevelLockTag)));
+    EXPECT_EQ("Lv.17\n open", LabelQuery::textOf(cell(11)->getChildByTag(HGameHallLayer::kLevelLockTag)));
+    // The first-recharge check comes a second later.
+    run(0.9f);
+    EXPECT_EQ(nullptr, cell(16));
+    run(0.2f);
+    EXPECT_NE(nullptr, cell(16));
+    // Level 13 opens the lucky draw, 17 the activity degree.
+    setLevel(13);
+    int level = 12;
+    send("ACTOR_UPGRADE", &level);
+    EXPECT_FALSE(locked(13));
+    EXPECT_TRUE(cell(13)->isEnabled());
+    EXPECT_TRUE(locked(11));
+    setLevel(17);
+    level = 16;
+    send("ACTOR_UPGRADE", &level);
+    EXPECT_FALSE(locked(11));
+    // A recharge removes the icon on the next property change.
+    setProps({{106, 1}});
+    ThingPropChangeVO change{static_cast<IThing*>(Hero::getInstance()), 62, 0};
+    send("THING_PROP_CHANGE", &change);
+    EXPECT_EQ(nullptr, cell(16));
+    EXPECT_EQ((std::vector<int>{11, 13}), held());
+}
+
+TEST_F(GameHallIcons, AnIconAddedTwiceKeepsItsPictureAndCountsWithTheNewRecord) {
+    enter();
+    addIcon(15, "timed_icon.png", 50);
+    eng::Node* first = cell(15);
+    addIcon(15, "GameHallUI_sccz.png", 10);
+    EXPECT_EQ(first, cell(15));
+    const std::vector<int> ids = held();
+    ASSERT_EQ(1, std::count(ids.begin(), ids.end(), 15));
+    run(1.0f);
+    EXPECT_NEAR(9.0f, mediator_->getActivityIcon(15)->secondsLeft, 0.1f);
+    // With the first-recharge icon the bar holds six; the next held icon shows once a cell frees.
+    for (int id : {21, 22, 17, 19}) addIcon(id, "GameHallUI_wuxingsai.png");
+    EXPECT_EQ((std::vector<int>{11, 13, 15, 16, 21, 22, 17, 19}), held());
+    EXPECT_EQ(6, bar()->getCellCount());
+    EXPECT_EQ(nullptr, cell(17));
+    removeIcon(21);
+    EXPECT_NE(nullptr, cell(17));
+    EXPECT_EQ(nullptr, cell(19));
+    EXPECT_EQ(nullptr, mediator_->getActivityIcon(21));
+    EXPECT_EQ(6, bar()->getCellCount());
+    removeIcon(22);
+    EXPECT_NE(nullptr, cell(19));
+}
+
+TEST_F(GameHallIcons, OnlinePrizeCountsDownGlintsAndOpensItsWindow) {
+    enter();
+    send("ONLINE_PRIZE", onlinePrize(2, 5));
+    HActivityIconVO* icon = mediator_->getActivityIcon(10);
+    ASSERT_NE(nullptr, icon);
+    EXPECT_FLOAT_EQ(120.0f, icon->totalSeconds);
+    EXPECT_EQ(5, icon->parameter);
+    run(1.05f);
+    EXPECT_EQ("01:58", LabelQuery::textOf(cell(10)->getChildByTag(HGameHallLayer::kCountdownTag)));
+    EXPECT_FALSE(cell(10)->isEnabled());
+    EXPECT_FALSE(glints(10));
+    // A tap while it counts down opens nothing.
+    tapIcon(10);
+    EXPECT_EQ(nullptr, root()->getChildByTag(HGameHallMediator::kOnlinePrizeTag));
+    // Half-second frames through the rest of the countdown.
+    testsupport::FrameStepper(0.5f).seconds(119.0f);
+    EXPECT_TRUE(cell(10)->isEnabled());
+    EXPECT_TRUE(glints(10));
+    EXPECT_FALSE(cell(10)->getChildByTag(HGameHallLayer::kCountdownTag)->isVisible());
+    tapIcon(10);
+    auto* window = dynamic_cast<HGameOnlinePrizeLayer*>(root()->getChildByTag(HGameHallMediator::kOnlinePrizeTag));
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(window->isShowUI());
+    EXPECT_EQ(kFanPaiOnlineTime, window->getMenuId());
+    EXPECT_EQ(static_cast<HGameOnlinePrizeLayerDelegate*>(mediator_), window->getDelegate());
+    // Turning a box asks the server and takes the icon away.
+    window->getDelegate()->OnOpenBox(kFanPaiOnlineTime, 2);
+    EXPECT_EQ(std::vector<std::string>{MessageBuilder::message(5, 5).u16(4344).i32(2).bytes()}, sent(1));
+    EXPECT_EQ(nullptr, mediator_->getActivityIcon(10));
+    EXPECT_EQ(nullptr, cell(10));
+    window->OnExit();
+}
+
+TEST_F(GameHallIcons, OnlinePrizeResultOpensOnlyTheBoxesPresent) {
+    enter();
+    // Without the window nothing happens.
+    send("ONLINE_PRIZE_RESULT", ArrayVO::create());
+    send("ONLINE_PRIZE", onlinePrize(0, 0));
+    run(0.1f);
+    tapIcon(10);
+    auto* window = dynamic_cast<HGameOnlinePrizeLayer*>(root()->getChildByTag(HGameHallMediator::kOnlinePrizeTag));
+    ASSERT_NE(nullptr, window);
+    auto result = [](std::function<eng::Ref*(int)> box, int boxes) {
+        ArrayVO* values = ArrayVO::create();
+        values->Add(1);
+        eng::Array* list = eng::Array::create();
+        for (int i = 0; i < boxes; ++i)
+            if (eng::Ref* entry = box(i)) list->addObject(entry);
+        values->Add(list);
+        return values;
+    };
+    auto triple = [](int i) -> eng::Ref* {
+        ArrayVO* entry = ArrayVO::create();
+        for (int k = 0; k < 3; ++k) entry->Add(i * 10 + k);
+        return entry;
+    };
+    // No list, an integer in its place, and a list too short: no crash, only the boxes given open.
+    send("ONLINE_PRIZE_RESULT", ArrayVO::create());
+    ArrayVO* noList = ArrayVO::create();
+    noList->Add(1);
+    noList->Add(2);
+    send("ONLINE_PRIZE_RESULT", noList);
+    for (int i = 0; i < HGameOnlinePrizeLayer::kBoxCount; ++i) EXPECT_FALSE(window->isBoxOpen(i));
+    send("ONLINE_PRIZE_RESULT", result(triple, 2));
+    EXPECT_TRUE(window->isBoxOpen(0));
+    EXPECT_TRUE(window->isBoxOpen(1));
+    EXPECT_FALSE(window->isBoxOpen(2));
+    window->OnExit();
+
+    // Fifteen entries of which two are not three integers: those boxes stay closed.
+    tapIcon(10);
+    window = dynamic_cast<HGameOnlinePrizeLayer*>(root()->getChildByTag(HGameHallMediator::kOnlinePrizeTag));
+    ASSERT_NE(nullptr, window);
+    send("ONLINE_PRIZE_RESULT", result(
+                                    [&](int i) -> eng::Ref* {
+                                        if (i == 3) {
+                                            ArrayVO* shortEntry = ArrayVO::create();
+                                            shortEntry->Add(1);
+                                            shortEntry->Add(2);
+                                            return shortEntry;
+                                        }
+                                        if (i == 5) return eng::Integer::create(9);
+                                        return triple(i);
+                                    },
+                                    15));
+    for (int i = 0; i < HGameOnlinePrizeLayer::kBoxCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(i != 3 && i != 5, window->isBoxOpen(i));
+    }
+    testsupport::ScreenPicture::save("online-prize");
+    window->OnExit();
+}
+
+TEST_F(GameHallIcons, ActivityDegreeGlintByPointsAndPrizesTaken) {
+    setLevel(20);
+    enter();
+    struct Case {
+        int week, boxes, day, prizes;
+        bool glint;
+    };
+    const Case cases[] = {
+        {350, 0, 0, 0, true},   {350, 1, 0, 0, false}, {600, 1, 0, 0, true},  {600, 2, 95, 4, false},
+        {0, 0, 55, 1, false},   {0, 0, 55, 2, true},   {0, 0, 10, 0, true},   {0, 0, 10, 1, false},
+        {349, 0, 90, 3, false}, {0, 0, 89, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.week << " " << c.boxes << " " << c.day << " " << c.prizes);
+        ActorActiveVO vo = record(c.week, c.boxes, c.day, c.prizes);
+        send("UPDATE_ACTOR_ACTIVE", &vo);
+        run(1.0f / 60);
+        EXPECT_EQ(c.glint, mediator_->getActivityGlint());
+        EXPECT_EQ(c.glint, glints(11));
+    }
+    // The record is a copy; no body drops it.
+    ASSERT_NE(nullptr, mediator_->getActiveVO());
+    EXPECT_EQ(89, mediator_->getActiveVO()->values[2]);
+    send("UPDATE_ACTOR_ACTIVE");
+    EXPECT_EQ(nullptr, mediator_->getActiveVO());
+    EXPECT_FALSE(mediator_->getActivityGlint());
+}
+
+TEST_F(GameHallIcons, ActivityDegreeCallbacksAskTheServer) {
+    enter();
+    // Without a record neither prize is asked for.
+    mediator_->onPrize();
+    mediator_->OnOpenBox(kFanPaiWeeklyActivity, 1);
+    EXPECT_TRUE(sent().empty());
+    ActorActiveVO vo = record(600, 1, 75, 2);
+    send("UPDATE_ACTOR_ACTIVE", &vo);
+    mediator_->onPrize();
+    mediator_->OnOpenBox(kFanPaiWeeklyActivity, 4);
+    EXPECT_EQ((std::vector<std::string>{MessageBuilder::message(5, 5).u16(4393).u8(2).u8(3).bytes(),
+                                        MessageBuilder::message(5, 5).u16(4393).u8(3).u8(2).u8(4).bytes()}),
+              sent(2));
+    // A weekly box opens the prize window in its weekly mode.
+    mediator_->onBox(1);
+    auto* window = dynamic_cast<HGameOnlinePrizeLayer*>(root()->getChildByTag(HGameHallMediator::kOnlinePrizeTag));
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(kFanPaiWeeklyActivity, window->getMenuId());
+    window->OnExit();
+    // Icon 11 announces the panel.
+    NotificationRecorder shown({"ShowGameActive_E"}, "TestActiveShown");
+    mediator_->onActivityToolbar(11);
+    EXPECT_EQ(1u, shown.count("ShowGameActive_E"));
+}
+
+TEST_F(GameHallIcons, ActivityItemsOpenTheirPlaces) {
+    enter();
+    std::vector<int> zones;
+    auto* listener = new Listener({"REQ_ENTER_ZONE"}, [&](mvc::Notification* n) {
+        zones.push_back(*static_cast<int*>(n->getBody()));
+    });
+    mvc::Facade::getInstance()->registerMediator(listener);
+    NotificationRecorder opened({"ShowHPortLayer_E", "TOWER_CS_EVENT", "ShowHShopLayer_E", "FUSIONROOM_CS_EVENT",
+                                 "CASTLE_OPEN"},
+                                "TestItemPlaces");
+    // Port and fusion room not built yet: their items open nothing.
+    for (int kind = 0; kind <= 15; ++kind) mediator_->onOpenTask(kind);
+    EXPECT_EQ((std::vector<std::string>{"TOWER_CS_EVENT", "ShowHShopLayer_E", "ShowHShopLayer_E", "CASTLE_OPEN"}),
+              opened.names());
+    EXPECT_EQ("0", opened.entries()[0].type);
+    EXPECT_EQ((std::vector<int>{1, 2}), zones);
+    opened.clear();
+    setProps({{97, 1}, {95, 2}});
+    for (int kind : {1, 8, 9, 10}) mediator_->onOpenTask(kind);
+    EXPECT_EQ((std::vector<std::string>{"ShowHPortLayer_E", "FUSIONROOM_CS_EVENT", "FUSIONROOM_CS_EVENT",
+                                        "FUSIONROOM_CS_EVENT"}),
+              opened.names());
+    delete mvc::Facade::getInstance()->removeMediator("TestHallIconListener");
+}
+
+TEST_F(GameHallIcons, LuckyDrawGlintsWhileDrawsOrTheSignInAreLeft) {
+    setLevel(20);
+    enter();
+    struct Case {
+        int free, gold;
+        bool signedToday;
+        bool glint;
+    };
+    for (const Case& c : {Case{1, 0, true, true}, Case{0, 2, true, true}, Case{0, 0, false, true},
+                          Case{0, 0, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.free << " " << c.gold << " " << c.signedToday);
+        send("LUNPAN_GET_INFO_MSG", LunpanVO::create(c.free, c.gold, c.signedToday));
+        run(1.0f / 60);
+        EXPECT_EQ(c.glint, glints(13));
+    }
+    NotificationRecorder opened({"LUCKYDRAW_VIEW_OPEN"}, "TestLuckyDraw");
+    tapIcon(13);
+    EXPECT_EQ(1u, opened.count("LUCKYDRAW_VIEW_OPEN"));
+}
+
+class GameHallTimedIcons : public GameHallIcons {
+protected:
+    void SetUp() override {
+        GameHallIcons::SetUp();
+        if (HasFatalFailure()) return;
+        // 901 open card packs (5 then 10), 902 a discount (skipped), 903 timed packs of the shop.
+        ASSERT_TRUE(execSql(
+            "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_targets) VALUES "
+            "('901', '1', '{{1,5,{(2,3001)}},{1,10}}'), ('902', '50', ''), ('903', '19', '');"));
+    }
+    void addActivity(int id, int templet, int step, int reached, int status = 1) {
+        timed_->setActivityState(id, templet, status);
+        TimedActivityProgress progress;
+        progress.step = step;
+        progress.reached = reached;
+        timed_->setActivityProgress(id, progress);
+    }
+};
+
+TEST_F(GameHallTimedIcons, TheCheckWaitsUnderItsOwnTagAndGlintsForAPrize) {
+    setLevel(20);
+    enter();
+    addIcon(15, "timed_icon.png");
+    addActivity(1, 901, 0, 4);
+    addActivity(2, 902, 0, 0);
+    send("HTimedActivityUpdate_E");
+    send("DataChange");
+    send("HTimedActivityUpdate_E");
+    // The prestige badge does not cancel the check.
+    EXPECT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kTimedActivityTag));
+    EXPECT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kPrestigeBadgeTag));
+    run(0.2f);
+    EXPECT_FALSE(mediator_->getTimedActivityGlint());
+    addActivity(1, 901, 0, 5);
+    send("HTimedActivityUpdate_E");
+    EXPECT_FALSE(mediator_->getTimedActivityGlint());
+    run(0.2f);
+    EXPECT_TRUE(mediator_->getTimedActivityGlint());
+    EXPECT_TRUE(glints(15));
+    // Past its last step the activity has nothing left; a removal checks at once.
+    addActivity(1, 901, 2, 50);
+    int id = 1;
+    send("HTimedActivityRemove_E", &id);
+    EXPECT_FALSE(mediator_->getTimedActivityGlint());
+    run(1.0f / 60);
+    EXPECT_FALSE(glints(15));
+    // A closed activity (status 4) is not looked at.
+    addActivity(1, 901, 0, 9, 4);
+    send("HTimedActivityUpdate_E");
+    run(0.2f);
+    EXPECT_FALSE(mediator_->getTimedActivityGlint());
+}
+
+TEST_F(GameHallTimedIcons, TheFirstTimedPopupRunsOncePastTheTutorialAndOutsideARoom) {
+    // During the tutorial no popup is planned.
+    setProps({{86, 25}});
+    enter();
+    EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
+    // Inside a PVP room (in-hall flag 0) it is spent without opening.
+    setProps({{86, 0x100 | 26}});
+    addActivity(1, 901, 0, 5);
+    HConfig::getInstance()->setInHall(0);
+    addIcon(15, "timed_icon.png");
+    ASSERT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
+    EXPECT_TRUE(mediator_->isFirstPopupPending());
+    run(0.2f);
+    EXPECT_FALSE(mediator_->isFirstPopupPending());
+    EXPECT_FALSE(mediator_->getTimedActivityGlint());
+    HConfig::getInstance()->setInHall(1);
+    addIcon(21, "GameHallUI_wuxingsai.png");
+    EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
+    // The timed popup and the removal of the first-recharge popup do not cancel each other.
+    send("RemoveHIdleTip_E");
+    EXPECT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kRemoveFirstRechargeTag));
+}
+
+TEST_F(GameHallTimedIcons, OpenActivitiesAndPrizeClaims) {
+    EXPECT_EQ(0, timed_->isTimedActivityOpen());
+    addActivity(3, 903, 0, 0);
+    // Timed packs live in the shop.
+    EXPECT_EQ(0, timed_->isTimedActivityOpen());
+    addActivity(1, 901, 0, 0);
+    EXPECT_EQ(1, timed_->isTimedActivityOpen());
+
+    struct Claim {
+        int templet, activity, cmd;
+        std::string payload;
+        bool hasPayload;
+    };
+    std::vector<Claim> claims;
+    auto* listener = new Listener({"ACTIVITY_GAIN_PRIZE"}, [&](mvc::Notification* n) {
+        auto* message = static_cast<ActivityMsgToServer*>(static_cast<eng::Ref*>(n->getBody()));
+        Claim claim{message->getTempletID(), message->getActID(), message->getCmd(), "", message->getBuf() != nullptr};
+        if (ByteArray* buf = message->getBuf())
+            claim.payload = std::to_string(buf->readInt()) + "/" + std::to_string(buf->getLength());
+        claims.push_back(claim);
+    });
+    mvc::Facade::getInstance()->registerMediator(listener);
+    mediator_->onGainPrize(1, 0);
+    mediator_->onGainPrize(1, 6);
+    mediator_->onGainCardPrize(1, 0);
+    mediator_->onGainPrize(99, 6);
+    ASSERT_EQ(3u, claims.size());
+    EXPECT_EQ(901, claims[0].templet);
+    EXPECT_EQ(1, claims[0].activity);
+    EXPECT_EQ(7, claims[0].cmd);
+    EXPECT_FALSE(claims[0].hasPayload);
+    EXPECT_EQ("6/4", claims[1].payload);
+    EXPECT_EQ("0/4", claims[2].payload);
+    delete mvc::Facade::getInstance()->removeMediator("TestHallIconListener");
+
+    mediator_->onBindInvFrendId(4242);
+    EXPECT_EQ(std::vector<std::string>{MessageBuilder::message(8, 45).u16(0).i32(0).i32(4242).bytes()}, sent(1));
+}
+
+TEST_F(GameHallIcons, NoticesShowTheHeadAndGuildClicksDropOnlyAGuildNotice) {
+    enter();
+    send("ADD_NOTICE_MESSAGE", NoticeBoxVO::create(NoticeBoxVO::kFriendRequest, "Aya"));
+    send("ADD_NOTICE_MESSAGE", NoticeBoxVO::create(NoticeBoxVO::kGuildInvitation, "Bo"));
+    send("ADD_NOTICE_MESSAGE", NoticeBoxVO::create(3, "Cid"));
+    EXPECT_NE(nullptr, cell(19));
+    EXPECT_EQ(nullptr, cell(17));
+    EXPECT_EQ((std::vector<int>{4, 1, 3}), noticeTypes());
+    // A guild click while a friend notice is at the head keeps the list.
+    mediator_->onActivityToolbar(17);
+    EXPECT_EQ((std::vector<int>{4, 1, 3}), noticeTypes());
+
+    // Answering the friend request tells the server's friend command and shows the next notice.
+    std::vector<std::string> answers;
+    auto* listener = new Listener({"FRIEND_CS_EVENT"}, [&](mvc::Notification* n) {
+        auto* answer = static_cast<ArrayVO*>(static_cast<eng::Ref*>(n->getBody()));
+        auto* name = dynamic_cast<eng::String*>(answer->getObject(0));
+        answers.push_back(n->getType() + ":" + (name ? name->getCString() : "?") + ":" +
+                          std::to_string(answer->getInt(1)));
+    });
+    mvc::Facade::getInstance()->registerMediator(listener);
+    mediator_->onAccectFriend(static_cast<NoticeBoxVO*>(mediator_->getNoticeList()->objectAtIndex(0)));
+    EXPECT_EQ(std::vector<std::string>{"12:Aya:1"}, answers);
+    EXPECT_EQ(nullptr, cell(19));
+    EXPECT_NE(nullptr, cell(17));
+    EXPECT_EQ((std::vector<int>{1, 3}), noticeTypes());
+
+    // With applications the guild's list opens; the head guild notice goes and the next shows nothing.
+    NotificationRecorder guild({"GUILD_SC_SHOWNOTICEBOX"}, "TestGuildNotices");
+    eng::Array* applications = eng::Array::create();
+    applications->addObject(NoticeBoxVO::create(NoticeBoxVO::kGuildJoinRequest, "Dan"));
+    guild_->setListForApplyFor(applications);
+    tapIcon(17);
+    EXPECT_EQ(1u, guild.count("GUILD_SC_SHOWNOTICEBOX"));
+    EXPECT_EQ(applications, guild.entries()[0].body);
+    EXPECT_EQ(std::vector<int>{3}, noticeTypes());
+    EXPECT_NE(nullptr, cell(17));
+    // Without applications the icon goes.
+    guild_->setListForApplyFor(nullptr);
+    mediator_->onActivityToolbar(17);
+    EXPECT_EQ(nullptr, cell(17));
+    EXPECT_EQ(std::vector<int>{3}, noticeTypes());
+
+    // A rejection answers 0; a reconnection empties the list.
+    send("ADD_NOTICE_MESSAGE", NoticeBoxVO::create(NoticeBoxVO::kFriendRequest, "Eve"));
+    mediator_->onRejectFriend(static_cast<NoticeBoxVO*>(mediator_->getNoticeList()->objectAtIndex(1)));
+    EXPECT_EQ("12:Eve:0", answers.back());
+    EXPECT_EQ(std::vector<int>{3}, noticeTypes());
+    send("CONNECT_RECONNECT");
+    EXPECT_TRUE(noticeTypes().empty());
+    delete mvc::Facade::getInstance()->removeMediator("TestHallIconListener");
+}
+
+TEST_F(GameHallIcons, ContestAndWorldBossIconsEnterTheirZones) {
+    enter();
+    auto activity = [this](int id, std::vector<std::pair<int, int>> state) {
+        ActivityVO* vo = ActivityVO::create();
+        vo->setID(id);
+        for (const auto& entry : state)
+            vo->getActivityDic()->setObject(eng::Integer::create(entry.second), static_cast<intptr_t>(entry.first));
+        activities_->setActivity(id, vo);
+        send("FiveStarContest_Show", eng::Integer::create(id));
+        return cell(21) != nullptr;
+    };
+    EXPECT_TRUE(activity(5, {{1, 3}}));
+    EXPECT_FALSE(activity(5, {{1, 2}}));
+    EXPECT_FALSE(activity(5, {{2, 3}, {1, 3}}));
+    EXPECT_FALSE(activity(5, {}));
+    send("FiveStarContest_Show", eng::Integer::create(77));
+    EXPECT_EQ(nullptr, cell(21));
+    EXPECT_TRUE(activity(6, {{1, 3}, {2, 0}}));
+    send("WorldBossIcon_Show", eng::Integer::create(1));
+    EXPECT_NE(nullptr, cell(22));
+
+    std::vector<int> zones;
+    auto* listener = new Listener({"REQ_ENTER_ZONE"}, [&](mvc::Notification* n) {
+        zones.push_back(*static_cast<int*>(n->getBody()));
+    });
+    mvc::Facade::getInstance()->registerMediator(listener);
+    tapIcon(21);
+    tapIcon(22);
+    EXPECT_EQ((std::vector<int>{4, 6}), zones);
+    send("WorldBossIcon_Show", eng::Integer::create(0));
+    EXPECT_EQ(nullptr, cell(22));
+    delete mvc::Facade::getInstance()->removeMediator("TestHallIconListener");
+}
+
+TEST_F(GameHallIcons, Picture) {
+    setLevel(14);
+    setProps({{34, 1}, {62, 1200}, {84, 300}});
+    testsupport::ScreenPicture::begin();
+    enter();
+    send("ONLINE_PRIZE", onlinePrize(3, 0));
+    send("LUNPAN_GET_INFO_MSG", LunpanVO::create(1, 0, true));
+    send("ADD_NOTICE_MESSAGE", NoticeBoxVO::create(NoticeBoxVO::kGuildInvitation, "Bo"));
+    send("WorldBossIcon_Show", eng::Integer::create(1));
+    run(1.2f);
+    EXPECT_EQ(6, bar()->getCellCount());
+    testsupport::ScreenPicture::save("hall-icons");
+}
+
+// ---- The announcement page, against the fixture HTTP server ----
+
+TEST_F(GameHallIcons, AnnouncementPageOpensWhenTheStateSaysSo) {
+    testsupport::TempDir served;
+    testsupport::FixtureHttpServer http(served.path());
+    testsupport::ScopedPlatformRecorder platform;
+    enter();
+    auto settle = [this] {
+        for (int i = 0; i < 300 && hall_->announceRequests().running() > 0; ++i) {
+            run(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    auto announce = [this](const std::string& page, const std::string& api) {
+        eng::Array* urls = eng::Array::create();
+        urls->addObject(eng::String::create(page));
+        if (!api.empty()) urls->addObject(eng::String::create(api));
+        send("ShowAnnounceWeb_E", urls);
+    };
+    http.setBody("/closed/ClientAPI.aspx", R"({"NoticeState":0})", "application/json");
+    http.setBody("/open/ClientAPI.aspx", R"({"NoticeState":1})", "application/json");
+    announce("http://pages.test/closed", http.url("/closed"));
+    announce("http://pages.test/nothing", "");
+    settle();
+    EXPECT_EQ(0, platform->count("displayWebView"));
+    announce("http://pages.test/news", http.url("/open"));
+    settle();
+    EXPECT_EQ(1, platform->count("displayWebView"));
+    ASSERT_EQ(1, platform->count("updateURL"));
+    EXPECT_EQ("http://pages.test/news", platform->callsOf("updateURL")[0].args.at(0));
+}
+
+// ---- Log-out and the next account ----
+
+class GameHallIconsTwoAccounts : public GameHallIcons {
+protected:
+    // Kai's session sends the entry's lucky-draw request and the free-box request; then Mei logs in.
+    void script(FixtureGameServer& server) override {
+        server.loginHandshake({{"Kai", 7, {0, 0, 0}}})
+            .expectFrames(2)
+            .closeConnection()
+            .accept()
+            .loginHandshake({{"Mei", 8, {0, 0, 0}}});
+    }
+};
+
+TEST_F(GameHallIconsTwoAccounts, NothingOfTheFirstAccountReachesTheSecond) {
+    setLevel(20);
+    enter();
+    eng::Dictionary* energy = eng::Dictionary::create();
+    energy->setObject(eng::Integer::create(37), "CurrentEnergy");
+    energy->setObject(eng::Integer::create(80), "DayEnergy");
+    send("Notify_ShowEnergySmallView", energy);
+    send("ADD_CHAT");
+    send("MAIL_NEW_SIGN_MSG", eng::Integer::create(4));
+    send("ONLINE_PRIZE", onlinePrize(0, 0));
+    ActorActiveVO vo = record(350, 0, 0, 0);
+    send("UPDATE_ACTOR_ACTIVE", &vo);
+    send("LUNPAN_GET_INFO_MSG", LunpanVO::create(2, 0, false));
+    send("ADD_NOTICE_MESSAGE", NoticeBoxVO::create(NoticeBoxVO::kGuildInvitation, "Bo"));
+    run(0.1f);
+    EXPECT_TRUE(glints(11));
+    EXPECT_TRUE(glints(13));
+    mediator_->OnOpenBox(kFanPaiOnlineTime, 0);
+    EXPECT_EQ(1u, sent(1).size());
+    send("ONLINE_PRIZE", onlinePrize(5, 0));
+
+    // The server's log-out path: the hall goes, then the account's data.
+    socket_->onLogOut();
+    EXPECT_FALSE(hall_->isShowUI());
+    EXPECT_EQ(0, mediator_->getCurrentEnergy());
+    EXPECT_EQ(0, mediator_->getDayEnergy());
+    EXPECT_EQ(0, mediator_->getUnreadChat());
+    EXPECT_EQ(0, stored(103));
+    EXPECT_EQ(0, stored(109));
+    EXPECT_EQ(nullptr, mediator_->getActiveVO());
+    EXPECT_TRUE(held().empty());
+    EXPECT_TRUE(noticeTypes().empty());
+    EXPECT_FALSE(mediator_->getLuckyDrawGlint());
+    EXPECT_FALSE(mediator_->getActivityGlint());
+
+    // Mei logs in and enters: only the entry's icons, nothing glints, the badges count afresh.
+    logIn();
+    if (HasFatalFailure()) return;
+    enter();
+    run(1.1f);
+    EXPECT_EQ((std::vector<int>{11, 13, 16}), held());
+    EXPECT_EQ(nullptr, cell(10));
+    EXPECT_EQ(nullptr, cell(17));
+    EXPECT_FALSE(glints(11));
+    EXPECT_FALSE(glints(13));
+    send("ADD_CHAT");
+    EXPECT_EQ(1, stored(109));
+    EXPECT_EQ(0, stored(103));
+    EXPECT_TRUE(server_.failures().empty()) << ::testing::PrintToString(server_.failures());
+}
+
+}  // namespace
