@@ -246,6 +246,35 @@ TEST_F(GameHallIcons, EnteringAddsTheTwoIconsLockedByLevelAndTheFirstRechargeIco
     EXPECT_EQ((std::vector<int>{11, 13}), held());
 }
 
+TEST_F(GameHallIcons, TheFirstRechargePopupGoesBeforeEveryClickAndAfterTheIdleTip) {
+    enter();
+    auto popup = [this] {
+        eng::Node* node = eng::Node::create();
+        root()->addChild(node, 10, HGameHallMediator::kFirstRechargeTag);
+    };
+    auto present = [this] { return root()->getChildByTag(HGameHallMediator::kFirstRechargeTag) != nullptr; };
+    const std::vector<std::function<void()>> clicks = {
+        [this] { mediator_->onBuildMenu(105); },      [this] { mediator_->onToolbarMenu(104); },
+        [this] { mediator_->onActivityToolbar(99); }, [this] { mediator_->onBuyEnergy(); },
+        [this] { mediator_->onRechargeListLayer(); },
+    };
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        SCOPED_TRACE(i);
+        popup();
+        clicks[i]();
+        EXPECT_FALSE(present());
+    }
+    popup();
+    send("RemoveHIdleTip_E");
+    EXPECT_TRUE(present());
+    run(0.15f);
+    EXPECT_FALSE(present());
+    // After a recharge its icon opens nothing.
+    setProps({{106, 1}});
+    mediator_->onActivityToolbar(16);
+    EXPECT_FALSE(present());
+}
+
 TEST_F(GameHallIcons, AnIconAddedTwiceKeepsItsPictureAndCountsWithTheNewRecord) {
     enter();
     addIcon(15, "timed_icon.png", 50);
@@ -507,6 +536,13 @@ TEST_F(GameHallTimedIcons, TheCheckWaitsUnderItsOwnTagAndGlintsForAPrize) {
     EXPECT_FALSE(mediator_->getTimedActivityGlint());
     run(1.0f / 60);
     EXPECT_FALSE(glints(15));
+    // A binding refresh is no check.
+    send("HTimedActivityUpdate_E", eng::String::create("BIND_FIENDID"));
+    EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kTimedActivityTag));
+    // Toolbar 114 (the timed-activity window) runs the check at once.
+    addActivity(1, 901, 1, 10);
+    mediator_->onToolbarMenu(114);
+    EXPECT_TRUE(mediator_->getTimedActivityGlint());
     // A closed activity (status 4) is not looked at.
     addActivity(1, 901, 0, 9, 4);
     send("HTimedActivityUpdate_E");
