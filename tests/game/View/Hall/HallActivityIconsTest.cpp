@@ -562,15 +562,16 @@ TEST_F(GameHallTimedIcons, TheFirstTimedPopupRunsOncePastTheTutorialAndOutsideAR
     addIcon(15, "timed_icon.png");
     ASSERT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
     EXPECT_TRUE(mediator_->isFirstPopupPending());
+    // The removal of the first-recharge popup does not cancel it.
+    send("RemoveHIdleTip_E");
+    EXPECT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kRemoveFirstRechargeTag));
+    EXPECT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
     run(0.2f);
     EXPECT_FALSE(mediator_->isFirstPopupPending());
     EXPECT_FALSE(mediator_->getTimedActivityGlint());
     HConfig::getInstance()->setInHall(1);
     addIcon(21, "GameHallUI_wuxingsai.png");
     EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
-    // The timed popup and the removal of the first-recharge popup do not cancel each other.
-    send("RemoveHIdleTip_E");
-    EXPECT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kRemoveFirstRechargeTag));
 }
 
 TEST_F(GameHallTimedIcons, OpenActivitiesAndPrizeClaims) {
