@@ -14,7 +14,7 @@ class Node;
 
 // What the activity degree panel reports. onExit is not called by the panel: its close button removes
 // the panel itself.
-class HActiveLayerDelegate : public HBaseLayerDelegate {
+class HActiveLayerDelegate : public virtual HBaseLayerDelegate {
 public:
     virtual void onExit() {}
     // A weekly box was pressed; the box's tag (HActiveLayer::kBoxTag + box).

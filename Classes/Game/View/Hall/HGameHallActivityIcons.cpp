@@ -15,6 +15,7 @@
 #include "Game/Model/Social/GuildProxy.h"
 #include "Game/Model/Social/NoticeBoxVO.h"
 #include "Game/View/Hall/HGameHallMediator.h"
+
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "Update/CCAppConfig.h"
@@ -234,13 +235,13 @@ void HGameHallMediator::onActorActive(const ActorActiveVO* record) {
             }
         }
     }
-    if (rootChild(kActivePanelTag))
-        eng::log("HGameHallMediator: the activity degree panel is not built here; not redrawn");
+    if (HActiveLayer* panel = HActiveLayer::openPanel()) panel->updateActiveUI(getActiveVO());
 }
 
 void HGameHallMediator::showActivePanel() {
+    HActiveLayer* panel = HActiveLayer::openOnRoot(this);
     sendNotification("ShowGameActive_E");
-    eng::log("HGameHallMediator: the activity degree panel is not built; icon %d opens nothing", kActiveIcon);
+    if (panel) panel->updateActiveUI(getActiveVO());
 }
 
 void HGameHallMediator::onBox(int tag) {

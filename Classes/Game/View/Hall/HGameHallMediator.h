@@ -8,6 +8,7 @@
 
 #include "Game/CommonUI/Base/HBaseMediator.h"
 #include "Game/Model/Objects/ThingActionVO.h"
+#include "Game/View/Hall/HActiveLayer.h"
 #include "Game/View/Hall/HGameHallLayer.h"
 #include "Game/View/Shop/HGameOnlinePrizeLayer.h"
 
@@ -26,7 +27,8 @@ class RoomInviteVo;
 // notices and the activity icons with their countdowns, glints and level locks.
 class HGameHallMediator : public HBaseMediator,
                           public HGameHallLayerDelegate,
-                          public HGameOnlinePrizeLayerDelegate {
+                          public HGameOnlinePrizeLayerDelegate,
+                          public HActiveLayerDelegate {
 public:
     static constexpr const char* NAME = "HGameHallMediator";
     // Delayed calls on the hall, each under its own action tag.
@@ -63,9 +65,9 @@ public:
     virtual void onGainCardPrize(int activity, int value);
     virtual void onBindInvFrendId(int id);
     // The activity degree panel.
-    virtual void onBox(int tag);
-    virtual void onPrize();
-    virtual void onOpenTask(int kind);
+    void onBox(int tag) override;
+    void onPrize() override;
+    void onOpenTask(int kind) override;
     // The friend request popup.
     virtual void onAccectFriend(NoticeBoxVO* notice);
     virtual void onRejectFriend(NoticeBoxVO* notice);

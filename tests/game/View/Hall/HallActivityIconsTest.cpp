@@ -20,6 +20,7 @@
 #include "Game/Model/Shop/LunpanVO.h"
 #include "Game/Model/Social/GuildProxy.h"
 #include "Game/Model/Social/NoticeBoxVO.h"
+#include "Game/View/Hall/HActiveLayer.h"
 #include "Game/View/Hall/HGameHallLayer.h"
 #include "Game/View/Hall/HGameHallMediator.h"
 #include "Game/View/Hall/HGameToolbarLayer.h"
@@ -439,10 +440,19 @@ TEST_F(GameHallIcons, ActivityDegreeCallbacksAskTheServer) {
     ASSERT_NE(nullptr, window);
     EXPECT_EQ(kFanPaiWeeklyActivity, window->getMenuId());
     window->OnExit();
-    // Icon 11 announces the panel.
+    // Icon 11 opens the panel on the root, drawn from the held record, and announces it; a new record
+    // redraws the open panel.
     NotificationRecorder shown({"ShowGameActive_E"}, "TestActiveShown");
     mediator_->onActivityToolbar(11);
     EXPECT_EQ(1u, shown.count("ShowGameActive_E"));
+    auto* panel = dynamic_cast<HActiveLayer*>(root()->getChildByTag(HActiveLayer::kRootTag));
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(static_cast<HActiveLayerDelegate*>(mediator_), panel->getDelegate());
+    EXPECT_EQ("600", LabelQuery::textOf(panel->recordNode()->getChildByTag(HActiveLayer::kWeekPointsTag)));
+    ActorActiveVO next = record(420, 1, 75, 2);
+    send("UPDATE_ACTOR_ACTIVE", &next);
+    EXPECT_EQ("420", LabelQuery::textOf(panel->recordNode()->getChildByTag(HActiveLayer::kWeekPointsTag)));
+    panel->removeFromParentAndCleanup(true);
 }
 
 TEST_F(GameHallIcons, ActivityItemsOpenTheirPlaces) {
