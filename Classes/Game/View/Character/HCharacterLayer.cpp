@@ -145,6 +145,20 @@ IContainer* equipmentContainer() {
     return manager ? manager->GetContainer(static_cast<unsigned int>(prop(103))) : nullptr;
 }
 
+// A label added under the tag without first looking for an older one.
+eng::LabelTTF* addLabel(eng::Node* parent, int zOrder, int tag, const eng::Point& position, const char* text,
+                        float fontSize, const eng::Color3B& colour = kWhite,
+                        eng::TextHAlignment hAlign = eng::TextHAlignment::Center) {
+    eng::LabelTTF* label =
+        HCommonFun::addLabelInNodeW(parent, zOrder, 0, position, text, "Arial", fontSize, 0.0f, colour, hAlign);
+    if (label) label->setTag(tag);
+    return label;
+}
+
+void removeTagged(eng::Node* parent, int tag) {
+    if (parent && parent->getChildByTag(tag)) parent->removeChildByTag(tag, true);
+}
+
 eng::Menu* menuWith(eng::MenuItem* item) {
     eng::Menu* menu = eng::Menu::createWithItem(item);
     menu->setPosition(eng::Point(0.0f, 0.0f));
@@ -351,10 +365,10 @@ void HCharacterLayer::CreateLayerUI() {
 
     Hero* hero = Hero::getInstance();
     addNameLabel(0.82f * win.height + 52.0f);
-    HCommonFun::addLabelInNodeW(content_, 5, 0, eng::Point(0.1f * win.width - 64.0f, 0.8f * win.height - 16.0f),
-                                number(hero->getActorDBID()).c_str(), "Arial", 24.0f, 0.0f, kWhite);
-    HCommonFun::addLabelInNodeW(content_, 5, kJobTag, eng::Point(0.25f * win.width, 0.8f * win.height - 16.0f),
-                                jobText().c_str(), "Arial", 20.0f, 0.0f, kWhite);
+    addLabel(content_, 5, 0, eng::Point(0.1f * win.width - 64.0f, 0.8f * win.height - 16.0f),
+                                number(hero->getActorDBID()).c_str(), 24.0f, kWhite);
+    addLabel(content_, 5, kJobTag, eng::Point(0.25f * win.width, 0.8f * win.height - 16.0f),
+                                jobText().c_str(), 20.0f, kWhite);
     const int vip = prop(51);
     if (vip > 0) {
         char picture[64];
@@ -372,18 +386,17 @@ void HCharacterLayer::CreateLayerUI() {
 
     const float x0 = static_cast<float>(static_cast<int>(0.1f * win.width + 4.0f));
     const float y0 = static_cast<float>(static_cast<int>(0.15f * win.height + 20.0f));
-    HCommonFun::addLabelInNodeW(content_, 5, kLevelTag, eng::Point(x0 - 10.0f, y0 + 4.0f), number(prop(33) + 1).c_str(),
-                                "Arial", 24.0f, 0.0f, kWhite, eng::TextHAlignment::Left);
+    addLabel(content_, 5, kLevelTag, eng::Point(x0 - 10.0f, y0 + 4.0f), number(prop(33) + 1).c_str(), 24.0f, kWhite,
+             eng::TextHAlignment::Left);
     addExperience();
     const eng::Point valueAt[4] = {eng::Point(x0 + 50.0f, y0 - 40.0f), eng::Point(x0 + 260.0f, y0 - 40.0f),
                                    eng::Point(x0 + 50.0f, y0 - 80.0f), eng::Point(x0 + 260.0f, y0 - 80.0f)};
     for (int i = 0; i < 4; ++i)
-        HCommonFun::addLabelInNodeW(content_, 5, kValues[i].tag, valueAt[i], number(combatValue(i)).c_str(), "Arial",
-                                    24.0f, 0.0f, kWhite);
+        addLabel(content_, 5, kValues[i].tag, valueAt[i], number(combatValue(i)).c_str(), 24.0f);
     char power[256];
     std::snprintf(power, sizeof power, "%s %d", key("CombatEffectiveness"), prop(102));
-    HCommonFun::addLabelInNodeW(content_, 5, kPowerTag, eng::Point(0.25f * win.width + 4.0f, 0.3f * win.height + 56.0f),
-                                power, "Arial", 24.0f, 0.0f, kWhite);
+    addLabel(content_, 5, kPowerTag, eng::Point(0.25f * win.width + 4.0f, 0.3f * win.height + 56.0f),
+                                power, 24.0f, kWhite);
 
     struct Currency {
         const char* icon;
@@ -402,18 +415,18 @@ void HCharacterLayer::CreateLayerUI() {
             content_->addChild(icon, 5);
             width = icon->getContentSize().width;
         }
-        HCommonFun::addLabelInNodeW(content_, 5, currency.tag, eng::Point(at.x + 0.51f * width + 15.0f, at.y),
-                                    number(prop(currency.property)).c_str(), "Arial", 20.0f, 0.0f, kWhite);
+        addLabel(content_, 5, currency.tag, eng::Point(at.x + 0.51f * width + 15.0f, at.y),
+                 number(prop(currency.property)).c_str(), 20.0f);
     }
 }
 
 void HCharacterLayer::addNameLabel(float y) {
     if (!content_) return;
     eng::String* name = Hero::getInstance()->getName();
-    HCommonFun::addStrokeLabelInNodeW(content_, 6, kNameTag, eng::Point(0.25f * winSize().width, y),
-                                      name ? name->getCString() : "", "Arial", 28.0f, 0.0f, kWhite,
-                                      eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f,
-                                      eng::Color3B(0, 0, 0));
+    if (eng::LabelTTF* label = HCommonFun::addStrokeLabelInNodeW(
+            content_, 6, 0, eng::Point(0.25f * winSize().width, y), name ? name->getCString() : "", "Arial", 28.0f,
+            0.0f, kWhite, eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f, eng::Color3B(0, 0, 0)))
+        label->setTag(kNameTag);
 }
 
 void HCharacterLayer::addExperience() {
@@ -443,11 +456,10 @@ void HCharacterLayer::addExperience() {
     char text[64];
     std::snprintf(text, sizeof text, "%d / %d", shown, need);
     if (eng::LabelTTF* numbers =
-            HCommonFun::addLabelInNodeW(content_, 6, kExpNumbersTag, at, text, "Arial", 22.0f, 0.0f, kWhite))
+            addLabel(content_, 6, kExpNumbersTag, at, text, 22.0f, kWhite))
         numbers->setOpacity(175);
     std::snprintf(text, sizeof text, "%d%%", percent);
-    HCommonFun::addLabelInNodeW(content_, 6, kExpPercentTag, eng::Point(at.x + 0.6f * frameWidth, at.y), text, "Arial",
-                                22.0f, 0.0f, kWhite);
+    addLabel(content_, 6, kExpPercentTag, eng::Point(at.x + 0.6f * frameWidth, at.y), text, 22.0f, kWhite);
 }
 
 // ---- Refreshes ----
@@ -486,13 +498,13 @@ void HCharacterLayer::OnUpdateUI() {
 
 void HCharacterLayer::onUpdateName() {
     if (!content_) return;
-    content_->removeChildByTag(kNameTag, true);
+    removeTagged(content_, kNameTag);
     addNameLabel(0.82f * winSize().height + 8.0f);
 }
 
 void HCharacterLayer::ShowWithActor(Actor* actor) {
     if (!actor || !content_) return;
-    content_->removeChildByTag(kFigureTag, true);
+    removeTagged(content_, kFigureTag);
     int ids[4];
     for (int i = 0; i < 4; ++i) ids[i] = actor->getShowRes(i);
     const int job = prop(34);
@@ -508,7 +520,7 @@ void HCharacterLayer::onUpdateItemBoxCount(int size) {
     for (int i = 36; i < kBagCells; ++i) {
         CItemViewBox* cell = GetBoxByPackageIndex(i);
         if (!cell) continue;
-        cell->removeChildByTag(kLockTag, true);
+        removeTagged(cell, kLockTag);
         if (i < size) continue;
         eng::Sprite* lock = eng::Sprite::create("Character_suogezi.jpg");
         if (!lock) continue;
@@ -520,8 +532,8 @@ void HCharacterLayer::onUpdateItemBoxCount(int size) {
         if (!unlock) continue;
         const eng::Size button = unlock->getContentSize();
         unlock->setPosition(eng::Point(button.width / 2.0f, button.height / 2.0f));
-        HCommonFun::addLabelInNodeW(unlock, 1, 0, eng::Point(button.width / 2.0f, button.height / 2.0f),
-                                    key("PackageUnLock"), "Arial", 22.0f, 0.0f, eng::Color3B(255, 246, 0));
+        addLabel(unlock, 1, 0, eng::Point(button.width / 2.0f, button.height / 2.0f),
+                                    key("PackageUnLock"), 22.0f, eng::Color3B(255, 246, 0));
         eng::Menu* menu = eng::Menu::createWithItem(unlock);
         menu->setPosition(eng::Point(80.0f - button.width / 2.0f, 38.0f));
         lock->addChild(menu, 3, kUnlockMenuTag);
@@ -651,7 +663,7 @@ HEquipInfoLayer* HCharacterLayer::getDetailPanel() const {
 
 HEquipInfoLayer* HCharacterLayer::newDetailPanel() {
     if (!content_) return nullptr;
-    content_->removeChildByTag(kPanelTag, true);
+    removeTagged(content_, kPanelTag);
     HEquipInfoLayer* panel = HEquipInfoLayer::create();
     if (!panel) return nullptr;
     panel->setdelegate(this);
@@ -761,7 +773,7 @@ void HCharacterLayer::PageCellTouched(HPageView* /*view*/, eng::Node* cell, eng:
     EquipmentInfo* equipment = equipmentRecord(goods);
     IContainerGoods* worn = equipment ? goodsOf(GetBoxByEquipIndex(equipment->m_iEquipPos1)) : nullptr;
     if (worn) {
-        content_->removeChildByTag(kCompanionTag, true);
+        removeTagged(content_, kCompanionTag);
         HEquipInfoLayer* companion = HEquipInfoLayer::create();
         if (companion) {
             companion->setdelegate(this);
@@ -836,7 +848,7 @@ bool HCharacterLayer::SureMsg(IContainerGoods* goods) {
     alert->setUserInfo(goods);
     medica_.set(goods);
     medicaCost_ = cost;
-    removeChildByTag(kAlertTag, true);
+    removeTagged(this, kAlertTag);
     addChild(alert, 100, kAlertTag);
     alert->showView();
     return true;
@@ -844,8 +856,7 @@ bool HCharacterLayer::SureMsg(IContainerGoods* goods) {
 
 void HCharacterLayer::willShowQivAlertView(QivAlertView* view, const eng::Size& size, int /*ownerTag*/) {
     if (!view) return;
-    HCommonFun::addLabelInNodeW(view, 2, 0, eng::Point(size.width / 2.0f, size.height - 22.0f), key("Prompt"), "Arial",
-                                24.0f, 0.0f, kPromptColor);
+    addLabel(view, 2, 0, eng::Point(size.width / 2.0f, size.height - 22.0f), key("Prompt"), 24.0f, kPromptColor);
     const float y = size.height - 90.0f;
     float x = 0.2f * size.width;
     if (eng::LabelTTF* use = HCommonFun::addLabelInNodeW(view, 2, 0, eng::Point(x, y), key("Use"), "Arial", 20.0f, 0.0f,
@@ -864,15 +875,15 @@ void HCharacterLayer::willShowQivAlertView(QivAlertView* view, const eng::Size& 
         view->addChild(item, 2);
         x += item->getContentSize().width + 5.0f;
     }
-    HCommonFun::addLabelInNodeW(view, 2, 0, eng::Point(x, y), key("NeedXiaoHao"), "Arial", 20.0f, 0.0f, kPromptColor,
+    addLabel(view, 2, 0, eng::Point(x, y), key("NeedXiaoHao"), 20.0f, kPromptColor,
                                 eng::TextHAlignment::Left);
     const float costY = size.height - 150.0f;
     if (eng::Sprite* gold = eng::Sprite::create("castle_icon_gold.png")) {
         gold->setPosition(eng::Point(size.width / 2.0f - gold->getContentSize().width / 2.0f, costY));
         view->addChild(gold, 2);
     }
-    HCommonFun::addLabelInNodeW(view, 2, kCostTag, eng::Point(size.width / 2.0f + 5.0f, costY),
-                                number(medicaCost_).c_str(), "Arial", 20.0f, 0.0f, kPromptColor,
+    addLabel(view, 2, kCostTag, eng::Point(size.width / 2.0f + 5.0f, costY),
+                                number(medicaCost_).c_str(), 20.0f, kPromptColor,
                                 eng::TextHAlignment::Left);
 }
 
