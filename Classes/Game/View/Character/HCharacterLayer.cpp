@@ -65,13 +65,15 @@ const char* const kOccupationKeys[6] = {"NOT", "Soldier", "Ranger", "Master", "P
 
 struct SlotPlace {
     int location;
+    const char* label;
     float x;
     float y;
 };
 // Left column, bottom row, right column.
-const SlotPlace kSlots[HCharacterLayer::kEquipSlots] = {{0, 0, 258},  {1, 0, 172},   {2, 0, 86},    {3, 38, 0},
-                                                        {4, 124, 0},  {8, 210, 0},   {6, 296, 0},   {7, 334, 86},
-                                                        {5, 334, 172}, {9, 334, 258}};
+const SlotPlace kSlots[HCharacterLayer::kEquipSlots] = {
+    {0, "Helmet", 0, 258},     {1, "Clothes", 0, 172},  {2, "Weapon", 0, 86},        {3, "Cloak", 38, 0},
+    {4, "fuwen", 124, 0},      {8, "Earring", 210, 0},  {6, "Necklace", 296, 0},     {7, "Accessories", 334, 86},
+    {5, "Ring", 334, 172},     {9, "FashionableDress", 334, 258}};
 
 struct ValueInfo {
     int tag;
@@ -334,9 +336,7 @@ void HCharacterLayer::CreateLayerUI() {
             frame->setPosition(eng::Point(38.0f, 38.0f));
             slot->addChild(frame, -2);
         }
-        if (eng::LabelTTF* label = HCommonFun::addLabelInNodeW(slot, -1, 0, eng::Point(38.0f, 38.0f),
-                                                               key(g_strEquipSubClassName[place.location + 1]), "Arial",
-                                                               20.0f, 0.0f, kWhite))
+        if (eng::LabelTTF* label = addLabel(slot, -1, kSlotLabelTag, eng::Point(38.0f, 38.0f), key(place.label), 20.0f))
             label->setOpacity(150);
         content_->addChild(slot, 11, kEquipTagBase + place.location);
     }
@@ -416,7 +416,7 @@ void HCharacterLayer::CreateLayerUI() {
             width = icon->getContentSize().width;
         }
         addLabel(content_, 5, currency.tag, eng::Point(at.x + 0.51f * width + 15.0f, at.y),
-                 number(prop(currency.property)).c_str(), 20.0f);
+                 number(prop(currency.property)).c_str(), 20.0f, kWhite, eng::TextHAlignment::Left);
     }
 }
 
@@ -557,6 +557,10 @@ CItemViewBox* HCharacterLayer::GetEmptyBoxByPackage() const {
         if (cell && !goodsOf(cell)) return cell;
     }
     return nullptr;
+}
+
+void HCharacterLayer::onBoxChanged(CItemViewBox* box) {
+    if (eng::Node* label = box ? box->getChildByTag(kSlotLabelTag) : nullptr) label->setVisible(!goodsOf(box));
 }
 
 IContainerGoods* HCharacterLayer::goodsOf(CItemViewBox* box) {

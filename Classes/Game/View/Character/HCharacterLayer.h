@@ -81,6 +81,8 @@ public:
     static constexpr int kExpPercentTag = 802;
     // Inside a bag cell.
     static constexpr int kLockTag = 181;
+    // Inside an equipment slot: its label, hidden while the slot holds an item.
+    static constexpr int kSlotLabelTag = 160;
     // Children of the layer.
     static constexpr int kContentTag = 1;
     static constexpr int kCloseMenuTag = 2;
@@ -119,6 +121,8 @@ public:
     void onChangeSexUI(IContainerGoods* goods);
     // Lists with flag b 0 are kept; the one with flag 1 shows them all in one received-goods view.
     void onRecGoodsForUserGoods(eng::Array* list);
+    // A slot or cell got or lost its item.
+    void onBoxChanged(CItemViewBox* box);
     // A change of the bag arrived: a pending trim is reported finished at the end of the burst.
     void onPackageChanged();
 

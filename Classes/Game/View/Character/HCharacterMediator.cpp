@@ -109,6 +109,7 @@ void HCharacterMediator::onContainerGoods(void* body, const std::string& type) {
         } else if (type != "TYPE_ADD" || msg->goods) {
             fillBox(box, msg->goods);
         }
+        sheet->onBoxChanged(box);
     }
     if (msg->containerID == bagId) sheet->onPackageChanged();
 }

@@ -127,8 +127,11 @@ protected:
         };
         for (const Picture& p :
              {Picture{"Character_FrameBg.jpg", 960, 640, 0x1c2430}, Picture{"Character_btn_close_n.png", 56, 56, 0x904040},
-              Picture{"Character_Package_BtnA.png", 130, 48, 0x4070a0}, Picture{"Character_Package_BtnB.png", 130, 48, 0x304050},
-              Picture{"Character_account_btn_n.png", 130, 48, 0x304050}, Picture{"Character_account_btn_s.png", 130, 48, 0x4070a0},
+              Picture{"Character_Package_BtnA.png", 70, 40, 0x4070a0}, Picture{"Character_Package_BtnB.png", 70, 40, 0x304050},
+              Picture{"Character_account_btn_n.png", 70, 40, 0x304050}, Picture{"Character_account_btn_s.png", 70, 40, 0x4070a0},
+              Picture{"deck_m_background2.png", 760, 460, 0x2a2a3a}, Picture{"GameHallUI_Online_BoxZxbxpai_1.png", 110, 110, 0x504030},
+              Picture{"MoneyIcon_yinbida.png", 60, 60, 0xc0c0c0}, Picture{"MoneyIcon_jinbida.png", 60, 60, 0xe0c040},
+              Picture{"MenuIcon_fanyedian_1.png", 12, 12, 0x606060}, Picture{"MenuIcon_fanyedian_2.png", 12, 12, 0xd0d0d0},
               Picture{"Character_FrameBoxB.png", 76, 76, 0x2e3a48}, Picture{"Character_FrameBoxA.png", 96, 96, 0x2e3a48},
               Picture{"Character_zhengli.png", 100, 40, 0x507030}, Picture{"Character_zhuanzhi.png", 90, 36, 0x705030},
               Picture{"Character_VIPIcon_3.png", 60, 30, 0xc0a020}, Picture{"Character_Frame_LifeProA.png", 220, 24, 0x303030},
@@ -298,6 +301,9 @@ TEST_F(GameCharacterSheet, OpeningSlidesInBuildsTheBagTabAndOpensBothContainers)
 TEST_F(GameCharacterSheet, TheSheetFollowsContainerPropertyAndLookChanges) {
     openWithGoods();
     EXPECT_EQ(uidIn(sheet_->GetBoxByEquipIndex(0)), 11u);
+    // A slot's label gives way to its item.
+    EXPECT_FALSE(sheet_->GetBoxByEquipIndex(0)->getChildByTag(HCharacterLayer::kSlotLabelTag)->isVisible());
+    EXPECT_TRUE(sheet_->GetBoxByEquipIndex(1)->getChildByTag(HCharacterLayer::kSlotLabelTag)->isVisible());
     EXPECT_EQ(uidIn(sheet_->GetBoxByPackageIndex(0)), 21u);
     // The timed blade of the past carries the expired mark.
     EXPECT_NE(sheet_->GetBoxByPackageIndex(7)->getChildByTag(CItemViewBox::kExpireTag), nullptr);
