@@ -305,7 +305,7 @@ void HCharacterLayer::openViewOfTab(int tab) {
         if (eng::MenuItemSprite* trim = HCommonFun::getScaleMenuItemSprite(
                 "Character_zhengli.png", nullptr, nullptr, this, menu_selector(HCharacterLayer::OnTrim), true)) {
             trim->setPosition(eng::Point(0.58f * win.width, win.height - 44.0f));
-            content_->addChild(menuWith(trim), 21, kTrimMenuTag);
+            content_->addChild(menuWith(trim), 12, kTrimMenuTag);
         }
     }
     tab_ = tab;
@@ -381,7 +381,7 @@ void HCharacterLayer::CreateLayerUI() {
     if (eng::MenuItemSprite* change = HCommonFun::getScaleMenuItemSprite(
             "Character_zhuanzhi.png", nullptr, nullptr, this, menu_selector(HCharacterLayer::OnChangeJob))) {
         change->setPosition(eng::Point(0.42f * win.width, 0.78f * win.height));
-        content_->addChild(menuWith(change), 21, kChangeJobMenuTag);
+        content_->addChild(menuWith(change), 12, kChangeJobMenuTag);
     }
 
     const float x0 = static_cast<float>(static_cast<int>(0.1f * win.width + 4.0f));

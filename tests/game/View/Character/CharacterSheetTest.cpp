@@ -131,7 +131,8 @@ protected:
               Picture{"Character_account_btn_n.png", 70, 40, 0x304050}, Picture{"Character_account_btn_s.png", 70, 40, 0x4070a0},
               Picture{"deck_m_background2.png", 760, 460, 0x2a2a3a}, Picture{"GameHallUI_Online_BoxZxbxpai_1.png", 110, 110, 0x504030},
               Picture{"MoneyIcon_yinbida.png", 60, 60, 0xc0c0c0}, Picture{"MoneyIcon_jinbida.png", 60, 60, 0xe0c040},
-              Picture{"MenuIcon_fanyedian_1.png", 12, 12, 0x606060}, Picture{"MenuIcon_fanyedian_2.png", 12, 12, 0xd0d0d0},
+              Picture{"MenuIcon_fanyedian_1.png", 12, 12, 0x606060}, Picture{"Character_FrameInfoBg.png", 340, 480, 0x505868},
+              Picture{"Character_FrameInfoBg_1.png", 340, 480, 0x585048}, Picture{"MenuIcon_fanyedian_2.png", 12, 12, 0xd0d0d0},
               Picture{"Character_FrameBoxB.png", 76, 76, 0x2e3a48}, Picture{"Character_FrameBoxA.png", 96, 96, 0x2e3a48},
               Picture{"Character_zhengli.png", 100, 40, 0x507030}, Picture{"Character_zhuanzhi.png", 90, 36, 0x705030},
               Picture{"Character_VIPIcon_3.png", 60, 30, 0xc0a020}, Picture{"Character_Frame_LifeProA.png", 220, 24, 0x303030},
@@ -428,6 +429,25 @@ TEST_F(GameCharacterSheet, SaleRenewalTrimAndUnlockGoByteForByte) {
     testsupport::ScreenPicture::save("character-sheet-sale-box");
     pressOk(box);
     EXPECT_EQ(sent(1), (Frames{MessageBuilder::message(5, 6).u16(0).u32(21).bytes()}));
+
+    // A second helm in the bag: the worn one shows beside it, and a touch outside both closes both.
+    makeGoodsThing(40, commonui::kHelm);
+    ASSERT_TRUE(serverSends({containerSlot(kBagId, 40, 9)},
+                            [this] { return goodsIn(sheet_->GetBoxByPackageIndex(9)) != nullptr; }));
+    tapCell(9);
+    auto* companion = dynamic_cast<HEquipInfoLayer*>(content()->getChildByTag(HCharacterLayer::kCompanionTag));
+    ASSERT_NE(companion, nullptr);
+    ASSERT_TRUE(panelShown());
+    EXPECT_TRUE(companion->isShowUI());
+    EXPECT_EQ(companion->getItem()->GetUID(), 11u);
+    EXPECT_EQ(sheet_->getDetailPanel()->getItem()->GetUID(), 40u);
+    EXPECT_GT(sheet_->getDetailPanel()->getPositionX(), companion->getPositionX());
+    testsupport::ScreenPicture::save("character-sheet-companion");
+    touch.tap(eng::Point(940, 20));
+    frame();
+    EXPECT_FALSE(panelShown());
+    EXPECT_FALSE(companion->isShowUI());
+    EXPECT_TRUE(sent().empty());
 
     // The expired blade is renewed for its third period.
     tapCell(7);
