@@ -377,6 +377,11 @@ TEST_F(GameCharacterSheet, TheSheetFollowsContainerPropertyAndLookChanges) {
 
 TEST_F(GameCharacterSheet, EquippingAndUnequippingByTapsGoByteForByte) {
     openWithGoods();
+    // Before the equipment container is open nothing goes out.
+    equipment()->SetOpen(false);
+    doubleTapCell(0);
+    EXPECT_TRUE(sent().empty());
+    equipment()->SetOpen(true);
     // A double tap on the blade in the bag wears it in its slot (2).
     doubleTapCell(0);
     EXPECT_EQ(sent(1), (Frames{addGoods(kEquipId, 2, 21, 1, kBagId, 0)}));
@@ -603,6 +608,15 @@ TEST_F(GameCharacterSheet, APaidUseAsksWithItsCostAndChecksTheGold) {
     EXPECT_EQ(toasts(), (std::vector<std::string>{"T30411"}));
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(sheet_->getChildByTag(HCharacterLayer::kAlertTag), nullptr);
+
+    // A paid-use consumable without a cost is used at once.
+    makeGoodsThing(41, kFree);
+    ASSERT_TRUE(serverSends({containerSlot(kBagId, 41, 9)},
+                            [this] { return goodsIn(sheet_->GetBoxByPackageIndex(9)) != nullptr; }));
+    tapCell(9);
+    pressPanelButton(HEquipInfoLayer::kMedicaButton);
+    EXPECT_EQ(sheet_->getChildByTag(HCharacterLayer::kAlertTag), nullptr);
+    EXPECT_EQ(sent(1), (Frames{MessageBuilder::message(5, 5).u16(4162).u32(41).i32(4).i32(1).bytes()}));
 }
 
 TEST_F(GameCharacterSheet, ReceivedGoodsWaitForTheListThatShowsThem) {
