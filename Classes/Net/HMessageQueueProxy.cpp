@@ -292,7 +292,10 @@ void HMessageQueueProxy::onMoveEnd(Creature* creature) {
 }
 
 void HMessageQueueProxy::onSkillHit(Creature* creature) {
-    const unsigned uid = MessageGroup::uidOf(creature);
+    onSkillHitUID(MessageGroup::uidOf(creature));
+}
+
+void HMessageQueueProxy::onSkillHitUID(unsigned uid) {
     for (eng::Ref* object : *running_)
         static_cast<MessageGroup*>(object)->onSkillHitEnd(uid);
 }

@@ -53,6 +53,8 @@ public:
     // Animation ends, offered to every running group in order.
     void onMoveEnd(Creature* creature);
     void onSkillHit(Creature* creature);
+    // The same for the creature of this unique id (its effect landed after it left the board).
+    void onSkillHitUID(unsigned uid);
     void onBattleSkillHit(int id);
     void onFlyEnd(int cardId);
     void onCreatureCreate(Creature* creature);

@@ -253,6 +253,40 @@ TEST_F(NetMessageQueue, EachAnimationEndReleasesOnlyItsOwnWait) {
     }
 }
 
+// A board item without a thing that names the caster of its hit, as an effect does once its caster left.
+class CasterNamed : public IMapItem {
+public:
+    explicit CasterNamed(unsigned uid) : uid_(uid) {}
+    int getType() const override { return 0; }
+    int onCommand(int, int, void*) override { return 0; }
+    void destroy() override {}
+    eng::Point getTilePos() const override { return eng::Point(); }
+    bool isDead() const override { return false; }
+    unsigned getHitUID() const override { return uid_; }
+
+private:
+    unsigned uid_;
+};
+
+TEST_F(NetMessageQueue, ASkillHitOfAGoneCasterReleasesItsAttackByTheCastersID) {
+    monster(10);
+    group(30, {{5, attack(10, 5)}, {16, battle(3, "after")}});
+    queue_->messageEnd();
+    take();
+    HBattleMgrCommand command;
+    auto* other = new CasterNamed(11);
+    auto* caster = new CasterNamed(10);
+    mvc::Notification wrong("MESSAGE_SKILL_HIT", static_cast<IMapItem*>(other));
+    command.execute(&wrong);
+    EXPECT_TRUE(take().empty()) << "another caster's hit";
+    mvc::Notification right("MESSAGE_SKILL_HIT", static_cast<IMapItem*>(caster));
+    command.execute(&right);
+    EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "after"))});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(30)});
+    other->release();
+    caster->release();
+}
+
 TEST_F(NetMessageQueue, ActionsWithNothingToWaitForDoNotHoldTheGroup) {
     monster(12, false);  // known but off the board
     const std::string actions[] = {

@@ -361,7 +361,13 @@ void HBattleMgrCommand::onMoveEnd(IMapItem* item) {
 void HBattleMgrCommand::onSkillHit(IMapItem* item) {
     Creature* creature = creatureOf(item);
     HMessageQueueProxy* proxy = queue();
-    if (creature && proxy) proxy->onSkillHit(creature);
+    if (!proxy) return;
+    if (creature) {
+        proxy->onSkillHit(creature);
+    } else if (item && item->getHitUID() != 0) {
+        // An effect whose caster left the board names the caster by its id.
+        proxy->onSkillHitUID(item->getHitUID());
+    }
 }
 
 void HBattleMgrCommand::onBattleSkillHit(int id) {

@@ -14,7 +14,8 @@ class IMapItem;
 //
 // Bodies: "REV_CMD_ROOT_BATTLEMGR" a ByteArray* at the sub id;
 // "BATTLE_PLAY_CARD" an ArrayVO* card number, x, y;
-// "MESSAGE_MOVE_END" and "MESSAGE_SKILL_HIT" the creature's IMapItem*;
+// "MESSAGE_MOVE_END" and "MESSAGE_SKILL_HIT" the creature's IMapItem* (a skill hit may come from an
+// effect item whose caster has gone: getHitUID names the caster);
 // "MESSAGE_BATTLESKILL_HIT" and "MESSAGE_FLY_CARD_END" an int* id;
 // "BATTLE_MONSTER" the Creature*, type "TYPE_ADD", "TYPE_MODIFY" or "TYPE_REMOVE".
 class HBattleMgrCommand : public mvc::SimpleCommand {

@@ -30,6 +30,8 @@ public:
     // null unties it.
     virtual void setData(IThing* thing) { (void)thing; }
     virtual IThing* getData() const { return nullptr; }
+    // The unique id of the thing whose hit this item reports; 0 when none.
+    virtual unsigned getHitUID() const { return 0; }
     // Takes the visual off the board; the item manager drops it at its next tick.
     virtual void destroy() = 0;
     // The board cell: x column, y row.
