@@ -21,6 +21,7 @@ void MonsterItem::load(const std::string& name) {
     sprite->showSprite(name);
     layer->addChild(sprite, 3);
     sprite->playAnimation("stand");
+    setAnimateItemInfo(sprite->getAnimateItemInfo());
     onCmdSetTilePos(static_cast<int>(getTilePos().x), static_cast<int>(getTilePos().y));
 }
 
@@ -46,6 +47,7 @@ void ActorItem::onChangeModule(int kind, void* data) {
     setCreatureSprite(sprite);
     layer->addChild(sprite, 3);
     sprite->setPosition(eng::Point());
+    setAnimateItemInfo(sprite->getAnimateItemInfo());
     sprite->playAnimation("stand");
     onCmdSetTilePos(static_cast<int>(getTilePos().x), static_cast<int>(getTilePos().y));
 }

@@ -1,6 +1,6 @@
 #include "Game/View/Battle/CreatureItem.h"
 
-#include <climits>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -8,8 +8,14 @@
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/Config/Battle/AnimateItemInfo.h"
+#include "Game/Config/Battle/MagicItemInfo.h"
+#include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Battle/MagicContext.h"
 #include "Game/Model/Battle/SkillObject.h"
+#include "Game/Model/Objects/IThing.h"
 #include "Game/View/Battle/BoardGrid.h"
+#include "Game/View/Battle/IItemManger.h"
+#include "Game/View/Battle/MagicItem.h"
 #include "HIGameApp.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -40,11 +46,11 @@ CreatureItem::CreatureItem() {
 }
 
 CreatureItem::~CreatureItem() {
-    // Whatever still waits on this item lets go without posting: the item is gone.
-    for (Attack& attack : attacks_) {
-        eng::safeRelease(attack.target);
-        for (Blood& blood : attack.bloods) eng::safeRelease(blood.item);
-    }
+    // Effects that still name this item let go of it.
+    const std::vector<MagicItem*> magics = magics_;
+    for (MagicItem* magic : magics) magic->setMaster(nullptr);
+    const std::vector<MagicItem*> beMagics = beMagics_;
+    for (MagicItem* magic : beMagics) magic->setAttacked(nullptr);
     fsm_.reset();
     if (sprite_) {
         sprite_->setHSpriteDelegate(nullptr);
@@ -170,14 +176,10 @@ int CreatureItem::onCommand(int command, int kind, void* data) {
         case 10:
             onCmdDie();
             return 0;
-        case 11: {
-            const int handle = nextEffect_;
-            nextEffect_ = nextEffect_ == INT_MAX ? 1 : nextEffect_ + 1;
-            effects_[handle] = textAt(data);
-            return handle;
-        }
+        case 11:
+            return data ? onCmdAddStatus(textAt(data)) : 0;
         case 12:
-            effects_.erase(intAt(data));
+            if (data) onCmdRemoveStatus(intAt(data));
             return 0;
         case 13:
             onCmdAddHalo(textAt(data));
@@ -284,15 +286,15 @@ void CreatureItem::takeNextMove(CreatureMoveState* state) {
 }
 
 void CreatureItem::takeNextAttack(CreatureAttackState* state) {
-    for (Attack& attack : attacks_) {
-        if (attack.started) continue;
-        attack.started = true;
-        state->setCheckID(attack.checkID);
-        state->setSide(attack.side);
+    if (attacks_.empty()) {
+        state->setCheckID(-1);
+        state->setSide(-1);
         return;
     }
-    state->setCheckID(-1);
-    state->setSide(-1);
+    const Attack attack = attacks_.front();
+    attacks_.pop_front();
+    state->setCheckID(attack.checkID);
+    state->setSide(attack.side);
 }
 
 void CreatureItem::settleDroppedRequest(const std::string& name) {
@@ -303,13 +305,11 @@ void CreatureItem::settleDroppedRequest(const std::string& name) {
         }
         postMoveEnd();
     } else if (name == "atk") {
-        for (auto it = attacks_.begin(); it != attacks_.end(); ++it) {
-            if (it->started) continue;
-            Attack attack = std::move(*it);
-            attacks_.erase(it);
-            land(std::move(attack));
-            return;
-        }
+        // The attack frame never comes: its effect starts now.
+        if (attacks_.empty()) return;
+        const Attack attack = attacks_.front();
+        attacks_.pop_front();
+        magicAttack(attack.checkID);
     }
 }
 
@@ -323,89 +323,184 @@ void CreatureItem::onCmdSetAction(const std::string& name) {
 
 void CreatureItem::onCmdAttack(SkillObject* skill, int kind) {
     if (!skill) return;
+    if (sprite_ && (cell_.x < 1 || cell_.x > 10)) PlayShowSkillNameAnmiate(skill->getSkillName());
+    const std::string effectName = skill->getstrName() ? skill->getstrName()->str() : std::string();
+    MagicItemInfo* record = nullptr;
+    if (effectName.size() > 1) {
+        ConfigDataCenter* centre = ConfigDataCenter::current();
+        record = centre ? centre->getMagicItemInfo(effectName.c_str()) : nullptr;
+        if (!record) {
+            eng::log("CreatureItem: no effect \"%s\" for the skill \"%s\"; its hit lands at once",
+                     effectName.c_str(), skill->getSkillName().c_str());
+            postSkillHit();
+            return;
+        }
+    }
+    if (kind != 0) {
+        // No motion: the effect plays at once.
+        MagicItem* magic = record ? makeMagic(record, skill) : nullptr;
+        if (!magic) {
+            postSkillHit();
+            return;
+        }
+        magic->start();
+        return;
+    }
+    AnimateItemInfo* info = getAnimateItemInfo();
+    if (!info && sprite_) info = sprite_->getAnimateItemInfo();
+    eng::Dictionary* statuses = info ? info->getStatusDict() : nullptr;
+    const bool canMove = statuses && statuses->objectForKey("atk") && !inState("die");
+    MagicItem* magic = canMove ? makeMagic(record, skill) : nullptr;
+    if (!magic) {
+        // No motion to wait for: the hit lands now and later numbers show at once.
+        postSkillHit();
+        return;
+    }
     Attack attack;
     attack.checkID = skill->getCheckID();
-    attack.target = dynamic_cast<CreatureItem*>(skill->getMapItem());
-    if (attack.target) attack.target->retain();
     const eng::Point start = skill->getStartPos();
     if (start.x == 0 || start == cell_) {
         attack.side = -1;
     } else {
         attack.side = start.x < cell_.x ? 1 : 0;
     }
-    if (sprite_ && (cell_.x < 1 || cell_.x > 10)) PlayShowSkillNameAnmiate(skill->getSkillName());
-
-    AnimateItemInfo* info = sprite_ ? sprite_->getAnimateItemInfo() : nullptr;
-    eng::Dictionary* statuses = info ? info->getStatusDict() : nullptr;
-    const bool canMove = kind == 0 && statuses && statuses->objectForKey("atk") && !inState("die");
-    if (!canMove) {
-        // No motion to wait for: the hit lands now, with what is queued for it.
-        land(std::move(attack));
-        return;
-    }
-    attacks_.push_back(std::move(attack));
+    attacks_.push_back(attack);
     fsm_->setState("atk");
+}
+
+MagicItem* CreatureItem::makeMagic(MagicItemInfo* record, SkillObject* skill) {
+    IItemManger* manager = g_pGameApp ? g_pGameApp->getItemMgr() : nullptr;
+    if (!manager) return nullptr;
+    int kind = record ? record->m_iType : 3;
+    // An attack's effect always lands; a record of another kind plays as a plain effect.
+    if (kind != 1 && kind != 2 && kind != 8) kind = 3;
+    auto* magic = dynamic_cast<MagicItem*>(manager->createItem(4, kind));
+    if (!magic) return nullptr;
+    MagicContext* context = MagicContext::create();
+    context->setMagicItemInfo(record);
+    context->setStartPos(skill->getStartPos());
+    context->setEndPos(skill->getEndPos());
+    context->setMaster(this);
+    context->setTarget(skill->getMapItem());
+    context->setCheckID(skill->getCheckID());
+    magic->create(context);
+    return magic;
 }
 
 void CreatureItem::PlayShowSkillNameAnmiate(const std::string& name) {
     if (sprite_ && !name.empty()) sprite_->PlayShowSkillNameAnmiate(name, false);
 }
 
-bool CreatureItem::queueBlood(int checkID, CreatureItem* target, int hp, int hitType) {
-    if (!target) return false;
-    for (Attack& attack : attacks_) {
-        if (attack.checkID != checkID) continue;
-        Blood blood;
-        blood.item = target;
-        target->retain();
-        blood.hp = hp;
-        blood.type = hitType;
-        attack.bloods.push_back(blood);
-        return true;
-    }
-    return false;
-}
-
 void CreatureItem::onCmdBeHit(SkillObject* skill) {
     if (!skill) return;
     auto* attacker = dynamic_cast<CreatureItem*>(skill->getMapItem());
-    if (attacker && attacker != this && attacker->queueBlood(skill->getCheckID(), this, skill->getHP(),
-                                                             skill->getType()))
-        return;
-    if (attacker == this && queueBlood(skill->getCheckID(), this, skill->getHP(), skill->getType())) return;
-    floodHP(skill->getHP(), skill->getType());
+    MagicItem* magic = attacker ? attacker->findMagic(skill->getCheckID()) : nullptr;
+    // A caster already gone left its effect flying at this creature.
+    if (!magic) magic = findBeMagic(skill->getCheckID());
+    if (magic) {
+        magic->addBlood(this, skill->getHP(), skill->getType());
+    } else {
+        floodHP(skill->getHP(), skill->getType());
+    }
 }
 
 void CreatureItem::magicAttack(int checkID) {
-    for (auto it = attacks_.begin(); it != attacks_.end(); ++it) {
-        if (it->checkID != checkID) continue;
-        Attack attack = std::move(*it);
-        attacks_.erase(it);
-        land(std::move(attack));
+    for (MagicItem* magic : magics_) {
+        if (magic->getKind() == 4 || magic->isDead() || magic->isStarted() || magic->getCheckID() != checkID)
+            continue;
+        magic->start();
         return;
     }
 }
 
-void CreatureItem::land(Attack attack) {
-    retain();  // a number or a hit may end a creature's life on the board
-    for (Blood& blood : attack.bloods) {
-        blood.item->floodHP(blood.hp, blood.type);
-        blood.item->release();
-    }
-    if (attack.target) {
-        if (!attack.target->isDead()) attack.target->onCmdSetState("behit");
-        attack.target->release();
-    }
-    postSkillHit();
-    release();
+namespace {
+
+MagicItem* findLive(const std::vector<MagicItem*>& list, int checkID) {
+    for (MagicItem* magic : list)
+        if (magic->getKind() != 4 && !magic->isDead() && magic->getCheckID() == checkID) return magic;
+    return nullptr;
 }
 
-void CreatureItem::landAll() {
-    while (!attacks_.empty()) {
-        Attack attack = std::move(attacks_.front());
-        attacks_.pop_front();
-        land(std::move(attack));
+void addTo(std::vector<MagicItem*>& list, MagicItem* magic) {
+    if (!magic || std::find(list.begin(), list.end(), magic) != list.end()) return;
+    magic->retain();
+    list.push_back(magic);
+}
+
+void removeFrom(std::vector<MagicItem*>& list, MagicItem* magic) {
+    auto it = std::find(list.begin(), list.end(), magic);
+    if (it == list.end()) return;
+    list.erase(it);
+    magic->release();
+}
+
+}  // namespace
+
+MagicItem* CreatureItem::findMagic(int checkID) const {
+    return findLive(magics_, checkID);
+}
+
+MagicItem* CreatureItem::findBeMagic(int checkID) const {
+    return findLive(beMagics_, checkID);
+}
+
+void CreatureItem::addMagic(MagicItem* magic) {
+    addTo(magics_, magic);
+}
+
+void CreatureItem::removeMagic(MagicItem* magic) {
+    removeFrom(magics_, magic);
+}
+
+void CreatureItem::addBeMagic(MagicItem* magic) {
+    addTo(beMagics_, magic);
+}
+
+void CreatureItem::removeBeMagic(MagicItem* magic) {
+    removeFrom(beMagics_, magic);
+}
+
+std::size_t CreatureItem::getPendingAttackCount() const {
+    std::size_t count = 0;
+    for (MagicItem* magic : magics_)
+        if (magic->getKind() != 4 && !magic->isLanded()) ++count;
+    return count;
+}
+
+int CreatureItem::onCmdAddStatus(const std::string& name) {
+    ConfigDataCenter* centre = ConfigDataCenter::current();
+    MagicItemInfo* record = centre && !name.empty() ? centre->getMagicItemInfo(name.c_str()) : nullptr;
+    IItemManger* manager = g_pGameApp ? g_pGameApp->getItemMgr() : nullptr;
+    if (!record || !manager) return 0;
+    auto* status = dynamic_cast<MagicItem*>(manager->createItem(4, 4));
+    if (!status) return 0;
+    MagicContext* context = MagicContext::create();
+    context->setMagicItemInfo(record);
+    context->setMaster(this);
+    context->setTarget(this);
+    context->setStartPos(cell_);
+    context->setEndPos(cell_);
+    status->create(context);
+    status->start();
+    return status->getID();
+}
+
+void CreatureItem::onCmdRemoveStatus(int id) {
+    for (MagicItem* magic : magics_) {
+        if (magic->getID() != id) continue;
+        magic->destroy();
+        return;
     }
+}
+
+void CreatureItem::setData(IThing* thing) {
+    if (thing) uid_ = thing->getUID();
+    AnimateItem::setData(thing);
+}
+
+unsigned CreatureItem::getHitUID() const {
+    IThing* thing = getData();
+    return thing ? thing->getUID() : uid_;
 }
 
 void CreatureItem::onCmdDie() {
@@ -488,8 +583,12 @@ void CreatureItem::onUpdate(int tick) {
 void CreatureItem::onDestroy() {
     if (dead_) return;
     retain();
-    // Hits still waiting land while the creature is still known to the battle.
-    landAll();
+    if (IThing* thing = getData()) uid_ = thing->getUID();
+    // Effects still waiting for their attack frame start now: their hits land and release the battle.
+    const std::vector<MagicItem*> waiting = magics_;
+    for (MagicItem* magic : waiting)
+        if (magic->getKind() != 4 && !magic->isStarted() && !magic->isDead()) magic->start();
+    attacks_.clear();
     if (inState("walk")) {
         if (sprite_) sprite_->stopActionByTag(HCreatureSprite::kMoveTag);
         postMoveEnd();
@@ -498,13 +597,23 @@ void CreatureItem::onDestroy() {
         moves_.pop_front();
         postMoveEnd();
     }
+    // Statuses on this creature end with it; its other effects fly on without it (walking copies).
+    const std::vector<MagicItem*> magics = magics_;
+    for (MagicItem* magic : magics) {
+        if (magic->getKind() == 4) {
+            magic->destroy();
+        }
+        magic->setMaster(nullptr);
+    }
+    const std::vector<MagicItem*> beMagics = beMagics_;
+    for (MagicItem* magic : beMagics) magic->setAttacked(nullptr);
     if (sprite_) {
         sprite_->setHSpriteDelegate(nullptr);
         sprite_->removeFromParent();
         sprite_->release();
         sprite_ = nullptr;
     }
-    thing_ = nullptr;
+    AnimateItem::setData(nullptr);
     dead_ = true;
     release();
 }

@@ -7,22 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "Game/View/Battle/AnimateItem.h"
 #include "Game/View/Battle/CreatureFSM.h"
 #include "Game/View/Battle/HCreatureSprite.h"
-#include "Game/View/Battle/IMapItem.h"
 
 class HBaseLayer;
+class MagicItem;
+class MagicItemInfo;
 class SkillObject;
 
 // The board visual of a creature: owns its sprite and state machine and turns board commands into
 // animations; animation ends that hold the battle message queue are posted as notifications.
-class CreatureItem : public IMapItem, public HCreatureSpriteDelegate {
+class CreatureItem : public AnimateItem, public HCreatureSpriteDelegate {
 public:
     ~CreatureItem() override;
 
     int onCommand(int command, int kind, void* data) override;
-    void setData(IThing* thing) override { thing_ = thing; }
-    IThing* getData() const override { return thing_; }
+    void setData(IThing* thing) override;
+    // The thing's unique id, kept after the item has let go of its thing.
+    unsigned getHitUID() const override;
     void destroy() override;
     eng::Point getTilePos() const override { return cell_; }
     bool isDead() const override { return dead_; }
@@ -39,6 +42,10 @@ public:
     void onCmdAttack(SkillObject* skill, int kind);
     void onCmdBeHit(SkillObject* skill);
     void onCmdDie();
+    // A status effect of the named record on this creature; its id, or 0 without the record.
+    int onCmdAddStatus(const std::string& name);
+    // Ends the first effect of this creature with the id.
+    void onCmdRemoveStatus(int id);
     void onCmdAddHUD(int list, const std::string& icon);
     void onCmdRemoveHUD(int list, const std::string& icon);
     void onCmdFlash(bool on);
@@ -47,14 +54,22 @@ public:
     // Shows an HP change at once on the board layer.
     void floodHP(int value, int hitType);
     void beHitEffect();
-    // The attack with this check id lands: its queued HP changes show, the target is hit and
-    // "MESSAGE_SKILL_HIT" is posted.
+    // Starts the effect this creature cast with the check id (its attack frame).
     void magicAttack(int checkID);
-    // Queues an HP change on the attack with this check id until it lands; false when none waits.
-    bool queueBlood(int checkID, CreatureItem* target, int hp, int hitType);
+    // The live effect this creature cast with the check id; null when none.
+    MagicItem* findMagic(int checkID) const;
+    // The live effect aimed at this creature with the check id; null when none.
+    MagicItem* findBeMagic(int checkID) const;
+    void addMagic(MagicItem* magic);
+    void removeMagic(MagicItem* magic);
+    void addBeMagic(MagicItem* magic);
+    void removeBeMagic(MagicItem* magic);
+    const std::vector<MagicItem*>& getMagics() const { return magics_; }
+    const std::vector<MagicItem*>& getBeMagics() const { return beMagics_; }
     void postMoveEnd();
     void postSkillHit();
-    // Called by the "die" state: lands what still waits, takes the figure off the board, dead.
+    // Called by the "die" state: starts the effects still waiting for their attack frame, lets go of its
+    // effects, takes the figure off the board, dead.
     void onDestroy();
 
     eng::Point getWorldPos() const;
@@ -68,8 +83,8 @@ public:
     int getNumberOffset() const { return numberOffset_; }
     const std::vector<std::string>& getHUD1() const { return hud1_; }
     const std::vector<std::string>& getHUD2() const { return hud2_; }
-    // Attacks whose hit has not landed yet.
-    std::size_t getPendingAttackCount() const { return attacks_.size(); }
+    // Effects this creature cast whose hit has not landed yet.
+    std::size_t getPendingAttackCount() const;
 
     // Used by the states: the next queued move or attack, and what a request dropped by death releases.
     void takeNextMove(CreatureMoveState* state);
@@ -96,8 +111,6 @@ public:
     const std::string& getAura() const { return aura_; }
     // Status icons shown, by kind.
     const std::multimap<int, std::string>& getStatusIcons() const { return icons_; }
-    // Looping effects running, by handle.
-    const std::map<int, std::string>& getEffects() const { return effects_; }
     // Attacks and hits or cures played, and the life change of the last hit.
     int getAttackCount() const { return attackCount_; }
     int getHitCount() const { return hits_; }
@@ -116,33 +129,27 @@ private:
         int type = 0;
         int value = 0;
     };
-    struct Blood {
-        CreatureItem* item = nullptr;  // retained
-        int hp = 0;
-        int type = 0;
-    };
     struct Attack {
         int checkID = -1;
         int side = -1;
-        CreatureItem* target = nullptr;  // retained
-        bool started = false;
-        std::vector<Blood> bloods;
     };
 
     void setValue(int kind, int value);
-    void land(Attack attack);
-    void landAll();
+    // The effect of an attack, created and kept by the item manager; null without a manager.
+    MagicItem* makeMagic(MagicItemInfo* record, SkillObject* skill);
     bool inState(const char* name) const;
     eng::Point cellCentre(const eng::Point& cell) const;
 
-    IThing* thing_ = nullptr;
+    unsigned uid_ = 0;
     bool dead_ = false;
     HCreatureSprite* sprite_ = nullptr;
     std::unique_ptr<CreatureFSMStateMachine> fsm_;
     int tick_ = 0;
     int numberOffset_ = 0;
     std::deque<Move> moves_;
-    std::deque<Attack> attacks_;
+    std::deque<Attack> attacks_;  // attack motions asked for, in order
+    std::vector<MagicItem*> magics_;    // retained
+    std::vector<MagicItem*> beMagics_;  // retained
     std::vector<std::string> hud1_;
     std::vector<std::string> hud2_;
     eng::Point cell_;
@@ -158,8 +165,6 @@ private:
     int direction_ = 0;
     std::string aura_;
     std::multimap<int, std::string> icons_;
-    std::map<int, std::string> effects_;
-    int nextEffect_ = 1;
     int attackCount_ = 0;
     int hits_ = 0;
     int lastHitHP_ = 0;

@@ -63,6 +63,30 @@ HMapGridLayer* HMapGridLayer::create() {
     return eng::initAndAutorelease(new HMapGridLayer(), &HMapGridLayer::init);
 }
 
+HMapGridLayer::~HMapGridLayer() {
+    if (IBoardGrid::current() == this) IBoardGrid::setCurrent(nullptr);
+}
+
+void HMapGridLayer::onEnter() {
+    HBaseLayer::onEnter();
+    IBoardGrid::setCurrent(this);
+}
+
+void HMapGridLayer::onExit() {
+    if (IBoardGrid::current() == this) IBoardGrid::setCurrent(nullptr);
+    HBaseLayer::onExit();
+}
+
+eng::Point HMapGridLayer::cellCentre(const eng::Point& cell) const {
+    return getGridCellCenterPosByCell(_GridCellXY{static_cast<int>(cell.x), static_cast<int>(cell.y)});
+}
+
+eng::Point HMapGridLayer::cellAt(const eng::Point& point) const {
+    const _GridCellXY cell = getGridCellByPos(point);
+    if (!isGridCellAvailability(cell)) return eng::Point(-1, -1);
+    return eng::Point(static_cast<float>(cell.x), static_cast<float>(cell.y));
+}
+
 HMapGridLayer::Cell* HMapGridLayer::at(const _GridCellXY& cell) {
     return isGridCellAvailability(cell) ? &cells_[cell.x][cell.y] : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/View/Battle/BoardGrid.h"
 
 namespace eng {
 class Array;
@@ -16,7 +17,8 @@ struct _GridCellXY {
 
 // The cell grid of the board: 12 columns by 3 rows of 80 x 100 cells whose top left corner is the origin.
 // Cells are plain (1) or offered (2), selected, or marked 3 inside a skill preview.
-class HMapGridLayer : public HBaseLayer {
+// While on the running scene it is the board items' grid.
+class HMapGridLayer : public HBaseLayer, public IBoardGrid {
 public:
     static constexpr int kColumns = 12;
     static constexpr int kRows = 3;
@@ -26,6 +28,13 @@ public:
     static constexpr int kPreviewMark = 3;
 
     static HMapGridLayer* create();
+    ~HMapGridLayer() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // IBoardGrid
+    eng::Point cellCentre(const eng::Point& cell) const override;
+    eng::Point cellAt(const eng::Point& point) const override;
 
     void setGridStartPos(const eng::Point& origin) { origin_ = origin; }
     const eng::Point& getGridStartPos() const { return origin_; }

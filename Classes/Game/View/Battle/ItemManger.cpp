@@ -51,6 +51,7 @@ IMapItem* ItemManger::createItem(int type, int kind) {
         default:
             return nullptr;
     }
+    if (!item) return nullptr;
     if (!items_) setItems(eng::Array::create());
     items_->addObject(item);
     return item;

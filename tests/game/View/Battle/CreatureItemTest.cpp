@@ -14,6 +14,7 @@
 #include "Game/View/Battle/CreatureFSM.h"
 #include "Game/View/Battle/CreatureItem.h"
 #include "Game/View/Battle/ItemManger.h"
+#include "Game/View/Battle/MagicItem.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -22,12 +23,41 @@
 #include "facade/Notification.h"
 #include "Game/Model/Objects/Monster.h"
 #include "game/CommonUI/ScreenFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "support/FrameStepper.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
+#include "support/SolidPicture.h"
 #include "support/TestGameApp.h"
 
 namespace {
+
+// Effect records: name, kind, effect name, animation, sound, offset, speed, life (ms), params.
+const char* const kEffectRows =
+    "INSERT INTO MagicItemInfo VALUES ('arrow', '1', 'fly', 'f1', '0', '{10,5}', '0', '0', '0');"
+    "INSERT INTO MagicItemInfo VALUES ('arrow', '1', 'behit', 'h1', '0', '{0,0}', '0', '500', '');"
+    "INSERT INTO MagicItemInfo VALUES ('lob', '1', 'fly', 'f1', '0', '{0,0}', '0', '0', '1');"
+    "INSERT INTO MagicItemInfo VALUES ('slash', '3', 'hold', 's1', '0', '{10,5}', '0', '400', '');"
+    "INSERT INTO MagicItemInfo VALUES ('slash', '3', 'behit', 'b1', '0', '{0,0}', '0', '3000', '1');"
+    "INSERT INTO MagicItemInfo VALUES ('quake', '2', 'explosion', 'q1', '0', '{0,10}', '0', '500', '');"
+    "INSERT INTO MagicItemInfo VALUES ('quakeless', '2', 'fly', 'f1', '0', '{0,0}', '0', '500', '');"
+    "INSERT INTO MagicItemInfo VALUES ('poison', '4', 'bind', 'p1', '0', '{0,0}', '0', '1000', '1');"
+    "INSERT INTO MagicItemInfo VALUES ('stone', '4', 'bind', 'p1', '0', '{0,0}', '0', '600000', '4');"
+    "INSERT INTO MagicItemInfo VALUES ('rock', '4', 'bind', 'r1', '0', '{0,10}', '0', '700000', '');";
+
+const char* const kParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+    <key>f1</key><dict><key>fileName</key><string>f1</string></dict>
+    <key>h1</key><dict><key>fileName</key><string>h1</string></dict>
+    <key>s1</key><dict><key>fileName</key><string>s1</string></dict>
+    <key>b1</key><dict><key>fileName</key><string>b1</string></dict>
+    <key>q1</key><dict><key>fileName</key><string>q1</string></dict>
+    <key>p1</key><dict><key>fileName</key><string>p1</string></dict>
+    <key>r1</key><dict><key>fileName</key><string>r1</string></dict>
+</dict>
+</plist>
+)";
 
 // The board's 80 x 100 cells with the top left corner of cell (0, 0) at (20, 440).
 class TestGrid : public IBoardGrid {
@@ -47,6 +77,17 @@ class GameCreatureItemTest : public commonui::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        centre_ = std::make_unique<gameconfig::DataCentre>(kEffectRows, false);
+        ASSERT_TRUE(centre_->folder().write("Particle.plist", kParticles));
+        const struct {
+            const char* name;
+            int w, h, r, g, b;
+        } pictures[] = {{"f1", 24, 8, 255, 220, 60},  {"h1", 30, 30, 255, 80, 40}, {"s1", 40, 40, 200, 200, 255},
+                        {"b1", 20, 20, 255, 60, 200}, {"q1", 50, 30, 255, 140, 0}, {"p1", 16, 16, 60, 220, 60},
+                        {"r1", 60, 40, 130, 110, 90}};
+        for (const auto& p : pictures)
+            testsupport::writeSolidPng(centre_->folder().path() + "/" + p.name + ".png", p.w, p.h, p.r, p.g, p.b);
+        centre_->centre()->Create();
         app_ = std::make_unique<testsupport::TestGameApp>();
         board_ = HBaseLayer::create();
         root()->addChild(board_);
@@ -66,6 +107,7 @@ protected:
         app_->setMapLayer(nullptr);
         root()->removeAllChildren();
         app_.reset();
+        centre_.reset();
         ScreenFixture::TearDown();
     }
     // A monster figure on the board at the cell, with an attack record (attack frame, last frame).
@@ -73,7 +115,10 @@ protected:
         auto* item = static_cast<CreatureItem*>(manager_->createItem(1, 0));
         item->onCommand(0, 1, eng::String::create("fig"));
         EXPECT_NE(nullptr, item->getCreatureSprite());
-        if (canAttack) item->getCreatureSprite()->setAnimateItemInfo(record());
+        if (canAttack) {
+            item->getCreatureSprite()->setAnimateItemInfo(record());
+            item->setAnimateItemInfo(item->getCreatureSprite()->getAnimateItemInfo());
+        }
         std::uint16_t cell[2] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
         item->onCommand(1, 1, cell);
         return item;
@@ -91,8 +136,9 @@ protected:
         }
         return info;
     }
-    static SkillObject* skill(IMapItem* other, int checkID, int hp = 0, int type = 0) {
+    static SkillObject* skill(IMapItem* other, int checkID, int hp = 0, int type = 0, const char* effect = "") {
         SkillObject* s = SkillObject::create();
+        s->setstrName(eng::String::create(effect));
         s->setMapItem(other);
         s->setCheckID(checkID);
         s->setHP(hp);
@@ -119,10 +165,25 @@ protected:
     std::size_t numbersOnBoard() const {
         std::size_t count = 0;
         for (eng::Ref* child : *board_->getChildren())
-            if (!dynamic_cast<HCreatureSprite*>(child)) ++count;
+            if (!dynamic_cast<HCreatureSprite*>(child) && !dynamic_cast<HParticleSprite*>(child)) ++count;
         return count;
     }
 
+    // The effect items the manager keeps now.
+    std::vector<MagicItem*> effects() const {
+        std::vector<MagicItem*> list;
+        for (eng::Ref* object : *manager_->getItems())
+            if (auto* magic = dynamic_cast<MagicItem*>(object)) list.push_back(magic);
+        return list;
+    }
+    std::size_t particlesOnBoard() const {
+        std::size_t count = 0;
+        for (eng::Ref* child : *board_->getChildren())
+            if (dynamic_cast<HParticleSprite*>(child)) ++count;
+        return count;
+    }
+
+    std::unique_ptr<gameconfig::DataCentre> centre_;
     std::unique_ptr<testsupport::TestGameApp> app_;
     HBaseLayer* board_ = nullptr;
     ItemManger* manager_ = nullptr;
@@ -299,7 +360,9 @@ TEST_F(GameCreatureItemTest, DeathReleasesWhatWaitedBehindItAndDropsTheItem) {
     EXPECT_TRUE(a->isDead());
     EXPECT_EQ(nullptr, a->getCreatureSprite());
     EXPECT_EQ(nullptr, a->getData());
-    EXPECT_EQ(1u, manager_->getItems()->count()) << "the dead item left the manager";
+    EXPECT_FALSE(manager_->getItems()->containsObject(a)) << "the dead item left the manager";
+    testsupport::FrameStepper().frames(120);
+    EXPECT_EQ(1u, manager_->getItems()->count()) << "its effects died after their time";
     a->release();
 }
 
@@ -370,15 +433,20 @@ public:
     }
     void handleNotification(mvc::Notification* note) override {
         auto* item = static_cast<IMapItem*>(note->getBody());
-        lines.push_back(note->getName() + (item && item->getData() ? " with its thing" : " without a thing"));
+        if (item && item->getData()) {
+            lines.push_back(note->getName() + " with its thing");
+        } else {
+            lines.push_back(note->getName() + " naming " + std::to_string(item ? item->getHitUID() : 0));
+        }
     }
     std::vector<std::string> lines;
 };
 
-TEST_F(GameCreatureItemTest, ACasterThatDiesFirstStillReleasesItsWaitsWithItsThing) {
+TEST_F(GameCreatureItemTest, ACasterThatDiesFirstStillReleasesItsWaitsByItsThingOrItsID) {
     auto* reader = new EndReader();
     mvc::Facade::getInstance()->registerMediator(reader);
     Monster* thing = Monster::create();
+    thing->setUID(4242);
     thing->retain();
     CreatureItem* caster = monster(3, 1);
     CreatureItem* target = monster(6, 1);
@@ -389,12 +457,18 @@ TEST_F(GameCreatureItemTest, ACasterThatDiesFirstStillReleasesItsWaitsWithItsThi
     caster->onCommand(4, 0, skill(target, 77));  // and an attack behind it
     target->onCommand(6, 0, skill(caster, 77, -9));
     testsupport::FrameStepper().frames(2);
+    const std::size_t before = numbersOnBoard();
     caster->destroy();  // the item goes before either ends
-    EXPECT_EQ((std::vector<std::string>{"MESSAGE_SKILL_HIT with its thing", "MESSAGE_MOVE_END with its thing"}),
-              reader->lines);
+    EXPECT_EQ((std::vector<std::string>{"MESSAGE_MOVE_END with its thing"}), reader->lines);
     EXPECT_EQ(nullptr, caster->getData());
-    testsupport::FrameStepper().frames(60);
+    // Its attack's effect starts as the caster goes and lands on its own, naming the caster by its id.
+    testsupport::FrameStepper().frames(3);
+    EXPECT_EQ((std::vector<std::string>{"MESSAGE_MOVE_END with its thing", "MESSAGE_SKILL_HIT naming 4242"}),
+              reader->lines);
+    EXPECT_EQ(before + 1, numbersOnBoard()) << "the -9 showed as the effect landed";
+    testsupport::FrameStepper().frames(150);
     EXPECT_EQ(2u, reader->lines.size()) << "nothing more from the gone item";
+    EXPECT_EQ(1u, manager_->getItems()->count()) << "only the target is left";
     mvc::Facade::getInstance()->removeMediator("CreatureItemEndReader");
     delete reader;
     thing->setMapItem(nullptr);

@@ -96,13 +96,11 @@ TEST_F(GameItemMangerTest, CreatureVisualKeepsWhatTheBoardCommandsSet) {
     ASSERT_EQ(monster->getStatusIcons().size(), 1u);
     EXPECT_EQ(monster->getStatusIcons().begin()->second, "burn");
 
-    int first = monster->onCommand(11, 0, eng::String::create("glow"));
-    int second = monster->onCommand(11, 0, eng::String::create("smoke"));
-    EXPECT_GT(first, 0);
-    EXPECT_NE(first, second);
-    monster->onCommand(12, 0, &first);
-    ASSERT_EQ(monster->getEffects().size(), 1u);
-    EXPECT_EQ(monster->getEffects().begin()->second, "smoke");
+    // A status without its effect record shows nothing and has no id.
+    EXPECT_EQ(monster->onCommand(11, 0, eng::String::create("glow")), 0);
+    int none = 0;
+    monster->onCommand(12, 0, &none);
+    EXPECT_TRUE(monster->getMagics().empty());
 
     monster->onCommand(13, 0, eng::String::create("aura"));
     EXPECT_EQ(monster->getAura(), "aura");
@@ -138,7 +136,7 @@ TEST_F(GameItemMangerTest, MagicItemCopiesItsContext) {
     EXPECT_EQ(magic->getEndPos(), eng::Point(3, 4));
     EXPECT_EQ(magic->getCheckID(), 77);
 
-    auto* terrain = static_cast<MagicItem*>(manager.createItem(4, 4));
+    auto* terrain = static_cast<StatusMagicItem*>(manager.createItem(4, 4));
     std::uint16_t cell[2] = {11, 3};
     terrain->onCommand(1, 1, cell);
     terrain->onCommand(0, 1, eng::String::create("rock"));
