@@ -17,7 +17,9 @@
 #include "Game/View/Battle/MagicItem.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
+#include "engine/graphics/Sprite.h"
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
@@ -473,6 +475,270 @@ TEST_F(GameCreatureItemTest, ACasterThatDiesFirstStillReleasesItsWaitsByItsThing
     delete reader;
     thing->setMapItem(nullptr);
     thing->release();
+}
+
+
+// The effect of the attacker's first attack, once the manager keeps it.
+template <typename T>
+T* effectOf(const std::vector<MagicItem*>& list) {
+    for (MagicItem* magic : list)
+        if (auto* typed = dynamic_cast<T*>(magic)) return typed;
+    return nullptr;
+}
+
+TEST_F(GameCreatureItemTest, AProjectileCarriesItsHitFromTheAttackFrameToItsArrival) {
+    CreatureItem* attacker = monster(2, 1);
+    CreatureItem* target = monster(8, 1);
+    attacker->onCommand(4, 0, skill(target, 51, 0, 0, "arrow"));
+    target->onCommand(6, 0, skill(attacker, 51, -50, 0x0100));
+    auto* fly = effectOf<MagicFlyItem>(effects());
+    ASSERT_NE(nullptr, fly) << "made with the attack";
+    eng::ScopedRetain keepFly(fly);
+    EXPECT_FALSE(fly->isStarted()) << "it waits for the attack frame";
+    const std::size_t before = numbersOnBoard();
+    int frames = 0;
+    while (!fly->isStarted() && frames < 120) {
+        testsupport::FrameStepper().frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(fly->isStarted());
+    ASSERT_NE(nullptr, fly->getParticle());
+    HParticleSprite* particle = fly->getParticle();
+    eng::ScopedRetain keepParticle(particle);
+    const eng::Point launch = attacker->getAttackPos() + eng::Point(10, -5);
+    EXPECT_EQ(launch, fly->getParticle()->getPosition()) << "the fly offset, y upward";
+    EXPECT_EQ(board_, fly->getParticle()->getParent());
+    EXPECT_EQ(0u, ends_->count("MESSAGE_SKILL_HIT"));
+    EXPECT_EQ(before, numbersOnBoard()) << "the number flies with the projectile";
+    frames = framesUntil("MESSAGE_SKILL_HIT", 1, 300);
+    ASSERT_GE(frames, 2) << "it lands on arrival, not at the attack frame";
+    EXPECT_EQ(target->getWorldPos(), particle->getPosition()) << "landed where the target stands";
+    EXPECT_EQ(before + 1, numbersOnBoard()) << "the critical -50 burst shows on arrival";
+    EXPECT_EQ(static_cast<const void*>(static_cast<IMapItem*>(attacker)), ends_->entries().back().body);
+    EXPECT_TRUE(fly->isDead());
+    target->onCommand(6, 0, skill(attacker, 51, -5));
+    EXPECT_EQ(before + 2, numbersOnBoard()) << "a late hit of a landed projectile shows at once";
+    testsupport::FrameStepper().frames(2);
+    EXPECT_EQ(nullptr, effectOf<MagicFlyItem>(effects())) << "dropped the tick after its death";
+    testsupport::ScreenPicture::save("board-projectile-landed");
+}
+
+TEST_F(GameCreatureItemTest, AProjectileLandsAtItsEndTickWhenItsParticleNeverArrives) {
+    struct Case {
+        const char* what;
+        bool board;
+        int bound;  // frames after the start
+    };
+    const Case cases[] = {{"particle taken off the board", true, 200}, {"no board layer: no particle", false, 31}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ends_->clear();
+        CreatureItem* attacker = monster(2, 1);
+        CreatureItem* target = monster(9, 1);
+        if (!c.board) app_->setMapLayer(nullptr);
+        attacker->onCommand(4, 1, skill(target, 61, 0, 0, "arrow"));  // no motion: starts at once
+        target->onCommand(6, 0, skill(attacker, 61, -8));
+        auto* fly = effectOf<MagicFlyItem>(effects());
+        ASSERT_NE(nullptr, fly);
+        eng::ScopedRetain keep(fly);
+        ASSERT_TRUE(fly->isStarted());
+        if (c.board) {
+            ASSERT_NE(nullptr, fly->getParticle());
+            fly->getParticle()->removeFromParent();
+        } else {
+            EXPECT_EQ(nullptr, fly->getParticle());
+        }
+        const int frames = framesUntil("MESSAGE_SKILL_HIT", 1, 600);
+        EXPECT_GE(frames, 1);
+        EXPECT_LE(frames, c.bound);
+        EXPECT_TRUE(fly->isDead());
+        app_->setMapLayer(board_);
+        attacker->destroy();
+        target->destroy();
+        testsupport::FrameStepper().frames(2);
+    }
+}
+
+TEST_F(GameCreatureItemTest, APlainEffectHoldsAtTheCasterAndItsHitStatusEndsWithIt) {
+    CreatureItem* attacker = monster(7, 1);
+    CreatureItem* target = monster(3, 1);
+    int left = 1;
+    attacker->onCommand(1, 3, &left);
+    attacker->onCommand(4, 1, skill(target, 71, 0, 0, "slash"));
+    target->onCommand(6, 0, skill(attacker, 71, -12));
+    auto* plain = effectOf<MagicItemNormal>(effects());
+    ASSERT_NE(nullptr, plain);
+    eng::ScopedRetain keep(plain);
+    ASSERT_TRUE(plain->isStarted());
+    // The hold offset (10, 5): x mirrored for a caster facing left, y upward and doubled.
+    EXPECT_EQ(attacker->getAttackPos() + eng::Point(-10, -10), plain->getStartPoint());
+    EXPECT_EQ(target->getWorldPos(), plain->getEndPoint());
+    EXPECT_EQ(1u, particlesOnBoard()) << "the hold animation";
+    EXPECT_EQ(plain->getHitTick() + 23, plain->getEndTick()) << "400 ms of hold from the start";
+    EXPECT_EQ(1, framesUntil("MESSAGE_SKILL_HIT", 1, 10)) << "the hit lands at the next tick";
+    ASSERT_EQ(1u, plain->getStatuMagiItems().size()) << "one hit status for the one queued change";
+    eng::Sprite* picture = target->getCreatureSprite()->getSprite();
+    ASSERT_NE(nullptr, picture);
+    EXPECT_EQ(eng::Color3B(0, 255, 0), picture->getColor()) << "the hit status tints";
+    EXPECT_STREQ("behit", state(target));
+    testsupport::FrameStepper().frames(30);
+    EXPECT_TRUE(plain->isDead());
+    EXPECT_TRUE(plain->getStatuMagiItems().empty());
+    EXPECT_EQ(eng::Color3B(255, 255, 255), picture->getColor()) << "its own statuses stop when it dies";
+    EXPECT_TRUE(target->getMagics().empty());
+}
+
+TEST_F(GameCreatureItemTest, AreaEffectsPlayOnEveryCellAndLandAtTheirEnd) {
+    struct Case {
+        const char* what;
+        const char* effect;
+        std::size_t particles;
+        int landsAfter;
+    };
+    const Case cases[] = {{"explosion of 500 ms over 3 x 3 cells", "quake", 9, 30},
+                          {"without its explosion: 120 ticks", "quakeless", 0, 120}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ends_->clear();
+        CreatureItem* attacker = monster(1, 1);
+        CreatureItem* target = monster(4, 1);
+        SkillObject* area = skill(target, 81, 0, 0, c.effect);
+        area->setStartPos(eng::Point(3, 0));
+        area->setEndPos(eng::Point(5, 2));
+        attacker->onCommand(4, 1, area);
+        target->onCommand(6, 0, skill(attacker, 81, -20));
+        auto* multi = effectOf<MagicMulitiUnitItem>(effects());
+        ASSERT_NE(nullptr, multi);
+        eng::ScopedRetain keep(multi);
+        EXPECT_EQ(eng::Rect(3, 0, 3, 3), multi->getCells());
+        EXPECT_EQ(c.particles, multi->getParticleCount());
+        EXPECT_EQ(c.particles, particlesOnBoard());
+        if (c.particles) testsupport::ScreenPicture::save("board-area");
+        EXPECT_EQ(c.landsAfter, framesUntil("MESSAGE_SKILL_HIT", 1, 300));
+        EXPECT_TRUE(multi->isDead());
+        EXPECT_STREQ("stand", state(target)) << "an area asks for no hit motion";
+        attacker->destroy();
+        target->destroy();
+        testsupport::FrameStepper().frames(60);
+    }
+}
+
+TEST_F(GameCreatureItemTest, AnAttackWithoutItsEffectRecordLandsAtOnce) {
+    CreatureItem* attacker = monster(3, 1);
+    CreatureItem* target = monster(6, 1);
+    const std::size_t before = numbersOnBoard();
+    attacker->onCommand(4, 0, skill(target, 91, 0, 0, "nosuch"));
+    EXPECT_EQ(1u, ends_->count("MESSAGE_SKILL_HIT"));
+    EXPECT_TRUE(effects().empty());
+    target->onCommand(6, 0, skill(attacker, 91, -4));
+    EXPECT_EQ(before + 1, numbersOnBoard()) << "nothing holds the number";
+}
+
+TEST_F(GameCreatureItemTest, StatusEffectsTintOrPetrifyUntilRemovedOrExpired) {
+    CreatureItem* item = monster(5, 1);
+    eng::Sprite* picture = item->getCreatureSprite()->getSprite();
+    ASSERT_NE(nullptr, picture);
+    EXPECT_EQ(0, item->onCommand(11, 0, eng::String::create("nosuch"))) << "no record, no status";
+
+    const int poison = item->onCommand(11, 0, eng::String::create("poison"));
+    ASSERT_GT(poison, 0);
+    EXPECT_EQ(eng::Color3B(0, 255, 0), picture->getColor());
+    auto* status = effectOf<StatusMagicItem>(effects());
+    ASSERT_NE(nullptr, status);
+    eng::ScopedRetain keep(status);
+    ASSERT_NE(nullptr, status->getParticle());
+    EXPECT_EQ(item->getCreatureSprite(), status->getParticle()->getParent()) << "played on the figure";
+    item->onCommand(12, 0, const_cast<int*>(&poison));
+    EXPECT_EQ(eng::Color3B(255, 255, 255), picture->getColor()) << "removing it by id restores the colour";
+    EXPECT_EQ(nullptr, status->getParticle());
+
+    const int stone = item->onCommand(11, 0, eng::String::create("stone"));
+    ASSERT_GT(stone, 0);
+    EXPECT_NE(stone, poison);
+    EXPECT_NE(nullptr, picture->getChildByTag(HCreatureSprite::kStoneTag));
+    testsupport::FrameStepper().frames(90);
+    EXPECT_NE(nullptr, picture->getChildByTag(HCreatureSprite::kStoneTag))
+        << "600000 ms never ends by time";
+    item->onCommand(12, 0, const_cast<int*>(&stone));
+    EXPECT_EQ(nullptr, picture->getChildByTag(HCreatureSprite::kStoneTag));
+
+    // 1000 ms: 60 ticks, then the tint goes with it.
+    item->onCommand(11, 0, eng::String::create("poison"));
+    testsupport::FrameStepper().frames(58);
+    EXPECT_EQ(eng::Color3B(0, 255, 0), picture->getColor());
+    testsupport::FrameStepper().frames(4);
+    EXPECT_EQ(eng::Color3B(255, 255, 255), picture->getColor());
+    EXPECT_TRUE(effects().empty());
+}
+
+TEST_F(GameCreatureItemTest, TerrainShowsItsBindAnimationAtItsCellOnItsLayer) {
+    auto* terrain = static_cast<StatusMagicItem*>(manager_->createItem(4, 4));
+    eng::ScopedRetain keep(terrain);
+    int layer = 7;
+    terrain->onCommand(1, 11, &layer);
+    std::uint16_t cell[2] = {4, 2};
+    terrain->onCommand(1, 1, cell);
+    terrain->onCommand(0, 1, eng::String::create("rock"));
+    HParticleSprite* particle = terrain->getParticle();
+    ASSERT_NE(nullptr, particle);
+    eng::ScopedRetain keepParticle(particle);
+    EXPECT_EQ(board_, particle->getParent());
+    EXPECT_EQ(7, particle->getZOrder());
+    EXPECT_EQ(grid_.cellCentre(eng::Point(4, 2)) - eng::Point(0, 10), particle->getPosition());
+    testsupport::FrameStepper().frames(120);
+    EXPECT_FALSE(terrain->isDead()) << "a life above 599999 ms lasts";
+    std::uint16_t moved[2] = {6, 0};
+    terrain->onCommand(1, 1, moved);
+    EXPECT_EQ(grid_.cellCentre(eng::Point(6, 0)), particle->getPosition());
+    terrain->destroy();
+    EXPECT_EQ(nullptr, particle->getParent());
+    testsupport::FrameStepper().frames(2);
+    EXPECT_TRUE(effects().empty());
+}
+
+TEST_F(GameCreatureItemTest, CreaturesDyingWhileTheirEffectsFlyStillReleaseEveryHit) {
+    // Under ASan: casters and targets leave by death or removal while their effects fly, hold or spread.
+    const char* kinds[] = {"arrow", "slash", "quake", "lob"};
+    int check = 100;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        ends_->clear();
+        CreatureItem* a = monster(2, round % 3);
+        CreatureItem* b = monster(9, round % 3);
+        eng::ScopedRetain keepA(a);
+        eng::ScopedRetain keepB(b);
+        const char* effect = kinds[round % 4];
+        a->onCommand(4, 0, skill(b, ++check, 0, 0, effect));
+        b->onCommand(6, 0, skill(a, check, -3));
+        b->onCommand(4, 0, skill(a, ++check, 0, 0, effect));
+        a->onCommand(6, 0, skill(b, check, -4));
+        testsupport::FrameStepper().frames(round % 5);
+        switch (round % 4) {
+            case 0:
+                a->destroy();
+                break;
+            case 1:
+                a->onCommand(10, 0, nullptr);
+                b->destroy();
+                break;
+            case 2:
+                b->onCommand(10, 0, nullptr);
+                a->onCommand(10, 0, nullptr);
+                break;
+            default:
+                a->destroy();
+                b->destroy();
+                break;
+        }
+        EXPECT_GE(framesUntil("MESSAGE_SKILL_HIT", 2, 400), 0) << effect << ": both attacks land";
+        testsupport::FrameStepper().frames(5);
+        EXPECT_EQ(2u, ends_->count("MESSAGE_SKILL_HIT")) << "each once";
+        if (!a->isDead()) a->onCommand(10, 0, nullptr);
+        if (!b->isDead()) b->onCommand(10, 0, nullptr);
+        testsupport::FrameStepper().frames(40);
+    }
+    testsupport::FrameStepper().frames(200);
+    EXPECT_EQ(0u, manager_->getItems()->count());
 }
 
 }  // namespace
