@@ -3,6 +3,11 @@
 #include <string>
 
 #include "Game/Model/Battle/SelectTile.h"
+#include "Game/Model/Battle/SkillObject.h"
+#include "Game/View/Battle/BoardGrid.h"
+#include "Game/View/Battle/CreatureItem.h"
+#include "Game/View/Battle/ItemManger.h"
+#include "Game/View/Battle/MagicItem.h"
 #include "Game/View/Battle/HGameMapLayer.h"
 #include "Game/View/Battle/HGameMapMediator.h"
 #include "Game/View/Battle/HMapGridLayer.h"
@@ -13,7 +18,11 @@
 #include "engine/text/LabelTTF.h"
 #include "facade/Facade.h"
 #include "game/CommonUI/ScreenFixture.h"
+#include "game/Config/DataCentreFixture.h"
 #include "game/View/Battle/BattleFakeCreature.h"
+#include "support/FrameStepper.h"
+#include "support/ScreenPicture.h"
+#include "support/SolidPicture.h"
 #include "support/HeroReset.h"
 #include "Game/View/Social/HChatMediator.h"
 #include "support/TestGameApp.h"
@@ -159,6 +168,89 @@ TEST_F(GameBoardScreenTest, TheChatButtonShakesOnAChatLineAndOpensTheChat) {
     mvc::Facade::getInstance()->sendNotification("ADD_CHAT");
     EXPECT_NE(nullptr, chat->getActionByTag(HGameMapLayer::kShakeTag));
     mvc::Facade::getInstance()->sendNotification("RemoveHGameMapLayer_E");
+}
+
+const char* const kBoardEffectRows =
+    "INSERT INTO MagicItemInfo VALUES ('arrow', '1', 'fly', 'arrow_fly', '0', '{0,0}', '0', '0', '');"
+    "INSERT INTO MagicItemInfo VALUES ('arrow', '1', 'behit', 'arrow_hit', '0', '{0,0}', '0', '500', '');";
+const char* const kBoardParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+    <key>arrow_fly</key><dict><key>fileName</key><string>arrow_fly</string></dict>
+    <key>arrow_hit</key><dict><key>fileName</key><string>arrow_hit</string></dict>
+</dict>
+</plist>
+)";
+
+TEST_F(GameBoardScreenTest, TheShownGridPlacesTheBoardItemsAtTheirCellCentres) {
+    gameconfig::DataCentre centre(kBoardEffectRows, false);
+    ASSERT_TRUE(centre.folder().write("Particle.plist", kBoardParticles));
+    testsupport::writeSolidPng(centre.folder().path() + "/fig.png", 44, 70, 70, 120, 200);
+    testsupport::writeSolidPng(centre.folder().path() + "/arrow_fly.png", 36, 8, 255, 220, 60);
+    testsupport::writeSolidPng(centre.folder().path() + "/arrow_hit.png", 30, 30, 255, 80, 40);
+    // Loss digits and their minus sign: plain red blocks.
+    for (int digit : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 21})
+        testsupport::writeSolidPng(centre.folder().path() + "/battle_jian_" + std::to_string(digit) + ".png", 18, 26,
+                                   230, 40, 40);
+    centre->Create();
+    auto* manager = new ItemManger();
+    manager->create();
+    app_->setItemMgr(manager);
+
+    EXPECT_EQ(nullptr, IBoardGrid::current());
+    HGameMapLayer* board = addScreenWithMediator<HGameMapLayer, HGameMapMediator>(1);
+    mvc::Facade::getInstance()->sendNotification("ShowHGameMapLayer_E");
+    HMapGridLayer* grid = board->getMapGridLayer();
+    ASSERT_NE(nullptr, grid);
+    EXPECT_EQ(static_cast<IBoardGrid*>(grid), IBoardGrid::current()) << "the running board's grid";
+    grid->setGridStartPos(eng::Point(0.0f, 470.0f));
+
+    auto place = [&](int x, int y, int attack, int hp) {
+        auto* item = static_cast<CreatureItem*>(manager->createItem(1, 0));
+        item->onCommand(0, 1, eng::String::create("fig"));
+        std::uint16_t cell[2] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
+        item->onCommand(1, 1, cell);
+        item->onCommand(1, 4, &attack);
+        item->onCommand(1, 6, &hp);
+        return item;
+    };
+    CreatureItem* archer = place(2, 1, 3, 12);
+    CreatureItem* target = place(8, 1, 5, 20);
+    CreatureItem* other = place(5, 2, 1, 7);
+    int left = 1;
+    target->onCommand(1, 3, &left);
+    ASSERT_NE(nullptr, archer->getCreatureSprite());
+    EXPECT_EQ(board, archer->getCreatureSprite()->getParent());
+    EXPECT_EQ(grid->getGridCellCenterPosByCell(_GridCellXY{2, 1}), archer->getCreatureSprite()->getPosition());
+    EXPECT_EQ(eng::Point(680.0f, 320.0f), target->getCreatureSprite()->getPosition());
+    EXPECT_EQ(eng::Point(440.0f, 220.0f), other->getCreatureSprite()->getPosition());
+
+    // A projectile in flight, and a number over the third creature.
+    SkillObject* shot = SkillObject::create();
+    shot->setstrName(eng::String::create("arrow"));
+    shot->setMapItem(target);
+    shot->setCheckID(5);
+    shot->setStartPos(eng::Point(8, 1));
+    shot->setEndPos(eng::Point(8, 1));
+    archer->onCommand(4, 1, shot);
+    other->floodHP(-30, 0);
+    testsupport::FrameStepper().frames(12);
+    testsupport::ScreenPicture::save("board-items");
+
+    // A move ends on the cell under the figure, read back from the grid.
+    eng::Point to(4, 0);
+    other->onCommand(3, 0, &to);
+    for (int i = 0; i < 300 && other->getFSM()->getCurStateName() &&
+                    std::string(other->getFSM()->getCurStateName()) == "walk";
+         ++i)
+        testsupport::FrameStepper().frames(1);
+    EXPECT_EQ(eng::Point(360.0f, 420.0f), other->getCreatureSprite()->getPosition());
+    EXPECT_EQ(eng::Point(4, 0), other->getTilePos());
+
+    mvc::Facade::getInstance()->sendNotification("RemoveHGameMapLayer_E");
+    EXPECT_EQ(nullptr, IBoardGrid::current()) << "uninstalled with the board";
+    app_->setItemMgr(nullptr);
+    manager->release();
 }
 
 }  // namespace

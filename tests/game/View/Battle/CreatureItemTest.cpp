@@ -45,7 +45,12 @@ const char* const kEffectRows =
     "INSERT INTO MagicItemInfo VALUES ('quakeless', '2', 'fly', 'f1', '0', '{0,0}', '0', '500', '');"
     "INSERT INTO MagicItemInfo VALUES ('poison', '4', 'bind', 'p1', '0', '{0,0}', '0', '1000', '1');"
     "INSERT INTO MagicItemInfo VALUES ('stone', '4', 'bind', 'p1', '0', '{0,0}', '0', '600000', '4');"
-    "INSERT INTO MagicItemInfo VALUES ('rock', '4', 'bind', 'r1', '0', '{0,10}', '0', '700000', '');";
+    "INSERT INTO MagicItemInfo VALUES ('rock', '4', 'bind', 'r1', '0', '{0,10}', '0', '700000', '');"
+    // A figure record whose "atk" status launches from (30, 20) of its 60 x 80 frame.
+    "INSERT INTO AnimateItemInfo VALUES ('ogre', '1', '60', '80', '1.0', '{0,40}', '{0,90}', '{0,100}', 'ogre', "
+    "'1', '{0,0}', '{30,40}', 'stand', '0', 'ogre_stand', '1', '8', '');"
+    "INSERT INTO AnimateItemInfo VALUES ('ogre', '1', '60', '80', '1.0', '{0,40}', '{0,90}', '{0,100}', 'ogre', "
+    "'1', '{0,0}', '{30,40}', 'atk', '0', 'ogre_atk', '0', '8', '3,7,30,20');";
 
 const char* const kParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0">
@@ -739,6 +744,28 @@ TEST_F(GameCreatureItemTest, CreaturesDyingWhileTheirEffectsFlyStillReleaseEvery
     }
     testsupport::FrameStepper().frames(200);
     EXPECT_EQ(0u, manager_->getItems()->count());
+}
+
+TEST_F(GameCreatureItemTest, AMonsterTakesItsFiguresRecordAndAttacksWithItsMotion) {
+    auto* ogre = static_cast<CreatureItem*>(manager_->createItem(1, 0));
+    ogre->onCommand(0, 1, eng::String::create("ogre"));
+    ASSERT_NE(nullptr, ogre->getAnimateItemInfo());
+    ASSERT_NE(nullptr, ogre->getAnimateItemInfo()->getName());
+    EXPECT_EQ("ogre", ogre->getAnimateItemInfo()->getName()->str());
+    EXPECT_EQ(ogre->getAnimateItemInfo(), ogre->getCreatureSprite()->getAnimateItemInfo());
+    std::uint16_t cell[2] = {3, 1};
+    ogre->onCommand(1, 1, cell);
+    CreatureItem* target = monster(6, 1);
+    ogre->onCommand(4, 0, skill(target, 301, 0, 0, "slash"));
+    EXPECT_STREQ("atk", state(ogre)) << "its record has an attack motion";
+    EXPECT_EQ(1u, ogre->getPendingAttackCount());
+    const int frames = framesUntil("MESSAGE_SKILL_HIT", 1, 240);
+    EXPECT_GE(frames, 1);
+    EXPECT_EQ(0u, ogre->getPendingAttackCount());
+
+    auto* plain = static_cast<CreatureItem*>(manager_->createItem(1, 0));
+    plain->onCommand(0, 1, eng::String::create("nofigure"));
+    EXPECT_EQ(nullptr, plain->getAnimateItemInfo()) << "no record: no motion";
 }
 
 }  // namespace
