@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -766,6 +767,39 @@ TEST_F(GameCreatureItemTest, AMonsterTakesItsFiguresRecordAndAttacksWithItsMotio
     auto* plain = static_cast<CreatureItem*>(manager_->createItem(1, 0));
     plain->onCommand(0, 1, eng::String::create("nofigure"));
     EXPECT_EQ(nullptr, plain->getAnimateItemInfo()) << "no record: no motion";
+}
+
+TEST_F(GameCreatureItemTest, ADestroyedCreatureLetsGoOfEveryEffectItHoldsAndTheirHitsStillLand) {
+    CreatureItem* a = monster(3, 1);
+    CreatureItem* b = monster(6, 1);
+    for (const char* status : {"poison", "stone", "poison"}) EXPECT_GT(a->onCommand(11, 0, eng::String::create(status)), 0);
+    a->onCommand(4, 1, skill(b, 401, 0, 0, "slash"));
+    a->onCommand(4, 0, skill(b, 402, 0, 0, "arrow"));  // waits for its attack frame
+    b->onCommand(4, 1, skill(a, 403, 0, 0, "arrow"));
+    ASSERT_EQ(5u, a->getMagics().size());
+    ASSERT_EQ(4u, a->getBeMagics().size()) << "its statuses and the arrow aimed at it";
+    std::vector<MagicItem*> held = a->getMagics();
+    for (MagicItem* aimed : a->getBeMagics())
+        if (std::find(held.begin(), held.end(), aimed) == held.end()) held.push_back(aimed);
+    ASSERT_EQ(6u, held.size());
+    for (MagicItem* magic : held) magic->retain();
+    a->destroy();
+    EXPECT_TRUE(a->getMagics().empty());
+    EXPECT_TRUE(a->getBeMagics().empty());
+    int statuses = 0;
+    for (MagicItem* magic : held) {
+        EXPECT_NE(a, magic->getMaster());
+        EXPECT_NE(a, magic->getAttacked());
+        if (magic->getKind() == 4) {
+            ++statuses;
+            EXPECT_TRUE(magic->isDead()) << "a status ends with its creature";
+        } else {
+            EXPECT_TRUE(magic->isStarted()) << "the waiting arrow starts as its caster goes";
+        }
+    }
+    EXPECT_EQ(3, statuses);
+    EXPECT_GE(framesUntil("MESSAGE_SKILL_HIT", 3, 400), 0) << "both of its hits and the one aimed at it land";
+    for (MagicItem* magic : held) magic->release();
 }
 
 }  // namespace
