@@ -238,8 +238,8 @@ void MagicItem::finish() {
 
 void MagicItem::destroy() {
     retain();
-    // A hit under way still lands: the battle waits for it.
-    if (started_ && !landed_ && kind_ != 4) land(kind_ != 2);
+    // A hit that has not landed lands now, started or not: the battle waits for it.
+    if (!landed_ && !dead_ && kind_ != 4) land(kind_ != 2);
     finished_ = true;
     dead_ = true;
     started_ = false;

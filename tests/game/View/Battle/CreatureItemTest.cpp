@@ -802,4 +802,21 @@ TEST_F(GameCreatureItemTest, ADestroyedCreatureLetsGoOfEveryEffectItHoldsAndThei
     for (MagicItem* magic : held) magic->release();
 }
 
+TEST_F(GameCreatureItemTest, AnEffectDestroyedBeforeItLandsStillLandsItsHit) {
+    CreatureItem* attacker = monster(2, 1);
+    CreatureItem* target = monster(7, 1);
+    attacker->onCommand(4, 0, skill(target, 501, 0, 0, "arrow"));
+    target->onCommand(6, 0, skill(attacker, 501, -6));
+    auto* fly = effectOf<MagicFlyItem>(effects());
+    ASSERT_NE(nullptr, fly);
+    ASSERT_FALSE(fly->isStarted());
+    const std::size_t before = numbersOnBoard();
+    fly->destroy();
+    EXPECT_EQ(1u, ends_->count("MESSAGE_SKILL_HIT"));
+    EXPECT_EQ(before + 1, numbersOnBoard());
+    testsupport::FrameStepper().frames(200);
+    EXPECT_EQ(1u, ends_->count("MESSAGE_SKILL_HIT")) << "once";
+    EXPECT_STREQ("stand", state(attacker)) << "its attack motion ended without an effect to start";
+}
+
 }  // namespace
