@@ -619,8 +619,9 @@ TEST_F(GameCreatureItemTest, AreaEffectsPlayOnEveryCellAndLandAtTheirEnd) {
         EXPECT_EQ(eng::Rect(3, 0, 3, 3), multi->getCells());
         EXPECT_EQ(c.particles, multi->getParticleCount());
         EXPECT_EQ(c.particles, particlesOnBoard());
+        testsupport::FrameStepper().frames(2);
         if (c.particles) testsupport::ScreenPicture::save("board-area");
-        EXPECT_EQ(c.landsAfter, framesUntil("MESSAGE_SKILL_HIT", 1, 300));
+        EXPECT_EQ(c.landsAfter - 2, framesUntil("MESSAGE_SKILL_HIT", 1, 300));
         EXPECT_TRUE(multi->isDead());
         EXPECT_STREQ("stand", state(target)) << "an area asks for no hit motion";
         attacker->destroy();
