@@ -26,6 +26,8 @@ namespace {
 constexpr int kDefaultLifeTicks = 120;
 constexpr int kEndlessLifeTicks = 36000;
 constexpr int kEffectZOrder = 10;
+// Above the figure's picture on its sprite.
+constexpr int kStatusZOrder = 2;
 constexpr float kHoldSeconds = 0.3f;
 constexpr float kFlySpeed = 120.0f;
 constexpr float kArcDegrees = 15.0f;
@@ -616,7 +618,8 @@ void StatusMagicItem::start() {
         bool mirrored = facesLeft(master_);
         if (animation == "1026") mirrored = !mirrored;
         dropParticle(particle_);
-        particle_ = emitParticle(sprite, at, animation, static_cast<float>(effect->m_iLife) / 1000.0f, mirrored);
+        particle_ = emitParticle(sprite, at, animation, static_cast<float>(effect->m_iLife) / 1000.0f, mirrored,
+                                 kStatusZOrder);
         if (particle_) particle_->retain();
     }
     playSound(effect);
