@@ -53,8 +53,9 @@ const char* const kTexts[][2] = {
     {"AlchemyRoom", "Alchemy room"}, {"Level", "level"}, {"OK", "OK"}, {"Ge", "each"}, {"NeedPay", "Pay"},
     {"All", "All"}};
 
-// The fixture's texts with the fusion room's keys added.
-void addTexts(const std::string& folder) {
+}  // namespace
+
+bool addLocalizedTexts(const std::string& folder, const char* const (*texts)[2], std::size_t count) {
     const std::string path = folder + "/LocalizedString.plist";
     std::string plist;
     if (std::FILE* in = std::fopen(path.c_str(), "r")) {
@@ -63,25 +64,24 @@ void addTexts(const std::string& folder) {
         std::fclose(in);
     }
     std::string more;
-    for (const auto& entry : kTexts)
-        more += std::string("<key>") + entry[0] + "</key><string>" + entry[1] + "</string>\n";
+    for (std::size_t i = 0; i < count; ++i)
+        more += std::string("<key>") + texts[i][0] + "</key><string>" + texts[i][1] + "</string>\n";
     const std::size_t end = plist.rfind("</dict>");
-    if (end == std::string::npos) return;
+    if (end == std::string::npos) return false;
     plist.insert(end, more);
-    if (std::FILE* out = std::fopen(path.c_str(), "w")) {
-        std::fwrite(plist.data(), 1, plist.size(), out);
-        std::fclose(out);
-    }
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (!out) return false;
+    std::fwrite(plist.data(), 1, plist.size(), out);
+    std::fclose(out);
     eng::FileUtils::getInstance()->purgeCachedEntries();
     HLocalizedStringGetter::reset();
+    return true;
 }
-
-}  // namespace
 
 void FusionRoomFixture::SetUp() {
     DeckScreenFixture::SetUp();
     ASSERT_TRUE(execSql(kFusionRows));
-    addTexts(pictures());
+    addLocalizedTexts(pictures(), kTexts);
     mvc::Facade* facade = mvc::Facade::getInstance();
     facade->registerCommand(HWorkSkillCommand::NAME, &workSkill_);
     facade->registerCommand(HMainActionCommand::NAME, &action_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,14 @@ class HFDeckView;
 class HFusionRoomLayer;
 
 namespace cardtest {
+
+// Adds the keys and their texts to the folder's "LocalizedString.plist" and reloads the texts; false when
+// the list cannot be read or written.
+bool addLocalizedTexts(const std::string& folder, const char* const (*texts)[2], std::size_t count);
+template <std::size_t N>
+bool addLocalizedTexts(const std::string& folder, const char* const (&texts)[N][2]) {
+    return addLocalizedTexts(folder, texts, N);
+}
 
 // The deck screen fixture with the fusion room added as start-up adds it, the work-skill and thing-action
 // commands bound, fusion tables (7101 mixes into 7104 at 20 % a copy, 7108 into 7101; break-down rows of

@@ -91,7 +91,7 @@ protected:
         FusionRoomFixture::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(execSql(kRows));
-        writeTexts();
+        ASSERT_TRUE(cardtest::addLocalizedTexts(pictures(), kTexts));
         struct Picture {
             const char* name;
             int width;
@@ -126,29 +126,6 @@ protected:
         }
         delete mvc::Facade::getInstance()->removeMediator(HallStandIn::NAME);
         FusionRoomFixture::TearDown();
-    }
-
-    // The panel's keys added to the fixture's texts.
-    void writeTexts() {
-        const std::string path = pictures() + "/LocalizedString.plist";
-        std::string plist;
-        if (std::FILE* in = std::fopen(path.c_str(), "r")) {
-            char buffer[4096];
-            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) plist.append(buffer, n);
-            std::fclose(in);
-        }
-        std::string more;
-        for (const auto& entry : kTexts)
-            more += std::string("<key>") + entry[0] + "</key><string>" + entry[1] + "</string>\n";
-        const std::size_t end = plist.rfind("</dict>");
-        ASSERT_NE(end, std::string::npos);
-        plist.insert(end, more);
-        std::FILE* out = std::fopen(path.c_str(), "w");
-        ASSERT_NE(out, nullptr);
-        std::fwrite(plist.data(), 1, plist.size(), out);
-        std::fclose(out);
-        eng::FileUtils::getInstance()->purgeCachedEntries();
-        HLocalizedStringGetter::reset();
     }
 
     // Opens the panel as the hall does and takes its one-time tip away (it takes the first touch).
