@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Helpers/HSoundHelper.h"
@@ -441,6 +442,7 @@ void HCardLayer::clearDrag() {
     eng::safeRelease(dragCell_);
     dragFrom_ = nullptr;
     hasStart_ = false;
+    hasDrop_ = false;
 }
 
 void HCardLayer::PageCellLongTouched(HPageView* view, eng::Node* slot) {
@@ -492,6 +494,9 @@ void HCardLayer::didLongTouchedEndToPoint(HPageView* view, const eng::Point& poi
     HPageView* other = view == collectionStrip_ ? deckStrip_ : collectionStrip_;
     const int slot = dropSlot(other);
     const eng::Point from = hasStart_ ? startPoint_ : point;
+    // The cards that land from this drop fly in from here.
+    dropPoint_ = point;
+    hasDrop_ = true;
     bool success = false;
     HCardPartProxy* cards = proxy();
     if (view == collectionStrip_) {
@@ -522,7 +527,7 @@ void HCardLayer::AddAnimiForCardBack(int cardId, const eng::Point& from, const e
     HCardSprite* flying = HCardSprite::create(cardId, false, true);
     if (!flying) return;
     flying->setPosition(convertToNodeSpace(from));
-    addChild(flying, 100);
+    addChild(flying, 100, kTagFlyingCard);
     flying->showUI();
     if (cell) cell->retain();
     flying->runAction(eng::Sequence::createWithTwoActions(
@@ -535,9 +540,9 @@ void HCardLayer::AddAnimiForCardBack(int cardId, const eng::Point& from, const e
         })));
 }
 
-void HCardLayer::pulse(HCardPageViewCell* cell) {
+void HCardLayer::pulse(HCardPageViewCell* cell, bool withLabel) {
     if (!cell) return;
-    if (eng::LabelTTF* label = cell->getCountLabel()) {
+    if (eng::LabelTTF* label = withLabel ? cell->getCountLabel() : nullptr) {
         eng::Array* steps = eng::Array::create();
         steps->addObject(eng::ScaleTo::create(0.2f, 1.4f));
         steps->addObject(eng::ScaleTo::create(0.1f, 1.0f));
@@ -548,6 +553,40 @@ void HCardLayer::pulse(HCardPageViewCell* cell) {
     if (HCardSprite* widget = cell->getCardSprite())
         widget->runAction(
             eng::Sequence::createWithTwoActions(eng::ScaleTo::create(0.1f, 1.15f), eng::ScaleTo::create(0.1f, 1.0f)));
+}
+
+void HCardLayer::flyIntoCell(HPageView* strip, int index, bool hide, bool withLabel) {
+    eng::Node* slot = strip ? strip->getCellAtIndex(index) : nullptr;
+    if (!slot) return;
+    HCardPageViewCell* cell = cellOf(strip, index);
+    Card* card = cell ? cell->getInfo() : nullptr;
+    HCardSprite* flying = hasDrop_ && card ? HCardSprite::create(card->getID(), false, true) : nullptr;
+    if (!flying) {
+        pulse(cell, withLabel);
+        return;
+    }
+    // The cells of the page shown slide to their places while the card is on its way.
+    strip->didCellMoveToIndex(index, dropPoint_, hide);
+    const eng::Point target = strip->getContainer()->convertToWorldSpace(strip->offsetFromIndex(static_cast<unsigned int>(index)));
+    flying->setPosition(convertToNodeSpace(dropPoint_));
+    addChild(flying, 100, kTagFlyingCard);
+    flying->showUI();
+    // The action holds the slot and its strip until it ends or is dropped with the flying card.
+    std::shared_ptr<eng::Ref> holdSlot(slot, [](eng::Ref* ref) { ref->release(); });
+    std::shared_ptr<eng::Ref> holdStrip(strip, [](eng::Ref* ref) { ref->release(); });
+    slot->retain();
+    strip->retain();
+    flying->runAction(eng::Sequence::createWithTwoActions(
+        eng::MoveTo::create(kFlySeconds, convertToNodeSpace(target)),
+        eng::CallFuncN::create([this, slot, strip, holdSlot, holdStrip, withLabel](eng::Node* node) {
+            // Only while the slot is still one of the strip's cells on this screen.
+            const int at = (strip == deckStrip_ || strip == collectionStrip_) ? strip->getIndexAtCell(slot) : -1;
+            if (at >= 0) {
+                slot->setVisible(true);
+                pulse(cellOf(strip, at), withLabel);
+            }
+            node->removeFromParentAndCleanup(true);
+        })));
 }
 
 void HCardLayer::refreshCount(HPageView* strip, int index, bool withPulse) {
@@ -586,7 +625,7 @@ void HCardLayer::_insertCard(int cardId, int slot) {
             cellSlot->setContentSize(kCellSize);
             cellSlot->setAnchorPoint(eng::Point(0.5f, 0.5f));
             collectionStrip_->addCellToPageAtIndex(cellSlot, static_cast<unsigned int>(slot));
-            pulse(cellOf(collectionStrip_, slot));
+            flyIntoCell(collectionStrip_, slot, true, true);
         }
         return;
     }
@@ -612,12 +651,14 @@ void HCardLayer::addCardToSelectDeck(Card* entry, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= selectCards_->count()) {
         selectCards_->addObject(entry);
         deckStrip_->addCellToPage(slot);
-        if (index >= 0) pulse(cellOf(deckStrip_, static_cast<int>(selectCards_->count()) - 1));
+        if (index >= 0) flyIntoCell(deckStrip_, static_cast<int>(selectCards_->count()) - 1, true, false);
+        deckStrip_->dropIndex = -1;
         return;
     }
     selectCards_->insertObject(entry, static_cast<std::size_t>(index));
     deckStrip_->addCellToPageAtIndex(slot, static_cast<unsigned int>(index));
-    pulse(cellOf(deckStrip_, index));
+    flyIntoCell(deckStrip_, index, true, false);
+    deckStrip_->dropIndex = -1;
 }
 
 void HCardLayer::removeCardFromSelectDeck(Card* entry) {
@@ -648,11 +689,14 @@ void HCardLayer::updateNumOfCardFromSelectDeck(Card* entry, const std::string& t
         if (Deck* deck = cards ? cards->getSelectDeck() : nullptr) deck->swapCardAtIndex(position, index);
         selectCards_->exchangeObjectAtIndex(static_cast<std::size_t>(position), static_cast<std::size_t>(index));
         deckStrip_->exchangeCellAtIndex(static_cast<unsigned int>(position), static_cast<unsigned int>(index));
-        refreshCount(deckStrip_, index, true);
+        refreshCount(deckStrip_, index, false);
+        flyIntoCell(deckStrip_, index, false, true);
         return;
     }
     deckStrip_->willMoveToView(eng::Point(-100000.0f, -100000.0f));
-    refreshCount(deckStrip_, position, true);
+    refreshCount(deckStrip_, position, index < 0);
+    // Added by a drag: the card flies to the entry's cell before its count pulses.
+    if (index >= 0) flyIntoCell(deckStrip_, position, false, true);
 }
 
 void HCardLayer::selectDeckChange() {

@@ -54,6 +54,8 @@ public:
     static constexpr int kTagFilterRace = 111;
     static constexpr int kTagPicker = 112;
     static constexpr int kTagInfoPanel = 113;
+    // A small card flying back to its strip or into a cell (z 100 on the layer).
+    static constexpr int kTagFlyingCard = 114;
     static constexpr int kPerPage = 7;
 
     static HCardLayer* create() { return eng::initAndAutorelease(new HCardLayer(), &HCardLayer::init); }
@@ -127,7 +129,11 @@ private:
     void setFilterLabels(eng::Node* quality, eng::Node* race);
     void _insertCard(int cardId, int slot);
     void AddAnimiForCardBack(int cardId, const eng::Point& from, const eng::Point& to, HCardPageViewCell* cell);
-    void pulse(HCardPageViewCell* cell);
+    // The count label's pulse (with label) and the card widget's.
+    void pulse(HCardPageViewCell* cell, bool withLabel = true);
+    // A small card flies from the drop point to the strip's cell at the index in 0.2 s, then the cell pulses;
+    // hide: the cell is hidden until the card lands. Without a drop point the cell only pulses.
+    void flyIntoCell(HPageView* strip, int index, bool hide, bool withLabel);
     void refreshCount(HPageView* strip, int index, bool withPulse);
     int dropSlot(HPageView* strip) const;
     void clearDrag();
@@ -145,5 +151,8 @@ private:
     eng::Point startPoint_;
     eng::Point currentPoint_;
     bool hasStart_ = false;
+    // Where the finger ended a drag, while its outcome is being handled (world points).
+    eng::Point dropPoint_;
+    bool hasDrop_ = false;
     int trimmedStep_ = -1;
 };

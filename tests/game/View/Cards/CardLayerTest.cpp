@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -82,8 +84,8 @@ protected:
     eng::Point cellCentre(HPageView* strip, int index) {
         return strip->getCellAtIndex(index)->convertToWorldSpace(eng::Point(63.0f, 100.0f));
     }
-    // A long touch on the cell, a move to the point and the release there.
-    void drag(HPageView* strip, int index, const eng::Point& to) {
+    // A long touch on the cell, a move to the point and the release there, with no frame after it.
+    void dragAndRelease(HPageView* strip, int index, const eng::Point& to) {
         const eng::Point from = cellCentre(strip, index);
         touch.begin(0, from);
         run(0.7f);
@@ -92,6 +94,9 @@ protected:
             run(1.0f / 60.0f);
         }
         touch.end(0, to);
+    }
+    void drag(HPageView* strip, int index, const eng::Point& to) {
+        dragAndRelease(strip, index, to);
         run(0.4f);
         app_->pump();
     }
@@ -162,6 +167,109 @@ TEST_F(GameCardLayer, DraggingCardsIntoTheDeckAndOutUnderTheDeckRules) {
     EXPECT_EQ(std::count(after.begin(), after.end(), 7104), 1);
     EXPECT_EQ(layer_->getSelectCards()->count(), 1u);
     EXPECT_EQ(labelText(layer_->getChildByTag(HCardLayer::kTagTotal)), "2 / 8");
+}
+
+// A card on its way, its position on the layer (the layer stands at the origin).
+eng::Node* flyingCard(HCardLayer* layer) { return layer->getChildByTag(HCardLayer::kTagFlyingCard); }
+
+float distance(const eng::Point& a, const eng::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+TEST_F(GameCardLayer, CardsThatLandFlyInFromTheDropPointThenPulse) {
+    openEditor();
+    const eng::Point deckArea(800.0f, 455.0f);
+    const eng::Point collectionArea(800.0f, 133.0f);
+    HPageView* deckStrip = layer_->deckStrip();
+    HPageView* collectionStrip = layer_->collectionStrip();
+
+    // A new entry: its cell stays hidden while a small card flies from the drop point into it.
+    dragAndRelease(collectionStrip, 1, deckArea);
+    ASSERT_EQ(layer_->getSelectCards()->count(), 2u);
+    eng::Node* newSlot = deckStrip->getCellAtIndex(1);
+    const eng::Point deckTarget = deckStrip->getContainer()->convertToWorldSpace(deckStrip->offsetFromIndex(1));
+    eng::Node* flying = flyingCard(layer_);
+    ASSERT_NE(flying, nullptr);
+    EXPECT_LT(distance(flying->getPosition(), deckArea), 1.0f);
+    EXPECT_FALSE(newSlot->isVisible());
+    run(0.1f);
+    ASSERT_EQ(flyingCard(layer_), flying);
+    const eng::Point halfway = (deckArea + deckTarget) * 0.5f;
+    EXPECT_LT(distance(flying->getPosition(), halfway), distance(deckArea, deckTarget) * 0.2f);
+    EXPECT_FALSE(newSlot->isVisible());
+    testsupport::ScreenPicture::save("editor_card_flying_in");
+    run(0.12f);
+    EXPECT_EQ(flyingCard(layer_), nullptr);
+    EXPECT_TRUE(newSlot->isVisible());
+    // Landed: the card widget pulses up and back; the count label of a new entry does not.
+    run(0.08f);
+    HCardPageViewCell* landed = layer_->cellOf(deckStrip, 1);
+    ASSERT_NE(landed, nullptr);
+    EXPECT_EQ(landed->getInfo()->getID(), 7104);
+    EXPECT_GT(landed->getCardSprite()->getScale(), 1.05f);
+    EXPECT_FLOAT_EQ(landed->getCountLabel()->getScale(), 1.0f);
+    run(0.4f);
+    app_->pump();
+    EXPECT_FLOAT_EQ(landed->getCardSprite()->getScale(), 1.0f);
+    EXPECT_EQ(landed->getPosition(), eng::Point(63.0f, 100.0f));
+    EXPECT_EQ(newSlot->getPosition(), deckStrip->offsetFromIndex(1));
+    EXPECT_EQ(collection(), (std::vector<int>{7102, 7101, 7109, 7103, 7107, 7108}));
+    (void)sentUpToMarker();
+
+    // Another copy of an entry shown on the page: the card flies to that entry's cell, which stays shown,
+    // and only then does its count pulse.
+    dragAndRelease(collectionStrip, 1, deckArea);
+    ASSERT_EQ(cards_->getSelectDeck()->getCardByID(7101)->getNum(), 3);
+    HCardPageViewCell* entry = layer_->cellOf(deckStrip, 0);
+    ASSERT_NE(entry, nullptr);
+    flying = flyingCard(layer_);
+    ASSERT_NE(flying, nullptr);
+    EXPECT_TRUE(deckStrip->getCellAtIndex(0)->isVisible());
+    run(0.1f);
+    EXPECT_FLOAT_EQ(entry->getCountLabel()->getScale(), 1.0f);
+    run(0.2f);
+    EXPECT_EQ(flyingCard(layer_), nullptr);
+    EXPECT_GT(entry->getCountLabel()->getScale(), 1.05f);
+    run(0.6f);
+    app_->pump();
+    EXPECT_FLOAT_EQ(entry->getCountLabel()->getScale(), 1.0f);
+    EXPECT_EQ(entry->getCountLabel()->getString(), "X3");
+    (void)sentUpToMarker();
+
+    // Back to the collection where the card was gone: it flies in from the drop point to its new cell.
+    int at = -1;
+    cards_->getSelectDeck()->getCardByID(7104, &at);
+    ASSERT_GE(at, 0);
+    dragAndRelease(deckStrip, at, collectionArea);
+    const std::vector<int> now = collection();
+    const int back = static_cast<int>(std::find(now.begin(), now.end(), 7104) - now.begin());
+    ASSERT_LT(back, static_cast<int>(now.size()));
+    eng::Node* backSlot = collectionStrip->getCellAtIndex(back);
+    const eng::Point collectionTarget =
+        collectionStrip->getContainer()->convertToWorldSpace(collectionStrip->offsetFromIndex(static_cast<unsigned int>(back)));
+    flying = flyingCard(layer_);
+    ASSERT_NE(flying, nullptr);
+    EXPECT_LT(distance(flying->getPosition(), collectionArea), 1.0f);
+    EXPECT_FALSE(backSlot->isVisible());
+    run(0.1f);
+    EXPECT_LT(distance(flying->getPosition(), (collectionArea + collectionTarget) * 0.5f),
+              std::max(20.0f, distance(collectionArea, collectionTarget) * 0.2f));
+    run(0.12f);
+    EXPECT_EQ(flyingCard(layer_), nullptr);
+    EXPECT_TRUE(backSlot->isVisible());
+    HCardPageViewCell* returned = layer_->cellOf(collectionStrip, back);
+    ASSERT_NE(returned, nullptr);
+    run(0.1f);
+    EXPECT_GT(returned->getCountLabel()->getScale(), 1.05f);
+    run(0.6f);
+    app_->pump();
+    // The end state is what it was without the flight.
+    EXPECT_FLOAT_EQ(returned->getCountLabel()->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(returned->getCardSprite()->getScale(), 1.0f);
+    EXPECT_EQ(returned->getCountLabel()->getString(), "X1");
+    EXPECT_EQ(backSlot->getPosition(), collectionStrip->offsetFromIndex(static_cast<unsigned int>(back)));
+    EXPECT_EQ(cards_->getCard(7104)->getViewNum(), 1);
+    EXPECT_EQ(std::count(now.begin(), now.end(), 7104), 1);
+    for (int i = 0; i < static_cast<int>(now.size()) && i < HCardLayer::kPerPage; ++i)
+        EXPECT_TRUE(collectionStrip->getCellAtIndex(i)->isVisible()) << i;
 }
 
 TEST_F(GameCardLayer, FiltersNarrowTheCollection) {
