@@ -9,6 +9,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
 #include "engine/text/LabelTTF.h"
 
@@ -154,10 +155,18 @@ void HPageView::updateContentSize() {
     setViewSize(pageSize);
     const unsigned int per = perPage();
     pageCount_ = std::max(1u, (cellCount() + per - 1) / per);
+    const float oldHeight = getContentSize().height;
     if (!isVerticalView())
         setContentSize(eng::Size(static_cast<float>(pageCount_) * pageSize.width, pageSize.height));
     else
         setContentSize(eng::Size(pageSize.width, static_cast<float>(pageCount_) * pageSize.height));
+    // Filled from the top, every slot moves with the content's height: the cells placed go to their new slots.
+    if (isVerticalView() && fillOrder_ == kHPageViewFillTopDown && getContentSize().height != oldHeight) {
+        for (unsigned int i : placedCells_) {
+            eng::Node* cell = i < cellCount() ? cellAt(i) : nullptr;
+            if (cell && cell->getParent() == getContainer()) cell->setPosition(offsetFromIndex(i));
+        }
+    }
 
     const int direction = static_cast<int>(getDirection());
     if (direction != oldDirection_) {
@@ -265,6 +274,8 @@ void HPageView::reloadDataAtPage(unsigned int page) {
     loadedPages_.insert(page);
     eng::ScopedRetain hold(this);
     const unsigned int last = std::min(first + per, count);
+    // The indexes come in order: each is looked up next to the one before.
+    auto hint = placedCells_.lower_bound(first);
     for (unsigned int i = first; i < last && i < cellCount(); ++i) {
         eng::Node* cell = cellAt(i);
         cell->stopAllActions();
@@ -275,7 +286,15 @@ void HPageView::reloadDataAtPage(unsigned int page) {
         cell->setVisible(true);
         cell->setPosition(offsetFromIndex(i));
         // Without a data source nothing fills the cell, so it does not count as placed yet.
-        if (dataSource_ && placedCells_.insert(i).second) dataSource_->reloadDataForCell(this, cell);
+        if (!dataSource_) continue;
+        if (hint != placedCells_.end() && *hint == i) {
+            ++hint;
+            continue;
+        }
+        placedCells_.insert(hint, i);
+        dataSource_->reloadDataForCell(this, cell);
+        // The data source may have changed the placed cells.
+        hint = placedCells_.upper_bound(i);
     }
 }
 
@@ -326,6 +345,147 @@ void HPageView::onEnter() {
     // Cells placed while the view was made are filled now that the creator holds it.
     reloadDataAtPage(currentPage_);
     if (currentPage_ + 1 <= pageCount_) reloadDataAtPage(currentPage_ + 1);
+}
+
+// The layout of the slots, taken once per visit, and the cell index whose slot centre a point is.
+struct HPageView::SlotGrid {
+    float pageW, pageH, stepX, stepY, gapX, gapY, cellW, cellH, contentH;
+    unsigned int columns, rows, per, pages, count;
+    bool vertical, topDown;
+    float invPageW = 0.0f, invPageH = 0.0f, invStepX = 0.0f, invStepY = 0.0f;
+
+    void prepare() {
+        invPageW = 1.0f / pageW;
+        invPageH = 1.0f / pageH;
+        invStepX = 1.0f / stepX;
+        invStepY = 1.0f / stepY;
+    }
+    unsigned int indexAt(const eng::Point& centre) const {
+        float x = centre.x - cellW * 0.5f;
+        float y = centre.y - cellH * 0.5f;
+        float page;
+        float row;
+        if (!vertical) {
+            page = std::floor(x * invPageW);
+            x -= page * pageW;
+            row = (pageH - y) * invStepY - 1.0f;
+        } else {
+            if (topDown) y = contentH - y - cellH;
+            page = std::floor(y * invPageH);
+            row = (y - page * pageH - gapY) * invStepY;
+        }
+        const float column = std::floor((x - gapX) * invStepX + 0.5f);
+        row = std::floor(row + 0.5f);
+        if (!(page >= 0.0f && column >= 0.0f && row >= 0.0f) || column >= static_cast<float>(columns) ||
+            row >= static_cast<float>(rows) || page >= static_cast<float>(pages))
+            return kNone;
+        const unsigned int index = static_cast<unsigned int>(page) * per + static_cast<unsigned int>(row) * columns +
+                                   static_cast<unsigned int>(column);
+        return index < count ? index : kNone;
+    }
+};
+
+void HPageView::visitContainer(eng::Node* container) {
+    skippedInVisit_ = 0;
+    eng::Array* children = container->getChildren();
+    const eng::Size view = getViewSize();
+    SlotGrid grid{view.width,  view.height,     gapX() + cellSize_.width, gapY() + cellSize_.height,
+                  gapX(),      gapY(),          cellSize_.width,          cellSize_.height,
+                  getContentSize().height,      columns_,                 rows_,
+                  perPage(),   pageCount_,      cellCount(),              isVerticalView(),
+                  fillOrder_ == kHPageViewFillTopDown};
+    // Without clipping everything shows; a page or less of children is not worth the test.
+    if (!isClippingToBounds() || !container->isVisible() || children->count() <= grid.per || grid.pageW <= 0.0f ||
+        grid.pageH <= 0.0f || grid.stepX <= 0.0f || grid.stepY <= 0.0f) {
+        container->visit();
+        return;
+    }
+    grid.prepare();
+    // What the clip lets through, in the container's space, widened by half a cell on every side so that
+    // content reaching a little past its slot still shows.
+    const eng::Rect clip(-clipMargin.width / 2.0f - grid.cellW / 2.0f, -clipMargin.height - grid.cellH / 2.0f,
+                         view.width + clipMargin.width + grid.cellW, view.height + clipMargin.height + grid.cellH);
+    const eng::Rect shown = container->parentToNodeTransform().apply(clip);
+    // A cell whose centre lies beyond these has its slot box wholly outside.
+    const float minX = shown.getMinX() - grid.cellW * 0.5f;
+    const float maxX = shown.getMaxX() + grid.cellW * 0.5f;
+    const float minY = shown.getMinY() - grid.cellH * 0.5f;
+    const float maxY = shown.getMaxY() + grid.cellH * 0.5f;
+    // The pages under the clip and one more on each side: the view moves its cells at most a slot from their
+    // own, so the cells of the pages beyond are out of sight without a look at them.
+    float lowSlab;
+    float highSlab;
+    if (!grid.vertical) {
+        lowSlab = std::floor(shown.getMinX() * grid.invPageW);
+        highSlab = std::floor(shown.getMaxX() * grid.invPageW);
+    } else {
+        lowSlab = std::floor(shown.getMinY() * grid.invPageH);
+        highSlab = std::floor(shown.getMaxY() * grid.invPageH);
+    }
+    float firstPage = grid.vertical && grid.topDown ? static_cast<float>(grid.pages) - highSlab : lowSlab + 1.0f;
+    float lastPage = grid.vertical && grid.topDown ? static_cast<float>(grid.pages) - lowSlab : highSlab + 1.0f;
+    firstPage = std::max(1.0f, std::min(firstPage - 1.0f, static_cast<float>(grid.pages)));
+    lastPage = std::max(1.0f, std::min(lastPage + 1.0f, static_cast<float>(grid.pages)));
+    const unsigned int nearFirst = (static_cast<unsigned int>(firstPage) - 1u) * grid.per;
+    const unsigned int nearEnd = static_cast<unsigned int>(lastPage) * grid.per;
+
+    eng::Director* director = eng::Director::getInstance();
+    const eng::AffineTransform saved = director->getCurrentTransform();
+    director->loadMatrix(container->nodeToParentTransform().concat(saved));
+    // The container holds the cells mostly in index order: each child is tried as the cell after the last.
+    const eng::Array* cells = cells_;
+    unsigned int next = kNone;
+    unsigned int skipped = 0;
+    const auto visitUnlessHidden = [&](eng::Node* child) {
+        unsigned int index = next < grid.count && cells->objectAtIndex(next) == child ? next : kNone;
+        next = kNone;
+        if (index != kNone && (index < nearFirst || index >= nearEnd)) {
+            next = index + 1;
+            ++skipped;
+            return;
+        }
+        const eng::Point p = child->getPosition();
+        // Near the view, only the view's own cells, unscaled and unturned, whose slot box lies wholly outside.
+        if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) {
+            if (index == kNone) {
+                index = grid.indexAt(p);
+                if (index != kNone && cells->objectAtIndex(index) != child) index = kNone;
+            }
+            if (index != kNone && child->getScaleX() == 1.0f && child->getScaleY() == 1.0f &&
+                child->getRotation() == 0.0f) {
+                next = index + 1;
+                ++skipped;
+                return;
+            }
+        }
+        if (index != kNone) next = index + 1;
+        child->visit();
+    };
+    std::size_t i = 0;
+    const std::size_t total = children->count();
+    for (; i < total; ++i) {
+        auto* child = static_cast<eng::Node*>(children->objectAtIndex(i));
+        if (child->getZOrder() >= 0) break;
+        visitUnlessHidden(child);
+    }
+    container->draw();
+    while (i < total) {
+        // A run of far cells in index order is passed over on their pointers alone.
+        if (next < nearFirst || (next >= nearEnd && next < grid.count)) {
+            const unsigned int stop = next < nearFirst ? nearFirst : grid.count;
+            const std::size_t runStart = i;
+            while (i < total && next < stop && children->objectAtIndex(i) == cells->objectAtIndex(next)) {
+                ++i;
+                ++next;
+            }
+            skipped += static_cast<unsigned int>(i - runStart);
+            if (i >= total) break;
+        }
+        visitUnlessHidden(static_cast<eng::Node*>(children->objectAtIndex(i)));
+        ++i;
+    }
+    skippedInVisit_ = skipped;
+    director->loadMatrix(saved);
 }
 
 void HPageView::scrollViewDidZoom(HScrollView* view) {

@@ -142,6 +142,10 @@ public:
     void didCellMoveToIndex(int index, const eng::Point& point, bool hide);
 
     void onEnter() override;
+    // Cells resting in their slots wholly outside the view rectangle (clipping on) are not visited.
+    void visitContainer(eng::Node* container) override;
+    // Cells left out of the last visit; for tests and benchmarks.
+    unsigned int cellsSkippedInLastVisit() const { return skippedInVisit_; }
     void scrollViewDidScroll(HScrollView* view) override;
     void scrollViewDidZoom(HScrollView* view) override;
     void ScorllViewDidScrollStoped(HScrollView* view) override;
@@ -186,6 +190,7 @@ private:
     void setTapTouch(eng::Touch* touch);
     void forgetTouchedIfRemoved(eng::Node* cell);
     void slideTo(eng::Node* cell, unsigned int slot, float seconds);
+    struct SlotGrid;
     void removeAt(unsigned int index);
 
     eng::Array* cells_ = nullptr;
@@ -212,4 +217,5 @@ private:
     HPageViewVerticalFillOrder fillOrder_ = kHPageViewFillBottomUp;
     // The touch of the last counted tap, for the single tap reported after the double-tap wait.
     eng::Touch* tapTouch_ = nullptr;
+    unsigned int skippedInVisit_ = 0;
 };

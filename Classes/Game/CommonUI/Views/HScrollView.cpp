@@ -355,10 +355,19 @@ void HScrollView::visit() {
     for (; i < children->count(); ++i) {
         auto* child = static_cast<eng::Node*>(children->objectAtIndex(i));
         if (child->getZOrder() >= 0) break;
-        child->visit();
+        if (child == container_)
+            visitContainer(child);
+        else
+            child->visit();
     }
     draw();
-    for (; i < children->count(); ++i) static_cast<eng::Node*>(children->objectAtIndex(i))->visit();
+    for (; i < children->count(); ++i) {
+        auto* child = static_cast<eng::Node*>(children->objectAtIndex(i));
+        if (child == container_)
+            visitContainer(child);
+        else
+            child->visit();
+    }
     if (clip) glView->disableScissor();
     director->popMatrix();
 }

@@ -139,6 +139,8 @@ protected:
     eng::Point getScrollDistance() const { return scrollDistance_; }
     // Called when an animated move has ended (setContentOffsetInDuration).
     virtual void stoppedAnimatedScroll(eng::Node* node);
+    // Visits the container inside the view's transform and clip; a subclass may leave out what the clip hides.
+    virtual void visitContainer(eng::Node* container) { container->visit(); }
 
 private:
     void performedAnimatedScroll(float dt);

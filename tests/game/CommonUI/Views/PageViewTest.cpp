@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,132 @@ TEST_F(GamePageViewTest, FarPagesAreEmptiedAndTheIndicatorFollowsThePage) {
     view_->removeCellAtIndex(30);
     EXPECT_EQ(view_->getPageCount(), 5u);
     EXPECT_EQ(view_->getChildByTag(HPageView::kIndicatorTag)->getChildrenCount(), 5u);
+}
+
+// Counts the frames it is drawn in.
+struct DrawCounter : eng::Node {
+    static DrawCounter* create() {
+        auto* node = new DrawCounter();
+        node->autorelease();
+        return node;
+    }
+    void draw() override { ++draws; }
+    int draws = 0;
+};
+
+TEST_F(GamePageViewTest, PagesOutsideTheViewAreNotDrawnUntilScrolledInAndTouchesStillReachThem) {
+    struct Layout {
+        bool vertical;
+        HPageViewVerticalFillOrder order;
+    };
+    for (const Layout layout : {Layout{false, kHPageViewFillBottomUp}, Layout{true, kHPageViewFillTopDown},
+                                Layout{true, kHPageViewFillBottomUp}}) {
+        SCOPED_TRACE(layout.vertical ? (layout.order == kHPageViewFillTopDown ? "top down" : "bottom up") : "horizontal");
+        if (view_) view_->removeFromParentAndCleanup(true);
+        make(36, layout.vertical, layout.order);  // six pages
+        // Every page made once, as moves without animation leave them.
+        for (unsigned int page = 1; page <= 6; ++page) view_->didMoveToPage(page, false);
+        view_->didMoveToPage(1, false);
+        frames(1);
+        ASSERT_EQ(view_->getContainer()->getChildrenCount(), 36u);
+        std::vector<DrawCounter*> counters;
+        for (int i = 0; i < 36; ++i) {
+            counters.push_back(DrawCounter::create());
+            view_->getCellAtIndex(i)->addChild(counters.back());
+        }
+        // A node of the screen's own in the container, far from the view, is drawn as before.
+        DrawCounter* own = DrawCounter::create();
+        own->setPosition(view_->offsetFromIndex(30));
+        view_->getContainer()->addChild(own);
+        const auto drawnNow = [&] {
+            for (DrawCounter* c : counters) c->draws = 0;
+            own->draws = 0;
+            frames(1);
+            std::vector<int> drawn;
+            for (int i = 0; i < 36; ++i)
+                if (counters[static_cast<std::size_t>(i)]->draws > 0) drawn.push_back(i);
+            EXPECT_EQ(own->draws, 1);
+            return drawn;
+        };
+        EXPECT_EQ(drawnNow(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(view_->cellsSkippedInLastVisit(), 30u);
+
+        // Scrolled in, a page is drawn and the one it replaced is not.
+        view_->didMoveToPage(4, false);
+        EXPECT_EQ(drawnNow(), (std::vector<int>{18, 19, 20, 21, 22, 23}));
+        // Half way between pages 4 and 5 both show in part: every cell that reaches into the view is drawn.
+        const eng::Point four = view_->getContentOffset();
+        view_->didMoveToPage(5, false);
+        view_->setContentOffset((four + view_->getContentOffset()) * 0.5f, false);
+        const std::vector<int> between = drawnNow();
+        int showing = 0;
+        for (int i = 0; i < 36; ++i) {
+            const eng::Rect slot(onScreen(i) - eng::Point(50.0f, 50.0f), eng::Size(100.0f, 100.0f));
+            const bool drawn = std::find(between.begin(), between.end(), i) != between.end();
+            if (slot.intersectsRect(view_->getViewRect())) {
+                ++showing;
+                EXPECT_TRUE(drawn) << i;
+            }
+            if (i < 18 || i >= 30) {
+                EXPECT_FALSE(drawn) << i;
+            }
+        }
+        EXPECT_GE(showing, 6);
+        view_->didMoveToPage(4, false);
+
+        // Without clipping, everything the container holds is drawn.
+        view_->setClippingToBounds(false);
+        EXPECT_EQ(drawnNow().size(), 36u);
+        view_->setClippingToBounds(true);
+
+        // Taps reach the cells of the page shown, and a button in a cell that was left out takes touches
+        // once its page is shown.
+        recorder_.taken();
+        touch.tap(onScreen(20));
+        const std::vector<std::string> events = recorder_.taken();
+        EXPECT_NE(std::find(events.begin(), events.end(), "tap 20"), events.end());
+        struct Counter : eng::Ref {
+            void pressed(eng::Ref*) { ++presses; }
+            int presses = 0;
+        } counter;
+        eng::MenuItem* item = eng::MenuItem::create(&counter, menu_selector(Counter::pressed));
+        item->setContentSize(eng::Size(80.0f, 80.0f));
+        item->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        eng::Menu* menu = eng::Menu::createWithItem(item);
+        menu->setPosition(eng::Point(0.0f, 0.0f));
+        view_->getCellAtIndex(33)->addChild(menu);
+        EXPECT_EQ(drawnNow(), (std::vector<int>{18, 19, 20, 21, 22, 23}));
+        view_->didMoveToPage(6, false);
+        EXPECT_EQ(drawnNow(), (std::vector<int>{30, 31, 32, 33, 34, 35}));
+        touch.tap(onScreen(33));
+        EXPECT_EQ(counter.presses, 1);
+        menu->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(GamePageViewTest, CellsFilledFromTheTopMoveToTheirSlotsWhenAPageOpens) {
+    make(14, true, kHPageViewFillTopDown);  // three pages
+    for (unsigned int page : {2u, 3u, 1u}) view_->didMoveToPage(page, false);
+    frames(1);
+    const eng::Point topLeft = onScreen(0);
+    ASSERT_EQ(view_->placedCells().size(), 14u);
+    // Cells added one at a time open page 4: the slots of every page move down by a page.
+    for (int tag = 14; tag < 19; ++tag) {
+        eng::Node* cell = eng::Node::create();
+        cell->setTag(tag);
+        view_->addCellToPage(cell);
+    }
+    ASSERT_EQ(view_->getPageCount(), 4u);
+    frames(1);
+    for (unsigned int i : view_->placedCells()) {
+        eng::Node* cell = view_->getCellAtIndex(static_cast<int>(i));
+        if (cell->getParent() == view_->getContainer()) {
+            EXPECT_EQ(cell->getPosition(), view_->offsetFromIndex(i)) << i;
+        }
+    }
+    // The first cell is still at the top left of the view.
+    EXPECT_EQ(view_->getContainer()->convertToWorldSpace(view_->getCellAtIndex(0)->getPosition()), topLeft);
+    EXPECT_EQ(onScreen(0), topLeft);
 }
 
 }  // namespace
