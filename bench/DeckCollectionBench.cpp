@@ -24,7 +24,6 @@ constexpr int kKinds = 50;
 constexpr int kFirstCard = 21001;
 constexpr int kPerPage = 7;
 
-// The shipped battle tables with 50 creature cards; the collection holds 1 000 entries of them.
 // Rows of 50 creature cards; the collection holds 1 000 entries of them.
 std::string collectionRows() {
     std::stringstream sql;
@@ -111,6 +110,17 @@ public:
         cell->updateNewNumber(kCardCellTimes);
     }
 
+    // Every page made once, as a screen per frame leaves them, then back on the first page.
+    void fillEveryPage() {
+        const unsigned int pages = view_->getPageCount();
+        for (unsigned int page = 1; page <= pages; ++page) {
+            view_->didMoveToPage(page, false);
+            stage_.frame();
+        }
+        view_->didMoveToPage(1, false);
+        stage_.frame();
+    }
+
     benchsupport::BenchStage& stage() { return stage_; }
     HPageView* view() const { return view_; }
 
@@ -137,17 +147,22 @@ void BM_DeckCollectionScreenPerFrame(benchmark::State& state) {
         strip.stage().frame();
     }
     state.counters["pages"] = static_cast<double>(pages);
+    state.counters["cells_in_tree"] = static_cast<double>(strip.view()->getContainer()->getChildrenCount());
+    state.counters["cells_left_out"] = static_cast<double>(strip.view()->cellsSkippedInLastVisit());
 }
 BENCHMARK(BM_DeckCollectionScreenPerFrame)->Unit(benchmark::kMicrosecond);
 
-// Floor: a frame of the same screen standing still.
+// Floor: a frame of the same screen standing still, with every page made as the moving screen has them.
 void BM_DeckCollectionStaticFrame(benchmark::State& state) {
     if (!data().ok()) {
         state.SkipWithError("no bench database");
         return;
     }
     Strip strip;
+    strip.fillEveryPage();
     for (auto _ : state) strip.stage().frame();
+    state.counters["cells_in_tree"] = static_cast<double>(strip.view()->getContainer()->getChildrenCount());
+    state.counters["cells_left_out"] = static_cast<double>(strip.view()->cellsSkippedInLastVisit());
 }
 BENCHMARK(BM_DeckCollectionStaticFrame)->Unit(benchmark::kMicrosecond);
 
