@@ -44,6 +44,14 @@ const eng::Size kCellSize(126.0f, 200.0f);
 const eng::Color3B kWhite(255, 255, 255);
 constexpr float kFlySeconds = 0.2f;
 
+// A reference held for as long as some copy of the holder lives (an action's callback that may never run).
+std::shared_ptr<eng::Ref> holdRef(eng::Ref* ref) {
+    if (ref) ref->retain();
+    return std::shared_ptr<eng::Ref>(ref, [](eng::Ref* held) {
+        if (held) held->release();
+    });
+}
+
 eng::MenuItemSprite* tintedButton(const char* file, eng::Ref* target, eng::SEL_MenuHandler selector) {
     eng::Sprite* normal = eng::Sprite::create(file);
     eng::Sprite* pressed = eng::Sprite::create(file);
@@ -529,13 +537,10 @@ void HCardLayer::AddAnimiForCardBack(int cardId, const eng::Point& from, const e
     flying->setPosition(convertToNodeSpace(from));
     addChild(flying, 100, kTagFlyingCard);
     flying->showUI();
-    if (cell) cell->retain();
     flying->runAction(eng::Sequence::createWithTwoActions(
-        eng::MoveTo::create(kFlySeconds, convertToNodeSpace(to)), eng::CallFuncN::create([cell](eng::Node* node) {
-            if (cell) {
-                cell->setOpacity(255);
-                cell->release();
-            }
+        eng::MoveTo::create(kFlySeconds, convertToNodeSpace(to)),
+        eng::CallFuncN::create([cell, hold = holdRef(cell)](eng::Node* node) {
+            if (cell) cell->setOpacity(255);
             node->removeFromParentAndCleanup(true);
         })));
 }
@@ -572,13 +577,10 @@ void HCardLayer::flyIntoCell(HPageView* strip, int index, bool hide, bool withLa
     addChild(flying, 100, kTagFlyingCard);
     flying->showUI();
     // The action holds the slot and its strip until it ends or is dropped with the flying card.
-    std::shared_ptr<eng::Ref> holdSlot(slot, [](eng::Ref* ref) { ref->release(); });
-    std::shared_ptr<eng::Ref> holdStrip(strip, [](eng::Ref* ref) { ref->release(); });
-    slot->retain();
-    strip->retain();
     flying->runAction(eng::Sequence::createWithTwoActions(
         eng::MoveTo::create(kFlySeconds, convertToNodeSpace(target)),
-        eng::CallFuncN::create([this, slot, strip, holdSlot, holdStrip, withLabel](eng::Node* node) {
+        eng::CallFuncN::create([this, slot, strip, holdSlot = holdRef(slot), holdStrip = holdRef(strip),
+                                withLabel](eng::Node* node) {
             // Only while the slot is still one of the strip's cells on this screen.
             const int at = (strip == deckStrip_ || strip == collectionStrip_) ? strip->getIndexAtCell(slot) : -1;
             if (at >= 0) {

@@ -270,6 +270,21 @@ TEST_F(GameCardLayer, CardsThatLandFlyInFromTheDropPointThenPulse) {
     EXPECT_EQ(std::count(now.begin(), now.end(), 7104), 1);
     for (int i = 0; i < static_cast<int>(now.size()) && i < HCardLayer::kPerPage; ++i)
         EXPECT_TRUE(collectionStrip->getCellAtIndex(i)->isVisible()) << i;
+
+    // Closed while cards are in the air (one flying in, one refused and flying back): they go with the
+    // screen and hold nothing (the leak check sees it).
+    dragAndRelease(collectionStrip, 0, deckArea);
+    ASSERT_NE(flyingCard(layer_), nullptr);
+    const std::vector<int> left = collection();
+    const int spell = static_cast<int>(std::find(left.begin(), left.end(), 7109) - left.begin());
+    ASSERT_LT(spell, static_cast<int>(left.size()));
+    const std::size_t toastsBefore = toasts().size();
+    dragAndRelease(collectionStrip, spell, deckArea);
+    EXPECT_EQ(toasts().size(), toastsBefore + 1);
+    mvc::Facade::getInstance()->sendNotification("RemoveHCardLayer_E");
+    run(0.4f);
+    EXPECT_FALSE(layer_->isShowUI());
+    EXPECT_EQ(flyingCard(layer_), nullptr);
 }
 
 TEST_F(GameCardLayer, FiltersNarrowTheCollection) {
