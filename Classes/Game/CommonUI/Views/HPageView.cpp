@@ -160,7 +160,7 @@ void HPageView::updateContentSize() {
         setContentSize(eng::Size(static_cast<float>(pageCount_) * pageSize.width, pageSize.height));
     else
         setContentSize(eng::Size(pageSize.width, static_cast<float>(pageCount_) * pageSize.height));
-    // Filled from the top, every slot moves with the content's height: the cells placed go to their new slots.
+    // Filled from the top, every slot moves with the content's height: placed cells go to their new slots.
     if (isVerticalView() && fillOrder_ == kHPageViewFillTopDown && getContentSize().height != oldHeight) {
         for (unsigned int i : placedCells_) {
             eng::Node* cell = i < cellCount() ? cellAt(i) : nullptr;
@@ -349,9 +349,10 @@ void HPageView::onEnter() {
 
 // The layout of the slots, taken once per visit, and the cell index whose slot centre a point is.
 struct HPageView::SlotGrid {
-    float pageW, pageH, stepX, stepY, gapX, gapY, cellW, cellH, contentH;
-    unsigned int columns, rows, per, pages, count;
-    bool vertical, topDown;
+    float pageW = 0.0f, pageH = 0.0f, stepX = 0.0f, stepY = 0.0f, gapX = 0.0f, gapY = 0.0f;
+    float cellW = 0.0f, cellH = 0.0f, contentH = 0.0f;
+    unsigned int columns = 1, rows = 1, per = 1, pages = 1, count = 0;
+    bool vertical = false, topDown = false;
     float invPageW = 0.0f, invPageH = 0.0f, invStepX = 0.0f, invStepY = 0.0f;
 
     void prepare() {
@@ -389,14 +390,26 @@ void HPageView::visitContainer(eng::Node* container) {
     skippedInVisit_ = 0;
     eng::Array* children = container->getChildren();
     const eng::Size view = getViewSize();
-    SlotGrid grid{view.width,  view.height,     gapX() + cellSize_.width, gapY() + cellSize_.height,
-                  gapX(),      gapY(),          cellSize_.width,          cellSize_.height,
-                  getContentSize().height,      columns_,                 rows_,
-                  perPage(),   pageCount_,      cellCount(),              isVerticalView(),
-                  fillOrder_ == kHPageViewFillTopDown};
+    SlotGrid grid;
+    grid.pageW = view.width;
+    grid.pageH = view.height;
+    grid.gapX = gapX();
+    grid.gapY = gapY();
+    grid.cellW = cellSize_.width;
+    grid.cellH = cellSize_.height;
+    grid.stepX = grid.gapX + grid.cellW;
+    grid.stepY = grid.gapY + grid.cellH;
+    grid.contentH = getContentSize().height;
+    grid.columns = columns_;
+    grid.rows = rows_;
+    grid.per = perPage();
+    grid.pages = pageCount_;
+    grid.count = cellCount();
+    grid.vertical = isVerticalView();
+    grid.topDown = fillOrder_ == kHPageViewFillTopDown;
     // Without clipping everything shows; a page or less of children is not worth the test.
-    if (!isClippingToBounds() || !container->isVisible() || children->count() <= grid.per || grid.pageW <= 0.0f ||
-        grid.pageH <= 0.0f || grid.stepX <= 0.0f || grid.stepY <= 0.0f) {
+    if (!isClippingToBounds() || !container->isVisible() || children->count() <= grid.per ||
+        grid.pageW <= 0.0f || grid.pageH <= 0.0f || grid.stepX <= 0.0f || grid.stepY <= 0.0f) {
         container->visit();
         return;
     }
@@ -445,7 +458,7 @@ void HPageView::visitContainer(eng::Node* container) {
             return;
         }
         const eng::Point p = child->getPosition();
-        // Near the view, only the view's own cells, unscaled and unturned, whose slot box lies wholly outside.
+        // Near the view: only the view's own cells, unscaled and unturned, with the slot box wholly outside.
         if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) {
             if (index == kNone) {
                 index = grid.indexAt(p);
