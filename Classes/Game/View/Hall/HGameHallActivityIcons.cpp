@@ -289,7 +289,7 @@ void HGameHallMediator::checkTimedActivity() {
     HTimedActivityProxy* proxy = timedActivities();
     ConfigDataCenter* centre = ConfigDataCenter::current();
     if (!proxy || !centre) return;
-    const bool window = rootChild(kTimedActivityWindowTag) != nullptr;
+    HTimedActivityLayer* window = timedWindow();
     for (const HTimedActivityProxy::Activity& activity : proxy->getAllActivitys()) {
         ActivityInfo* templet = centre->getActivityInfoByTempleID(activity.templetId);
         if (!templet) {
@@ -297,18 +297,42 @@ void HGameHallMediator::checkTimedActivity() {
             continue;
         }
         if (templet->m_iClientType == 50 || templet->m_iClientType == 134) continue;
+        if (window) window->addActivity(activity);
         if (timedActivityClaimable(templet, activity.progress)) timedGlint_ = true;
     }
-    if (window) eng::log("HGameHallMediator: the timed-activity window is not built; its table is not reloaded");
+    if (window) window->updateActivityTable();
+}
+
+HTimedActivityLayer* HGameHallMediator::timedWindow() const {
+    return dynamic_cast<HTimedActivityLayer*>(rootChild(kTimedActivityWindowTag));
 }
 
 void HGameHallMediator::showTimedActivity() {
-    // The window's start flags take the pending one-shot request.
-    if (timedRequestToolbar_)
+    eng::Node* root = HBaseLayer::getRootNode();
+    HTimedActivityLayer* window = root ? HTimedActivityLayer::create() : nullptr;
+    if (!window) {
         timedRequestToolbar_ = false;
-    else if (timedRequestFriend_)
         timedRequestFriend_ = false;
-    eng::log("HGameHallMediator: the timed-activity window is not built; nothing opened");
+        return;
+    }
+    // One window at a time: an open one goes first.
+    if (HTimedActivityLayer* open = timedWindow()) {
+        eng::ScopedRetain keep(open);
+        open->removeUI();
+        open->removeFromParentAndCleanup(true);
+    }
+    removeRootChild(kTimedActivityWindowTag);
+    root->addChild(window, 0, kTimedActivityWindowTag);
+    window->setDelegate(this);
+    window->showUI();
+    // The window's start flags take the pending one-shot request.
+    if (timedRequestToolbar_) {
+        window->setOpenSecondRow(true);
+        timedRequestToolbar_ = false;
+    } else if (timedRequestFriend_) {
+        window->setOpenFirstRow(true);
+        timedRequestFriend_ = false;
+    }
     checkTimedActivity();
 }
 
@@ -358,7 +382,11 @@ void HGameHallMediator::checkFirstRecharge() {
 void HGameHallMediator::showFirstRecharge() {
     if (Hero::getInstance()->getPropNum(106) > 0) return;
     removeRootChild(kFirstRechargeTag);
-    eng::log("HGameHallMediator: the first-recharge popup is not built; nothing opened");
+    eng::Node* root = HBaseLayer::getRootNode();
+    HFirstRechargePrizeLayer* popup = root ? HFirstRechargePrizeLayer::create() : nullptr;
+    if (!popup) return;
+    root->addChild(popup, 10, kFirstRechargeTag);
+    popup->showUI();
 }
 
 void HGameHallMediator::removeFirstRecharge() { removeRootChild(kFirstRechargeTag); }
@@ -394,10 +422,23 @@ void HGameHallMediator::onGuildNotice() {
 }
 
 void HGameHallMediator::showFriendRequests() {
-    int requests = 0;
-    for (eng::Ref* entry : *notices_)
-        if (static_cast<NoticeBoxVO*>(entry)->getType() == NoticeBoxVO::kFriendRequest) ++requests;
-    eng::log("HGameHallMediator: the friend request popup is not built; %d requests not shown", requests);
+    eng::Node* root = HBaseLayer::getRootNode();
+    HFriendRequestLayer* popup = root ? HFriendRequestLayer::create() : nullptr;
+    if (!popup) return;
+    // One popup at a time: an open one goes first.
+    if (auto* open = dynamic_cast<HFriendRequestLayer*>(rootChild(kFriendRequestTag))) {
+        eng::ScopedRetain keep(open);
+        open->removeUI();
+        open->removeFromParentAndCleanup(true);
+    }
+    removeRootChild(kFriendRequestTag);
+    root->addChild(popup, 10, kFriendRequestTag);
+    popup->setDelegate(this);
+    popup->showUI();
+    for (eng::Ref* entry : *notices_) {
+        auto* notice = static_cast<NoticeBoxVO*>(entry);
+        if (notice->getType() == NoticeBoxVO::kFriendRequest) popup->addFriendCell(notice);
+    }
 }
 
 void HGameHallMediator::onAccectFriend(NoticeBoxVO* notice) { answerFriend(notice, 1); }

@@ -13,10 +13,14 @@
 #include "Game/Model/Objects/ThingRecord.h"
 #include "Game/Model/Hall/HActivityIconVO.h"
 #include "Game/Model/Objects/ArrayVO.h"
+#include "Game/Model/Rooms/JingjisaiProxy.h"
+#include "Game/Model/Shop/AbstractTimeActivity.h"
 #include "Game/Model/Shop/LunpanVO.h"
 #include "Game/Model/Social/NoticeBoxVO.h"
+#include "Game/View/Battle/HBattleControlMediator.h"
 #include "Game/View/Hall/HGamePVPInviteLayer.h"
 #include "Game/View/Hall/HIdleTipMediator.h"
+#include "Game/View/Rooms/HAthleticsContestMediator.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "engine/actions/ActionInstant.h"
@@ -70,11 +74,6 @@ T* bodyAs(void* body) {
 }
 
 HSocketProxy* socket() { return dynamic_cast<HSocketProxy*>(facade()->retrieveProxy(HSocketProxy::NAME)); }
-
-eng::Node* rootChild(int tag) {
-    eng::Node* root = HBaseLayer::getRootNode();
-    return root ? root->getChildByTag(tag) : nullptr;
-}
 
 }  // namespace
 
@@ -147,16 +146,14 @@ void HGameHallMediator::handleNotification(mvc::Notification* notification) {
         if (body) removeIcon(*static_cast<int*>(body));
     } else if (name == "HTimedActivityUpdate_E") {
         auto* text = bodyAs<eng::String>(body);
-        if (text && std::string(text->getCString()) == "BIND_FIENDID") {
-            if (rootChild(kTimedActivityWindowTag))
-                eng::log("HGameHallMediator: the timed-activity window is not built; no binding to refresh");
+        if (text && std::string(text->getCString()) == AbstractTimeActivity::kBindFriendId) {
+            if (HTimedActivityLayer* window = timedWindow()) window->updateBindInviteFriend();
         } else {
             runLater(kTimedActivityTag, 0.1f, [this] { checkTimedActivity(); });
         }
     } else if (name == "HTimedActivityRemove_E") {
-        if (body && rootChild(kTimedActivityWindowTag))
-            eng::log("HGameHallMediator: the timed-activity window is not built; activity %d not removed from it",
-                     *static_cast<int*>(body));
+        HTimedActivityLayer* window = timedWindow();
+        if (body && window) window->removeActivity(*static_cast<int*>(body));
         checkTimedActivity();
     } else if (name == "ONLINE_PRIZE_RESULT") {
         onOnlinePrizeResult(bodyAs<ArrayVO>(body));
@@ -371,7 +368,7 @@ void HGameHallMediator::leaveHall(bool logout) {
     }
     notices_->removeAllObjects();
     dropInvite();
-    for (const char* name : {HIdleTipMediator::NAME, "HBattleControlMediator", "HAthleticsContestMediator"})
+    for (const char* name : {HIdleTipMediator::NAME, HBattleControlMediator::NAME, HAthleticsContestMediator::NAME})
         if (facade()->hasMediator(name)) delete facade()->removeMediator(name);
     layer->removeUI();
 }
@@ -433,8 +430,11 @@ void HGameHallMediator::onToolbarMenu(int id) {
             timedRequestToolbar_ = true;
             showTimedActivity();
             break;
-        case 117:
         case 120:
+            if (auto* arena = dynamic_cast<JingjisaiProxy*>(facade()->retrieveProxy(JingjisaiProxy::NAME)))
+                arena->requestInfo();
+            break;
+        case 117:
         case 124: eng::log("HGameHallMediator: toolbar entry %d has nothing to do yet", id); break;
         default: break;
     }

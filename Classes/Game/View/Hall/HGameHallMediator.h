@@ -10,7 +10,11 @@
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/View/Hall/HActiveLayer.h"
 #include "Game/View/Hall/HGameHallLayer.h"
+#include "Game/View/Shop/HFirstRechargePrizeLayer.h"
 #include "Game/View/Shop/HGameOnlinePrizeLayer.h"
+#include "Game/View/Shop/HLuckyDrawLayer.h"
+#include "Game/View/Shop/HTimedActivityLayer.h"
+#include "Game/View/Social/HFriendRequestLayer.h"
 
 namespace eng {
 class Array;
@@ -28,7 +32,10 @@ class RoomInviteVo;
 class HGameHallMediator : public HBaseMediator,
                           public HGameHallLayerDelegate,
                           public HGameOnlinePrizeLayerDelegate,
-                          public HActiveLayerDelegate {
+                          public HActiveLayerDelegate,
+                          public HTimedActivityLayerDelegate,
+                          public HLuckyDrawLayerDelegate,
+                          public HFriendRequestLayerDelegate {
 public:
     static constexpr const char* NAME = "HGameHallMediator";
     // Delayed calls on the hall, each under its own action tag.
@@ -39,11 +46,11 @@ public:
     static constexpr int kFirstRechargeCheckTag = 1106;
     static constexpr int kFirstTimedPopupTag = 1107;
     // Popups on the root node.
-    static constexpr int kFirstRechargeTag = 110;
+    static constexpr int kFirstRechargeTag = HFirstRechargePrizeLayer::kRootTag;
     static constexpr int kOnlinePrizeTag = 550;
     static constexpr int kActivePanelTag = 560;
-    static constexpr int kTimedActivityWindowTag = 561;
-    static constexpr int kFriendRequestTag = 610;
+    static constexpr int kTimedActivityWindowTag = HTimedActivityLayer::kRootTag;
+    static constexpr int kFriendRequestTag = HFriendRequestLayer::kRootTag;
 
     explicit HGameHallMediator(HGameHallLayer* layer);
     ~HGameHallMediator() override;
@@ -52,6 +59,8 @@ public:
     void handleNotification(mvc::Notification* notification) override;
 
     void onBuildMenu(int id) override;
+    // The windows' close buttons close them; nothing to do here.
+    void onExit() override {}
     void onToolbarMenu(int id) override;
     void onActivityToolbar(int id) override;
     void onTick(float dt) override;
@@ -61,16 +70,16 @@ public:
     // The online-prize window.
     void OnOpenBox(int kind, int index) override;
     // The timed-activity window.
-    virtual void onGainPrize(int activity, int value);
-    virtual void onGainCardPrize(int activity, int value);
-    virtual void onBindInvFrendId(int id);
+    void onGainPrize(int activity, int value) override;
+    void onGainCardPrize(int activity, int value) override;
+    void onBindInvFrendId(int id) override;
     // The activity degree panel.
     void onBox(int tag) override;
     void onPrize() override;
     void onOpenTask(int kind) override;
     // The friend request popup.
-    virtual void onAccectFriend(NoticeBoxVO* notice);
-    virtual void onRejectFriend(NoticeBoxVO* notice);
+    void onAccectFriend(NoticeBoxVO* notice) override;
+    void onRejectFriend(NoticeBoxVO* notice) override;
 
     // The activity degree record held, or null.
     const ActorActiveVO* getActiveVO() const { return active_ ? &*active_ : nullptr; }
@@ -114,6 +123,8 @@ private:
     void onActorActive(const ActorActiveVO* record);
     void showActivePanel();
     void onLuckyDraw(LunpanVO* state);
+    // The open timed-activity window (root child kTimedActivityWindowTag), or null.
+    HTimedActivityLayer* timedWindow() const;
     void checkTimedActivity();
     void showTimedActivity();
     void firstTimedPopup();

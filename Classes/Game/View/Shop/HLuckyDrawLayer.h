@@ -4,7 +4,7 @@
 #include "Game/CommonUI/Base/HScreenLayer.h"
 
 // What the lucky draw screen reports; does nothing by default.
-class HLuckyDrawLayerDelegate : public HBaseLayerDelegate {
+class HLuckyDrawLayerDelegate : public virtual HBaseLayerDelegate {
 public:
     virtual void didClickCheckBox(eng::Ref* sender, int value) {
         (void)sender;
