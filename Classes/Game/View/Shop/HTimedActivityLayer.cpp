@@ -20,6 +20,7 @@ constexpr int kCloseSound = 28;
 constexpr int kShopPackType = 19;
 const eng::Color3B kTitleColour(255, 255, 155);
 const eng::Color3B kBlack(0, 0, 0);
+constexpr float kTitleWidth = 190.0f;
 
 ActivityInfo* templetOf(const HTimedActivityProxy::Activity& activity) {
     ConfigDataCenter* centre = ConfigDataCenter::current();
@@ -181,9 +182,11 @@ HTableCell* HTimedActivityLayer::CellForSection(const HTableView* table, int sec
     ActivityInfo* templet = templetOf(activity);
     eng::String* name = templet ? templet->getName() : nullptr;
     if (name && name->length() > 0)
-        HCommonFun::addStrokeLabelInNode(cell, 2, HTimedActivityTableCell::kTitleTag, eng::Point(0.0f, 0.0f),
-                                         name->getCString(), "Arial", 26.0f, 10, kTitleColour,
-                                         eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f, kBlack);
+        // Left in the row, clear of the prize mark.
+        HCommonFun::addStrokeLabelInNodeW(cell, 2, HTimedActivityTableCell::kTitleTag,
+                                          eng::Point(-kRowWidth / 2.0f + 14.0f, 0.0f), name->getCString(), "Arial",
+                                          26.0f, kTitleWidth, kTitleColour, eng::TextHAlignment::Left,
+                                          eng::TextVAlignment::Center, 1.0f, kBlack);
     cell->setTimedActivityID(activity.id);
     cell->setHaveGet(hasPrizeReady(activity));
     return cell;

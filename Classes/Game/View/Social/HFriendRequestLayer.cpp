@@ -107,6 +107,7 @@ void HFriendRequestLayer::showUI() {
     if (!pageView_) return;
     pageView_->setVerticalFillOrder(kHPageViewFillTopDown);
     pageView_->setShowPage(true);
+    pageView_->setPageNuberLabelColor(kTitleColour);
     pageView_->setPosition(eng::Point(0.0f, window.height * 0.14f));
     addChild(pageView_, 5, kPageViewTag);
 }
@@ -135,16 +136,19 @@ void HFriendRequestLayer::reloadDataForCell(HPageView* view, eng::Node* cell) {
     eng::Node* content = eng::Node::create();
     request->addChild(content, 0, kCellContentTag);
     addSprite(content, "friends_icon_cell.png", eng::Point(0.0f, 0.0f), 0);
-    const float left = -request->getCellSize().width / 2.0f + 90.0f;
+    const float width = request->getCellSize().width;
+    const float left = -width / 2.0f + 80.0f;
     addSprite(content, "friends_icon_frame.png", eng::Point(left, 0.0f), 1);
     addSprite(content, "friends_icon_famale.png", eng::Point(left, 0.0f), 2);
-    const float textLeft = left + 60.0f;
-    HCommonFun::addLabelInNodeW(content, 3, kCellNameTag, eng::Point(textLeft, 18.0f),
-                                request->getFriendVO()->getName().c_str(), "Arial-Bold", 28.0f, 0.0f, kNameColour,
+    // Right of the portrait, wrapped inside the cell.
+    const float textLeft = left + 64.0f;
+    const float textWidth = width / 2.0f - 24.0f - textLeft;
+    HCommonFun::addLabelInNodeW(content, 3, kCellNameTag, eng::Point(textLeft, 36.0f),
+                                request->getFriendVO()->getName().c_str(), "Arial-Bold", 28.0f, textWidth, kNameColour,
                                 eng::TextHAlignment::Left);
-    HCommonFun::addLabelInNodeW(content, 3, kCellTextTag, eng::Point(textLeft, -20.0f),
+    HCommonFun::addLabelInNodeW(content, 3, kCellTextTag, eng::Point(textLeft, -16.0f),
                                 HLocalizedStringGetter::getStringByKey("FriendRequestYourFriend"), "Arial-Bold", 28.0f,
-                                0.0f, kTextColour, eng::TextHAlignment::Left);
+                                textWidth, kTextColour, eng::TextHAlignment::Left);
     if (request == selected_) onSelectCell(request);
 }
 
@@ -160,7 +164,7 @@ void HFriendRequestLayer::onSelectCell(FriendRequestCell* cell) {
     selected_ = cell;
     if (!cell || cell->getChildByTag(kSelectedFrameTag)) return;
     if (eng::Scale9Sprite* frame = HCommonFun::getFrameEffectSprite(cell->getCellSize()))
-        cell->addChild(frame, 5, kSelectedFrameTag);
+        cell->addChild(frame, -1, kSelectedFrameTag);
 }
 
 void HFriendRequestLayer::answer(bool accept) {

@@ -25,7 +25,11 @@
 #include "Game/View/Hall/HGameHallMediator.h"
 #include "Game/View/Hall/HGameToolbarLayer.h"
 #include "Game/View/Hall/HHallParts.h"
+#include "Game/Model/Shop/TimeActivity.h"
+#include "Game/View/Shop/HFirstRechargePrizeLayer.h"
 #include "Game/View/Shop/HGameOnlinePrizeLayer.h"
+#include "Game/View/Shop/HTimedActivityLayer.h"
+#include "Game/View/Social/HFriendRequestLayer.h"
 #include "Net/ByteArray.h"
 #include "Platform/AccountRequest.h"
 #include "Net/HSocketProxy.h"
@@ -34,6 +38,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
+#include "engine/platform/Image.h"
 #include "engine/ui/MenuItem.h"
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
@@ -250,10 +255,17 @@ TEST_F(GameHallIcons, EnteringAddsTheTwoIconsLockedByLevelAndTheFirstRechargeIco
 TEST_F(GameHallIcons, TheFirstRechargePopupGoesBeforeEveryClickAndAfterTheIdleTip) {
     enter();
     auto popup = [this] {
-        eng::Node* node = eng::Node::create();
-        root()->addChild(node, 10, HGameHallMediator::kFirstRechargeTag);
+        mediator_->onActivityToolbar(16);
+        auto* shown = dynamic_cast<HFirstRechargePrizeLayer*>(root()->getChildByTag(HGameHallMediator::kFirstRechargeTag));
+        ASSERT_NE(nullptr, shown);
+        EXPECT_TRUE(shown->isShowUI());
+        EXPECT_EQ(10, shown->getZOrder());
     };
     auto present = [this] { return root()->getChildByTag(HGameHallMediator::kFirstRechargeTag) != nullptr; };
+    // A second click replaces the popup: one at a time.
+    popup();
+    popup();
+    EXPECT_EQ(1u, NodeQuery::findAllOf<HFirstRechargePrizeLayer>(root()).size());
     const std::vector<std::function<void()>> clicks = {
         [this] { mediator_->onBuildMenu(105); },      [this] { mediator_->onToolbarMenu(104); },
         [this] { mediator_->onActivityToolbar(99); }, [this] { mediator_->onBuyEnergy(); },
@@ -822,3 +834,301 @@ TEST_F(GameHallIconsTwoAccounts, NothingOfTheFirstAccountReachesTheSecond) {
 }
 
 }  // namespace
+
+// ---- The windows behind the icons ----
+
+// The timed activities of GameHallTimedIcons with names (901 "Pack rush", 904 "Forge week", 905 "Tower
+// climb"), and pictures for the windows.
+class GameHallWindows : public GameHallTimedIcons {
+protected:
+    void SetUp() override {
+        GameHallTimedIcons::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(execSql(
+            "UPDATE timeActivity SET timeActivity_name = 'Pack rush' WHERE timeActivity_templeID = '901';"
+            "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_name, "
+            "timeActivity_targets) VALUES ('904', '9', 'Forge week', ''), ('905', '6', 'Tower climb', '');"));
+        // Opaque, so that what lies below does not show through.
+        struct Picture {
+            const char* name;
+            int width, height;
+            uint8_t r, g, b;
+        };
+        const Picture windows[] = {
+            {"LimitTimeActivity_Bg.jpg", 960, 640, 40, 30, 60},
+            {"LimitTimeActivity_ajhuodong_1.png", 266, 76, 150, 90, 40},
+            {"LimitTimeActivity_ajhuodong_2.png", 266, 76, 80, 60, 100},
+            {"Prestige_lingqutishi.png", 30, 30, 230, 40, 40},
+            {"GameHallUI_shouchongdi.png", 620, 420, 120, 40, 50},
+            {"tower_button_close.png", 44, 44, 200, 200, 200},
+            {"GuildHall_members_bg.jpg", 940, 620, 50, 40, 30},
+            {"friends_icon_cell.png", 450, 130, 90, 75, 55},
+            {"friends_icon_frame.png", 100, 100, 180, 150, 90},
+            {"friends_icon_famale.png", 86, 86, 200, 140, 150},
+            {"deck_btn_sure.png", 140, 54, 60, 150, 60},
+            {"deck_btn_cancel.png", 140, 54, 160, 60, 60},
+            {"FrameEffect.png", 30, 30, 250, 230, 120},
+        };
+        for (const Picture& p : windows) {
+            std::vector<uint8_t> rgba(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4u);
+            for (std::size_t i = 0; i < rgba.size(); i += 4) {
+                rgba[i] = p.r;
+                rgba[i + 1] = p.g;
+                rgba[i + 2] = p.b;
+                rgba[i + 3] = 255;
+            }
+            eng::Image* image = eng::Image::create();
+            ASSERT_TRUE(image->initWithRawData(p.width, p.height, rgba.data()));
+            ASSERT_TRUE(image->saveToFile(pictures() + "/" + p.name));
+        }
+    }
+    HTimedActivityLayer* timedWindow() {
+        return dynamic_cast<HTimedActivityLayer*>(root()->getChildByTag(HGameHallMediator::kTimedActivityWindowTag));
+    }
+    static std::vector<int> listed(HTimedActivityLayer* window) {
+        std::vector<int> ids;
+        for (const HTimedActivityProxy::Activity& activity : window->getActivityArray()) ids.push_back(activity.id);
+        return ids;
+    }
+    static HTimedActivityTableCell* row(HTimedActivityLayer* window, unsigned int index) {
+        return dynamic_cast<HTimedActivityTableCell*>(window->getTable()->cellAtIndex(index));
+    }
+    static std::string title(HTimedActivityTableCell* cell) {
+        return cell ? LabelQuery::textOf(cell->getChildByTag(HTimedActivityTableCell::kTitleTag)) : "?";
+    }
+    HFriendRequestLayer* requests() {
+        return dynamic_cast<HFriendRequestLayer*>(root()->getChildByTag(HGameHallMediator::kFriendRequestTag));
+    }
+    void tapButton(eng::Node* button) {
+        ASSERT_NE(nullptr, button);
+        touch.tap(NodeQuery::worldPosition(button));
+    }
+};
+
+TEST_F(GameHallWindows, TheTimedActivityWindowListsTheOpenActivitiesAndFollowsTheNotifications) {
+    setLevel(20);
+    enter();
+    addIcon(15, "timed_icon.png");
+    // 1 has a prize ready; 2 is a discount and 3 a shop pack, neither listed; 5 is closed.
+    addActivity(1, 901, 0, 5);
+    addActivity(2, 902, 0, 0);
+    addActivity(3, 903, 0, 0);
+    addActivity(4, 904, 0, 0);
+    addActivity(5, 905, 0, 0, 4);
+    const int before = HBaseLayer::getVisibleFullScreenWnds();
+    tapIcon(15);
+    HTimedActivityLayer* window = timedWindow();
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(window->isShowUI());
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_EQ(before + 1, HBaseLayer::getVisibleFullScreenWnds());
+    EXPECT_EQ(static_cast<HTimedActivityLayerDelegate*>(mediator_), window->getDelegate());
+    EXPECT_FALSE(window->getOpenSecondRow());
+    EXPECT_FALSE(window->getOpenFirstRow());
+    EXPECT_EQ((std::vector<int>{1, 4}), listed(window));
+    EXPECT_EQ("Pack rush", title(row(window, 0)));
+    EXPECT_EQ("Forge week", title(row(window, 1)));
+    EXPECT_TRUE(row(window, 0)->getHaveGet());
+    EXPECT_FALSE(row(window, 1)->getHaveGet());
+    // The row with the prize is selected; a tap selects another.
+    EXPECT_EQ(0, window->getSelectedRow());
+    EXPECT_TRUE(row(window, 0)->isSelected());
+    touch.tap(NodeQuery::worldPosition(row(window, 1)));
+    EXPECT_EQ(1, window->getSelectedRow());
+    EXPECT_TRUE(row(window, 1)->isSelected());
+    EXPECT_FALSE(row(window, 0)->isSelected());
+
+    // An activity's change (the timed activity's own update) reaches the window 0.1 s later; the row stays.
+    addActivity(5, 905, 1, 0, 2);
+    addActivity(1, 901, 1, 5);
+    TimeActivity::create(1)->updateUserData();
+    EXPECT_EQ((std::vector<int>{1, 4}), listed(window));
+    run(0.15f);
+    EXPECT_EQ((std::vector<int>{1, 4, 5}), listed(window));
+    EXPECT_FALSE(row(window, 0)->getHaveGet());
+    EXPECT_TRUE(row(window, 2)->getHaveGet());
+    EXPECT_EQ(1, window->getSelectedRow());
+    testsupport::ScreenPicture::save("timed-activity");
+
+    // A removal takes the row at once, and the selection stays on a row that exists.
+    timed_->setActivityState(4, 904, 0);
+    int gone = 4;
+    send("HTimedActivityRemove_E", &gone);
+    EXPECT_EQ((std::vector<int>{1, 5}), listed(window));
+    EXPECT_EQ("Tower climb", title(row(window, 1)));
+    gone = 5;
+    timed_->setActivityState(5, 905, 10);
+    send("HTimedActivityRemove_E", &gone);
+    EXPECT_EQ(std::vector<int>{1}, listed(window));
+    EXPECT_EQ(0, window->getSelectedRow());
+
+    // A binding refresh redraws the rows without a check.
+    HTimedActivityTableCell* drawn = row(window, 0);
+    AbstractTimeActivity::updateBindInviteFriend();
+    EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kTimedActivityTag));
+    EXPECT_NE(drawn, row(window, 0));
+    EXPECT_EQ("Pack rush", title(row(window, 0)));
+
+    // The close button takes the window off the stack; later notifications find none.
+    tapButton(window->getChildByTag(HTimedActivityLayer::kCloseMenuTag)->getChildByTag(HTimedActivityLayer::kCloseTag));
+    EXPECT_EQ(nullptr, timedWindow());
+    EXPECT_EQ(before, HBaseLayer::getVisibleFullScreenWnds());
+    send("HTimedActivityRemove_E", &gone);
+    AbstractTimeActivity::updateBindInviteFriend();
+    send("HTimedActivityUpdate_E");
+    run(0.15f);
+    EXPECT_EQ(nullptr, timedWindow());
+}
+
+TEST_F(GameHallWindows, TheToolbarOpensTheTimedWindowOnItsSecondRowOnce) {
+    setLevel(20);
+    enter();
+    addActivity(1, 901, 0, 5);
+    addActivity(4, 904, 0, 0);
+    addActivity(5, 905, 0, 0);
+    mediator_->onToolbarMenu(114);
+    HTimedActivityLayer* window = timedWindow();
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(window->getOpenSecondRow());
+    EXPECT_FALSE(window->getOpenFirstRow());
+    // Row 1 although row 0 has the prize.
+    EXPECT_EQ(1, window->getSelectedRow());
+    // Opening again replaces the window; the icon's opening has no start flag and, without a prize
+    // ready, takes row 2.
+    addActivity(1, 901, 1, 5);
+    mediator_->onActivityToolbar(15);
+    EXPECT_EQ(1u, NodeQuery::findAllOf<HTimedActivityLayer>(root()).size());
+    window = timedWindow();
+    ASSERT_NE(nullptr, window);
+    EXPECT_FALSE(window->getOpenSecondRow());
+    EXPECT_EQ(2, window->getSelectedRow());
+    window->onExitMenu(nullptr);
+    // An empty list selects nothing until a row comes.
+    for (int id : {1, 4, 5}) timed_->deleteActivity(id);
+    mediator_->onToolbarMenu(114);
+    window = timedWindow();
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(-1, window->getSelectedRow());
+    addActivity(4, 904, 0, 0);
+    send("HTimedActivityUpdate_E");
+    run(0.15f);
+    EXPECT_EQ(std::vector<int>{4}, listed(window));
+    EXPECT_EQ(0, window->getSelectedRow());
+    window->onExitMenu(nullptr);
+}
+
+TEST_F(GameHallWindows, TheFirstRechargePopupOpensFromItsIconAndClosesWithItsButton) {
+    enter();
+    run(1.1f);
+    tapIcon(16);
+    auto* popup = dynamic_cast<HFirstRechargePrizeLayer*>(root()->getChildByTag(HGameHallMediator::kFirstRechargeTag));
+    ASSERT_NE(nullptr, popup);
+    EXPECT_TRUE(popup->isShowUI());
+    EXPECT_TRUE(popup->isModeDialog());
+    ASSERT_NE(nullptr, popup->getChildByTag(HFirstRechargePrizeLayer::kBackgroundTag));
+    testsupport::ScreenPicture::save("first-recharge");
+    // Modal: a tap on the hall's toolbar behind it opens nothing.
+    NotificationRecorder opened({"ShowHCardLayer_E", "ShowHCharacterLayer_E", "ShowHShopLayer_E", "ShowHVipLayer_E"},
+                                "TestRechargeTaps");
+    touch.tap(eng::Point(480.0f, 40.0f));
+    EXPECT_TRUE(opened.names().empty());
+    EXPECT_NE(nullptr, root()->getChildByTag(HGameHallMediator::kFirstRechargeTag));
+    tapButton(popup->getChildByTag(HFirstRechargePrizeLayer::kCloseMenuTag)
+                  ->getChildByTag(HFirstRechargePrizeLayer::kCloseTag));
+    EXPECT_EQ(nullptr, root()->getChildByTag(HGameHallMediator::kFirstRechargeTag));
+    // The removal 0.1 s after the idle tip takes a popup opened meanwhile.
+    tapIcon(16);
+    ASSERT_NE(nullptr, root()->getChildByTag(HGameHallMediator::kFirstRechargeTag));
+    send("RemoveHIdleTip_E");
+    run(0.15f);
+    EXPECT_EQ(nullptr, root()->getChildByTag(HGameHallMediator::kFirstRechargeTag));
+}
+
+TEST_F(GameHallWindows, TheFriendRequestPopupAnswersTheSelectedRequest) {
+    enter();
+    send("ADD_NOTICE_MESSAGE", NoticeBoxVO::create(NoticeBoxVO::kFriendRequest, "Aya"));
+    send("ADD_NOTICE_MESSAGE", NoticeBoxVO::create(NoticeBoxVO::kGuildInvitation, "Bo"));
+    send("ADD_NOTICE_MESSAGE", NoticeBoxVO::create(NoticeBoxVO::kFriendRequest, "<b>Eve</b>"));
+    std::vector<std::string> answers;
+    auto* listener = new Listener({"FRIEND_CS_EVENT"}, [&](mvc::Notification* n) {
+        auto* answer = dynamic_cast<ArrayVO*>(static_cast<eng::Ref*>(n->getBody()));
+        auto* name = answer ? dynamic_cast<eng::String*>(answer->getObject(0)) : nullptr;
+        answers.push_back(n->getType() + ":" + (name ? name->getCString() : "?") + ":" +
+                          std::to_string(answer ? answer->getInt(1) : -1));
+    });
+    mvc::Facade::getInstance()->registerMediator(listener);
+    const int windows = HBaseLayer::getWndVisibleCount();
+    tapIcon(19);
+    HFriendRequestLayer* popup = requests();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_TRUE(popup->isShowUI());
+    EXPECT_EQ(10, popup->getZOrder());
+    EXPECT_EQ(windows + 1, HBaseLayer::getWndVisibleCount());
+    EXPECT_EQ(static_cast<HFriendRequestLayerDelegate*>(mediator_), popup->getDelegate());
+    EXPECT_EQ("Friend request", LabelQuery::textOf(popup->getChildByTag(HFriendRequestLayer::kTitleTag)));
+    // One cell for each friend request, the guild invitation left out; names are shown as they are.
+    std::vector<FriendRequestCell*> cells = NodeQuery::findAllOf<FriendRequestCell>(popup);
+    ASSERT_EQ(2u, cells.size());
+    auto nameOf = [](FriendRequestCell* cell) {
+        return LabelQuery::textOf(NodeQuery::findByTag(cell, HFriendRequestLayer::kCellNameTag));
+    };
+    EXPECT_EQ("Aya", nameOf(cells[0]));
+    EXPECT_EQ("<b>Eve</b>", nameOf(cells[1]));
+    EXPECT_EQ(" wants to be your friend.",
+              LabelQuery::textOf(NodeQuery::findByTag(cells[0], HFriendRequestLayer::kCellTextTag)));
+    eng::Node* menu = popup->getChildByTag(HFriendRequestLayer::kMenuTag);
+    ASSERT_NE(nullptr, menu);
+
+    // Accept with nothing selected does nothing.
+    tapButton(menu->getChildByTag(HFriendRequestLayer::kAcceptTag));
+    EXPECT_TRUE(answers.empty());
+    // A tap selects a request; accept answers it with 1 and its cell goes.
+    touch.tap(NodeQuery::worldPosition(cells[0]));
+    EXPECT_EQ(cells[0], popup->getSelectedCell());
+    EXPECT_NE(nullptr, cells[0]->getChildByTag(HFriendRequestLayer::kSelectedFrameTag));
+    testsupport::ScreenPicture::save("friend-requests");
+    tapButton(menu->getChildByTag(HFriendRequestLayer::kAcceptTag));
+    EXPECT_EQ(std::vector<std::string>{"12:Aya:1"}, answers);
+    EXPECT_EQ(nullptr, popup->getSelectedCell());
+    cells = NodeQuery::findAllOf<FriendRequestCell>(popup);
+    ASSERT_EQ(1u, cells.size());
+    EXPECT_EQ((std::vector<int>{1, 4}), noticeTypes());
+    // The guild invitation is the head notice now.
+    EXPECT_EQ(nullptr, cell(19));
+    EXPECT_NE(nullptr, cell(17));
+    // Reject answers 0.
+    touch.tap(NodeQuery::worldPosition(cells[0]));
+    tapButton(menu->getChildByTag(HFriendRequestLayer::kRejectTag));
+    EXPECT_EQ("12:<b>Eve</b>:0", answers.back());
+    EXPECT_EQ(2u, answers.size());
+    EXPECT_TRUE(NodeQuery::findAllOf<FriendRequestCell>(popup).empty());
+    EXPECT_EQ(std::vector<int>{1}, noticeTypes());
+    // The close button takes the popup and its count.
+    tapButton(menu->getChildByTag(HFriendRequestLayer::kCloseTag));
+    EXPECT_EQ(nullptr, requests());
+    EXPECT_EQ(windows, HBaseLayer::getWndVisibleCount());
+    delete mvc::Facade::getInstance()->removeMediator("TestHallIconListener");
+}
+
+TEST_F(GameHallWindows, TheWindowsAreEmptyBeforeTheyAreShown) {
+    HTimedActivityLayer* window = HTimedActivityLayer::create();
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_FALSE(window->hasActivityArray());
+    EXPECT_EQ(-1, window->getSelectedRow());
+    EXPECT_TRUE(window->getGiftKey().empty());
+    EXPECT_FALSE(window->getOpenSecondRow());
+    EXPECT_FALSE(window->getOpenFirstRow());
+    // Without a list nothing is kept and nothing is drawn.
+    window->addActivity(HTimedActivityProxy::Activity{1, 901, 1, {}});
+    window->updateActivityTable();
+    EXPECT_TRUE(window->getActivityArray().empty());
+
+    HFriendRequestLayer* popup = HFriendRequestLayer::create();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ(1, popup->getScreenType());
+    EXPECT_EQ(nullptr, popup->getSelectedCell());
+    EXPECT_EQ(0.0f, popup->getCellSize().width);
+    EXPECT_EQ(nullptr, popup->addFriendCell(NoticeBoxVO::create(NoticeBoxVO::kFriendRequest, "Aya")));
+    EXPECT_NE(nullptr, HFirstRechargePrizeLayer::create());
+}

@@ -83,6 +83,8 @@ void HallFixture::SetUp() {
     body += "<key>AlchemyOpen</key><string> open</string>\n";
     body += "<key>InviteFriendFrom</key><string>From %s</string>\n";
     body += "<key>InviteFuben</key><string>%s: %s</string>\n";
+    body += "<key>FriendRequestTitle</key><string>Friend request</string>\n";
+    body += "<key>FriendRequestYourFriend</key><string> wants to be your friend.</string>\n";
     std::FILE* file = std::fopen((pictures() + "/LocalizedString.plist").c_str(), "w");
     ASSERT_NE(file, nullptr);
     const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" +

@@ -8,7 +8,8 @@
 
 // The card fixture (static data, pictures, localized texts) plus the pictures of the hall and texts for
 // the hall's keys (each text is its key with a leading '#'; "AlchemyOpen" is " open", "InviteFriendFrom"
-// "From %s", "InviteFuben" "%s: %s"). Hero properties are set for one test and the hero reset afterwards.
+// "From %s", "InviteFuben" "%s: %s", "FriendRequestTitle" "Friend request", "FriendRequestYourFriend"
+// " wants to be your friend."). Hero properties are set for one test and the hero reset afterwards.
 class HallFixture : public cardtest::CardFixture {
 protected:
     void SetUp() override;
