@@ -14,6 +14,7 @@
 #include "Game/Model/Objects/ArrayVO.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingActionVO.h"
+#include "Game/Model/Rooms/JingjisaiProxy.h"
 #include "Game/Model/Shop/ActivityMsgToServer.h"
 #include "Game/Model/Shop/HActivityProxy.h"
 #include "Game/Model/Shop/HTimedActivityProxy.h"
@@ -25,6 +26,7 @@
 #include "Game/View/Hall/HGameHallMediator.h"
 #include "Game/View/Hall/HGameToolbarLayer.h"
 #include "Game/View/Hall/HHallParts.h"
+#include "Game/View/Rooms/HAthleticsContestMediator.h"
 #include "Game/Model/Shop/TimeActivity.h"
 #include "Game/View/Shop/HFirstRechargePrizeLayer.h"
 #include "Game/View/Shop/HGameOnlinePrizeLayer.h"
@@ -1131,4 +1133,18 @@ TEST_F(GameHallWindows, TheWindowsAreEmptyBeforeTheyAreShown) {
     EXPECT_EQ(0.0f, popup->getCellSize().width);
     EXPECT_EQ(nullptr, popup->addFriendCell(NoticeBoxVO::create(NoticeBoxVO::kFriendRequest, "Aya")));
     EXPECT_NE(nullptr, HFirstRechargePrizeLayer::create());
+}
+
+TEST_F(GameHallIcons, ArenaEntryAsksTheSeasonAndLeavingDropsTheArenaContest) {
+    enter();
+    // Without the arena proxy nothing is asked.
+    mediator_->onToolbarMenu(120);
+    EXPECT_TRUE(sent().empty());
+    auto* f = mvc::Facade::getInstance();
+    f->registerProxy(new JingjisaiProxy());
+    mediator_->onToolbarMenu(120);
+    EXPECT_EQ(std::vector<std::string>{MessageBuilder::message(5, 5).u16(4531).u8(0).bytes()}, sent(1));
+    f->registerMediator(new HAthleticsContestMediator(nullptr));
+    send("RemoveHGameHallLayer_E");
+    EXPECT_FALSE(f->hasMediator(HAthleticsContestMediator::NAME));
 }
