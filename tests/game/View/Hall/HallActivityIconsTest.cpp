@@ -1148,3 +1148,20 @@ TEST_F(GameHallIcons, ArenaEntryAsksTheSeasonAndLeavingDropsTheArenaContest) {
     send("RemoveHGameHallLayer_E");
     EXPECT_FALSE(f->hasMediator(HAthleticsContestMediator::NAME));
 }
+
+TEST_F(GameHallWindows, TheFirstTimedPopupOpensTheWindowOnce) {
+    setProps({{86, 26}});
+    HConfig::getInstance()->setInHall(1);
+    addActivity(1, 901, 0, 0);
+    enter();
+    EXPECT_EQ(nullptr, timedWindow());
+    run(0.15f);
+    HTimedActivityLayer* window = timedWindow();
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(window->isShowUI());
+    EXPECT_EQ(std::vector<int>{1}, listed(window));
+    window->onExitMenu(nullptr);
+    addIcon(21, "GameHallUI_wuxingsai.png");
+    run(0.15f);
+    EXPECT_EQ(nullptr, timedWindow());
+}
