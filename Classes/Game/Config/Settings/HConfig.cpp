@@ -33,7 +33,7 @@ void HConfig::destroyInstance() {
     g_config = nullptr;
 }
 
-HConfig::HConfig() : serverHost_(VULD_SERVER_HOST_PLACEHOLDER) {}
+HConfig::HConfig() : serverHost_(VULD_SERVER_HOST_PLACEHOLDER), guidePageUrl_(VULD_GUIDE_PAGE_URL) {}
 
 void HConfig::SetServerIP(const char* host, int port) {
     serverHost_ = host ? host : "";

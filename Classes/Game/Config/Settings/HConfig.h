@@ -50,6 +50,10 @@ public:
     // The advertisement address of the server list entry whose id is the selected server id; null when
     // there is none. Valid until the server list changes.
     const char* getSystemAnnounceURL() const;
+    // The game guide page address (a build setting; empty when none is set); setGuidePageURL replaces it
+    // for this run.
+    const char* getGuidePageURL() const { return guidePageUrl_.c_str(); }
+    void setGuidePageURL(const char* url) { guidePageUrl_ = url ? url : ""; }
 
     // Only for an address index and a port row of 0 or 1: the built-in server address of that index
     // (0 local network, 1 public; settings of the build) and the port "4000" (row 0) or "7000" (row 1)
@@ -71,4 +75,5 @@ private:
     int inHall_ = 1;
     server_item selectServer_;
     mutable std::string deviceUuid_;
+    std::string guidePageUrl_;
 };

@@ -6,6 +6,7 @@
 #include "Game/Config/Battle/ActorLevelInfo.h"
 #include "Game/Config/Core/CDataCenter.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Character/HTaskPartProxy.h"
 #include "Game/Model/Character/TaskPart.h"
 #include "Game/Model/Objects/Hero.h"
@@ -20,6 +21,7 @@
 #include "Game/View/Battle/HBattleControlMediator.h"
 #include "Game/View/Hall/HGamePVPInviteLayer.h"
 #include "Game/View/Hall/HIdleTipMediator.h"
+#include "Game/View/Login/HLoadResourceLayer.h"
 #include "Game/View/Rooms/HAthleticsContestMediator.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
@@ -435,7 +437,22 @@ void HGameHallMediator::onToolbarMenu(int id) {
                 arena->requestInfo();
             break;
         case 117:
-        case 124: eng::log("HGameHallMediator: toolbar entry %d has nothing to do yet", id); break;
+            if (eng::Node* root = HBaseLayer::getRootNode()) {
+                if (HLoadResourceLayer* screen = HLoadResourceLayer::create()) {
+                    root->addChild(screen, 101);
+                    screen->showUI();
+                }
+            }
+            break;
+        case 124:
+            if (layer->isShowUI()) {
+                const char* address = HConfig::getInstance()->getGuidePageURL();
+                if (address && *address)
+                    layer->ShowAnnouceUI(address);
+                else
+                    eng::log("HGameHallMediator: no guide page address is set");
+            }
+            break;
         default: break;
     }
 }

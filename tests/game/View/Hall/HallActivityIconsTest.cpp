@@ -26,6 +26,7 @@
 #include "Game/View/Hall/HGameHallMediator.h"
 #include "Game/View/Hall/HGameToolbarLayer.h"
 #include "Game/View/Hall/HHallParts.h"
+#include "Game/View/Login/HLoadResourceLayer.h"
 #include "Game/View/Rooms/HAthleticsContestMediator.h"
 #include "Game/Model/Shop/TimeActivity.h"
 #include "Game/View/Shop/HFirstRechargePrizeLayer.h"
@@ -768,6 +769,37 @@ TEST_F(GameHallIcons, AnnouncementPageOpensWhenTheStateSaysSo) {
     EXPECT_EQ(1, platform->count("displayWebView"));
     ASSERT_EQ(1, platform->count("updateURL"));
     EXPECT_EQ("http://pages.test/news", platform->callsOf("updateURL")[0].args.at(0));
+}
+
+// Toolbar 117 puts the resource download screen on the root node; 124 opens the guide page only while the
+// hall is shown and an address is set.
+TEST_F(GameHallIcons, DownloadScreenAndGuidePageFromTheToolbar) {
+    testsupport::ScopedPlatformRecorder platform;
+    enter();
+    mediator_->onToolbarMenu(117);
+    HLoadResourceLayer* screen = nullptr;
+    for (eng::Ref* child : *root()->getChildren())
+        if (auto* found = dynamic_cast<HLoadResourceLayer*>(child)) screen = found;
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(101, screen->getZOrder());
+    EXPECT_TRUE(screen->isShowUI());
+    screen->removeUI();
+    screen->removeFromParentAndCleanup(true);
+
+    HConfig* config = HConfig::getInstance();
+    const std::string kept = config->getGuidePageURL();
+    config->setGuidePageURL("");
+    mediator_->onToolbarMenu(124);
+    EXPECT_EQ(0, platform->count("displayWebView"));
+    config->setGuidePageURL("http://pages.test/guide");
+    mediator_->onToolbarMenu(124);
+    EXPECT_EQ(1, platform->count("displayWebView"));
+    ASSERT_EQ(1, platform->count("updateURL"));
+    EXPECT_EQ("http://pages.test/guide", platform->callsOf("updateURL")[0].args.at(0));
+    hall_->removeUI();
+    mediator_->onToolbarMenu(124);
+    EXPECT_EQ(1, platform->count("displayWebView"));
+    config->setGuidePageURL(kept.c_str());
 }
 
 // ---- Log-out and the next account ----
