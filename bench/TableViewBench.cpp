@@ -27,31 +27,42 @@ public:
     }
 };
 
-// Rows of one sprite each, refilled from the reuse queue when it has a cell.
+// Rows of one sprite each, refilled from the reuse queue when it has a cell: emptied and given a new sprite,
+// or (refill) keeping its sprite, which is given the row's texture and rect again.
 class SpriteRows : public HTableViewDataSource {
 public:
-    explicit SpriteRows(eng::Texture2D* texture) : texture_(texture) {}
+    SpriteRows(eng::Texture2D* texture, bool refill) : texture_(texture), refill_(refill) {}
     eng::Size SizeForSection(const HTableView*) override { return eng::Size(kWidth, kRow); }
     int NubSectionForTableView(const HTableView*) override { return kRows; }
     HTableCell* CellForSection(const HTableView* table, int) override {
-        HTableCell* cell = const_cast<HTableView*>(table)->dequeueCell(true);
+        auto* view = const_cast<HTableView*>(table);
+        HTableCell* cell = refill_ ? view->dequeueCellToRefill(true) : view->dequeueCell(true);
         if (!cell) {
             cell = HTableCell::create();
             ++created;
         }
-        cell->addChild(eng::Sprite::createWithTexture(texture_));
+        if (refill_) {
+            if (auto* sprite = static_cast<eng::Sprite*>(cell->getChildByTag(kSpriteTag))) {
+                sprite->setTexture(texture_);
+                sprite->setTextureRect(eng::Rect(eng::Point(), texture_->getContentSize()));
+                return cell;
+            }
+        }
+        cell->addChild(eng::Sprite::createWithTexture(texture_), 0, kSpriteTag);
         return cell;
     }
     long long created = 0;
 
 private:
+    static constexpr int kSpriteTag = 1;
     eng::Texture2D* texture_;
+    bool refill_;
 };
 
 // A 10 000-row table filling the view on a dialog layer, its first screen made and drawn.
 class TableStage {
 public:
-    TableStage() : rows_(stage_.texture()) {
+    explicit TableStage(bool refill = false) : rows_(stage_.texture(), refill) {
         host_ = HBaseLayer::create();
         stage_.scene()->addChild(host_);
         host_->showUI();
@@ -92,8 +103,8 @@ private:
 
 // One frame of the table while a finger drags one screen up (begin, move, cancel: no glide): the rows that
 // come into view are made, the rest recycled, then the director's frame draws the table.
-void BM_TableViewDragScreenPerFrame(benchmark::State& state) {
-    TableStage table;
+void dragScreenPerFrame(benchmark::State& state, bool refill) {
+    TableStage table(refill);
     long long frames = 0;
     const std::size_t allocationsBefore = benchsupport::allocationsOnThisThread();
     for (auto _ : state) {
@@ -111,7 +122,15 @@ void BM_TableViewDragScreenPerFrame(benchmark::State& state) {
                : 0.0;
     table.count(state, frames);
 }
+void BM_TableViewDragScreenPerFrame(benchmark::State& state) {
+    dragScreenPerFrame(state, false);
+}
 BENCHMARK(BM_TableViewDragScreenPerFrame)->Unit(benchmark::kMicrosecond);
+// The same, the data source refilling each recycled cell's sprite instead of making a new one.
+void BM_TableViewDragScreenPerFrameRefillingSprites(benchmark::State& state) {
+    dragScreenPerFrame(state, true);
+}
+BENCHMARK(BM_TableViewDragScreenPerFrameRefillingSprites)->Unit(benchmark::kMicrosecond);
 
 // One frame of the table while a held finger moves 10 points up: a row comes into view every fourth frame.
 // The finger is lifted (cancelled, no glide) and put down again when it reaches the top of the view.

@@ -117,8 +117,11 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 
 void Sprite::setTexture(Texture2D* texture) {
     bool wasEmpty = !texture_ && rect_.size.width <= 0.0f && rect_.size.height <= 0.0f;
-    safeAssign(texture_, texture);
-    markQuadDirty();
+    // The same texture keeps the quad made for it.
+    if (texture != texture_) {
+        safeAssign(texture_, texture);
+        markQuadDirty();
+    }
     if (texture && wasEmpty) setTextureRect(Rect(Point(), texture->getContentSize()));
 }
 
@@ -127,6 +130,8 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    // The same rect, rotation and offset keep the quad (a sprite refilled with what it shows).
+    if (!(rect == rect_) || rotated != rotated_) markQuadDirty();
     rect_ = rect;
     rotated_ = rotated;
     setContentSize(untrimmedSize);
@@ -134,13 +139,14 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 }
 
 void Sprite::updateOffsetPosition() {
-    markQuadDirty();
     Point relative = unflippedOffset_;
     if (flipX_) relative.x = -relative.x;
     if (flipY_) relative.y = -relative.y;
     Size content = getContentSize();
-    offsetPosition_ = Point(relative.x + (content.width - rect_.size.width) * 0.5f,
-                            relative.y + (content.height - rect_.size.height) * 0.5f);
+    const Point offset(relative.x + (content.width - rect_.size.width) * 0.5f,
+                       relative.y + (content.height - rect_.size.height) * 0.5f);
+    if (!(offset == offsetPosition_)) markQuadDirty();
+    offsetPosition_ = offset;
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
@@ -168,12 +174,14 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 void Sprite::setFlipX(bool flip) {
     if (flipX_ == flip) return;
     flipX_ = flip;
+    markQuadDirty();
     updateOffsetPosition();
 }
 
 void Sprite::setFlipY(bool flip) {
     if (flipY_ == flip) return;
     flipY_ = flip;
+    markQuadDirty();
     updateOffsetPosition();
 }
 

@@ -135,8 +135,21 @@ void TouchDispatcher::cancelAllTouches() {
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& inputs) {
     if (!dispatchEvents_) return;
-    // Touch objects of this event, each held until the event is over.
+    // The outermost event works in buffers kept from one event to the next; an event sent from inside a
+    // delegate's call has its own.
+    if (dispatchDepth_ == 0) {
+        dispatchWith(phase, inputs, eventTouches_, eventHandlers_);
+        return;
+    }
     std::vector<Touch*> touches;
+    std::vector<std::shared_ptr<Handler>> handlers;
+    dispatchWith(phase, inputs, touches, handlers);
+}
+
+void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& inputs, std::vector<Touch*>& touches,
+                                   std::vector<std::shared_ptr<Handler>>& handlers) {
+    // Touch objects of this event, each held until the event is over.
+    touches.clear();
     for (const TouchInput& input : inputs) {
         auto it = touches_.find(input.id);
         if (phase == Phase::Began) {
@@ -167,7 +180,8 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& input
     if (touches.empty()) return;
 
     ++dispatchDepth_;
-    std::vector<std::shared_ptr<Handler>> handlers = handlers_;
+    // The delegates registered when the event began.
+    handlers.assign(handlers_.begin(), handlers_.end());
     for (Touch* touch : touches)
         dispatchOne(phase, touch, handlers);
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
@@ -177,9 +191,12 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& input
                 if (hasTouchEndObserver(observer)) observer->touchFinished(touch, event_, phase == Phase::Cancelled);
     }
     --dispatchDepth_;
+    // Handlers removed meanwhile go with the event.
+    handlers.clear();
 
     for (Touch* touch : touches)
         touch->release();
+    touches.clear();
 }
 
 void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
@@ -194,15 +211,17 @@ void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
                 claimed = handler->delegate->ccTouchBegan(touch, event_);
             }
             if (claimed && !handler->removed) {
-                handler->claimed.insert(id);
+                if (std::find(handler->claimed.begin(), handler->claimed.end(), id) == handler->claimed.end())
+                    handler->claimed.push_back(id);
                 if (handler->swallows) return;
             } else if (claimed && handler->swallows) {
                 return;
             }
             continue;
         }
-        if (!handler->claimed.count(id)) continue;
-        if (phase != Phase::Moved) handler->claimed.erase(id);
+        auto claim = std::find(handler->claimed.begin(), handler->claimed.end(), id);
+        if (claim == handler->claimed.end()) continue;
+        if (phase != Phase::Moved) handler->claimed.erase(claim);
         {
             ScopedRetain hold(handler->ref);
             switch (phase) {

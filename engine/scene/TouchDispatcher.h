@@ -120,14 +120,20 @@ private:
         bool swallows;
         unsigned long long order;
         bool removed;
-        std::set<int> claimed;
+        // Ids of the touches it claimed (a few at most; the storage is kept).
+        std::vector<int> claimed;
     };
     void dispatch(Phase phase, const std::vector<TouchInput>& touches);
+    void dispatchWith(Phase phase, const std::vector<TouchInput>& inputs, std::vector<Touch*>& touches,
+                      std::vector<std::shared_ptr<Handler>>& handlers);
     void dispatchOne(Phase phase, Touch* touch, const std::vector<std::shared_ptr<Handler>>& handlers);
     void sortHandlers();
     Handler* findLive(const TouchDelegate* delegate) const;
 
     std::vector<std::shared_ptr<Handler>> handlers_;
+    // The outermost event's touches and delegates (empty between events).
+    std::vector<Touch*> eventTouches_;
+    std::vector<std::shared_ptr<Handler>> eventHandlers_;
     std::vector<TouchEndObserver*> endObservers_;
     std::map<int, Touch*> touches_;
     Event* event_;

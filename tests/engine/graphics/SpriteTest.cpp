@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,63 @@ TEST_F(EngineSpriteTest, RectsAndDisplayFramesSetTheContent) {
     EXPECT_EQ(sprite->getContentSize(), Size(16, 16));
     EXPECT_EQ(sprite->getOffsetPosition(), Point());
     shown->release();
+}
+
+// A sprite drawn after every change keeps its quad between changes; after each step it must draw exactly what
+// a sprite given the same calls and drawn only once draws (same texture or rect again, or new ones).
+TEST_F(EngineSpriteTest, ASpriteChangedAfterItsDrawsDrawsAsOneMadeWithTheSameCalls) {
+    eng::Texture2D* other = eng::TextureCache::getInstance()->addImage(writePng("other.png", 48, 40));
+    ASSERT_NE(other, nullptr);
+    SpriteFrame* trimmed =
+        SpriteFrame::createWithTexture(texture_, Rect(10, 4, 20, 10), false, Point(2, -1), Size(30, 16));
+    SpriteFrame* turned = SpriteFrame::createWithTexture(other, Rect(6, 2, 12, 20), true, Point(), Size(12, 20));
+    struct Step {
+        const char* what;
+        std::function<void(Sprite*)> apply;
+    };
+    const Step steps[] = {
+        {"the same texture", [&](Sprite* s) { s->setTexture(texture_); }},
+        {"the same rect", [&](Sprite* s) { s->setTextureRect(Rect(0, 0, 64, 32)); }},
+        {"a smaller rect", [&](Sprite* s) { s->setTextureRect(Rect(8, 4, 16, 12)); }},
+        {"the smaller rect again", [&](Sprite* s) { s->setTextureRect(Rect(8, 4, 16, 12)); }},
+        {"a rect of the same size elsewhere", [&](Sprite* s) { s->setTextureRect(Rect(20, 8, 16, 12)); }},
+        {"flipped across", [&](Sprite* s) { s->setFlipX(true); }},
+        {"flipped up", [&](Sprite* s) { s->setFlipY(true); }},
+        {"another texture", [&](Sprite* s) { s->setTexture(other); }},
+        {"its whole rect", [&](Sprite* s) { s->setTextureRect(Rect(0, 0, 48, 40)); }},
+        {"a trimmed frame", [&](Sprite* s) { s->setDisplayFrame(trimmed); }},
+        {"the trimmed frame again", [&](Sprite* s) { s->setDisplayFrame(trimmed); }},
+        {"unflipped", [&](Sprite* s) { s->setFlipX(false); }},
+        {"a turned frame", [&](Sprite* s) { s->setDisplayFrame(turned); }},
+        {"the same rect unturned", [&](Sprite* s) { s->setTextureRect(Rect(6, 2, 12, 20), false, Size(12, 20)); }},
+        {"a rect with a larger content", [&](Sprite* s) { s->setTextureRect(Rect(6, 2, 12, 20), false, Size(16, 24)); }},
+        {"the first texture", [&](Sprite* s) { s->setTexture(texture_); }},
+    };
+    Sprite* kept = Sprite::createWithTexture(texture_);
+    ASSERT_NE(kept, nullptr);
+    kept->setPosition(40, 30);
+    drawAlone(kept);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i].what);
+        steps[i].apply(kept);
+        drawAlone(kept);
+        const std::vector<Vertex> drawn = drawnQuad();
+        const eng::TextureId texture = recorder()->triangles.empty() ? 0 : recorder()->triangles[0].texture;
+
+        Sprite* plain = Sprite::createWithTexture(texture_);
+        plain->setPosition(40, 30);
+        for (std::size_t j = 0; j <= i; ++j)
+            steps[j].apply(plain);
+        drawAlone(plain);
+        const std::vector<Vertex>& expected = drawnQuad();
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (std::size_t v = 0; v < drawn.size(); ++v) {
+            EXPECT_EQ(drawn[v].pos, expected[v].pos) << v;
+            EXPECT_EQ(drawn[v].uv, expected[v].uv) << v;
+            EXPECT_EQ(drawn[v].color, expected[v].color) << v;
+        }
+        EXPECT_EQ(texture, recorder()->triangles.empty() ? 0 : recorder()->triangles[0].texture);
+    }
 }
 
 TEST_F(EngineSpriteTest, RefusedTextureSkipsDrawingAndLogsOncePerGeneration) {

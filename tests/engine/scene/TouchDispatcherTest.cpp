@@ -218,6 +218,34 @@ TEST_F(EngineTouchTest, ReRegisteringDuringADispatchPutsTheDelegateFirstAfterIt)
     EXPECT_EQ(journal_, (std::vector<std::string>{"older.began2", "newer.began2"}));
 }
 
+// Events sent from inside a delegate's call (a second finger down and up) are dispatched whole, and the event
+// they interrupt goes on to the rest of its delegates with its own touch.
+TEST_F(EngineTouchTest, EventsSentDuringADispatchLeaveTheOuterEventWhole) {
+    Probe* first = probe("first", -1, true, false);
+    Probe* second = probe("second", 0, true, false);
+    bool sent = false;
+    first->onMoved = [&](Touch* touch) {
+        if (sent || touch->getID() != 1) return;
+        sent = true;
+        touches_.begin(2, Point(30, 30));
+        touches_.end(2, Point(30, 30));
+    };
+    touches_.begin(1, Point(10, 10));
+    journal_.clear();
+    touches_.move(1, Point(12, 12));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"first.moved1", "first.began2", "second.began2", "first.ended2",
+                                                  "second.ended2", "second.moved1"}));
+    EXPECT_EQ(second->lastMove, Point(12, 12));
+    EXPECT_EQ(dispatcher()->activeTouchCount(), 1);
+    journal_.clear();
+    touches_.end(1, Point(12, 12));
+    touches_.begin(3, Point(10, 10));
+    dispatcher()->cancelAllTouches();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"first.ended1", "second.ended1", "first.began3", "second.began3",
+                                                  "first.cancelled3", "second.cancelled3"}));
+    EXPECT_EQ(dispatcher()->activeTouchCount(), 0);
+}
+
 TEST_F(EngineTouchTest, ClaimerMayRemoveAndFreeItselfOnEnd) {
     Probe* p = probe("p", 0, true);
     bool destroyed = false;

@@ -200,23 +200,16 @@ unsigned int HTableView::indexFromOffset(eng::Point offset) const {
 }
 
 std::size_t HTableView::usedSlot(unsigned int idx) const {
-    // The cells in use are table cells sorted by index: no cast through the sortable interface.
-    std::size_t low = 0;
-    std::size_t high = cellsUsed_->count();
-    while (low < high) {
-        const std::size_t mid = low + (high - low) / 2;
-        auto* cell = static_cast<HTableCell*>(cellsUsed_->objectAtIndex(mid));
-        if (cell && cell->getIdx() < idx)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return low;
+    // The indexes in use are the cells in use in the same order (a cell being placed again with no index
+    // sorts last in both), so the slot is found without reading the cells.
+    return std::min(indices_.lowerBound(idx), cellsUsed_->count());
 }
 
 HTableCell* HTableView::cellAtIndex(unsigned int idx) const {
-    if (idx == kNone || !indices_.count(idx)) return nullptr;
-    auto* cell = static_cast<HTableCell*>(cellsUsed_->objectAtIndex(usedSlot(idx)));
+    if (idx == kNone) return nullptr;
+    const std::size_t slot = indices_.lowerBound(idx);
+    if (slot >= indices_.size() || indices_.at(slot) != idx) return nullptr;
+    auto* cell = static_cast<HTableCell*>(cellsUsed_->objectAtIndex(slot));
     return cell && cell->getIdx() == idx ? cell : nullptr;
 }
 
@@ -225,6 +218,20 @@ HTableCell* HTableView::cellAtIndexPath(const HIndexPath& path) const {
 }
 
 HTableCell* HTableView::dequeueCell(bool sectionCell) {
+    HTableCell* cell = takeFromQueue(sectionCell);
+    if (!cell) return nullptr;
+    cell->removeAllChildrenWithCleanup(true);
+    cell->reset();
+    return cell;
+}
+
+HTableCell* HTableView::dequeueCellToRefill(bool sectionCell) {
+    HTableCell* cell = takeFromQueue(sectionCell);
+    if (cell) cell->reset();
+    return cell;
+}
+
+HTableCell* HTableView::takeFromQueue(bool sectionCell) {
     if (!cellsFreed_) return nullptr;
     for (std::size_t i = 0; i < cellsFreed_->count(); ++i) {
         auto* cell = static_cast<HTableCell*>(cellsFreed_->objectAtIndex(i));
@@ -232,13 +239,11 @@ HTableCell* HTableView::dequeueCell(bool sectionCell) {
         const bool isSection = cell->getIndexPath().row == 0;
         if (isSection != sectionCell) continue;
         // The queue holds the only reference: keep the cell alive past its removal. Only the cell taken is
-        // emptied; the others stay as they are (a screen may still hold one and hand it back).
+        // changed; the others stay as they are (a screen may still hold one and hand it back).
         cell->retain();
         cellsFreed_->removeObjectAtIndex(i);
         lastDequeued_ = cell;
         cell->autorelease();
-        cell->removeAllChildrenWithCleanup(true);
-        cell->reset();
         return cell;
     }
     return nullptr;
@@ -251,8 +256,13 @@ void HTableView::moveCellOutOfSight(HTableCell* cell) {
     if (tableDelegate) tableDelegate->tableCellWillRecycle(this, cell);
     cellsFreed_->addObject(cell);
     lastDequeued_ = nullptr;
+    // Found by its index, else by a search (a cell placed again with no index).
+    const std::size_t slot = usedSlot(cell->getIdx());
+    if (slot < cellsUsed_->count() && cellsUsed_->objectAtIndex(slot) == cell)
+        cellsUsed_->removeObjectAtIndex(slot);
+    else
+        cellsUsed_->removeObject(cell);
     indices_.erase(cell->getIdx());
-    cellsUsed_->removeObject(cell);
     // The oldest cells go first when the queue is full.
     const std::size_t limit = std::max(kMinFreeCells, peakCellsInUse_ + kSpareFreeCells);
     while (cellsFreed_->count() > limit) cellsFreed_->removeObjectAtIndex(0);
@@ -275,7 +285,8 @@ void HTableView::removeCellsLeft() {
     std::vector<HTableCell*> left;
     left.swap(leaving_);
     for (HTableCell* cell : left) {
-        if (cell->getParent() == getContainer() && !cellsUsed_->containsObject(cell))
+        // In use only when its index is a row whose cell it is.
+        if (cell->getParent() == getContainer() && cellAtIndex(cell->getIdx()) != cell)
             getContainer()->removeChild(cell, true);
         cell->release();
     }
@@ -320,8 +331,10 @@ void HTableView::updateCellAtIndex(unsigned int idx) {
         if (cell->getParent()) cell->removeFromParentAndCleanup(false);
         getContainer()->addChild(cell);
     }
-    cellsUsed_->insertObject(cell, usedSlot(idx));
-    indices_.insert(idx);
+    const std::size_t slot = indices_.lowerBound(idx);
+    const bool known = slot < indices_.size() && indices_.at(slot) == idx;
+    cellsUsed_->insertObject(cell, std::min(slot, cellsUsed_->count()));
+    if (!known) indices_.insertAt(slot, idx);
     if (recycleCells) peakCellsInUse_ = std::max(peakCellsInUse_, cellsUsed_->count());
 }
 

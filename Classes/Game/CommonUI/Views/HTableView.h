@@ -112,6 +112,9 @@ public:
     // A recycled cell with no children for the data source to fill, or null. Only the cell returned is
     // emptied.
     HTableCell* dequeueCell(bool sectionCell);
+    // The same cell with the children it had when it left, for a data source that sets them again (a sprite
+    // given its new texture and rect) instead of making new ones; null when the queue has none of the kind.
+    HTableCell* dequeueCellToRefill(bool sectionCell);
     HTableCell* cellAtIndex(unsigned int idx) const;
     HTableCell* cellAtIndexPath(const HIndexPath& path) const;
     // Selects a row and scrolls it to the top of a vertical view when it is not on screen.
@@ -149,16 +152,29 @@ private:
     // Sorted indexes of the cells in use: a screenful at a time, so a vector beats a tree.
     class IndexSet {
     public:
-        bool count(unsigned int idx) const { return std::binary_search(items_.begin(), items_.end(), idx); }
+        bool count(unsigned int idx) const {
+            const std::size_t slot = lowerBound(idx);
+            return slot < items_.size() && items_[slot] == idx;
+        }
         void insert(unsigned int idx) {
-            auto it = std::lower_bound(items_.begin(), items_.end(), idx);
-            if (it == items_.end() || *it != idx) items_.insert(it, idx);
+            const std::size_t slot = lowerBound(idx);
+            if (slot == items_.size() || items_[slot] != idx) items_.insert(items_.begin() + static_cast<long>(slot), idx);
         }
         void erase(unsigned int idx) {
-            auto it = std::lower_bound(items_.begin(), items_.end(), idx);
-            if (it != items_.end() && *it == idx) items_.erase(it);
+            const std::size_t slot = lowerBound(idx);
+            if (slot < items_.size() && items_[slot] == idx) items_.erase(items_.begin() + static_cast<long>(slot));
         }
         void clear() { items_.clear(); }
+        // How many indexes are below idx: its place. Rows come and go mostly at the ends, looked at first.
+        std::size_t lowerBound(unsigned int idx) const {
+            if (items_.empty() || idx <= items_.front()) return 0;
+            if (idx > items_.back()) return items_.size();
+            return static_cast<std::size_t>(std::lower_bound(items_.begin(), items_.end(), idx) - items_.begin());
+        }
+        std::size_t size() const { return items_.size(); }
+        unsigned int at(std::size_t slot) const { return items_[slot]; }
+        // idx at its place, found by lowerBound (and not there yet).
+        void insertAt(std::size_t slot, unsigned int idx) { items_.insert(items_.begin() + static_cast<long>(slot), idx); }
 
     private:
         std::vector<unsigned int> items_;
@@ -179,6 +195,8 @@ private:
     unsigned int indexFromOffset(eng::Point offset) const;
     void updateCellAtIndex(unsigned int idx);
     void moveCellOutOfSight(HTableCell* cell);
+    // The first queued cell of the kind, out of the queue (autoreleased), or null.
+    HTableCell* takeFromQueue(bool sectionCell);
     // Cells recycled during a scroll step leave the container at its end, so that one refilled meanwhile
     // only moves behind its siblings (as a removal and an add would put it) without leaving and entering.
     // Only plain cells with no timers or actions wait: the others leave at once.

@@ -4,13 +4,17 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Game/CommonUI/Views/HTableView.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
 #include "game/CommonUI/CellFace.h"
 #include "game/CommonUI/ViewsFixture.h"
+#include "support/SolidPicture.h"
 
 namespace commonui {
 namespace {
@@ -342,6 +346,97 @@ TEST_F(GameTableViewTest, ACellTheDataSourceHandsBackLeavesTheQueueAndKeepsItsCo
     table->setContentOffset(eng::Point(0.0f, top + 30.0f));
     EXPECT_EQ(table->cellAtIndex(1), source.kept);
     EXPECT_EQ(source.kept->getChildrenCount(), 1u);
+}
+
+// Rows of one sprite showing a third of a picture, chosen by the row: either a new sprite in an emptied cell
+// (refill false) or the recycled cell's own sprite given the row's rect (refill true).
+class PictureRows : public HTableViewDataSource {
+public:
+    PictureRows(eng::Texture2D* texture, bool refill) : texture_(texture), refill_(refill) {}
+    eng::Size SizeForSection(const HTableView*) override { return eng::Size(300.0f, kRowHeight); }
+    int NubSectionForTableView(const HTableView*) override { return 500; }
+    HTableCell* CellForSection(const HTableView* table, int section) override {
+        auto* view = const_cast<HTableView*>(table);
+        HTableCell* cell = refill_ ? view->dequeueCellToRefill(true) : view->dequeueCell(true);
+        if (!cell) {
+            cell = HTableCell::create();
+            ++cells;
+        }
+        const eng::Rect rect(static_cast<float>(section % 3) * 20.0f, 0.0f, 20.0f + static_cast<float>(section % 2), 30.0f);
+        if (refill_) {
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(cell->getChildByTag(kTag))) {
+                sprite->setTexture(texture_);
+                sprite->setTextureRect(rect);
+                sprite->setPosition(eng::Point(static_cast<float>(section % 5), 0.0f));
+                return cell;
+            }
+        }
+        EXPECT_EQ(cell->getChildrenCount(), 0u);
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(texture_, rect);
+        sprite->setPosition(eng::Point(static_cast<float>(section % 5), 0.0f));
+        cell->addChild(sprite, 0, kTag);
+        ++sprites;
+        return cell;
+    }
+    int sprites = 0;
+    int cells = 0;
+
+private:
+    static constexpr int kTag = 7;
+    eng::Texture2D* texture_;
+    bool refill_;
+};
+
+// A data source that refills its recycled cells' sprites gives the same screen as one making new sprites:
+// the same cells in the same order and places, the same sprites drawn with the same quads, all running.
+TEST_F(GameTableViewTest, SpritesRefilledInRecycledCellsShowWhatNewSpritesShow) {
+    testsupport::writeSolidPng(writablePath() + "rows.png", 60, 30, 200, 100, 50);
+    eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(writablePath() + "rows.png");
+    ASSERT_NE(texture, nullptr);
+    PictureRows fresh(texture, false);
+    PictureRows refilled(texture, true);
+    HTableView* tables[2] = {HTableView::create(&fresh, eng::Size(300.0f, 200.0f)),
+                             HTableView::create(&refilled, eng::Size(300.0f, 200.0f))};
+    for (HTableView* table : tables) {
+        host()->addChild(table);
+        table->reloadData();
+    }
+    // The screen of a table: each cell and its sprite, in drawing order.
+    auto screen = [](HTableView* table) {
+        std::ostringstream out;
+        for (eng::Ref* ref : *table->getContainer()->getChildren()) {
+            auto* cell = static_cast<HTableCell*>(ref);
+            out << cell->getIdx() << " at " << cell->getPositionX() << "," << cell->getPositionY()
+                << (cell->isRunning() ? "" : " stopped") << ":";
+            for (eng::Ref* child : *cell->getChildren()) {
+                auto* sprite = static_cast<eng::Sprite*>(child);
+                const eng::Rect quad = sprite->getQuadRect();
+                const eng::Rect rect = sprite->getTextureRect();
+                out << " [" << rect.origin.x << "," << rect.origin.y << " " << rect.size.width << "x"
+                    << rect.size.height << " quad " << quad.origin.x << "," << quad.origin.y << " uv "
+                    << sprite->textureCoordAt(0, 0).x << "," << sprite->textureCoordAt(1, 1).x << " at "
+                    << sprite->getPositionX() << "," << sprite->getPositionY() << " size "
+                    << sprite->getContentSize().width << "x" << sprite->getContentSize().height
+                    << (sprite->isRunning() ? "" : " stopped") << "]";
+            }
+            out << "\n";
+        }
+        return out.str();
+    };
+    ASSERT_EQ(screen(tables[0]), screen(tables[1]));
+    // Less than a screen, almost one, more than one, and back up.
+    const float moves[] = {30.0f, 100.0f, 250.0f, -120.0f, -400.0f, 199.0f, 198.0f, 41.0f, 800.0f};
+    for (float move : moves) {
+        SCOPED_TRACE(move);
+        for (HTableView* table : tables) table->setContentOffset(table->getContentOffset() + eng::Point(0.0f, move));
+        frames(1);
+        EXPECT_EQ(screen(tables[0]), screen(tables[1]));
+    }
+    for (HTableView* table : tables) table->reloadData();
+    EXPECT_EQ(screen(tables[0]), screen(tables[1]));
+    EXPECT_EQ(refilled.sprites, refilled.cells) << "only new cells got new sprites";
+    EXPECT_EQ(fresh.cells, refilled.cells);
+    EXPECT_GT(fresh.sprites, 5 * fresh.cells);
 }
 
 TEST_F(GameTableViewTest, DragsAndLiftsOutsideGiveNoTap) {
