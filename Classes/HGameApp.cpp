@@ -72,6 +72,9 @@ bool HGameApp::init() {
     }
     socketService_ = root_->getSocketService();
     sqlLite_ = root_->getSqlLite();
+    // Off the frames: the working copy of the database is written and synced while the start runs, and
+    // opened when the version check is over.
+    sqlLite_->prepareDataBase(HSqlLite::kStaticDataBase);
 
     dataCenter_ = new ConfigDataCenter();
     ConfigDataCenter::setSqlLite(sqlLite_);

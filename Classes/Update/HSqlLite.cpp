@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cfloat>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Update/FileHelpers.h"
@@ -26,11 +30,96 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
 }
 
+// The gate of holdCopiesForTests.
+std::mutex& holdMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::condition_variable& holdChanged() {
+    static std::condition_variable changed;
+    return changed;
+}
+bool& holding() {
+    static bool held = false;
+    return held;
+}
+
+// The folder holding the file at path, with its slash; "" for a bare name.
+std::string folderOf(const std::string& path) {
+    std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
+struct HSqlLite::Copy {
+    std::string name;
+    std::thread worker;
+    // Set last by the worker; ok is read only after it.
+    std::atomic<bool> done{false};
+    bool ok = false;
+};
+
+HSqlLite::HSqlLite() = default;
+
 HSqlLite::~HSqlLite() {
+    if (copy_) finishCopy();
     // The connection stays open; only the prepared statements this handle made are dropped.
     dropStatements();
+}
+
+void HSqlLite::holdCopiesForTests(bool hold) {
+    {
+        std::lock_guard<std::mutex> lock(holdMutex());
+        holding() = hold;
+    }
+    holdChanged().notify_all();
+}
+
+void HSqlLite::prepareDataBase(const char* name) {
+    if (!name || !*name || copy_ || db_) return;
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string path = files->getWritablePath() + name;
+    if (files->isFileExist(path)) return;
+    // Resolved here (the search paths are the main thread's); a package without it is reported by
+    // openDataBase as before.
+    const std::string source = files->fullPathForFilename(name);
+    if (source.empty()) return;
+    copy_ = std::make_unique<Copy>();
+    copy_->name = name;
+    Copy* copy = copy_.get();
+    copy_->worker = std::thread([copy, source, path] {
+        {
+            std::unique_lock<std::mutex> lock(holdMutex());
+            holdChanged().wait(lock, [] { return !holding(); });
+        }
+        std::string directory = folderOf(path);
+        bool ok = false;
+        if (!createFullDirector(directory)) {
+            eng::log("make database path error %s", directory.c_str());
+        } else {
+            std::vector<uint8_t> data = eng::FileUtils::readAbsoluteFile(source);
+            if (data.empty()) {
+                eng::log("read data file from zip failed");
+            } else {
+                ok = eng::FileUtils::createFileAtomically(path, data.data(), data.size()) !=
+                     eng::FileUtils::CreateResult::Failed;
+            }
+        }
+        copy->ok = ok;
+        copy->done.store(true, std::memory_order_release);
+    });
+}
+
+bool HSqlLite::isPreparing() const {
+    return copy_ && !copy_->done.load(std::memory_order_acquire);
+}
+
+bool HSqlLite::finishCopy() {
+    if (copy_->worker.joinable()) copy_->worker.join();
+    const bool ok = copy_->ok;
+    copy_.reset();
+    return ok;
 }
 
 bool HSqlLite::openDataBase(const char* name) {
@@ -44,9 +133,12 @@ bool HSqlLite::openDataBase(const char* name) {
     std::string path = files->getWritablePath() + name;
     eng::log("sqllite path = %s", path.c_str());
 
+    // A copy started by prepareDataBase: its result (a failure was logged by it), waited for when it is
+    // still under way.
+    if (copy_ && copy_->name == name && !finishCopy()) return false;
+
     if (!files->isFileExist(path)) {
-        std::string::size_type slash = path.rfind('/');
-        std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        std::string directory = folderOf(path);
         if (!createFullDirector(directory)) {
             eng::log("make database path error %s", directory.c_str());
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -29,9 +30,23 @@ struct SqlParam {
 // select statements.
 class HSqlLite {
 public:
-    HSqlLite() = default;
+    // The packaged static-data database the program opens.
+    static constexpr const char* kStaticDataBase = "Images/Data/VULDSqlite.db";
+
+    HSqlLite();
     HSqlLite(const HSqlLite&) = delete;
     HSqlLite& operator=(const HSqlLite&) = delete;
+
+    // Starts making the working copy of the packaged file `name` on a worker thread when it is missing and
+    // the package has it, so that no frame waits on the disk for it; nothing when the working copy is there
+    // or a copy is under way. The copy is written under a temporary name, synced, and named only where no
+    // file has the name by then (a working copy put there meanwhile stays). openDataBase(name) takes its
+    // result: a copy that failed (logged by the worker) is reported there.
+    void prepareDataBase(const char* name);
+    // True while a copy started by prepareDataBase is being written.
+    bool isPreparing() const;
+    // While held, started copies wait before they begin (tests).
+    static void holdCopiesForTests(bool hold);
 
     // Makes sure the working copy of the packaged file `name` (a path inside the package, also its path
     // under the writable folder) exists, copying the package when it is missing, and opens it. False, with
@@ -43,7 +58,7 @@ public:
     // True when the statement ran to its end. This path is for whole statements the program builds itself
     // from fixed texts (the card filters); every value from elsewhere goes in through operateBoundSql.
     virtual bool operateSql(const char* statement, SqlRows* out);
-    // Leaves the connection as it is.
+    // Leaves the connection as it is; waits for a copy under way.
     virtual ~HSqlLite();
 
     // Runs a statement whose '?' placeholders take `params` in order (as bound values, never as statement
@@ -55,10 +70,15 @@ public:
     bool isOpen() const { return db_ != nullptr; }
 
 private:
+    struct Copy;
+    // Waits for the copy prepareDataBase started and drops it; false when it failed.
+    bool finishCopy();
+
     static bool readRows(sqlite3_stmt* statement, SqlRows* out);
     sqlite3_stmt* preparedStatement(const std::string& statement);
     void dropStatements();
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    std::unique_ptr<Copy> copy_;
 };

@@ -296,10 +296,34 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::vector<u
 }
 
 bool FileUtils::writeAtomically(const std::string& path, const void* data, std::size_t size) {
+    return writeAndName(path, data, size, true) == CreateResult::Written;
+}
+
+std::vector<uint8_t> FileUtils::readAbsoluteFile(const std::string& path) {
+    std::vector<uint8_t> data;
+    int error = 0;
+    if (!isAbsolutePath(path)) {
+        log("FileUtils: cannot read \"%s\": not an absolute path", path.c_str());
+    } else if (!readInto(path, data, error)) {
+        log("FileUtils: cannot read %s: %s", path.c_str(), std::strerror(error));
+    }
+    return data;
+}
+
+FileUtils::CreateResult FileUtils::createFileAtomically(const std::string& path, const void* data, std::size_t size) {
+    if (!isAbsolutePath(path)) {
+        log("FileUtils: cannot write \"%s\": not an absolute path", path.c_str());
+        return CreateResult::Failed;
+    }
+    return writeAndName(path, data, size, false);
+}
+
+FileUtils::CreateResult FileUtils::writeAndName(const std::string& path, const void* data, std::size_t size,
+                                                bool replace) {
     std::string base = lastComponent(path);
     if (base.empty()) {
         log("FileUtils: cannot write \"%s\": not a file path", path.c_str());
-        return false;
+        return CreateResult::Failed;
     }
     std::string dir = path.substr(0, path.size() - base.size());
     std::string pattern = dir + "." + base + ".tmp-XXXXXX";
@@ -309,7 +333,7 @@ bool FileUtils::writeAtomically(const std::string& path, const void* data, std::
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         log("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(errno));
-        return false;
+        return CreateResult::Failed;
     }
     ::fchmod(fd, 0644);
     const char* step = "write";
@@ -324,23 +348,42 @@ bool FileUtils::writeAtomically(const std::string& path, const void* data, std::
         step = "close";
         ok = false;
     }
-    if (ok && ::rename(temp.data(), path.c_str()) != 0) {
+    bool there = false;
+    if (ok && replace && ::rename(temp.data(), path.c_str()) != 0) {
         error = errno;
         step = "rename";
         ok = false;
     }
+    if (ok && !replace) {
+        // A hard link names the file only where no file is, in one step; the temporary name then goes.
+        // Where the file system has no hard links, a rename while no file has the name.
+        if (::link(temp.data(), path.c_str()) == 0) {
+            ::unlink(temp.data());
+        } else if (errno == EEXIST) {
+            there = true;
+            ok = false;
+        } else if (::access(path.c_str(), F_OK) == 0) {
+            there = true;
+            ok = false;
+        } else if (::rename(temp.data(), path.c_str()) != 0) {
+            error = errno;
+            step = "rename";
+            ok = false;
+        }
+    }
     if (!ok) {
         ::unlink(temp.data());
+        if (there) return CreateResult::AlreadyThere;
         log("FileUtils: cannot write %s (%s): %s", path.c_str(), step, std::strerror(error));
-        return false;
+        return CreateResult::Failed;
     }
-    // Make the rename itself durable.
+    // Make the new name itself durable.
     int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
-    return true;
+    return CreateResult::Written;
 }
 
 bool FileUtils::createDirectories(const std::string& path) {

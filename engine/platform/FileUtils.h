@@ -82,6 +82,15 @@ public:
     bool writeFileAtomically(const std::string& path, const std::string& data);
     bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& data);
 
+    // For worker threads, with no instance: absolute paths only.
+    // The whole file, as getFileData reads it; empty with one log line when it cannot be read.
+    static std::vector<uint8_t> readAbsoluteFile(const std::string& path);
+    enum class CreateResult { Written, AlreadyThere, Failed };
+    // Writes, syncs and names the file as writeFileAtomically does, but never replaces a file: when one
+    // has the name (before or while this one is written) it stays as it is and nothing is left of this
+    // one. Failed comes with one log line. The parent folder must exist.
+    static CreateResult createFileAtomically(const std::string& path, const void* data, std::size_t size);
+
     // Like mkdir -p; true when the folder exists afterwards.
     bool createDirectories(const std::string& path);
     // Removes one file; false (no log line) when there is none.
@@ -97,7 +106,10 @@ private:
     std::string resolve(const std::string& name) const;
     std::string writeTarget(const std::string& path) const;
     bool readForParse(const std::string& name, std::string& text, std::string& fullPath);
-    bool writeAtomically(const std::string& path, const void* data, std::size_t size);
+    static bool writeAtomically(const std::string& path, const void* data, std::size_t size);
+    // The temporary file beside the target, written and synced, then named: over the target (replace)
+    // or only where no file is (AlreadyThere otherwise).
+    static CreateResult writeAndName(const std::string& path, const void* data, std::size_t size, bool replace);
 
     std::string writablePath_;
     std::vector<std::string> searchPaths_;

@@ -259,6 +259,48 @@ TEST_F(AppStartFlow, ADatabaseThatCannotBeOpenedShowsAMessageAndEndsTheProgram) 
     EXPECT_TRUE(director()->getScheduler()->isScheduled("HLoadingCommand.quit", world_));
 }
 
+// The working copy of the database is written on a worker from the launch on; a version check that ends
+// before it waits for it frame by frame (the frames go on), and the start-up follows once it is there.
+TEST_F(AppStartFlow, TheDatabaseCopyRunsOffTheFramesAndTheFlowWaitsForIt) {
+    HSqlLite::holdCopiesForTests(true);
+    struct Release {
+        ~Release() { HSqlLite::holdCopiesForTests(false); }
+    } release;
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "CHECK_VERISON_END_C"); }));
+    HSqlLite* database = app_->getSqlLite();
+    EXPECT_TRUE(database->isPreparing());
+    stepper_.frames(30);
+    EXPECT_EQ(0u, recorder.count("STARTUP_C"));
+    EXPECT_FALSE(database->isOpen());
+    EXPECT_FALSE(std::filesystem::exists(writablePath() + "Images/Data/VULDSqlite.db"));
+    EXPECT_TRUE(director()->getScheduler()->isScheduled("HLoadingCommand.databaseWait", world_));
+
+    HSqlLite::holdCopiesForTests(false);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowAnnounceWeb_E"); }));
+    EXPECT_EQ(1u, recorder.count("STARTUP_C"));
+    EXPECT_EQ(1u, recorder.count("ShowHLoginLayer_E"));
+    EXPECT_TRUE(database->isOpen());
+    EXPECT_FALSE(director()->getScheduler()->isScheduled("HLoadingCommand.databaseWait", world_));
+    EXPECT_EQ(package_.read("Images/Data/VULDSqlite.db"), writableDir().read("Images/Data/VULDSqlite.db"));
+}
+
+TEST_F(AppStartFlow, ADatabaseCopyThatFailsOnTheWorkerShowsTheMessageAndEndsTheProgram) {
+    // No folder can be made for the working copy.
+    ASSERT_TRUE(writableDir().write("Images", "not a folder"));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return world_->getChildByTag(HLoadingCommand::kDatabaseFailureTag) != nullptr; }));
+
+    EXPECT_EQ(1u, recorder.count("CHECK_VERISON_END_C"));
+    EXPECT_EQ(0u, recorder.count("STARTUP_C"));
+    EXPECT_FALSE(app_->getSqlLite()->isOpen());
+    EXPECT_EQ(HLocalizedStringGetter::getStringByKey("OpenDataBaseFail"),
+              LabelQuery::textOf(world_->getChildByTag(HLoadingCommand::kDatabaseFailureTag)));
+    EXPECT_TRUE(director()->getScheduler()->isScheduled("HLoadingCommand.quit", world_));
+}
+
 TEST_F(AppStartFlow, FromLaunchThroughTheLogInToTheHerosArrivalAndTheHall) {
     testsupport::FixtureGameServer server;
     server.loginHandshake({{"Kai", 7, {0, 0, 0}}});

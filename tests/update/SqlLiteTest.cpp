@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Update/HSqlLite.h"
@@ -146,6 +148,113 @@ TEST_F(UpdateSqlLiteTest, ACopyCutShortLeavesNoWorkingCopy) {
     ASSERT_TRUE(handle_.openDataBase(kName));
     EXPECT_EQ(workingBytes(), package_.read(kName));
     EXPECT_EQ(origin(), "package");
+}
+
+// Holds the copies prepareDataBase starts until released (at the latest at the end of the scope).
+class HeldCopies {
+public:
+    HeldCopies() { HSqlLite::holdCopiesForTests(true); }
+    ~HeldCopies() { release(); }
+    HeldCopies(const HeldCopies&) = delete;
+    HeldCopies& operator=(const HeldCopies&) = delete;
+    void release() { HSqlLite::holdCopiesForTests(false); }
+};
+
+// Waits (a few seconds at most) for the handle's copy to end.
+bool copyEnds(const HSqlLite& handle) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (handle.isPreparing()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+TEST_F(UpdateSqlLiteTest, APreparedCopyIsMadeOnAWorkerAndOpened) {
+    makePackage("package");
+    HeldCopies held;
+    handle_.prepareDataBase(kName);
+    EXPECT_TRUE(handle_.isPreparing());
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(workingPath()));
+    // A second call while it runs starts nothing more.
+    handle_.prepareDataBase(kName);
+    held.release();
+    ASSERT_TRUE(copyEnds(handle_));
+    EXPECT_EQ(workingBytes(), package_.read(kName));
+    EXPECT_EQ(writable_.dir().list("Images/Data"), std::vector<std::string>{"VULDSqlite.db"});
+    ASSERT_TRUE(handle_.openDataBase(kName));
+    EXPECT_EQ(origin(), "package");
+}
+
+TEST_F(UpdateSqlLiteTest, AWorkingCopyThatArrivesDuringThePreparedCopyStays) {
+    makePackage("package");
+    HeldCopies held;
+    handle_.prepareDataBase(kName);
+    // An update unpacks its own database meanwhile.
+    makeWorkingCopy("update");
+    const std::string update = workingBytes();
+    held.release();
+    ASSERT_TRUE(copyEnds(handle_));
+    EXPECT_EQ(workingBytes(), update);
+    EXPECT_EQ(writable_.dir().list("Images/Data"), std::vector<std::string>{"VULDSqlite.db"});
+    ASSERT_TRUE(handle_.openDataBase(kName));
+    EXPECT_EQ(origin(), "update");
+}
+
+TEST_F(UpdateSqlLiteTest, NothingIsPreparedForAPresentCopyOrAMissingPackage) {
+    handle_.prepareDataBase(kName);
+    EXPECT_FALSE(handle_.isPreparing()) << "no package";
+    makePackage("package");
+    makeWorkingCopy("update");
+    handle_.prepareDataBase(kName);
+    EXPECT_FALSE(handle_.isPreparing()) << "a working copy";
+    ASSERT_TRUE(handle_.openDataBase(kName));
+    EXPECT_EQ(origin(), "update");
+}
+
+// A prepared copy that fails is reported by the open that follows, which leaves the handle closed and no
+// working copy or temporary file behind; the open after that copies the package whole.
+TEST_F(UpdateSqlLiteTest, APreparedCopyThatFailsIsReportedByTheOpen) {
+    std::string rows = "CREATE TABLE Big (Big_text TEXT);";
+    for (int i = 0; i < 200; ++i)
+        rows += "INSERT INTO Big VALUES ('" + std::string(100, 'x') + "');";
+    std::string error;
+    ASSERT_TRUE(testsupport::TestDatabase::buildFile(package_.file(kName), table("package") + rows, &error))
+        << error;
+    ASSERT_GT(package_.read(kName).size(), 16384u);
+    {
+        testsupport::FileSizeLimit limit(8192);
+        eng::LogCapture capture;
+        handle_.prepareDataBase(kName);
+        ASSERT_TRUE(copyEnds(handle_));
+        EXPECT_TRUE(capture.contains("cannot write " + workingPath()));
+        EXPECT_FALSE(handle_.openDataBase(kName));
+        EXPECT_FALSE(handle_.isOpen());
+    }
+    EXPECT_TRUE(writable_.dir().list("Images/Data").empty());
+    ASSERT_TRUE(handle_.openDataBase(kName));
+    EXPECT_EQ(workingBytes(), package_.read(kName));
+    EXPECT_EQ(origin(), "package");
+}
+
+TEST_F(UpdateSqlLiteTest, APreparedCopyWithNoFolderForItIsReportedByTheOpen) {
+    makePackage("package");
+    ASSERT_TRUE(writable_.dir().write("Images", "not a folder"));
+    eng::LogCapture capture;
+    handle_.prepareDataBase(kName);
+    ASSERT_TRUE(copyEnds(handle_));
+    EXPECT_TRUE(capture.contains("make database path error " + writable_.path() + "Images/Data/"));
+    EXPECT_FALSE(handle_.openDataBase(kName));
+    EXPECT_FALSE(handle_.isOpen());
+}
+
+TEST_F(UpdateSqlLiteTest, AHandleGoneBeforeItsCopyEndedLeavesTheCopyWhole) {
+    makePackage("package");
+    {
+        HSqlLite handle;
+        handle.prepareDataBase(kName);
+    }
+    EXPECT_EQ(workingBytes(), package_.read(kName));
 }
 
 TEST_F(UpdateSqlLiteTest, ACorruptWorkingCopyYieldsNoRows) {

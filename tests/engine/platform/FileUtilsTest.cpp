@@ -278,6 +278,38 @@ TEST_F(EngineFileUtilsTest, AtomicWriteReplacesTheFile) {
     EXPECT_EQ(res_.list(), (std::vector<std::string>{"fresh.bin", "settings.xml"}));
 }
 
+// Creating never replaces: a file already there stays whole, no temporary file is left, and only real
+// failures log.
+TEST_F(EngineFileUtilsTest, CreatingAtomicallyWritesOnlyWhereNoFileIs) {
+    using Result = eng::FileUtils::CreateResult;
+    ASSERT_TRUE(res_.write("settings.xml", "old settings"));
+    const std::string data = "new";
+    eng::LogCapture capture;
+    EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("fresh.bin"), data.data(), data.size()), Result::Written);
+    EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("settings.xml"), data.data(), data.size()),
+              Result::AlreadyThere);
+    EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("fresh.bin"), "other", 5), Result::AlreadyThere);
+    EXPECT_EQ(capture.count(), 0u);
+    EXPECT_EQ(res_.read("settings.xml"), "old settings");
+    EXPECT_EQ(res_.read("fresh.bin"), "new");
+    EXPECT_EQ(res_.list(), (std::vector<std::string>{"fresh.bin", "settings.xml"}));
+
+    EXPECT_EQ(eng::FileUtils::createFileAtomically("relative.bin", data.data(), data.size()), Result::Failed);
+    EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("nowhere/x.bin"), data.data(), data.size()),
+              Result::Failed);
+    {
+        testsupport::FileSizeLimit limit(2);
+        EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("big.bin"), data.data(), data.size()), Result::Failed);
+    }
+    EXPECT_EQ(capture.count(), 3u);
+    EXPECT_EQ(res_.list(), (std::vector<std::string>{"fresh.bin", "settings.xml"}));
+
+    EXPECT_EQ(eng::FileUtils::readAbsoluteFile(res_.file("fresh.bin")), (std::vector<uint8_t>{'n', 'e', 'w'}));
+    EXPECT_TRUE(eng::FileUtils::readAbsoluteFile(res_.file("missing.bin")).empty());
+    EXPECT_TRUE(eng::FileUtils::readAbsoluteFile("fresh.bin").empty());
+    EXPECT_EQ(capture.count(), 5u);
+}
+
 TEST_F(EngineFileUtilsTest, RelativeWritesGoUnderTheWritablePath) {
     EXPECT_TRUE(files()->createDirectories("Images/Data"));
     EXPECT_TRUE(files()->createDirectories("Images/Data"));  // already there

@@ -28,10 +28,10 @@
 namespace {
 
 const char* const kStart = "CHECK_VERISON_START_C";
-const char* const kDatabase = "Images/Data/VULDSqlite.db";
 const char* const kTryKey = "HLoadingCommand.versionTry";
 const char* const kPauseKey = "HLoadingCommand.backKeyPause";
 const char* const kQuitKey = "HLoadingCommand.quit";
+const char* const kDatabaseWaitKey = "HLoadingCommand.databaseWait";
 const float kBackKeyPause = 3.0f;
 const int kResourceZOrder = 100;
 const int kResourceTag = 100;
@@ -131,7 +131,22 @@ void HLoadingCommand::afterVersionList(bool fetched) {
 
 void HLoadingCommand::endHalf() {
     HSqlLite* database = g_pGameApp ? g_pGameApp->getSqlLite() : nullptr;
-    if (!database || (!database->isOpen() && !database->openDataBase(kDatabase))) {
+    eng::Node* waitRoot = HBaseLayer::getRootNode();
+    if (database && !database->isOpen() && database->isPreparing() && waitRoot) {
+        // The working copy is still being written: the flow goes on, frame by frame, once it is.
+        if (!scheduler()->isScheduled(kDatabaseWaitKey, waitRoot)) {
+            scheduler()->schedule(
+                [this, waitRoot](float) {
+                    HSqlLite* waited = g_pGameApp ? g_pGameApp->getSqlLite() : nullptr;
+                    if (waited && waited->isPreparing()) return;
+                    scheduler()->unschedule(kDatabaseWaitKey, waitRoot);
+                    endHalf();
+                },
+                waitRoot, kDatabaseWaitKey, 0.0f, eng::kRepeatForever, 0.0f, false);
+        }
+        return;
+    }
+    if (!database || (!database->isOpen() && !database->openDataBase(HSqlLite::kStaticDataBase))) {
         eng::log("open data base failed");
         eng::Node* root = HBaseLayer::getRootNode();
         if (!root) {
