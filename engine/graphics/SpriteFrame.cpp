@@ -5,21 +5,6 @@
 
 namespace eng {
 
-Point TextureRegion::uvAt(float s, float t) const {
-    if (textureSize.width <= 0.0f || textureSize.height <= 0.0f) return Point();
-    float x = rect.origin.x;
-    float y = rect.origin.y;
-    if (rotated) {
-        // Turned clockwise: the picture's left edge runs along the region's top.
-        x += t * rect.size.height;
-        y += s * rect.size.width;
-    } else {
-        x += s * rect.size.width;
-        y += (1.0f - t) * rect.size.height;
-    }
-    return Point(x / textureSize.width, y / textureSize.height);
-}
-
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
     return createWithTexture(texture, rect, false, Point(), rect.size);
 }

@@ -18,7 +18,21 @@ struct TextureRegion {
 
     // Texture coordinates of the picture point (s, t), both in 0..1 with
     // (0, 0) the picture's lower-left corner and (1, 1) its upper-right one.
-    Point uvAt(float s, float t) const;
+    // Inline, so that a quad's four corners share their divisions.
+    Point uvAt(float s, float t) const {
+        if (textureSize.width <= 0.0f || textureSize.height <= 0.0f) return Point();
+        float x = rect.origin.x;
+        float y = rect.origin.y;
+        if (rotated) {
+            // Turned clockwise: the picture's left edge runs along the region's top.
+            x += t * rect.size.height;
+            y += s * rect.size.width;
+        } else {
+            x += s * rect.size.width;
+            y += (1.0f - t) * rect.size.height;
+        }
+        return Point(x / textureSize.width, y / textureSize.height);
+    }
 };
 
 // A picture in a texture: the rect (see TextureRegion), whether it is

@@ -288,6 +288,8 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
 }
 
 void Node::setContentSize(const Size& size) {
+    // The same size leaves the transform as it is (a sprite refilled with its own rect).
+    if (size == contentSize_) return;
     contentSize_ = size;
     anchorPointInPoints_ = Point(size.width * anchorPoint_.x, size.height * anchorPoint_.y);
     markTransformDirty();
@@ -507,14 +509,17 @@ void Node::stopAction(Action* action) {
 }
 
 void Node::stopActionByTag(int tag) {
+    if (!wasTimedOrActed()) return;
     actionManager()->removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {
+    if (!wasTimedOrActed()) return nullptr;
     return actionManager()->getActionByTag(tag, const_cast<Node*>(this));
 }
 
 unsigned int Node::numberOfRunningActions() const {
+    if (!wasTimedOrActed()) return 0;
     return actionManager()->numberOfRunningActionsInTarget(const_cast<Node*>(this));
 }
 
@@ -525,6 +530,7 @@ void Node::scheduleUpdateWithPriority(int priority) {
 }
 
 void Node::unscheduleUpdate() {
+    if (!wasTimedOrActed()) return;
     scheduler()->unscheduleUpdateForTarget(this);
 }
 
@@ -541,10 +547,12 @@ void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
 }
 
 void Node::unschedule(SEL_SCHEDULE selector) {
+    if (!wasTimedOrActed()) return;
     scheduler()->unscheduleSelector(selector, this);
 }
 
 bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    if (!wasTimedOrActed()) return false;
     return scheduler()->isScheduled(selector, const_cast<Node*>(this));
 }
 

@@ -198,8 +198,9 @@ public:
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
     bool isScheduled(SEL_SCHEDULE selector) const;
-    // Timers and the update. The whole-node calls (this one, the pause and resume, stopAllActions) cost
-    // nothing for a node never given a timer, an update or an action.
+    // Timers and the update. The whole-node calls (this one, the pause and resume, stopAllActions) and the
+    // look-ups by tag or selector on the node cost nothing for a node never given a timer, an update or an
+    // action.
     void unscheduleAllSelectors();
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();

@@ -627,6 +627,43 @@ INSTANTIATE_TEST_SUITE_P(EngineShortAndLongLists, EngineNodeChildWalk, ::testing
 
 // Timers and actions given straight to the scheduler and the action manager, not through the node, are
 // still paused, resumed and dropped by the node's life cycle and its destruction.
+// A node's look-ups by tag and selector, and the removals through them, skip the managers only for a node
+// never given an action or a timer: one given them straight through the managers is seen.
+TEST_F(EngineNodeTest, LookUpsByTagAndSelectorSeeWhatTheManagersWereGivenStraight) {
+    eng::Scene* scene = runScene();
+    Recorder* plain = rec("plain");
+    Recorder* given = rec("given");
+    scene->addChild(plain);
+    scene->addChild(given);
+    EXPECT_EQ(plain->getActionByTag(3), nullptr);
+    EXPECT_EQ(plain->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(plain->isScheduled(schedule_selector(Recorder::tick)));
+    plain->stopActionByTag(3);
+    plain->unschedule(schedule_selector(Recorder::tick));
+    plain->unscheduleUpdate();
+
+    eng::Action* move = eng::MoveBy::create(1.0f, Point(60, 0));
+    move->setTag(3);
+    director()->getActionManager()->addAction(move, given, false);
+    director()->getScheduler()->scheduleSelector(schedule_selector(Recorder::tick), given, 0.0f, eng::kRepeatForever,
+                                                 0.0f, false);
+    director()->getScheduler()->scheduleUpdateForTarget(given, 0, false);
+    EXPECT_EQ(given->getActionByTag(3), move);
+    EXPECT_EQ(given->numberOfRunningActions(), 1u);
+    EXPECT_TRUE(given->isScheduled(schedule_selector(Recorder::tick)));
+    given->stopActionByTag(3);
+    given->unschedule(schedule_selector(Recorder::tick));
+    given->unscheduleUpdate();
+    EXPECT_EQ(given->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(given->isScheduled(schedule_selector(Recorder::tick)));
+    EXPECT_FALSE(director()->getScheduler()->isUpdateScheduled(given));
+    FrameStepper frames(0.1f);
+    frames.frames(2);
+    EXPECT_EQ(given->ticks, 0);
+    EXPECT_EQ(given->updates, 0);
+    EXPECT_EQ(given->getPosition(), Point());
+}
+
 TEST_F(EngineNodeTest, TargetsGivenStraightToTheSchedulerFollowTheNodesLifeCycle) {
     eng::Scene* scene = runScene();
     eng::Scheduler* scheduler = director()->getScheduler();

@@ -185,6 +185,14 @@ unsigned int HTableView::indexFromOffset(eng::Point offset) const {
     if (rows == 0) return kNone;
     if (fillOrder_ == kHTableViewFillTopDown) offset.y = getContentSize().height - offset.y;
     const float value = isVerticalTable() ? offset.y : offset.x;
+    // A value strictly inside a row is that row's alone, whatever the search: guessed from the mean row
+    // size and checked, else searched.
+    const float total = positions_[rows];
+    if (value > positions_[0] && value < total) {
+        const float share = value / total * static_cast<float>(rows);
+        const unsigned int guess = std::min(rows - 1, static_cast<unsigned int>(std::max(0.0f, share)));
+        if (positions_[guess] < value && value < positions_[guess + 1]) return guess;
+    }
     int low = 0;
     int high = static_cast<int>(rows) - 1;
     while (low <= high) {

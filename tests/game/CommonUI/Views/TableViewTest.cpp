@@ -310,6 +310,27 @@ TEST_F(GameTableViewTest, OpenWayOneOpensOneSectionAtATimeAndTapsReportTheirPath
     EXPECT_EQ(table_->numberOfRows(), 40u);
 }
 
+// Rows of two heights, scrolled in steps that land inside rows and on their edges: the rows in use are the
+// ones the layout puts in the view each time.
+TEST_F(GameTableViewTest, RowsOfMixedHeightsAreFoundAtEveryOffset) {
+    rows_.sections = 40;
+    rows_.subRows = {{0, 3}, {5, 1}, {6, 4}, {20, 7}, {39, 2}};
+    table_->setOpenWay(kHTableViewOpenAll);
+    table_->reloadData();
+    const float top = table_->getContentOffset().y;
+    const float bottom = 0.0f;
+    for (float y = top; y <= bottom; y += 5.0f) {
+        SCOPED_TRACE(y);
+        table_->setContentOffset(eng::Point(0.0f, y));
+        expectCellsOnScreen();
+    }
+    for (float y = bottom; y >= top; y -= 7.5f) {
+        SCOPED_TRACE(y);
+        table_->setContentOffset(eng::Point(0.0f, y));
+        expectCellsOnScreen();
+    }
+}
+
 // The one sub-row of section 0 is a cell the screen keeps and fills once, as screens with a fixed cell do.
 class KeptSubRow : public Rows {
 public:
