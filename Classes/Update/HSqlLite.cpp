@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -88,7 +89,7 @@ void HSqlLite::prepareDataBase(const char* name) {
     copy_ = std::make_unique<Copy>();
     copy_->name = name;
     Copy* copy = copy_.get();
-    copy_->worker = std::thread([copy, source, path] {
+    auto work = [copy, source, path] {
         {
             std::unique_lock<std::mutex> lock(holdMutex());
             holdChanged().wait(lock, [] { return !holding(); });
@@ -108,7 +109,15 @@ void HSqlLite::prepareDataBase(const char* name) {
         }
         copy->ok = ok;
         copy->done.store(true, std::memory_order_release);
-    });
+    };
+    try {
+        copy_->worker = std::thread(work);
+    } catch (const std::system_error& error) {
+        // No thread: openDataBase makes the copy itself.
+        eng::log("database copy: no worker thread (%s); the copy is made when the database is opened",
+                 error.what());
+        copy_.reset();
+    }
 }
 
 bool HSqlLite::isPreparing() const {

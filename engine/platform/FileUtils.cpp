@@ -310,7 +310,8 @@ std::vector<uint8_t> FileUtils::readAbsoluteFile(const std::string& path) {
     return data;
 }
 
-FileUtils::CreateResult FileUtils::createFileAtomically(const std::string& path, const void* data, std::size_t size) {
+FileUtils::CreateResult FileUtils::createFileAtomically(const std::string& path, const void* data,
+                                                        std::size_t size) {
     if (!isAbsolutePath(path)) {
         log("FileUtils: cannot write \"%s\": not an absolute path", path.c_str());
         return CreateResult::Failed;

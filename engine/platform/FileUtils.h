@@ -109,7 +109,8 @@ private:
     static bool writeAtomically(const std::string& path, const void* data, std::size_t size);
     // The temporary file beside the target, written and synced, then named: over the target (replace)
     // or only where no file is (AlreadyThere otherwise).
-    static CreateResult writeAndName(const std::string& path, const void* data, std::size_t size, bool replace);
+    static CreateResult writeAndName(const std::string& path, const void* data, std::size_t size,
+                                     bool replace);
 
     std::string writablePath_;
     std::vector<std::string> searchPaths_;

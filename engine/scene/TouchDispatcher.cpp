@@ -146,7 +146,8 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& input
     dispatchWith(phase, inputs, touches, handlers);
 }
 
-void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& inputs, std::vector<Touch*>& touches,
+void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& inputs,
+                                   std::vector<Touch*>& touches,
                                    std::vector<std::shared_ptr<Handler>>& handlers) {
     // Touch objects of this event, each held until the event is over.
     touches.clear();

@@ -291,7 +291,8 @@ TEST_F(AppStartFlow, ADatabaseCopyThatFailsOnTheWorkerShowsTheMessageAndEndsTheP
     ASSERT_TRUE(writableDir().write("Images", "not a folder"));
     launch();
     NotificationRecorder recorder(kFlowNames);
-    ASSERT_TRUE(runUntil([&] { return world_->getChildByTag(HLoadingCommand::kDatabaseFailureTag) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return world_->getChildByTag(HLoadingCommand::kDatabaseFailureTag) != nullptr; }));
 
     EXPECT_EQ(1u, recorder.count("CHECK_VERISON_END_C"));
     EXPECT_EQ(0u, recorder.count("STARTUP_C"));

@@ -185,7 +185,8 @@ TEST_F(EngineSpriteTest, ASpriteChangedAfterItsDrawsDrawsAsOneMadeWithTheSameCal
     ASSERT_NE(other, nullptr);
     SpriteFrame* trimmed =
         SpriteFrame::createWithTexture(texture_, Rect(10, 4, 20, 10), false, Point(2, -1), Size(30, 16));
-    SpriteFrame* turned = SpriteFrame::createWithTexture(other, Rect(6, 2, 12, 20), true, Point(), Size(12, 20));
+    SpriteFrame* turned =
+        SpriteFrame::createWithTexture(other, Rect(6, 2, 12, 20), true, Point(), Size(12, 20));
     struct Step {
         const char* what;
         std::function<void(Sprite*)> apply;
@@ -204,8 +205,10 @@ TEST_F(EngineSpriteTest, ASpriteChangedAfterItsDrawsDrawsAsOneMadeWithTheSameCal
         {"the trimmed frame again", [&](Sprite* s) { s->setDisplayFrame(trimmed); }},
         {"unflipped", [&](Sprite* s) { s->setFlipX(false); }},
         {"a turned frame", [&](Sprite* s) { s->setDisplayFrame(turned); }},
-        {"the same rect unturned", [&](Sprite* s) { s->setTextureRect(Rect(6, 2, 12, 20), false, Size(12, 20)); }},
-        {"a rect with a larger content", [&](Sprite* s) { s->setTextureRect(Rect(6, 2, 12, 20), false, Size(16, 24)); }},
+        {"the same rect unturned",
+         [&](Sprite* s) { s->setTextureRect(Rect(6, 2, 12, 20), false, Size(12, 20)); }},
+        {"a rect with a larger content",
+         [&](Sprite* s) { s->setTextureRect(Rect(6, 2, 12, 20), false, Size(16, 24)); }},
         {"the first texture", [&](Sprite* s) { s->setTexture(texture_); }},
     };
     Sprite* kept = Sprite::createWithTexture(texture_);

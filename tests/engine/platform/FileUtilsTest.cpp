@@ -285,7 +285,8 @@ TEST_F(EngineFileUtilsTest, CreatingAtomicallyWritesOnlyWhereNoFileIs) {
     ASSERT_TRUE(res_.write("settings.xml", "old settings"));
     const std::string data = "new";
     eng::LogCapture capture;
-    EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("fresh.bin"), data.data(), data.size()), Result::Written);
+    EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("fresh.bin"), data.data(), data.size()),
+              Result::Written);
     EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("settings.xml"), data.data(), data.size()),
               Result::AlreadyThere);
     EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("fresh.bin"), "other", 5), Result::AlreadyThere);
@@ -299,12 +300,14 @@ TEST_F(EngineFileUtilsTest, CreatingAtomicallyWritesOnlyWhereNoFileIs) {
               Result::Failed);
     {
         testsupport::FileSizeLimit limit(2);
-        EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("big.bin"), data.data(), data.size()), Result::Failed);
+        EXPECT_EQ(eng::FileUtils::createFileAtomically(res_.file("big.bin"), data.data(), data.size()),
+                  Result::Failed);
     }
     EXPECT_EQ(capture.count(), 3u);
     EXPECT_EQ(res_.list(), (std::vector<std::string>{"fresh.bin", "settings.xml"}));
 
-    EXPECT_EQ(eng::FileUtils::readAbsoluteFile(res_.file("fresh.bin")), (std::vector<uint8_t>{'n', 'e', 'w'}));
+    EXPECT_EQ(eng::FileUtils::readAbsoluteFile(res_.file("fresh.bin")),
+              (std::vector<uint8_t>{'n', 'e', 'w'}));
     EXPECT_TRUE(eng::FileUtils::readAbsoluteFile(res_.file("missing.bin")).empty());
     EXPECT_TRUE(eng::FileUtils::readAbsoluteFile("fresh.bin").empty());
     EXPECT_EQ(capture.count(), 5u);

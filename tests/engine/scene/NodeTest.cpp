@@ -645,8 +645,8 @@ TEST_F(EngineNodeTest, LookUpsByTagAndSelectorSeeWhatTheManagersWereGivenStraigh
     eng::Action* move = eng::MoveBy::create(1.0f, Point(60, 0));
     move->setTag(3);
     director()->getActionManager()->addAction(move, given, false);
-    director()->getScheduler()->scheduleSelector(schedule_selector(Recorder::tick), given, 0.0f, eng::kRepeatForever,
-                                                 0.0f, false);
+    director()->getScheduler()->scheduleSelector(schedule_selector(Recorder::tick), given, 0.0f,
+                                                 eng::kRepeatForever, 0.0f, false);
     director()->getScheduler()->scheduleUpdateForTarget(given, 0, false);
     EXPECT_EQ(given->getActionByTag(3), move);
     EXPECT_EQ(given->numberOfRunningActions(), 1u);

@@ -233,16 +233,16 @@ TEST_F(EngineTouchTest, EventsSentDuringADispatchLeaveTheOuterEventWhole) {
     touches_.begin(1, Point(10, 10));
     journal_.clear();
     touches_.move(1, Point(12, 12));
-    EXPECT_EQ(journal_, (std::vector<std::string>{"first.moved1", "first.began2", "second.began2", "first.ended2",
-                                                  "second.ended2", "second.moved1"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"first.moved1", "first.began2", "second.began2",
+                                                  "first.ended2", "second.ended2", "second.moved1"}));
     EXPECT_EQ(second->lastMove, Point(12, 12));
     EXPECT_EQ(dispatcher()->activeTouchCount(), 1);
     journal_.clear();
     touches_.end(1, Point(12, 12));
     touches_.begin(3, Point(10, 10));
     dispatcher()->cancelAllTouches();
-    EXPECT_EQ(journal_, (std::vector<std::string>{"first.ended1", "second.ended1", "first.began3", "second.began3",
-                                                  "first.cancelled3", "second.cancelled3"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"first.ended1", "second.ended1", "first.began3",
+                                                  "second.began3", "first.cancelled3", "second.cancelled3"}));
     EXPECT_EQ(dispatcher()->activeTouchCount(), 0);
 }
 

@@ -14,8 +14,9 @@ class Node;
 // per frame and at most ten tries (after ten failures the label with tag 100 says so), the site service
 // starts, and the update check runs.
 // End half: the database is opened (once; while its working copy is still being written the half waits for
-// it frame by frame; when it cannot be opened a message is shown and the program ends), the server list is fetched, "STARTUP_C" wires the program, and then (after a 3 s pause in back-key
-// mode 1) the missing-art download or the sound preload and the announcement request follow.
+// it frame by frame; when it cannot be opened a message is shown and the program ends), the server list is
+// fetched, "STARTUP_C" wires the program, and then (after a 3 s pause in back-key mode 1) the missing-art
+// download or the sound preload and the announcement request follow.
 class HLoadingCommand : public mvc::SimpleCommand {
 public:
     static constexpr int kVersionTries = 10;

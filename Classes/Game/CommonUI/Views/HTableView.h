@@ -158,23 +158,28 @@ private:
         }
         void insert(unsigned int idx) {
             const std::size_t slot = lowerBound(idx);
-            if (slot == items_.size() || items_[slot] != idx) items_.insert(items_.begin() + static_cast<long>(slot), idx);
+            if (slot == items_.size() || items_[slot] != idx)
+                items_.insert(items_.begin() + static_cast<long>(slot), idx);
         }
         void erase(unsigned int idx) {
             const std::size_t slot = lowerBound(idx);
-            if (slot < items_.size() && items_[slot] == idx) items_.erase(items_.begin() + static_cast<long>(slot));
+            if (slot < items_.size() && items_[slot] == idx)
+                items_.erase(items_.begin() + static_cast<long>(slot));
         }
         void clear() { items_.clear(); }
         // How many indexes are below idx: its place. Rows come and go mostly at the ends, looked at first.
         std::size_t lowerBound(unsigned int idx) const {
             if (items_.empty() || idx <= items_.front()) return 0;
             if (idx > items_.back()) return items_.size();
-            return static_cast<std::size_t>(std::lower_bound(items_.begin(), items_.end(), idx) - items_.begin());
+            return static_cast<std::size_t>(std::lower_bound(items_.begin(), items_.end(), idx) -
+                                            items_.begin());
         }
         std::size_t size() const { return items_.size(); }
         unsigned int at(std::size_t slot) const { return items_[slot]; }
         // idx at its place, found by lowerBound (and not there yet).
-        void insertAt(std::size_t slot, unsigned int idx) { items_.insert(items_.begin() + static_cast<long>(slot), idx); }
+        void insertAt(std::size_t slot, unsigned int idx) {
+            items_.insert(items_.begin() + static_cast<long>(slot), idx);
+        }
 
     private:
         std::vector<unsigned int> items_;

@@ -383,7 +383,8 @@ public:
             cell = HTableCell::create();
             ++cells;
         }
-        const eng::Rect rect(static_cast<float>(section % 3) * 20.0f, 0.0f, 20.0f + static_cast<float>(section % 2), 30.0f);
+        const eng::Rect rect(static_cast<float>(section % 3) * 20.0f, 0.0f,
+                             20.0f + static_cast<float>(section % 2), 30.0f);
         if (refill_) {
             if (auto* sprite = dynamic_cast<eng::Sprite*>(cell->getChildByTag(kTag))) {
                 sprite->setTexture(texture_);
@@ -449,11 +450,13 @@ TEST_F(GameTableViewTest, SpritesRefilledInRecycledCellsShowWhatNewSpritesShow) 
     const float moves[] = {30.0f, 100.0f, 250.0f, -120.0f, -400.0f, 199.0f, 198.0f, 41.0f, 800.0f};
     for (float move : moves) {
         SCOPED_TRACE(move);
-        for (HTableView* table : tables) table->setContentOffset(table->getContentOffset() + eng::Point(0.0f, move));
+        for (HTableView* table : tables)
+            table->setContentOffset(table->getContentOffset() + eng::Point(0.0f, move));
         frames(1);
         EXPECT_EQ(screen(tables[0]), screen(tables[1]));
     }
-    for (HTableView* table : tables) table->reloadData();
+    for (HTableView* table : tables)
+        table->reloadData();
     EXPECT_EQ(screen(tables[0]), screen(tables[1]));
     EXPECT_EQ(refilled.sprites, refilled.cells) << "only new cells got new sprites";
     EXPECT_EQ(fresh.cells, refilled.cells);
