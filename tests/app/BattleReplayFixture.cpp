@@ -1,0 +1,138 @@
+#include "app/BattleReplayFixture.h"
+
+#include <thread>
+
+#include "game/Command/Objects/ArrivalFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
+#include "net/ConnectedProxy.h"
+#include "support/NodeQuery.h"
+#include "support/NotificationRecorder.h"
+#include "support/ScreenPicture.h"
+#include "support/TestDatabase.h"
+
+namespace testsupport {
+
+namespace {
+
+// Rows of the battle over the shipped sample rows (see the fixture's header).
+const char* const kBattleRows =
+    "INSERT INTO monster VALUES ('Boss', '2002', 'boss_figure', '1', '1', '40', '4', '0', '0', '0', '0', '0',"
+    " '0', '0', '3002', '0', '240', '', 'walk', '0');"
+    "INSERT INTO monster VALUES ('Footman', '2003', 'sample_figure', '1', '1', '30', '5', '0', '0', '0', '0', '0',"
+    " '0', '0', '3001', '0', '240', '', 'walk', '0');"
+    "INSERT INTO Skill VALUES ('3002', 'Bolt', 'Bolt', '0', '0', '1', '1', '0', '0', '0', '0', '1', '0', '2', '0',"
+    " '0', '0', '0', '1', '0', 'bolt', '0', '0', '0', '0');"
+    "INSERT INTO Skill VALUES ('3003', 'Blast', 'Blast', '0', '0', '1', '1', '0', '0', '0', '0', '1', '0', '2', '0',"
+    " '0', '0', '0', '1', '0', 'blast', '0', '0', '0', '0');"
+    "INSERT INTO Skill VALUES ('3004', 'Heal', 'Heal', '0', '0', '1', '1', '0', '0', '0', '0', '1', '0', '2', '0',"
+    " '0', '0', '0', '1', '0', 'heal', '0', '0', '0', '0');"
+    "INSERT INTO Skill VALUES ('3005', 'Ghost', 'Ghost', '0', '0', '1', '1', '0', '0', '0', '0', '1', '0', '2', '0',"
+    " '0', '0', '0', '1', '0', 'ghost', '0', '0', '0', '0');"
+    "INSERT INTO MagicItemInfo VALUES ('sample_strike', '3', 'behit', 'sample_hit', '0', '{0,0}', '1.0', '300', '');"
+    "INSERT INTO MagicItemInfo VALUES ('bolt', '1', 'fly', 'sample_fly', '0', '{0,0}', '120', '500', '');"
+    "INSERT INTO MagicItemInfo VALUES ('bolt', '1', 'behit', 'sample_hit', '0', '{0,0}', '1.0', '300', '');"
+    "INSERT INTO MagicItemInfo VALUES ('blast', '2', 'behit', 'sample_hit', '0', '{0,0}', '1.0', '300', '');"
+    "INSERT INTO MagicItemInfo VALUES ('heal', '3', 'hold', 'sample_hold', '0', '{0,10}', '1.0', '400', '');"
+    "INSERT INTO MagicItemInfo VALUES ('heal', '3', 'behit', 'sample_hit', '0', '{0,0}', '1.0', '300', '');"
+    "INSERT INTO MagicItemInfo VALUES ('poison', '4', 'bind', 'sample_hit', '0', '{0,0}', '1.0', '600000', '1');"
+    "INSERT INTO MagicItemInfo VALUES ('sample_rock', '4', 'bind', 'sample_hit', '0', '{0,0}', '1.0', '600000', '');"
+    "INSERT INTO Status VALUES ('2', 'Poison', 'Poison', '2', '1', 'poison_icon.png', '0', '0', '0', '0', '0',"
+    " 'poison', '0');";
+
+void put(std::string& record, std::size_t offset, int value, int bytes = 4) {
+    for (int i = 0; i < bytes; ++i) record[offset + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
+}  // namespace
+
+void BattleReplayFixture::SetUp() {
+    StartFlowFixture::SetUp();
+    std::string error;
+    ASSERT_TRUE(TestDatabase::runSql(package_.file("Images/Data/VULDSqlite.db"), kBattleRows, &error)) << error;
+    ScreenPicture::begin();
+}
+
+void BattleReplayFixture::logInScript(FixtureGameServer& server) {
+    server.loginHandshake({{"Kai", 7, {0, 0, 0}}});
+    server.sendFrame(arrival::ArrivalTest::context(1, kHero, 1)
+                         .raw(thingtest::ThingTest::heroRecord({{4, 7}}).bytes())
+                         .bytes());
+}
+
+void BattleReplayFixture::launchAndLogIn(FixtureGameServer& server) {
+    launch();
+    NotificationRecorder recorder({"ShowHLoginLayer_E", "ShowHGameHallLayer_E"});
+    ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHLoginLayer_E") > 0; }));
+    HConfig::getInstance()->SetServerIP("127.0.0.1", server.port());
+    facade()->sendNotification("LOGIN_C");
+    ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHGameHallLayer_E") > 0; }))
+        << ::testing::PrintToString(server.failures());
+}
+
+std::string BattleReplayFixture::resources() {
+    std::string block(1756, '\0');
+    for (int p = 0; p < 4; ++p) put(block, 16 + 4 * p, -1);
+    put(block, 576, 1);
+    put(block, 580, 2001);
+    put(block, 584, 2002);
+    put(block, 96, 1001);
+    return battle(32).raw(block).bytes();
+}
+
+std::string BattleReplayFixture::join(uint32_t side1) {
+    return battle(1).i32(1).i32(30000).i32(3).i32(600).u32(kHero).u32(kNone).u32(side1).u32(kNone).bytes();
+}
+
+std::string BattleReplayFixture::monster(uint32_t uid, int monsterId, int x, int y, int side, int hp, int attack) {
+    std::string record(88, '\0');
+    put(record, 0, monsterId);
+    put(record, 36, hp);
+    put(record, 48, attack);
+    put(record, 52, side);
+    put(record, 56, 1);
+    put(record, 64, x, 2);
+    put(record, 66, y, 2);
+    return arrival::ArrivalTest::context(2, uid, 2).raw(record).bytes();
+}
+
+std::string BattleReplayFixture::terrain(uint32_t uid, int terrainId, int x, int y) {
+    return arrival::ArrivalTest::context(2, uid, 3).raw(arrival::ArrivalTest::terrainRecord(terrainId, x, y)).bytes();
+}
+
+void BattleReplayFixture::battleStartScript(FixtureGameServer& server, int drawNo) {
+    server.sendFrame(resources());
+    server.expectFrame(battle(32).bytes());
+    server.sendFrame(monster(kBoss, 2002, 11, 1, 1, 40, 4));
+    server.sendFrame(join());
+    server.sendFrame(draw(1001, drawNo));
+}
+
+void BattleReplayFixture::tapNode(eng::Node* node) {
+    ASSERT_NE(nullptr, node);
+    touch_.tap(NodeQuery::worldPosition(node));
+    stepper_.frames(2);
+}
+
+int BattleReplayFixture::framesUntilSent(FixtureGameServer& server, std::size_t count, int bound) {
+    for (int i = 0; i <= bound; ++i) {
+        if (server.frameCount() >= count) return i;
+        stepper_.frames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return -1;
+}
+
+std::vector<std::string> BattleReplayFixture::hexFrames(const FixtureGameServer& server, std::size_t from) {
+    std::vector<std::string> frames = server.frames();
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < frames.size(); ++i) out.push_back(hex(frames[i]));
+    return out;
+}
+
+std::vector<std::string> BattleReplayFixture::hexOf(const std::vector<std::string>& messages) {
+    std::vector<std::string> out;
+    for (const std::string& message : messages) out.push_back(hex(message));
+    return out;
+}
+
+}  // namespace testsupport
