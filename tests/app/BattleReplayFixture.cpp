@@ -55,14 +55,18 @@ void BattleReplayFixture::SetUp() {
 void BattleReplayFixture::logInScript(FixtureGameServer& server) {
     server.loginHandshake({{"Kai", 7, {0, 0, 0}}});
     server.sendFrame(arrival::ArrivalTest::context(1, kHero, 1)
-                         .raw(thingtest::ThingTest::heroRecord({{4, 7}}).bytes())
+                         .raw(thingtest::ThingTest::heroRecord({{4, 7}, {29, 1}, {149, 1}}).bytes())
                          .bytes());
 }
 
-void BattleReplayFixture::launchAndLogIn(FixtureGameServer& server) {
+void BattleReplayFixture::launchAndLogIn(FixtureGameServer& server, bool pictures) {
     launch();
     NotificationRecorder recorder({"ShowHLoginLayer_E", "ShowHGameHallLayer_E"});
     ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHLoginLayer_E") > 0; }));
+    if (pictures) {
+        stepper_.seconds(0.3f);
+        ScreenPicture::save("login");
+    }
     HConfig::getInstance()->SetServerIP("127.0.0.1", server.port());
     facade()->sendNotification("LOGIN_C");
     ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHGameHallLayer_E") > 0; }))

@@ -14,7 +14,7 @@
 namespace testsupport {
 
 // The program started on the shipped package, logged in at the fixture game server as hero 0x80000010
-// (actor 7), then led into a battle the server scripts. The package's database gets the battle's rows
+// (actor 7, level value 1, default deck 1), then led into a battle the server scripts. The package's database gets the battle's rows
 // (below) and the art the battle names, so that nothing is downloaded.
 //
 // Static data of the battle: map 1; card 1001 (summons monster 2001, "Sample monster"); monster 2003
@@ -35,8 +35,9 @@ public:
     // Script steps of the log-in: the handshake and the hero's arrival.
     static void logInScript(FixtureGameServer& server);
 protected:
-    // Launch, the login screen, the log-in answer ("LOGIN_C" at the server) and the hall.
-    void launchAndLogIn(FixtureGameServer& server);
+    // Launch, the login screen (its picture "login" when asked), the log-in answer ("LOGIN_C" for the
+    // fixture server, as the site service sends it) and the hall.
+    void launchAndLogIn(FixtureGameServer& server, bool pictures = false);
 
 public:
     // Script steps of a battle's start: the resource block answered by (16, 32), the boss's record,
