@@ -1,5 +1,6 @@
 #include "app/BattleReplayFixture.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "game/Command/Objects/ArrivalFixture.h"
@@ -7,7 +8,9 @@
 #include "net/ConnectedProxy.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
+#include "engine/graphics/Sprite.h"
 #include "support/ScreenPicture.h"
+#include "support/SolidPicture.h"
 #include "support/TestDatabase.h"
 
 namespace testsupport {
@@ -59,15 +62,36 @@ void BattleReplayFixture::logInScript(FixtureGameServer& server) {
                          .bytes());
 }
 
-void BattleReplayFixture::launchAndLogIn(FixtureGameServer& server, bool pictures) {
+void BattleReplayFixture::launchAndLogIn(FixtureGameServer& server, bool byTouch) {
+    if (byTouch) {
+        // The package's server list names the fixture server, and its entry has a picture to touch.
+        ASSERT_TRUE(package_.write("update/serverlist.xml",
+                                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<serverlist><server siteid=\"1\" ver=\"0\""
+                                   " id=\"1\" serverid=\"1\" name=\"Fixture\" url=\"127.0.0.1\" state=\"1\" port=\"" +
+                                       std::to_string(server.port()) +
+                                       "\" adurl=\"\" patchurl=\"\" debug=\"0\" apiurl=\"\"/></serverlist>\n"));
+        writeSolidPng(package_.file("Login_server_btn_1.png"), 240, 60, 0x30, 0x60, 0x90);
+    }
     launch();
     NotificationRecorder recorder({"ShowHLoginLayer_E", "ShowHGameHallLayer_E"});
     ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHLoginLayer_E") > 0; }));
-    if (pictures) {
+    if (byTouch) {
         stepper_.seconds(0.3f);
         ScreenPicture::save("login");
+        // The player touches the server's entry; the site service hears the choice.
+        eng::Node* entry = NodeQuery::find(world_, [](eng::Node* node) {
+            return node->getTag() == 0 && dynamic_cast<eng::Sprite*>(node) && node->getParent() &&
+                   node->getContentSize().width == 240.0f;
+        });
+        ASSERT_NE(nullptr, entry);
+        tapNode(entry);
+        ASSERT_NE(site_.calls.end(), std::find(site_.calls.begin(), site_.calls.end(), "selectServer"));
+        EXPECT_EQ("127.0.0.1", HConfig::getInstance()->GetServerIP());
+        EXPECT_EQ(server.port(), HConfig::getInstance()->GetServerPort());
+    } else {
+        HConfig::getInstance()->SetServerIP("127.0.0.1", server.port());
     }
-    HConfig::getInstance()->SetServerIP("127.0.0.1", server.port());
+    // The publisher's log-in answers for the chosen server.
     facade()->sendNotification("LOGIN_C");
     ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHGameHallLayer_E") > 0; }))
         << ::testing::PrintToString(server.failures());

@@ -35,9 +35,10 @@ public:
     // Script steps of the log-in: the handshake and the hero's arrival.
     static void logInScript(FixtureGameServer& server);
 protected:
-    // Launch, the login screen (its picture "login" when asked), the log-in answer ("LOGIN_C" for the
-    // fixture server, as the site service sends it) and the hall.
-    void launchAndLogIn(FixtureGameServer& server, bool pictures = false);
+    // Launch, the login screen, the server's choice, the publisher's log-in answer ("LOGIN_C", as the
+    // site service sends it) and the hall. By touch, the package's server list names the fixture server,
+    // the picture "login" is taken and the player touches its entry; else its address is set directly.
+    void launchAndLogIn(FixtureGameServer& server, bool byTouch = false);
 
 public:
     // Script steps of a battle's start: the resource block answered by (16, 32), the boss's record,

@@ -82,6 +82,23 @@ protected:
         art("tower_button_red.png", 170, 56, 0xa02020);
         art("card_kapaibeimianxiao.jpg", 120, 160, 0x604830);
         art("GameHall_caidandi.png", 560, 420, 0x403020);
+        art("Login_Bg2.jpg", 960, 640, 0x202838);
+        art("Login_Login_Btn.png", 200, 70, 0x3070c0);
+        art("Login_ServerSelect_Btn.png", 300, 60, 0x405060);
+        art("Login_serverList_bg.png", 420, 300, 0x303848);
+        art("battle_ResultUI_Ok_Btn.png", 160, 60, 0x30a050);
+        art("battle_ResultUI_Pro1.png", 300, 20, 0x202020);
+        art("battle_ResultUI_Pro2.png", 300, 20, 0x40c040);
+        art("port_shezhidi.png", 600, 360, 0x4a3a2a);
+        art("port_slider_background.png", 300, 20, 0x202020);
+        art("port_slider_button_1.png", 30, 30, 0xc0c0c0);
+        art("port_slider_button_2.png", 30, 30, 0xe0e0e0);
+        art("SmithStore_Select.png", 40, 40, 0x40c040);
+        art("SmithStore_SelectCancel.png", 40, 40, 0x606060);
+        art("GameHall_RuWuZhuangTai_S.png", 300, 90, 0x3a3a4a);
+        art("GameHall_jinglidi_2.png", 200, 20, 0x202020);
+        art("GameHall_jinglidi_1.png", 200, 20, 0x30a0e0);
+        art("GameHall_jingyan.png", 200, 12, 0xe0c040);
         for (const char* name : {"GameHall_caidanjingji.png", "GameHall_caidanshejiao.png", "GameHall_caidangonghui.png",
                                  "GameHall_caidanshengwang.png", "GameHall_caidantujian.png", "GameHall_caidanshezhi.png",
                                  "GameHall_caidanbangzhu.png"})
@@ -162,11 +179,11 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     tapNode(itemTagged(hall, 123));
     stepper_.seconds(0.5f);
     ScreenPicture::save("battle-menu");
+    // The old world's page of the battle menu, in the middle.
     touch_.tap(eng::Point(480, 320));
-    stepper_.seconds(0.5f);
     HBaseLayer* world = screenOf("HWorldMapMediator");
     ASSERT_NE(nullptr, world);
-    EXPECT_TRUE(world->isShowUI());
+    ASSERT_TRUE(stepper_.until([world] { return world->isShowUI(); }, 60)) << "the menu slides out, then the map opens";
     ScreenPicture::save("world-map");
     ASSERT_GE(framesUntilSent(server, 5, 120), 0);
     stepper_.seconds(0.5f);
