@@ -238,6 +238,9 @@ bool HMessageQueueProxy::thingMsg(MessageGroup* group, Message* message) {
             group->creatureGivenUp_ = false;
             return false;
         }
+        // The group holds the mover's own record further on: it plays first, then the move as a known
+        // creature's. Waiting for it would hold the group until the give-up.
+        if (bringRecordForward(group, uid)) return false;
         watchWaits();
         group->registerCreatureCreate(uid);
         return true;
@@ -260,6 +263,27 @@ bool HMessageQueueProxy::thingMsg(MessageGroup* group, Message* message) {
         }
         // Neither a creature on the board nor the battle itself: nothing will end.
         return false;
+    }
+    return false;
+}
+
+bool HMessageQueueProxy::bringRecordForward(MessageGroup* group, unsigned uid) {
+    eng::Array* list = group->getMessageList();
+    for (std::size_t i = 1; i < list->count(); ++i) {
+        auto* held = static_cast<Message*>(list->objectAtIndex(i));
+        ByteArray* bytes = held->getMessage();
+        if (held->getRootID() != kThingRoot || !bytes || bytes->getLength() < 6) continue;
+        const int position = bytes->getPosition();
+        bytes->setPosition(0);
+        const unsigned short sub = bytes->readUnsignedShort();
+        const unsigned recordUid = bytes->readUnsignedInt();
+        bytes->setPosition(position);
+        if ((sub != 1 && sub != 2) || recordUid != uid) continue;
+        held->retain();
+        list->removeObjectAtIndex(i);
+        list->insertObject(held, 0);
+        held->release();
+        return true;
     }
     return false;
 }

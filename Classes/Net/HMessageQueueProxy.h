@@ -76,6 +76,8 @@ private:
     // Whether the message starts a wait (registering it on the group).
     bool battleMsg(MessageGroup* group, Message* message);
     bool thingMsg(MessageGroup* group, Message* message);
+    // Moves the group's record (5, 1) or (5, 2) of the UID, held after the head, to the head.
+    bool bringRecordForward(MessageGroup* group, unsigned uid);
     void dispatch(Message* message);
     void finish(MessageGroup* group);
     void acknowledge(int index);

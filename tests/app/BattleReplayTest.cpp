@@ -191,6 +191,10 @@ const GroupCase kGroups[] = {
       {AB::move(kFootman, 9, 0), AB::attack(kFootman, 3002, AB::kBoss, 11, 0, 14),
        AB::damage(AB::kBoss, kFootman, 3, 14), AB::move(kFootman, 8, 0)}},
      [] { EXPECT_EQ("8,0", cellOf(kFootman)); }},
+    // The move of a creature whose record follows in the same group.
+    {"move-before-its-creature-arrives",
+     {{AB::move(kFootman, 3, 0), AB::monster(kFootman, 2003, 1, 0, 0)}},
+     [] { EXPECT_EQ("3,0", cellOf(kFootman)); }},
     // The caster dies in a second group while its bolt flies; the first group still ends.
     {"caster-dies-while-its-effect-flies",
      {{AB::monster(kFootman, 2003, 9, 0, 0)},

@@ -35,8 +35,8 @@ class Recorder : public mvc::Mediator {
 public:
     Recorder() : mvc::Mediator("QueueRecorder") {}
     std::vector<std::string> listNotificationInterests() override {
-        return {"REV_CMD_ROOT_BATTLEMGR", "REV_CMD_ROOT_THING_MAIN_ACTION", "REV_CONTAINER",
-                "BATTLE_FLY_CARD", "BATTLE_FLY_CARDEND"};
+        return {"REV_CMD_ROOT_BATTLEMGR", "REV_CMD_ROOT_THING_MAIN_ACTION", "REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT",
+                "REV_CONTAINER", "BATTLE_FLY_CARD", "BATTLE_FLY_CARDEND"};
     }
     void handleNotification(mvc::Notification* note) override {
         std::string line = note->getName();
@@ -325,6 +325,24 @@ TEST_F(NetMessageQueue, AMoveOfACreatureNotYetThereWaitsForItsCreation) {
     mvc::Notification moved("MESSAGE_MOVE_END", mover->getMapItem());
     command.execute(&moved);
     EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "next"))});
+    EXPECT_EQ(sentBeforeMarker(), Lines{ack(5)});
+}
+
+TEST_F(NetMessageQueue, AMoveAheadOfItsCreaturesRecordInTheSameGroupPlaysTheRecordFirst) {
+    const std::string move = thingAction(77, 4099, MessageBuilder().i32(4).i32(1).bytes());
+    const std::string record = MessageBuilder().u16(2).u32(77).u16(2).u16(0).raw(std::string(88, '\0')).bytes();
+    group(5, {{5, move}, {16, battle(3, "between")}, {5, record}});
+    queue_->messageEnd();
+    // The record plays at once; the move then waits for the creature it makes.
+    EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT", record.substr(2))});
+    Monster* mover = monster(77);
+    HBattleMgrCommand command;
+    mvc::Notification created("BATTLE_MONSTER", static_cast<Creature*>(mover), "TYPE_ADD");
+    command.execute(&created);
+    EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_THING_MAIN_ACTION", move.substr(2))});
+    mvc::Notification moved("MESSAGE_MOVE_END", mover->getMapItem());
+    command.execute(&moved);
+    EXPECT_EQ(take(), Lines{line("REV_CMD_ROOT_BATTLEMGR", battle(3, "between"))});
     EXPECT_EQ(sentBeforeMarker(), Lines{ack(5)});
 }
 
