@@ -191,6 +191,10 @@ const GroupCase kGroups[] = {
       {AB::move(kFootman, 9, 0), AB::attack(kFootman, 3002, AB::kBoss, 11, 0, 14),
        AB::damage(AB::kBoss, kFootman, 3, 14), AB::move(kFootman, 8, 0)}},
      [] { EXPECT_EQ("8,0", cellOf(kFootman)); }},
+    {"attack-with-a-skill-without-its-record",
+     {{AB::monster(kFootman, 2003, 10, 0, 0)},
+      {AB::attack(kFootman, 3999, AB::kBoss, 11, 0, 17), AB::damage(AB::kBoss, kFootman, 3, 17), AB::hp(AB::kBoss, 37)}},
+     [] { EXPECT_EQ(37, hpOf(AB::kBoss)); }},
     // The move of a creature whose record follows in the same group.
     {"move-before-its-creature-arrives",
      {{AB::move(kFootman, 3, 0), AB::monster(kFootman, 2003, 1, 0, 0)}},

@@ -253,18 +253,20 @@ void HMainActionCommand::onAttack(unsigned int uid, ByteArray* body) {
     Creature* target = creatureOf(targetUid);
     const int side = actor->getPropNum(10);
     SkillInfo* row = centre() ? centre()->getSkillInfoOf(skillId) : nullptr;
-    if (!row) return;
+    // Without its record the attack still reaches the attacker, as one without an effect: it lands at
+    // once, and the battle queue waiting for its hit goes on.
+    if (!row) eng::log("HMainActionCommand: skill %d has no record; its attack shows no effect", skillId);
 
     SkillObject* skill = SkillObject::create();
     if (target) skill->setMapItem(target->getMapItem());
     skill->setType(1);
     const eng::Point point(x, y);
     skill->setPt(point);
-    skill->setSkillName(textOf(row->getSkillName()));
+    if (row) skill->setSkillName(textOf(row->getSkillName()));
     skill->setCheckID(checkId);
-    skill->setstrName(row->getSkillView());
+    if (row) skill->setstrName(row->getSkillView());
 
-    const eng::Rect rect = row->getTargetRect(point, side);
+    const eng::Rect rect = row ? row->getTargetRect(point, side) : eng::Rect(point.x, point.y, 0.0f, 0.0f);
     Battle* battle = currentBattle();
     skill->setStartPos(onBoard(battle, rect.origin.x, rect.origin.y));
     skill->setEndPos(onBoard(battle, rect.origin.x + rect.size.width, rect.origin.y + rect.size.height));

@@ -63,7 +63,8 @@ TEST_F(GameThingAction, EveryCodeSendsItsNotificationOrBoardCommand) {
         {"back", action(kMonster, 4320).u8(2).u8(3), {}, {"1,1:(2,3)"}},
         {"move", action(kMonster, 4099).i32(1).i32(2), {}, {"3,0"}},
         {"attack", action(kMonster, 4110).u16(3001).u32(kTarget).i16(2).i16(2).u32(0).i32(9), {}, {"4,0"}},
-        {"attack of a missing skill", action(kMonster, 4110).u16(9999).u32(kTarget).i16(2).i16(2).u32(0).i32(9), {}, {}},
+        // Still an attack, without an effect: its landing releases a battle group that waits for it.
+        {"attack of a missing skill", action(kMonster, 4110).u16(9999).u32(kTarget).i16(2).i16(2).u32(0).i32(9), {}, {"4,0"}},
         {"damage", action(kMonster, 4114).u32(kTarget).i32(0).u16(2).i32(30).i32(9), {}, {"6,0"}},
         {"cure", action(kMonster, 4116).u32(kTarget).i32(0).i32(30).i32(9), {}, {"6,0"}},
         {"effect", action(kMonster, 4334).i32(1).i32(1).u32(kTarget), {}, {"11,0:"}},
