@@ -195,6 +195,10 @@ const GroupCase kGroups[] = {
      {{AB::monster(kFootman, 2003, 10, 0, 0)},
       {AB::attack(kFootman, 3999, AB::kBoss, 11, 0, 17), AB::damage(AB::kBoss, kFootman, 3, 17), AB::hp(AB::kBoss, 37)}},
      [] { EXPECT_EQ(37, hpOf(AB::kBoss)); }},
+    // An attack of the battle itself (no attacker), waited for by its check id.
+    {"attack-of-the-battle-itself",
+     {{AB::attack(AB::kNone, 3002, AB::kBoss, 11, 0, 18), AB::damage(AB::kBoss, AB::kNone, 4, 18), AB::hp(AB::kBoss, 36)}},
+     [] { EXPECT_EQ(36, hpOf(AB::kBoss)); }},
     // The move of a creature whose record follows in the same group.
     {"move-before-its-creature-arrives",
      {{AB::move(kFootman, 3, 0), AB::monster(kFootman, 2003, 1, 0, 0)}},

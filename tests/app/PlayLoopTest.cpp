@@ -8,6 +8,9 @@
 #include "Game/View/Battle/HBattleControlLayer.h"
 #include "Game/View/Battle/HBattleControlMediator.h"
 #include "Game/View/Battle/HBattleResultLayer.h"
+#include "Game/Model/Objects/Creature.h"
+#include "Game/Model/Objects/ThingTable.h"
+#include "Game/View/Battle/IMapItem.h"
 #include "HIGameApp.h"
 #include "Game/View/Hall/HGameHallLayer.h"
 #include "Game/View/Hall/HGameHallMenuLayer.h"
@@ -213,7 +216,8 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     if (mvc::Mediator* m = facade()->retrieveMediator(HBattleControlMediator::NAME))
         bar = static_cast<HBattleControlMediator*>(m)->bar();
     ASSERT_NE(nullptr, bar);
-    ASSERT_EQ(2u, bar->getCardArray()->count());
+    ASSERT_EQ(2u, bar->getCardArray()->count()) << "both draws reached the hand";
+    EXPECT_NE(nullptr, g_pGameApp->getMapLayer()) << "the join showed the board";
 
     // Card 1 dragged onto the offered cell (1, 0).
     auto* card = static_cast<eng::Node*>(bar->getCardArray()->objectAtIndex(0));
@@ -231,6 +235,11 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     ASSERT_GE(framesUntilSent(server, 10, kBound), 0);
     stepper_.seconds(0.3f);
     ScreenPicture::save("summoned");
+    auto* footman = dynamic_cast<Creature*>(ThingTable::getInstance()->getThing(kFootman));
+    ASSERT_NE(nullptr, footman);
+    ASSERT_NE(nullptr, footman->getMapItem());
+    EXPECT_EQ(eng::Point(2, 0), footman->getMapItem()->getTilePos()) << "the summoned footman stepped forward";
+    EXPECT_EQ(1u, bar->getCardArray()->count()) << "the played card left the hand";
 
     // The turn ends by the button; the server's two groups play and are answered.
     eng::Node* endTurn = bar->getChildByTag(HBattleControlLayer::kEndTurnTag);
@@ -240,6 +249,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     ASSERT_GE(framesUntilSent(server, 13, 2 * kBound), 0);
     testsupport::NotificationRecorder out({"BATTLE_OUT"}, "PlayLoopBattleOut");
     stepper_.seconds(0.5f);
+    EXPECT_EQ(nullptr, ThingTable::getInstance()->getThing(AB::kBoss)) << "the boss fell";
     HBaseLayer* result = screenOf("HBattleResultMediator");
     ASSERT_NE(nullptr, result);
     EXPECT_TRUE(result->isShowUI());

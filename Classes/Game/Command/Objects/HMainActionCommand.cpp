@@ -238,15 +238,16 @@ void HMainActionCommand::onAttack(unsigned int uid, ByteArray* body) {
     const unsigned int targetUid = body->readUnsignedInt();
     const float x = body->readShort();
     const float y = body->readShort();
-    body->readUnsignedInt();
+    const unsigned int ignored = body->readUnsignedInt();
     const int checkId = body->readInt();
 
     Creature* actor = creatureOf(uid);
     if (!actor && uid != kNoCreature) return;
     if (!actor) {
-        // The battle queue waits for this attack's landing by its check id.
         attackWithoutAttacker(skillId, targetUid, eng::Point(x, y), checkId);
-        int landed = checkId;
+        // The battle queue waits for the 32 bits twelve bytes after the action code: the upper half of
+        // the ignored value, then the lower half of the check id. The landing is announced with them.
+        int landed = static_cast<int>((ignored >> 16) | (static_cast<unsigned int>(checkId) << 16));
         send("MESSAGE_BATTLESKILL_HIT", &landed);
         return;
     }

@@ -206,9 +206,12 @@ TEST_F(GameThingAction, AnAttackWithoutAttackerReportsItsLandingWhateverItShows)
     recv(action(0xFFFFFFFFu, 4110).u16(3001).u32(kTarget).i16(2).i16(2).u32(0).i32(9));
     recv(action(0xFFFFFFFFu, 4110).u16(9999).u32(kTarget).i16(2).i16(2).u32(0).i32(10));
     recv(action(0xFFFFFFFFu, 4110).u16(3001));
-    EXPECT_EQ((std::vector<int>{9, 10, 0}), landings->ids);
+    // Announced with the 32 bits the battle queue reads for its wait: twelve bytes after the action code.
+    EXPECT_EQ((std::vector<int>{9 << 16, 10 << 16, 0}), landings->ids);
+    recv(action(0xFFFFFFFFu, 4110).u16(3001).u32(kTarget).i16(2).i16(2).u32(0x00070000u).i32(12));
+    EXPECT_EQ((12 << 16) | 7, landings->ids.back());
     recv(action(kMonster, 4110).u16(3001).u32(kTarget).i16(2).i16(2).u32(0).i32(11));
-    EXPECT_EQ(3u, landings->ids.size()) << "an attacker's hit is its creature's to report";
+    EXPECT_EQ(4u, landings->ids.size()) << "an attacker's hit is its creature's to report";
 }
 
 }  // namespace
