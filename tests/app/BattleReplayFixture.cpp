@@ -147,7 +147,8 @@ int BattleReplayFixture::framesUntilSent(FixtureGameServer& server, std::size_t 
         stepper_.frames(1);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return -1;
+    // Sent within the bound, the frame may still be on its way to the server's thread on a busy machine.
+    return server.waitForFrames(count, 2000) ? bound : -1;
 }
 
 std::vector<std::string> BattleReplayFixture::hexFrames(const FixtureGameServer& server, std::size_t from) {

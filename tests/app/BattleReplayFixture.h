@@ -91,7 +91,7 @@ protected:
     void tapNode(eng::Node* node);
 
     // Frames (with the sockets served) until the server holds `count` client frames; the frames it
-    // took, or -1 after `bound` frames.
+    // took, or -1 when they were not sent within `bound` frames (and 2 s more for the server to read).
     int framesUntilSent(FixtureGameServer& server, std::size_t count, int bound = 600);
     // The client frames from `from` on, as hex.
     static std::vector<std::string> hexFrames(const FixtureGameServer& server, std::size_t from);
