@@ -49,7 +49,7 @@ Creature::Creature() {
 
 Creature::~Creature() {
     for (IThingPart*& part : m_pParts) eng::safeRelease(part);
-    eng::safeRelease(m_pMapItem);
+    setMapItem(nullptr);
     eng::safeRelease(m_pStatusArray);
 }
 
@@ -70,6 +70,9 @@ int Creature::getNoSaveData(int key) {
 }
 
 void Creature::setMapItem(IMapItem* item) {
+    // An item let go of may outlive this creature on the board (its death, a move ending): it must not
+    // keep pointing at it.
+    if (m_pMapItem && m_pMapItem != item && m_pMapItem->getData() == this) m_pMapItem->setData(nullptr);
     eng::safeAssign(m_pMapItem, item);
 }
 

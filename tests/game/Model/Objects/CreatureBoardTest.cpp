@@ -217,6 +217,32 @@ TEST_F(GameCreatureBoardTest, RobotAndTerrainEnterTheBoard) {
     }
 }
 
+TEST_F(GameCreatureBoardTest, AnItemLetGoOfNoLongerNamesItsCreature) {
+    // Taken off the board (its death or its removal): the item lives on for its last animations.
+    Monster* dead = monster({});
+    dead->retain();
+    dead->CreateToMap(cell(5, 1));
+    RecordingMapItem* item = itemOf(dead);
+    ASSERT_NE(nullptr, item);
+    item->retain();
+    EXPECT_EQ(static_cast<IThing*>(dead), item->getData());
+    dead->destroy();
+    EXPECT_EQ(nullptr, item->getData()) << "the item does not point at a creature that may be freed";
+    dead->release();
+    item->release();
+
+    // Freed while it still holds its item.
+    Monster* freed = monster({});
+    freed->retain();
+    freed->CreateToMap(cell(4, 1));
+    RecordingMapItem* kept = itemOf(freed);
+    kept->retain();
+    freed->release();
+    eng::AutoreleasePool::getInstance()->drain();
+    EXPECT_EQ(nullptr, kept->getData());
+    kept->release();
+}
+
 TEST_F(GameCreatureBoardTest, LocationFollowsTheVisualClampedToTheCellRange) {
     struct Case {
         float x;
