@@ -60,6 +60,8 @@ void BattleReplayFixture::logInScript(FixtureGameServer& server) {
     server.sendFrame(arrival::ArrivalTest::context(1, kHero, 1)
                          .raw(thingtest::ThingTest::heroRecord({{4, 7}, {29, 1}, {149, 1}}).bytes())
                          .bytes());
+    // Entering the hall asks for the lucky-draw state.
+    server.expectFrame(luckyDraw());
 }
 
 void BattleReplayFixture::launchAndLogIn(FixtureGameServer& server, bool byTouch) {

@@ -32,7 +32,10 @@ protected:
     void SetUp() override;
 
 public:
-    // Script steps of the log-in: the handshake and the hero's arrival.
+    // The client's four frames of the log-in, then the lucky-draw state asked on entering the hall.
+    static constexpr std::size_t kLogInFrames = 5;
+    static std::string luckyDraw() { return MessageBuilder::message(5, 20).u8(0).bytes(); }
+    // Script steps of the log-in: the handshake, the hero's arrival and the hall's first request.
     static void logInScript(FixtureGameServer& server);
 protected:
     // Launch, the login screen, the server's choice, the publisher's log-in answer ("LOGIN_C", as the

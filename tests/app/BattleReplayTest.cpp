@@ -71,7 +71,7 @@ protected:
         server.start();
         launchAndLogIn(server);
         std::vector<int> took;
-        const std::size_t before = 5;  // the log-in's four and the resource answer
+        const std::size_t before = kLogInFrames + 1;  // and the resources' answer
         for (std::size_t g = 0; g < groups.size(); ++g) {
             took.push_back(framesUntilSent(server, before + g + 1, kGroupBound));
             EXPECT_GE(took.back(), 0) << "group " << g + 1 << " did not end within " << kGroupBound << " frames";
@@ -272,7 +272,8 @@ TEST_F(AppBattleReplay, ABattleOfSeveralTurnsPlaysToItsResultIsLeftAndASecondOne
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round == 1 ? "first battle" : "second battle");
-        const std::size_t from = round == 1 ? 4 : 10;
+        // The second battle follows the first's answers, its exit and the next stage's click.
+        const std::size_t from = round == 1 ? kLogInFrames : kLogInFrames + answers.size() + 2;
         ASSERT_GE(framesUntilSent(server, from + answers.size(), 3 * kGroupBound), 0);
         stepper_.seconds(0.5f);
         EXPECT_EQ(hexOf(answers), hexFrames(server, from)) << "the resources and the three groups answered in order";
@@ -300,7 +301,7 @@ TEST_F(AppBattleReplay, ABattleOfSeveralTurnsPlaysToItsResultIsLeftAndASecondOne
         if (round == 1) facade()->sendNotification("SCENE_TRIGGER_CLICK", eng::Integer::create(101));
     }
     testsupport::expectScriptPlayed(server);
-    EXPECT_EQ(10u + 5u, server.frameCount()) << "nothing else was sent";
+    EXPECT_EQ(kLogInFrames + 2 * (answers.size() + 1) + 1, server.frameCount()) << "nothing else was sent";
     for (const std::string& line : log.lines()) EXPECT_EQ(std::string::npos, line.find("gave up waiting")) << line;
 }
 

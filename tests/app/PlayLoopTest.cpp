@@ -188,7 +188,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     ASSERT_NE(nullptr, world);
     ASSERT_TRUE(stepper_.until([world] { return world->isShowUI(); }, 60)) << "the menu slides out, then the map opens";
     ScreenPicture::save("world-map");
-    ASSERT_GE(framesUntilSent(server, 5, 120), 0);
+    ASSERT_GE(framesUntilSent(server, 6, 120), 0);
     stepper_.seconds(0.5f);
     HBaseLayer* chapter = screenOf("HSectionMapMediator");
     ASSERT_NE(nullptr, chapter);
@@ -205,7 +205,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     ASSERT_NE(nullptr, panel);
     ScreenPicture::save("stage-panel");
     tapNode(itemTagged(panel, HSectionStartInfoLayer::kStartItemTag));
-    ASSERT_GE(framesUntilSent(server, 8, 120), 0) << ::testing::PrintToString(hexFrames(server, 5));
+    ASSERT_GE(framesUntilSent(server, 9, 120), 0) << ::testing::PrintToString(hexFrames(server, kLogInFrames));
 
     // The battle: loading, join, draws and the player's turn.
     testsupport::NotificationRecorder turn({"BATTLE_ALLOW_PLAYCARD"}, "PlayLoopTurns");
@@ -230,9 +230,9 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     touch_.move(0, cell);
     ScreenPicture::save("drag");
     touch_.end(0, cell);
-    ASSERT_GE(framesUntilSent(server, 9, 60), 0);
+    ASSERT_GE(framesUntilSent(server, 10, 60), 0);
     // The group of the summon plays and is answered.
-    ASSERT_GE(framesUntilSent(server, 10, kBound), 0);
+    ASSERT_GE(framesUntilSent(server, 11, kBound), 0);
     stepper_.seconds(0.3f);
     ScreenPicture::save("summoned");
     auto* footman = dynamic_cast<Creature*>(ThingTable::getInstance()->getThing(kFootman));
@@ -245,8 +245,8 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     eng::Node* endTurn = bar->getChildByTag(HBattleControlLayer::kEndTurnTag);
     ASSERT_NE(nullptr, endTurn);
     tapNode(endTurn->getChildByTag(HBattleControlLayer::kEndTurnTag));
-    ASSERT_GE(framesUntilSent(server, 11, 60), 0);
-    ASSERT_GE(framesUntilSent(server, 13, 2 * kBound), 0);
+    ASSERT_GE(framesUntilSent(server, 12, 60), 0);
+    ASSERT_GE(framesUntilSent(server, 14, 2 * kBound), 0);
     testsupport::NotificationRecorder out({"BATTLE_OUT"}, "PlayLoopBattleOut");
     stepper_.seconds(0.5f);
     EXPECT_EQ(nullptr, ThingTable::getInstance()->getThing(AB::kBoss)) << "the boss fell";
@@ -257,7 +257,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
 
     // The player leaves the result; back on the chapter map.
     tapNode(NodeQuery::findFirst<eng::MenuItem>(result->getChildByTag(kBattleResultMenuTag)));
-    ASSERT_GE(framesUntilSent(server, 14, 60), 0);
+    ASSERT_GE(framesUntilSent(server, 15, 60), 0);
     ASSERT_TRUE(runUntil([&] { return out.count("BATTLE_OUT") > 0; }, 5.0));
     stepper_.seconds(0.5f);
     EXPECT_TRUE(chapter->isShowUI()) << "back on the chapter map";
@@ -312,9 +312,10 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
         AB::battle(21).bytes(),                            // leaving the result
     };
     const Messages all = server.frames();
-    ASSERT_EQ(4u + expected.size(), all.size()) << ::testing::PrintToString(hexFrames(server, 0));
+    ASSERT_EQ(kLogInFrames + expected.size(), all.size()) << ::testing::PrintToString(hexFrames(server, 0));
     EXPECT_EQ(hex(MessageBuilder::message(2, 5).bytes()), hex(all[0]).substr(0, 11)) << "the log-in handshake first";
-    EXPECT_EQ(hexOf(expected), hexFrames(server, 4));
+    EXPECT_EQ(hex(luckyDraw()), hex(all[kLogInFrames - 1])) << "then the hall's first request";
+    EXPECT_EQ(hexOf(expected), hexFrames(server, kLogInFrames));
     testsupport::expectScriptPlayed(server);
     for (const std::string& line : log.lines()) EXPECT_EQ(std::string::npos, line.find("gave up waiting")) << line;
 }
