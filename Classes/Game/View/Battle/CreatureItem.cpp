@@ -8,6 +8,7 @@
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/Config/Battle/AnimateItemInfo.h"
+#include "Game/Config/Battle/AnimateStatusInfo.h"
 #include "Game/Config/Battle/MagicItemInfo.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Model/Battle/MagicContext.h"
@@ -349,7 +350,11 @@ void CreatureItem::onCmdAttack(SkillObject* skill, int kind) {
     AnimateItemInfo* info = getAnimateItemInfo();
     if (!info && sprite_) info = sprite_->getAnimateItemInfo();
     eng::Dictionary* statuses = info ? info->getStatusDict() : nullptr;
-    const bool canMove = statuses && statuses->objectForKey("atk") && !inState("die");
+    // An "atk" status without its attack and last frames loops and never reports its frame or its end:
+    // the creature would stay in "atk" for good. It counts as no attack motion.
+    auto* atk = statuses ? dynamic_cast<AnimateStatusInfo*>(statuses->objectForKey("atk")) : nullptr;
+    eng::Array* frames = atk ? atk->getAttackParamArray() : nullptr;
+    const bool canMove = frames && frames->count() >= 2 && !inState("die");
     MagicItem* magic = canMove ? makeMagic(record, skill) : nullptr;
     if (!magic) {
         // No motion to wait for: the hit lands now and later numbers show at once.

@@ -641,6 +641,20 @@ TEST_F(GameCreatureItemTest, AnAttackWithoutItsEffectRecordLandsAtOnce) {
     EXPECT_EQ(before + 1, numbersOnBoard()) << "nothing holds the number";
 }
 
+TEST_F(GameCreatureItemTest, AnAttackStatusWithoutItsFramesLandsAtOnceAndLeavesTheMachineFree) {
+    // Its "atk" status names the attack frame alone: the sprite would loop it and report nothing.
+    CreatureItem* attacker = monster(3, 1);
+    CreatureItem* target = monster(6, 1);
+    auto* atk = static_cast<AnimateStatusInfo*>(attacker->getAnimateItemInfo()->getStatusDict()->objectForKey("atk"));
+    atk->setAttackParamArray(HString::componentsSeparatedByRangeStr("3", ",", 0));
+    attacker->onCommand(4, 0, skill(target, 92, 0, 0));
+    EXPECT_EQ(1u, ends_->count("MESSAGE_SKILL_HIT"));
+    EXPECT_STREQ("stand", state(attacker)) << "not held in \"atk\" for good";
+    eng::Point to(5, 1);
+    attacker->onCommand(3, 0, &to);
+    EXPECT_GE(framesUntil("MESSAGE_MOVE_END", 1, 120), 0) << "it still moves afterwards";
+}
+
 TEST_F(GameCreatureItemTest, StatusEffectsTintOrPetrifyUntilRemovedOrExpired) {
     CreatureItem* item = monster(5, 1);
     eng::Sprite* picture = item->getCreatureSprite()->getSprite();
