@@ -19,9 +19,9 @@ namespace {
 
 // Rows of the battle over the shipped sample rows (see the fixture's header).
 const char* const kBattleRows =
-    "INSERT INTO monster VALUES ('Boss', '2002', 'boss_figure', '1', '1', '40', '4', '0', '0', '0', '0', '0',"
+    "INSERT INTO monster VALUES ('Boss', '2002', 'fighter', '1', '1', '40', '4', '0', '0', '0', '0', '0',"
     " '0', '0', '3002', '0', '240', '', 'walk', '0');"
-    "INSERT INTO monster VALUES ('Footman', '2003', 'sample_figure', '1', '1', '30', '5', '0', '0', '0', '0', '0',"
+    "INSERT INTO monster VALUES ('Footman', '2003', 'fighter', '1', '1', '30', '5', '0', '0', '0', '0', '0',"
     " '0', '0', '3001', '0', '240', '', 'walk', '0');"
     "INSERT INTO Skill VALUES ('3002', 'Bolt', 'Bolt', '0', '0', '1', '1', '0', '0', '0', '0', '1', '0', '2', '0',"
     " '0', '0', '0', '1', '0', 'bolt', '0', '0', '0', '0');"
@@ -39,6 +39,12 @@ const char* const kBattleRows =
     "INSERT INTO MagicItemInfo VALUES ('heal', '3', 'behit', 'sample_hit', '0', '{0,0}', '1.0', '300', '');"
     "INSERT INTO MagicItemInfo VALUES ('poison', '4', 'bind', 'sample_hit', '0', '{0,0}', '1.0', '600000', '1');"
     "INSERT INTO MagicItemInfo VALUES ('sample_rock', '4', 'bind', 'sample_hit', '0', '{0,0}', '1.0', '600000', '');"
+    "INSERT INTO AnimateItemInfo VALUES ('fighter', '1', '80', '80', '1.0', '{0,40}', '{0,90}', '{0,100}', 'fighter',"
+    " '1', '{0.5,0}', '{0,0}', 'stand', '0', 'fighter_stand', '1', '8', '');"
+    "INSERT INTO AnimateItemInfo VALUES ('fighter', '1', '80', '80', '1.0', '{0,40}', '{0,90}', '{0,100}', 'fighter',"
+    " '1', '{0.5,0}', '{0,0}', 'walk', '0', 'fighter_walk', '1', '8', '');"
+    "INSERT INTO AnimateItemInfo VALUES ('fighter', '1', '80', '80', '1.0', '{0,40}', '{0,90}', '{0,100}', 'fighter',"
+    " '1', '{0.5,0}', '{0,0}', 'atk', '0', 'fighter_atk', '0', '12', '3,7');"
     "INSERT INTO Status VALUES ('2', 'Poison', 'Poison', '2', '1', 'poison_icon.png', '0', '0', '0', '0', '0',"
     " 'poison', '0');";
 

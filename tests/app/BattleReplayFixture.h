@@ -18,8 +18,9 @@ namespace testsupport {
 // (below) and the art the battle names, so that nothing is downloaded.
 //
 // Static data of the battle: map 1; card 1001 (summons monster 2001, "Sample monster"); monster 2003
-// "Footman" (figure "sample_figure", skill 3001 "sample_strike", a plain effect with "behit") and
-// monster 2002 "Boss" (figure "boss_figure", the stage's enemy) both of speed 240; skill 3002 "bolt" flies (kind 1), skill 3003 "blast" hits an area (kind 2, no
+// "Footman" (skill 3001 "sample_strike", a plain effect with "behit") and monster 2002 "Boss" (the
+// stage's enemy), both of speed 240 with the figure "fighter" (stand, walk and an attack whose frame 3
+// lands the hit); skill 3002 "bolt" flies (kind 1), skill 3003 "blast" hits an area (kind 2, no
 // "explosion" effect), skill 3004 "heal" is a plain effect with "hold" and "behit"; status 2 shows
 // the view "poison" (a status effect record); terrain 1 "sample_rock".
 class BattleReplayFixture : public StartFlowFixture {

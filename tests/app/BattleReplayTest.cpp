@@ -37,6 +37,8 @@ constexpr uint32_t kStray = 0x40000004u;
 // Frames within which a group's animations end: well below the queue's give-up time (10 s).
 constexpr int kGroupBound = 240;
 
+using AB = testsupport::BattleReplayFixture;
+
 class AppBattleReplay : public testsupport::BattleReplayFixture {
 protected:
     // The result screen while it is on the root node.
@@ -77,7 +79,6 @@ protected:
             EXPECT_GE(took.back(), 0) << "group " << g + 1 << " did not end within " << kGroupBound << " frames";
         }
         if (picture) testsupport::ScreenPicture::save(picture);
-
         stepper_.seconds(1.0f);
         Messages expected;
         for (std::size_t g = 0; g < groups.size(); ++g) expected.push_back(groupAnswer(static_cast<int>(g + 1)));
@@ -127,8 +128,6 @@ TEST_P(AppBattleGroups, EndsInItsAnswerWithinTheBound) {
     replay(GetParam().groups, GetParam().what);
     if (GetParam().check) GetParam().check();
 }
-
-using AB = testsupport::BattleReplayFixture;
 
 const GroupCase kGroups[] = {
     {"summon",
