@@ -206,6 +206,16 @@ eng::Point CreatureItem::cellCentre(const eng::Point& cell) const {
 void CreatureItem::onCmdSetTilePos(int x, int y) {
     // The cell is kept even before the figure exists: the battle proxy finds creatures by it.
     cell_ = eng::Point(static_cast<float>(x), static_cast<float>(y));
+    // A figure asked for before the board was shown (a battle's participants arrive first) is built
+    // once the creature is placed on the shown board.
+    if (!sprite_ && mapLayer()) {
+        if (getType() == 2 && look_.size() == 6) {
+            std::vector<int> look = look_;
+            onChangeModule(1, look.data());
+        } else if (getType() != 2 && !modelName_.empty()) {
+            onChangeModule(1, eng::String::create(modelName_));
+        }
+    }
     if (!sprite_) return;
     sprite_->setPosition(cellCentre(cell_));
     if (x > 0 && x < 11) {

@@ -655,6 +655,29 @@ TEST_F(GameCreatureItemTest, AnAttackStatusWithoutItsFramesLandsAtOnceAndLeavesT
     EXPECT_GE(framesUntil("MESSAGE_MOVE_END", 1, 120), 0) << "it still moves afterwards";
 }
 
+TEST_F(GameCreatureItemTest, AFigureAskedForBeforeTheBoardIsShownComesWhenPlacedOnIt) {
+    app_->setMapLayer(nullptr);
+    auto* monster = static_cast<CreatureItem*>(manager_->createItem(1, 0));
+    monster->onCommand(0, 1, eng::String::create("fig"));
+    auto* hero = static_cast<CreatureItem*>(manager_->createItem(2, 0));
+    int look[6] = {1, 1, 10, 11, 12, 13};
+    hero->onCommand(0, 1, look);
+    std::uint16_t early[2] = {11, 1};
+    monster->onCommand(1, 1, early);
+    EXPECT_EQ(nullptr, monster->getCreatureSprite()) << "no board yet";
+    EXPECT_EQ(nullptr, hero->getCreatureSprite());
+    app_->setMapLayer(board_);
+    std::uint16_t cell[2] = {10, 1};
+    monster->onCommand(1, 1, cell);
+    std::uint16_t heroCell[2] = {0, 1};
+    hero->onCommand(1, 1, heroCell);
+    ASSERT_NE(nullptr, monster->getCreatureSprite());
+    EXPECT_EQ(board_, monster->getCreatureSprite()->getParent());
+    EXPECT_EQ(grid_.cellCentre(eng::Point(10, 1)), monster->getCreatureSprite()->getPosition());
+    ASSERT_NE(nullptr, hero->getCreatureSprite());
+    EXPECT_EQ(board_, hero->getCreatureSprite()->getParent());
+}
+
 TEST_F(GameCreatureItemTest, StatusEffectsTintOrPetrifyUntilRemovedOrExpired) {
     CreatureItem* item = monster(5, 1);
     eng::Sprite* picture = item->getCreatureSprite()->getSprite();
