@@ -208,6 +208,10 @@ const GroupCase kGroups[] = {
       {AB::attack(kFootman, 3002, AB::kBoss, 11, 0, 15), AB::damage(AB::kBoss, kFootman, 3, 15)},
       {AB::hp(kFootman, 0), AB::die(kFootman)}},
      [] { EXPECT_EQ(nullptr, creature(kFootman)); }},
+    // A creature dies with a status effect on it.
+    {"death-with-a-status-on",
+     {{AB::monster(kFootman, 2003, 9, 0, 0)}, {AB::status(kFootman, 0, 2, AB::kBoss)}, {AB::die(kFootman)}},
+     [] { EXPECT_EQ(nullptr, creature(kFootman)); }},
     // The target dies in a second group while the bolt flies at it.
     {"target-dies-while-an-effect-flies-at-it",
      {{AB::monster(kFootman, 2003, 9, 0, 0)},
