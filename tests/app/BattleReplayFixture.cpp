@@ -58,7 +58,28 @@ void BattleReplayFixture::SetUp() {
     StartFlowFixture::SetUp();
     std::string error;
     ASSERT_TRUE(TestDatabase::runSql(package_.file("Images/Data/VULDSqlite.db"), kBattleRows, &error)) << error;
+    // The board's background, the control bar, the result screen and the card backs.
+    art("sample_map_small.png", 960, 640, 0x1e2a1e);
+    art("battle_tool_background.png", 960, 174, 0x3c3c3c);
+    art("battle_tool_endbout.png", 110, 60, 0x969696);
+    art("MapGame_ActorInfo.png", 260, 60, 0x505050);
+    art("battle_tool_auto_n.png", 60, 60, 0x6e6e6e);
+    art("battle_tool_auto_s.png", 60, 60, 0xaaaaaa);
+    art("battle_tool_other.png", 60, 60, 0x6e6e6e);
+    art("battle_ResultUI_Bg.jpg", 700, 460, 0x2a2a3a);
+    art("battle_ResultUI_Win.png", 300, 80, 0xc0a030);
+    art("battle_ResultUI_Ok_Btn.png", 160, 60, 0x30a050);
+    art("battle_ResultUI_Pro1.png", 300, 20, 0x202020);
+    art("battle_ResultUI_Pro2.png", 300, 20, 0x40c040);
+    art("card_kapaibeimianxiao.jpg", 120, 160, 0x604830);
+    art("card_frame_small.png", 120, 160, 0xb09060);
+    art("sample_card.png", 100, 130, 0x9090c0);
     ScreenPicture::begin();
+}
+
+void BattleReplayFixture::art(const std::string& name, int width, int height, uint32_t rgb) {
+    writeSolidPng(package_.file(name), width, height, static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                  static_cast<uint8_t>(rgb));
 }
 
 void BattleReplayFixture::logInScript(FixtureGameServer& server) {

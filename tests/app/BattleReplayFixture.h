@@ -91,6 +91,8 @@ public:
     }
 
 protected:
+    // A picture of one colour in the package, for screens to draw and touches to hit.
+    void art(const std::string& name, int width, int height, uint32_t rgb);
     // A tap at the node's world position, and a few frames.
     void tapNode(eng::Node* node);
 

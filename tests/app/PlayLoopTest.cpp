@@ -73,25 +73,12 @@ protected:
         art("SectionMap_Read_Btn_CardChange.png", 120, 50, 0x306030);
         art("Energy_jinglikuang.png", 220, 30, 0x101010);
         art("Energy_jinglikuangdi.png", 214, 24, 0x30a0e0);
-        art("sample_map_small.png", 960, 640, 0x1e2a1e);
-        art("battle_tool_background.png", 960, 174, 0x3c3c3c);
-        art("battle_tool_endbout.png", 110, 60, 0x969696);
-        art("MapGame_ActorInfo.png", 260, 60, 0x505050);
-        art("battle_tool_auto_n.png", 60, 60, 0x6e6e6e);
-        art("battle_tool_auto_s.png", 60, 60, 0xaaaaaa);
-        art("battle_tool_other.png", 60, 60, 0x6e6e6e);
-        art("battle_ResultUI_Bg.jpg", 700, 460, 0x2a2a3a);
-        art("battle_ResultUI_Win.png", 300, 80, 0xc0a030);
         art("tower_button_red.png", 170, 56, 0xa02020);
-        art("card_kapaibeimianxiao.jpg", 120, 160, 0x604830);
         art("GameHall_caidandi.png", 560, 420, 0x403020);
         art("Login_Bg2.jpg", 960, 640, 0x202838);
         art("Login_Login_Btn.png", 200, 70, 0x3070c0);
         art("Login_ServerSelect_Btn.png", 300, 60, 0x405060);
         art("Login_serverList_bg.png", 420, 300, 0x303848);
-        art("battle_ResultUI_Ok_Btn.png", 160, 60, 0x30a050);
-        art("battle_ResultUI_Pro1.png", 300, 20, 0x202020);
-        art("battle_ResultUI_Pro2.png", 300, 20, 0x40c040);
         art("port_shezhidi.png", 600, 360, 0x4a3a2a);
         art("port_slider_background.png", 300, 20, 0x202020);
         art("port_slider_button_1.png", 30, 30, 0xc0c0c0);
@@ -106,12 +93,6 @@ protected:
                                  "GameHall_caidanshengwang.png", "GameHall_caidantujian.png", "GameHall_caidanshezhi.png",
                                  "GameHall_caidanbangzhu.png"})
             art(name, 100, 100, 0x806040);
-        art("card_frame_small.png", 120, 160, 0xb09060);
-        art("sample_card.png", 100, 130, 0x9090c0);
-    }
-    void art(const std::string& name, int width, int height, uint32_t rgb) {
-        testsupport::writeSolidPng(package_.file(name), width, height, static_cast<uint8_t>(rgb >> 16),
-                                   static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
     }
     HBaseLayer* screenOf(const char* mediatorName) {
         mvc::Mediator* mediator = facade()->retrieveMediator(mediatorName);
