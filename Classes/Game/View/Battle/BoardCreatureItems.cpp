@@ -1,7 +1,6 @@
 #include <cstring>
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
-#include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/View/Battle/ActorItem.h"
 #include "Game/View/Battle/MonsterItem.h"
 #include "engine/base/String.h"
@@ -19,10 +18,6 @@ void MonsterItem::load(const std::string& name) {
     if (HCreatureSprite* old = getCreatureSprite()) old->removeFromParent();
     setCreatureSprite(sprite);
     sprite->setPosition(eng::Point());
-    // The figure's record (its statuses, attack frames and anchors) comes with its name.
-    ConfigDataCenter* centre = ConfigDataCenter::current();
-    if (!sprite->getAnimateItemInfo() && centre && !name.empty())
-        sprite->setAnimateItemInfo(centre->getAnimateItemInfo(name.c_str()));
     sprite->showSprite(name);
     layer->addChild(sprite, 3);
     sprite->playAnimation("stand");

@@ -145,6 +145,9 @@ void HCreatureSprite::playAnimation(const std::string& status) {
 eng::Sprite* HCreatureSprite::createSpriteByAnimation(const std::string& name, const std::string& status,
                                                       float delay, int repeat) {
     if (name.empty()) return nullptr;
+    // The figure's record (statuses, attack frames, anchors) comes with its name.
+    if (ConfigDataCenter* centre = ConfigDataCenter::current())
+        if (AnimateItemInfo* record = centre->getAnimateItemInfo(name.c_str())) setAnimateItemInfo(record);
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     eng::Sprite* picture = nullptr;
     if (exists(name + ".plist") && exists(name + ".pvr.ccz")) {

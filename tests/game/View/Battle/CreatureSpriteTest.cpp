@@ -318,7 +318,9 @@ const char* const kFigureRows =
     "DELETE FROM actor; DELETE FROM fashion;"
     "INSERT INTO actor VALUES ('1','2','5','weapon_5'), ('1','1','6','body_6'), ('1','3','7','wing_7'),"
     " ('1','0','8','head_8'), ('1','1','9','robe_9'), ('1','3','70','staff_70'), ('1','2','200','job_200');"
-    "INSERT INTO fashion VALUES ('9','1');";
+    "INSERT INTO fashion VALUES ('9','1');"
+    "INSERT INTO AnimateItemInfo (AnimateItemInfo_name, AnimateItemInfo_satusName) VALUES ('body_6','stand'),"
+    " ('wing_7','stand');";
 
 class GameComposeSpriteTest : public GameCreatureSpriteTest {
 protected:
@@ -348,6 +350,12 @@ TEST_F(GameComposeSpriteTest, AHeroIsComposedOfItsComponents) {
     EXPECT_EQ("weapon_5", hero->getComponent(0)->getName());
     EXPECT_EQ("wing_7", hero->getComponent(2)->getName());
     EXPECT_EQ("head_8", hero->getComponent(3)->getName());
+    // Each picture keeps the record of its figure: the hero's own is its body's, which its item takes.
+    ASSERT_NE(nullptr, hero->getAnimateItemInfo());
+    EXPECT_EQ("body_6", hero->getAnimateItemInfo()->getName()->str());
+    ASSERT_NE(nullptr, hero->getComponent(2)->getAnimateItemInfo());
+    EXPECT_EQ("wing_7", hero->getComponent(2)->getAnimateItemInfo()->getName()->str());
+    EXPECT_EQ(nullptr, hero->getComponent(3)->getAnimateItemInfo()) << "no record of head_8";
     hero->setOrientation(false);
     EXPECT_TRUE(hero->getComponent(2)->getSprite()->isFlipX()) << "components mirror with the hero";
 
