@@ -1,6 +1,7 @@
 #include "engine/base/Array.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -82,6 +83,21 @@ void Array::exchangeObjectAtIndex(std::size_t first, std::size_t second) {
         return;
     }
     std::swap(objects_[first], objects_[second]);
+}
+
+void Array::moveObject(std::size_t from, std::size_t to) {
+    if (from >= objects_.size() || to >= objects_.size()) {
+        log("Array::moveObject: index %zu or %zu out of range (count %zu)", from, to, objects_.size());
+        return;
+    }
+    // The objects between shift by one place (one memmove).
+    Ref** data = objects_.data();
+    Ref* object = data[from];
+    if (from < to)
+        std::memmove(data + from, data + from + 1, (to - from) * sizeof(Ref*));
+    else if (to < from)
+        std::memmove(data + to + 1, data + to, (from - to) * sizeof(Ref*));
+    data[to] = object;
 }
 
 std::size_t Array::indexOfObject(const Ref* object) const {

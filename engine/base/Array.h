@@ -35,6 +35,9 @@ public:
     void removeLastObject();
     void removeAllObjects();
     void exchangeObjectAtIndex(std::size_t first, std::size_t second);
+    // The object at `from` taken out and put back at `to` (an index of the array without it); the others
+    // keep their order. As a removal and an insert, without releasing or retaining it.
+    void moveObject(std::size_t from, std::size_t to);
 
     // npos when absent.
     std::size_t indexOfObject(const Ref* object) const;

@@ -130,6 +130,11 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    // The same rect, rotation and size: only the offset may change (a frame with another offset).
+    if (rect == rect_ && rotated == rotated_ && untrimmedSize == getContentSize()) {
+        updateOffsetPosition();
+        return;
+    }
     // The same rect, rotation and offset keep the quad (a sprite refilled with what it shows).
     if (!(rect == rect_) || rotated != rotated_) markQuadDirty();
     rect_ = rect;

@@ -224,10 +224,17 @@ void Node::reorderChild(Node* child, int zOrder) {
         log("Node::reorderChild: not a child of this node");
         return;
     }
-    child->retain();
-    children_->removeObject(child);
-    insertChild(child, zOrder);
-    child->release();
+    // In place: as a removal and insertChild, after every other child of the same or a lower z-order.
+    const std::size_t from = children_->indexOfObject(child);
+    child->zOrder_ = zOrder;
+    child->orderOfArrival_ = nextOrderOfArrival++;
+    std::size_t to = children_->count() - 1;
+    while (to > 0) {
+        const std::size_t before = to - 1 < from ? to - 1 : to;
+        if (static_cast<Node*>(children_->objectAtIndex(before))->zOrder_ <= zOrder) break;
+        --to;
+    }
+    children_->moveObject(from, to);
 }
 
 void Node::setZOrder(int zOrder) {

@@ -25,7 +25,7 @@ TouchDispatcher::Handler* TouchDispatcher::findLive(const TouchDelegate* delegat
 
 void TouchDispatcher::sortHandlers() {
     std::stable_sort(handlers_.begin(), handlers_.end(),
-                     [](const std::shared_ptr<Handler>& a, const std::shared_ptr<Handler>& b) {
+                     [](const std::unique_ptr<Handler>& a, const std::unique_ptr<Handler>& b) {
                          if (a->priority != b->priority) return a->priority < b->priority;
                          return a->order > b->order;
                      });
@@ -41,14 +41,14 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
         log("TouchDispatcher: delegate %p is already registered", static_cast<void*>(delegate));
         return;
     }
-    auto handler = std::make_shared<Handler>();
+    auto handler = std::make_unique<Handler>();
     handler->delegate = delegate;
     handler->ref = dynamic_cast<Ref*>(delegate);
     handler->priority = priority;
     handler->swallows = swallowsTouches;
     handler->order = nextOrder_++;
     handler->removed = false;
-    handlers_.push_back(handler);
+    handlers_.push_back(std::move(handler));
     sortHandlers();
 }
 
@@ -56,7 +56,7 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
     if (!delegate) return;
     for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
         if ((*it)->delegate == delegate) {
-            (*it)->removed = true;
+            retire(*it);
             handlers_.erase(it);
             return;
         }
@@ -65,8 +65,14 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
 
 void TouchDispatcher::removeAllDelegates() {
     for (auto& handler : handlers_)
-        handler->removed = true;
+        retire(handler);
     handlers_.clear();
+}
+
+void TouchDispatcher::retire(std::unique_ptr<Handler>& handler) {
+    handler->removed = true;
+    if (dispatchDepth_ > 0) retired_.push_back(std::move(handler));
+    handler.reset();
 }
 
 void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
@@ -142,13 +148,13 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& input
         return;
     }
     std::vector<Touch*> touches;
-    std::vector<std::shared_ptr<Handler>> handlers;
+    std::vector<Handler*> handlers;
     dispatchWith(phase, inputs, touches, handlers);
 }
 
 void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& inputs,
                                    std::vector<Touch*>& touches,
-                                   std::vector<std::shared_ptr<Handler>>& handlers) {
+                                   std::vector<Handler*>& handlers) {
     // Touch objects of this event, each held until the event is over.
     touches.clear();
     for (const TouchInput& input : inputs) {
@@ -182,18 +188,25 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
 
     ++dispatchDepth_;
     // The delegates registered when the event began.
-    handlers.assign(handlers_.begin(), handlers_.end());
+    handlers.clear();
+    for (const auto& handler : handlers_)
+        handlers.push_back(handler.get());
     for (Touch* touch : touches)
         dispatchOne(phase, touch, handlers);
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
-        std::vector<TouchEndObserver*> observers = endObservers_;
+        // The observers as they were when the touches finished, in the outermost event's buffer.
+        std::vector<TouchEndObserver*> own;
+        std::vector<TouchEndObserver*>& observers = dispatchDepth_ == 1 ? eventObservers_ : own;
+        observers.assign(endObservers_.begin(), endObservers_.end());
         for (Touch* touch : touches)
             for (TouchEndObserver* observer : observers)
                 if (hasTouchEndObserver(observer)) observer->touchFinished(touch, event_, phase == Phase::Cancelled);
+        observers.clear();
     }
     --dispatchDepth_;
-    // Handlers removed meanwhile go with the event.
+    // Handlers removed meanwhile go when no event holds them.
     handlers.clear();
+    if (dispatchDepth_ == 0) retired_.clear();
 
     for (Touch* touch : touches)
         touch->release();
@@ -201,9 +214,9 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
 }
 
 void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
-                                  const std::vector<std::shared_ptr<Handler>>& handlers) {
+                                  const std::vector<Handler*>& handlers) {
     const int id = touch->getID();
-    for (const auto& handler : handlers) {
+    for (Handler* handler : handlers) {
         if (handler->removed) continue;
         if (phase == Phase::Began) {
             bool claimed;

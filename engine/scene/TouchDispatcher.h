@@ -125,16 +125,23 @@ private:
     };
     void dispatch(Phase phase, const std::vector<TouchInput>& touches);
     void dispatchWith(Phase phase, const std::vector<TouchInput>& inputs, std::vector<Touch*>& touches,
-                      std::vector<std::shared_ptr<Handler>>& handlers);
-    void dispatchOne(Phase phase, Touch* touch, const std::vector<std::shared_ptr<Handler>>& handlers);
+                      std::vector<Handler*>& handlers);
+    void dispatchOne(Phase phase, Touch* touch, const std::vector<Handler*>& handlers);
+    // Takes a handler out of the registry: deleted at once, or kept until the events under way are over
+    // (they hold it in their list of delegates).
+    void retire(std::unique_ptr<Handler>& handler);
     void sortHandlers();
     Handler* findLive(const TouchDelegate* delegate) const;
 
-    std::vector<std::shared_ptr<Handler>> handlers_;
+    std::vector<std::unique_ptr<Handler>> handlers_;
+    // Handlers removed while an event is under way.
+    std::vector<std::unique_ptr<Handler>> retired_;
     // The outermost event's touches and delegates (empty between events).
     std::vector<Touch*> eventTouches_;
-    std::vector<std::shared_ptr<Handler>> eventHandlers_;
+    std::vector<Handler*> eventHandlers_;
     std::vector<TouchEndObserver*> endObservers_;
+    // The end observers told by the outermost event.
+    std::vector<TouchEndObserver*> eventObservers_;
     std::map<int, Touch*> touches_;
     Event* event_;
     unsigned long long nextOrder_ = 1;

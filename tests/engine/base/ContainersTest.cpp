@@ -111,6 +111,26 @@ TEST_F(EngineArray, EditsKeepOrder) {
     EXPECT_EQ(array->lastObject(), nullptr);
 }
 
+// A move is a removal and an insert at the index of the array without the object, with its one reference.
+TEST_F(EngineArray, MoveObjectIsARemovalAndAnInsert) {
+    for (std::size_t from = 0; from < 5; ++from) {
+        for (std::size_t to = 0; to < 5; ++to) {
+            SCOPED_TRACE(testing::Message() << from << " -> " << to);
+            Array* moved = filled(5);
+            Array* plain = filled(5);
+            Ref* object = moved->objectAtIndex(from);
+            moved->moveObject(from, to);
+            Ref* taken = plain->objectAtIndex(from);
+            taken->retain();
+            plain->removeObjectAtIndex(from);
+            plain->insertObject(taken, to);
+            taken->release();
+            EXPECT_EQ(idsOf(moved), idsOf(plain));
+            EXPECT_EQ(object->retainCount(), 2u);  // the array's and the pool's
+        }
+    }
+}
+
 TEST_F(EngineArray, RemoveObjectTakesFirstOccurrenceOnly) {
     Item* a = Item::create(1);
     Item* b = Item::create(2);
@@ -138,6 +158,8 @@ TEST_F(EngineArray, BadIndexesAndNullAreRefusedWithOneLogLine) {
         {"removeObjectAtIndex", 3, [](Array* a) { a->removeObjectAtIndex(3); }},
         {"insertObject past end", 3, [](Array* a) { a->insertObject(Item::create(7), 4); }},
         {"exchange", 3, [](Array* a) { a->exchangeObjectAtIndex(0, 3); }},
+        {"moveObject to the count", 3, [](Array* a) { a->moveObject(0, 3); }},
+        {"moveObject from the count", 3, [](Array* a) { a->moveObject(3, 0); }},
         {"addObject null", 3, [](Array* a) { a->addObject(nullptr); }},
         {"insertObject null", 3, [](Array* a) { a->insertObject(nullptr, 0); }},
         {"removeLastObject on empty", 0, [](Array* a) { a->removeLastObject(); }},

@@ -122,6 +122,34 @@ TEST_F(EngineNodeTest, ChildrenAreOrderedByZThenArrival) {
     EXPECT_EQ(parent->getChildByTag(3)->getZOrder(), 5);
 }
 
+// A reorder in place leaves the children as a removal and an add with the new z-order would: every child
+// of a mixed list moved to every z-order around the others'.
+TEST_F(EngineNodeTest, ReorderLeavesTheOrderOfARemovalAndAnAdd) {
+    const int zOrders[] = {0, -1, 2, 0, 1, 2, -1, 0};
+    constexpr int kCount = static_cast<int>(sizeof(zOrders) / sizeof(zOrders[0]));
+    for (int moved = 0; moved < kCount; ++moved) {
+        for (int z = -2; z <= 3; ++z) {
+            SCOPED_TRACE(testing::Message() << "child " << moved << " to z " << z);
+            Node* reordered = Node::create();
+            Node* plain = Node::create();
+            for (int i = 0; i < kCount; ++i) {
+                reordered->addChild(tagged(i), zOrders[i]);
+                plain->addChild(tagged(i), zOrders[i]);
+            }
+            Node* child = reordered->getChildByTag(moved);
+            reordered->reorderChild(child, z);
+            Node* again = plain->getChildByTag(moved);
+            again->retain();
+            plain->removeChild(again, false);
+            plain->addChild(again, z);
+            again->release();
+            EXPECT_EQ(tagsOf(reordered), tagsOf(plain));
+            EXPECT_EQ(child->getZOrder(), z);
+            EXPECT_EQ(child->retainCount(), again->retainCount());
+        }
+    }
+}
+
 TEST_F(EngineNodeTest, AddChildRefusesBadChildrenWithALogLine) {
     Node* root = Node::create();
     Node* child = Node::create();

@@ -160,6 +160,35 @@ TEST_F(EngineTouchTest, EndObserversHearEveryTouchFinishAfterTheDelegatesClaimed
                                                   "observer.ended2", "claimer.began"}));
 }
 
+// An observer that sends a whole touch while the observers of an end are told: the inner event tells every
+// observer, and the outer one goes on with the rest of its own list.
+TEST_F(EngineTouchTest, TouchSentByAnEndObserverLeavesTheOuterObserversWhole) {
+    probe("claimer", 0, true);
+    struct Nesting : EndObserver {
+        using EndObserver::EndObserver;
+        void touchFinished(Touch* touch, Event* event, bool cancelled) override {
+            EndObserver::touchFinished(touch, event, cancelled);
+            if (onFinished) onFinished(touch);
+        }
+        std::function<void(Touch*)> onFinished;
+    };
+    Nesting first(&journal_, dispatcher());
+    EndObserver second(&journal_, dispatcher());
+    first.onFinished = [&](Touch* touch) {
+        if (touch->getID() == 1) touches_.tap(Point(30, 30), 2);
+    };
+    dispatcher()->addTouchEndObserver(&first);
+    dispatcher()->addTouchEndObserver(&second);
+    touches_.begin(1, Point(10, 10));
+    journal_.clear();
+    touches_.end(1, Point(10, 10));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"claimer.ended1", "observer.ended1", "claimer.began2",
+                                                  "claimer.ended2", "observer.ended2", "observer.ended2",
+                                                  "observer.ended1"}));
+    dispatcher()->removeTouchEndObserver(&first);
+    dispatcher()->removeTouchEndObserver(&second);
+}
+
 TEST_F(EngineTouchTest, TwoTouchesAtOnceGoToTheirOwnClaimers) {
     Probe* left = probe("left", 0, true);
     Probe* right = probe("right", -1, true);

@@ -44,7 +44,10 @@ struct WindowState {
     eng::Node* root = nullptr;
     std::vector<HBaseLayer*> fullScreen;  // shown full-screen windows, the top last (retained)
     std::vector<HBaseLayer*> counted;     // shown windows of screen type 1 (retained)
-    std::map<int, TouchChain> chains;     // by touch id
+    // By touch id. An entry whose touch is over stays, empty (a null touch), for the next touch of its id.
+    std::map<int, TouchChain> chains;
+    // Layer lists of ended chains, emptied, kept for the next chains (no allocation per touch).
+    std::vector<std::vector<HBaseLayer*>> spareLists;
 };
 
 WindowState& state() {
@@ -87,20 +90,19 @@ void notifyIdle(bool counts) {
 // The chain of this touch; a chain left by an earlier touch of the same id starts again. Chains whose
 // touch nobody else holds any more (their touch is over) are dropped.
 TouchChain& chainFor(eng::Touch* touch) {
-    std::map<int, TouchChain>& chains = state().chains;
-    for (auto it = chains.begin(); it != chains.end();) {
-        if (it->second.touch != touch && it->second.touch && it->second.touch->retainCount() == 1) {
-            releaseChain(it->second);
-            it = chains.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    TouchChain& chain = chains[touch->getID()];
+    WindowState& s = state();
+    for (auto& entry : s.chains)
+        if (entry.second.touch != touch && entry.second.touch && entry.second.touch->retainCount() == 1)
+            releaseChain(entry.second);
+    TouchChain& chain = s.chains[touch->getID()];
     if (chain.touch != touch) {
         releaseChain(chain);
         chain.touch = touch;
         touch->retain();
+        if (chain.layers.capacity() == 0 && !s.spareLists.empty()) {
+            chain.layers.swap(s.spareLists.back());
+            s.spareLists.pop_back();
+        }
     }
     return chain;
 }
@@ -118,8 +120,9 @@ TouchChain detachChain(eng::Touch* touch) {
     std::map<int, TouchChain>& chains = state().chains;
     auto it = chains.find(touch->getID());
     if (it == chains.end() || it->second.touch != touch) return out;
-    out = it->second;
-    chains.erase(it);
+    out.touch = it->second.touch;
+    out.layers.swap(it->second.layers);
+    it->second.touch = nullptr;
     return out;
 }
 
@@ -133,6 +136,13 @@ void endChain(TouchChain& chain, HBaseLayer* except, bool cancel, eng::Touch* to
             (*it)->ccTouchEnded(touch, event);
     }
     releaseChain(chain);
+    // The list's storage serves a later chain; a few are enough (one per finger).
+    constexpr std::size_t kSpareLists = 8;
+    std::vector<std::vector<HBaseLayer*>>& spare = state().spareLists;
+    if (chain.layers.capacity() > 0 && spare.size() < kSpareLists) {
+        spare.emplace_back();
+        spare.back().swap(chain.layers);
+    }
 }
 
 // Ends the chain of a touch that no layer claimed (or that a delegate outside the layers took): the layers
@@ -528,11 +538,22 @@ void HBaseLayer::forwardToChain(Phase phase, eng::Touch* touch, eng::Event* even
     TouchChain* chain = findChain(touch);
     if (!chain || chain->layers.empty() || chain->layers.back() != this) return;
     if (phase == Phase::Moved) {
-        std::vector<HBaseLayer*> others(chain->layers.begin(), chain->layers.end() - 1);
-        for (HBaseLayer* layer : others) layer->retain();
-        for (HBaseLayer* layer : others) {
-            layer->ccTouchMoved(touch, event);
-            layer->release();
+        // The other layers as they are now (a move may change the chain), on the stack when few.
+        constexpr std::size_t kOnStack = 8;
+        HBaseLayer* few[kOnStack];
+        std::vector<HBaseLayer*> many;
+        const std::size_t count = chain->layers.size() - 1;
+        HBaseLayer** others = few;
+        if (count > kOnStack) {
+            many.assign(chain->layers.begin(), chain->layers.end() - 1);
+            others = many.data();
+        } else {
+            std::copy(chain->layers.begin(), chain->layers.end() - 1, few);
+        }
+        for (std::size_t i = 0; i < count; ++i) others[i]->retain();
+        for (std::size_t i = 0; i < count; ++i) {
+            others[i]->ccTouchMoved(touch, event);
+            others[i]->release();
         }
         return;
     }

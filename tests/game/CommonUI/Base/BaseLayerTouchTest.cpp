@@ -238,6 +238,40 @@ TEST_F(GameBaseLayerTouchTest, LayersThatSawTheBeginGetTheMovesAndOneEndPerTouch
     EXPECT_EQ(watcher->ended, 8);
 }
 
+// Chains longer than the forwarding keeps on the stack, two fingers at once, and the same fingers again
+// (each chain starting from what the last one left): every layer gets each move and one end per touch.
+TEST_F(GameBaseLayerTouchTest, LongAndRepeatedChainsReachEveryLayer) {
+    TestScreen* modal = addScreen(0, false);
+    modal->hasButton = false;
+    modal->showUI();
+    modal->setModeDialog(true, eng::Rect(0.0f, 0.0f, 480.0f, 640.0f));
+    std::vector<TestScreen*> watchers;
+    for (int i = 0; i < 10; ++i) {
+        TestScreen* watcher = addScreen(0, false);
+        watcher->hasButton = false;
+        watcher->showUI();
+        watchers.push_back(watcher);
+    }
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        touch.drag(eng::Point(100.0f, 100.0f), eng::Point(120.0f, 100.0f), 3);
+        touch.beginMany({{1, eng::Point(100.0f, 200.0f)}, {2, eng::Point(200.0f, 200.0f)}});
+        touch.moveMany({{1, eng::Point(110.0f, 200.0f)}, {2, eng::Point(210.0f, 200.0f)}});
+        touch.end(2, eng::Point(210.0f, 200.0f));
+        touch.move(1, eng::Point(120.0f, 200.0f));
+        touch.cancel(1, eng::Point(120.0f, 200.0f));
+        for (TestScreen* watcher : watchers) {
+            EXPECT_EQ(watcher->began, 3 * round);
+            EXPECT_EQ(watcher->moved, 6 * round);
+            EXPECT_EQ(watcher->ended, 2 * round);
+            EXPECT_EQ(watcher->cancelled, round);
+        }
+        EXPECT_EQ(modal->moved, 6 * round);
+        EXPECT_EQ(modal->ended, 2 * round);
+        EXPECT_EQ(modal->cancelled, round);
+    }
+}
+
 TEST_F(GameBaseLayerTouchTest, MenuFoundEndsTheTouchForTheLayersThatSawIt) {
     TestScreen* withButton = addScreen(0, false);
     withButton->showUI();
