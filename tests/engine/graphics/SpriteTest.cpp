@@ -180,6 +180,31 @@ TEST_F(EngineSpriteTest, RectsAndDisplayFramesSetTheContent) {
 
 // A sprite drawn after every change keeps its quad between changes; after each step it must draw exactly what
 // a sprite given the same calls and drawn only once draws (same texture or rect again, or new ones).
+// A frame with the rect and size the sprite shows but another offset moves the quad as on a new sprite.
+TEST_F(EngineSpriteTest, AFrameDifferingOnlyInItsOffsetMovesTheQuad) {
+    SpriteFrame* trimmed =
+        SpriteFrame::createWithTexture(texture_, Rect(10, 4, 20, 10), false, Point(2, -1), Size(30, 16));
+    SpriteFrame* shifted =
+        SpriteFrame::createWithTexture(texture_, Rect(10, 4, 20, 10), false, Point(-3, 2), Size(30, 16));
+    for (bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped);
+        Sprite* kept = Sprite::createWithSpriteFrame(trimmed);
+        Sprite* fresh = Sprite::createWithSpriteFrame(shifted);
+        kept->setFlipX(flipped);
+        fresh->setFlipX(flipped);
+        drawAlone(kept);
+        kept->setDisplayFrame(shifted);
+        EXPECT_EQ(kept->getOffsetPosition(), fresh->getOffsetPosition());
+        EXPECT_EQ(kept->getQuadRect(), fresh->getQuadRect());
+        drawAlone(kept);
+        const std::vector<Vertex> drawn = drawnQuad();
+        drawAlone(fresh);
+        const std::vector<Vertex>& expected = drawnQuad();
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (std::size_t v = 0; v < drawn.size(); ++v) EXPECT_EQ(drawn[v].pos, expected[v].pos) << v;
+    }
+}
+
 TEST_F(EngineSpriteTest, ASpriteChangedAfterItsDrawsDrawsAsOneMadeWithTheSameCalls) {
     eng::Texture2D* other = eng::TextureCache::getInstance()->addImage(writePng("other.png", 48, 40));
     ASSERT_NE(other, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <typeinfo>
 
 #include "Game/CommonUI/Base/HArrayForObjectSorting.h"
@@ -173,10 +174,10 @@ eng::Point HTableView::offsetFromIndex(unsigned int idx) const {
     if (idx >= numberOfRows()) return eng::Point();
     const eng::Size size = rowSize(idx);
     const eng::Size view = getViewSize();
-    eng::Point p = isVerticalTable() ? eng::Point(0.0f, positions_[idx]) : eng::Point(positions_[idx], 0.0f);
+    const bool vertical = isVerticalTable();
+    eng::Point p = vertical ? eng::Point(0.0f, positions_[idx]) : eng::Point(positions_[idx], 0.0f);
     if (fillOrder_ == kHTableViewFillTopDown) p.y = getContentSize().height - p.y - size.height;
-    if (isVerticalTable())
-        return p + eng::Point(view.width * 0.5f, size.height * 0.5f);
+    if (vertical) return p + eng::Point(view.width * 0.5f, size.height * 0.5f);
     return p + eng::Point(size.width * 0.5f, view.height * 0.5f);
 }
 
@@ -241,7 +242,9 @@ HTableCell* HTableView::dequeueCellToRefill(bool sectionCell) {
 
 HTableCell* HTableView::takeFromQueue(bool sectionCell) {
     if (!cellsFreed_) return nullptr;
-    for (std::size_t i = 0; i < cellsFreed_->count(); ++i) {
+    // The most recent first: during a scroll step, a cell that has just left and still waits in the
+    // container, which is only moved behind its siblings where an older one would be added again.
+    for (std::size_t i = cellsFreed_->count(); i-- > 0;) {
         auto* cell = static_cast<HTableCell*>(cellsFreed_->objectAtIndex(i));
         if (!cell) continue;
         const bool isSection = cell->getIndexPath().row == 0;
@@ -329,10 +332,11 @@ void HTableView::updateCellAtIndex(unsigned int idx) {
     cell->setSelected(selected, selected);
     cell->setPosition(offsetFromIndex(idx));
     cell->setIdx(idx);
-    auto waiting = std::find(leaving_.begin(), leaving_.end(), cell);
-    if (waiting != leaving_.end() && cell->getParent() == getContainer() && mayWaitToLeave(cell)) {
+    // Searched from the last to leave: the queue hands out the most recent cell first.
+    auto waiting = std::find(leaving_.rbegin(), leaving_.rend(), cell);
+    if (waiting != leaving_.rend() && cell->getParent() == getContainer() && mayWaitToLeave(cell)) {
         // Still in the container since it was recycled: behind its siblings, as a new child would be.
-        leaving_.erase(waiting);
+        leaving_.erase(std::next(waiting).base());
         getContainer()->reorderChild(cell, cell->getZOrder());
         cell->release();
     } else if (cell->getParent() != getContainer()) {

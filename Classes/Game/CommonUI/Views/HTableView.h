@@ -200,7 +200,7 @@ private:
     unsigned int indexFromOffset(eng::Point offset) const;
     void updateCellAtIndex(unsigned int idx);
     void moveCellOutOfSight(HTableCell* cell);
-    // The first queued cell of the kind, out of the queue (autoreleased), or null.
+    // The most recently queued cell of the kind, out of the queue (autoreleased), or null.
     HTableCell* takeFromQueue(bool sectionCell);
     // Cells recycled during a scroll step leave the container at its end, so that one refilled meanwhile
     // only moves behind its siblings (as a removal and an add would put it) without leaving and entering.

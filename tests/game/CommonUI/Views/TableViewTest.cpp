@@ -215,6 +215,32 @@ TEST_F(GameTableViewTest, ScrollingALongListAScreenAtATimeBuildsNoCellAfterTheFi
 // Cells recycled and refilled within one scroll step end as a removal and an add leave them: the container
 // holds exactly the cells in use, those kept first in their order, the refilled rows after them in the
 // order they were filled, all running; a cell with an action leaves at once and its action stops.
+// The queue hands out the cells that have just left first: a step refills its rows with them (still in the
+// container), and the cells queued before stay queued, out of the container.
+TEST_F(GameTableViewTest, RowsOfAStepAreRefilledWithTheCellsThatJustLeft) {
+    rows_.sections = 1000;
+    table_->reloadData();
+    auto onScreen = [&] {
+        std::set<HTableCell*> out;
+        for (eng::Ref* child : *table_->getContainer()->getChildren()) out.insert(static_cast<HTableCell*>(child));
+        return out;
+    };
+    // Half a row on and back leaves a cell queued out of the container; the next rows refill with the cells
+    // that leave with them.
+    for (float move : {20.0f, -20.0f, 40.0f, 20.0f, -20.0f, 80.0f, 300.0f, 20.0f, -20.0f, 40.0f}) {
+        SCOPED_TRACE(move);
+        const std::set<HTableCell*> before = onScreen();
+        table_->setContentOffset(table_->getContentOffset() + eng::Point(0.0f, move));
+        expectCellsOnScreen();
+        const std::set<HTableCell*> after = onScreen();
+        // As many rows as before (or fewer): only cells that were on screen show them.
+        if (after.size() <= before.size()) {
+            for (HTableCell* cell : after) EXPECT_EQ(before.count(cell), 1u) << cell->getIdx();
+        }
+    }
+    EXPECT_EQ(rows_.dirtyDequeues, 0);
+}
+
 TEST_F(GameTableViewTest, CellsRefilledInOneStepEndAsARemovalAndAnAddWouldLeaveThem) {
     rows_.sections = 1000;
     table_->reloadData();
