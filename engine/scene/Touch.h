@@ -25,6 +25,8 @@ public:
     // The first call sets the start, current and previous locations; later
     // calls move the current location to the previous one.
     void setTouchInfo(int id, float pixelX, float pixelY);
+    // As a new touch: the next setTouchInfo sets the start again.
+    void restart() { started_ = false; }
 
 private:
     int id_ = 0;

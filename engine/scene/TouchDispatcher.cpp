@@ -14,6 +14,7 @@ TouchDispatcher::~TouchDispatcher() {
         handler->removed = true;
     for (auto& entry : touches_)
         entry.second->release();
+    safeRelease(spareTouch_);
     event_->release();
 }
 
@@ -164,7 +165,9 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
                 log("TouchDispatcher: touch %d began while already down", input.id);
                 continue;
             }
-            Touch* touch = new Touch();
+            Touch* touch = spareTouch_ ? spareTouch_ : new Touch();
+            spareTouch_ = nullptr;
+            touch->restart();
             touch->setTouchInfo(input.id, input.x, input.y);
             touches_[input.id] = touch;
             touch->retain();
@@ -208,8 +211,13 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
     handlers.clear();
     if (dispatchDepth_ == 0) retired_.clear();
 
-    for (Touch* touch : touches)
-        touch->release();
+    for (Touch* touch : touches) {
+        // Held by this event alone, a finished touch can serve as the next one (as a new touch would).
+        if (!spareTouch_ && touch->retainCount() == 1 && touches_.count(touch->getID()) == 0)
+            spareTouch_ = touch;
+        else
+            touch->release();
+    }
     touches.clear();
 }
 

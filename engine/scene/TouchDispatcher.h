@@ -143,6 +143,8 @@ private:
     // The end observers told by the outermost event.
     std::vector<TouchEndObserver*> eventObservers_;
     std::map<int, Touch*> touches_;
+    // A finished touch nobody else held, kept for the next touch that begins (null when none).
+    Touch* spareTouch_ = nullptr;
     Event* event_;
     unsigned long long nextOrder_ = 1;
     int dispatchDepth_ = 0;

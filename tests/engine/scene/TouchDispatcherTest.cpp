@@ -286,6 +286,32 @@ TEST_F(EngineTouchTest, ClaimerMayRemoveAndFreeItselfOnEnd) {
     EXPECT_EQ(dispatcher()->delegateCount(), 0);
 }
 
+// A finished touch nobody kept may serve as the next one, which starts afresh; one kept past its end stays
+// as it was and the next touch is another object.
+TEST_F(EngineTouchTest, TouchesKeptPastTheirEndAreNeverReused) {
+    Probe* p = probe("p", 0, true);
+    std::vector<Touch*> began;
+    p->onBegan = [&](Touch* touch) { began.push_back(touch); };
+    touches_.drag(Point(10, 10), Point(40, 20), 2);
+    touches_.begin(0, Point(100, 50));
+    ASSERT_EQ(began.size(), 2u);
+    Touch* kept = began[1];
+    EXPECT_EQ(kept->getStartLocation(), Point(100, 50));
+    EXPECT_EQ(kept->getPreviousLocation(), Point(100, 50));
+    EXPECT_EQ(kept->getDelta(), Point(0, 0));
+    kept->retain();
+    touches_.end(0, Point(110, 60));
+    touches_.begin(0, Point(200, 80));
+    ASSERT_EQ(began.size(), 3u);
+    EXPECT_NE(began[2], kept);
+    EXPECT_EQ(kept->getLocation(), Point(110, 60));
+    EXPECT_EQ(kept->getStartLocation(), Point(100, 50));
+    EXPECT_EQ(began[2]->getStartLocation(), Point(200, 80));
+    EXPECT_EQ(began[2]->getID(), 0);
+    touches_.end(0, Point(200, 80));
+    kept->release();
+}
+
 TEST_F(EngineTouchTest, LayersAreRegisteredOnlyWhileRunning) {
     Probe* p = Probe::create(&journal_, "p", true);
     p->setTouchPriority(-129);
