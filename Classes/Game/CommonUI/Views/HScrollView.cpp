@@ -429,7 +429,9 @@ void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
     (void)event;
     if (!isShownInTree() || !container_ || !isTracked(touch)) return;
     if (touches_->count() == 1 && dragging_) {
-        const eng::Point newPoint = convertTouchToNodeSpace(touch);
+        // Nothing moves the view before the point goes back to world space: one transform for both ways.
+        const eng::AffineTransform toWorld = nodeToWorldTransform();
+        const eng::Point newPoint = toWorld.invert().apply(touch->getLocation());
         eng::Point move = newPoint - touchPoint_;
         float distance;
         if (direction_ == kHScrollViewDirectionHorizontal)
@@ -450,7 +452,7 @@ void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
         touchMoved_ = true;
         touchPoint_ = newPoint;
         if (!touchScrollEnabled) return;
-        if (getViewRect().containsPoint(convertToWorldSpace(newPoint))) {
+        if (getViewRect().containsPoint(toWorld.apply(newPoint))) {
             if (direction_ == kHScrollViewDirectionHorizontal)
                 move = eng::Point(move.x, 0.0f);
             else if (direction_ == kHScrollViewDirectionVertical)
