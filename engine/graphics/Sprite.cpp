@@ -202,11 +202,30 @@ Point Sprite::textureCoordAt(float s, float t) const {
 void Sprite::updateQuad() {
     const Rect quad = getQuadRect();
     const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        const float s = corners[i][0];
-        const float t = corners[i][1];
-        quadCorners_[i] = Point(quad.origin.x + s * quad.size.width, quad.origin.y + t * quad.size.height);
-        quadUVs_[i] = textureCoordAt(s, t);
+    for (int i = 0; i < 4; ++i)
+        quadCorners_[i] = Point(quad.origin.x + corners[i][0] * quad.size.width,
+                                quad.origin.y + corners[i][1] * quad.size.height);
+    // textureCoordAt's sums at the two ends of each axis, divided once each (the same figures).
+    const Size textureSize = texture_ ? texture_->getContentSize() : Size();
+    if (textureSize.width <= 0.0f || textureSize.height <= 0.0f) {
+        for (Point& uv : quadUVs_)
+            uv = Point();
+    } else {
+        // across[k]: the texture x at picture s = k (t = k when rotated); down[k]: the y at t = k (s = k).
+        float across[2], down[2];
+        for (int k = 0; k < 2; ++k) {
+            const float end = static_cast<float>(k);
+            across[k] = (rect_.origin.x + end * (rotated_ ? rect_.size.height : rect_.size.width)) /
+                        textureSize.width;
+            down[k] = (rotated_ ? rect_.origin.y + end * rect_.size.width
+                                : rect_.origin.y + (1.0f - end) * rect_.size.height) /
+                      textureSize.height;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const int s = flipX_ ? 1 - static_cast<int>(corners[i][0]) : static_cast<int>(corners[i][0]);
+            const int t = flipY_ ? 1 - static_cast<int>(corners[i][1]) : static_cast<int>(corners[i][1]);
+            quadUVs_[i] = rotated_ ? Point(across[t], down[s]) : Point(across[s], down[t]);
+        }
     }
     quadTextureWide_ = texture_ ? texture_->getPixelsWide() : 0;
     quadTextureHigh_ = texture_ ? texture_->getPixelsHigh() : 0;

@@ -180,15 +180,21 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
-void Node::detachChild(Node* child, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup, unsigned int callerHolds) {
     child->retain();
     if (running_ && child->running_) child->onExit();
     if (cleanup) child->cleanup();
     if (child->parent_ == this) {
         child->parent_ = nullptr;
         children_->removeObject(child);
-        child->updateDisplayedColor(Color3B(255, 255, 255));
-        child->updateDisplayedOpacity(255);
+        // A child held by nothing but this call and its caller dies with their releases: its displayed values
+        // are seen by no one, nor by its children when it passes none down.
+        const bool passesDown = child->children_ && child->children_->count() > 0 &&
+                                (child->cascadeColor_ || child->cascadeOpacity_);
+        if (child->retainCount() > callerHolds + 1 || passesDown) {
+            child->updateDisplayedColor(Color3B(255, 255, 255));
+            child->updateDisplayedOpacity(255);
+        }
     }
     child->release();
 }
@@ -214,8 +220,14 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // The children's callbacks may add or remove children meanwhile; those
     // added stay.
+    if (!children_) return;
+    // One child: detachChild holds it through its callbacks, as the snapshot would.
+    if (children_->count() == 1) {
+        detachChild(static_cast<Node*>(children_->objectAtIndex(0)), cleanup);
+        return;
+    }
     forEachInSnapshot(children_, [this, cleanup](Node* child) {
-        if (child->parent_ == this) detachChild(child, cleanup);
+        if (child->parent_ == this) detachChild(child, cleanup, 1);
     });
 }
 

@@ -216,7 +216,8 @@ protected:
 private:
     static Array* emptyChildren();
     void insertChild(Node* child, int zOrder);
-    void detachChild(Node* child, bool cleanup);
+    // callerHolds: references the caller itself keeps on the child until after this returns.
+    void detachChild(Node* child, bool cleanup, unsigned int callerHolds = 0);
     void markTransformDirty() { transformDirty_ = true; }
     const AffineTransform& parentTransform() const {
         if (transformDirty_) rebuildTransform();

@@ -205,6 +205,30 @@ TEST_F(EngineSpriteTest, AFrameDifferingOnlyInItsOffsetMovesTheQuad) {
     }
 }
 
+// The quad's coordinates are made apart from textureCoordAt: they must be the very same figures, for every
+// turn and flip, on a texture whose sizes divide unevenly.
+TEST_F(EngineSpriteTest, DrawnTextureCoordinatesAreTextureCoordAtTheCorners) {
+    eng::Texture2D* odd = eng::TextureCache::getInstance()->addImage(writePng("odd.png", 47, 29));
+    ASSERT_NE(odd, nullptr);
+    const float corner[6][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}};
+    for (int turned = 0; turned < 2; ++turned) {
+        for (int flips = 0; flips < 4; ++flips) {
+            SCOPED_TRACE(testing::Message() << "rotated " << turned << " flips " << flips);
+            SpriteFrame* frame = SpriteFrame::createWithTexture(odd, Rect(3, 5, 17, 9), turned == 1,
+                                                                Point(1, -2), Size(21, 13));
+            Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+            ASSERT_NE(sprite, nullptr);
+            sprite->setFlipX((flips & 1) != 0);
+            sprite->setFlipY((flips & 2) != 0);
+            drawAlone(sprite);
+            const std::vector<Vertex>& quad = drawnQuad();
+            ASSERT_EQ(quad.size(), 6u);
+            for (int v = 0; v < 6; ++v)
+                EXPECT_EQ(quad[v].uv, sprite->textureCoordAt(corner[v][0], corner[v][1])) << v;
+        }
+    }
+}
+
 TEST_F(EngineSpriteTest, ASpriteChangedAfterItsDrawsDrawsAsOneMadeWithTheSameCalls) {
     eng::Texture2D* other = eng::TextureCache::getInstance()->addImage(writePng("other.png", 48, 40));
     ASSERT_NE(other, nullptr);

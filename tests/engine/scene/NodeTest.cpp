@@ -619,6 +619,48 @@ TEST_F(EngineNodeTest, ChildListMadeWithTheFirstChildReadsTheSameBeforeAndAfter)
     other->release();
 }
 
+// A removed child that dies at once skips its colour reset; any child that lives on, or any node below a
+// dying child that passes its values down, reads white and opaque again, with one child or several.
+TEST_F(EngineNodeTest, RemovedChildrenThatLiveOnReadWhiteAndOpaqueAgain) {
+    eng::Scene* scene = runScene();
+    for (int siblings : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << siblings << " children");
+        Node* parent = Node::create();
+        scene->addChild(parent);
+        parent->setCascadeOpacityEnabled(true);
+        parent->setCascadeColorEnabled(true);
+        parent->setOpacity(100);
+        parent->setColor(eng::Color3B(200, 100, 50));
+        // Kept: a child held elsewhere.
+        Node* kept = new Node();
+        parent->addChild(kept);
+        // Dying: held by the parent alone, cascading to a grandchild held elsewhere.
+        Node* dying = new Node();
+        parent->addChild(dying);
+        dying->release();
+        dying->setCascadeOpacityEnabled(true);
+        dying->setCascadeColorEnabled(true);
+        Node* grandchild = new Node();
+        dying->addChild(grandchild);
+        if (siblings == 1) {
+            kept->removeFromParentAndCleanup(true);
+            EXPECT_EQ(parent->getChildrenCount(), 1u);
+        } else {
+            parent->addChild(Node::create());
+        }
+        EXPECT_EQ(grandchild->getDisplayedOpacity(), 100);
+        parent->removeAllChildrenWithCleanup(true);
+        EXPECT_EQ(parent->getChildrenCount(), 0u);
+        for (Node* alive : {kept, grandchild}) {
+            EXPECT_EQ(alive->getParent(), nullptr);
+            EXPECT_EQ(alive->getDisplayedOpacity(), 255);
+            EXPECT_EQ(alive->getDisplayedColor(), eng::Color3B(255, 255, 255));
+            alive->release();
+        }
+        scene->removeAllChildrenWithCleanup(true);
+    }
+}
+
 // The life cycle walks a copy of the child list: on the stack for a short list, on the heap for a long one.
 // Both keep every child alive through the walk and let a callback remove a sibling that has not had its turn.
 class EngineNodeChildWalk : public EngineNodeTest, public ::testing::WithParamInterface<int> {};
