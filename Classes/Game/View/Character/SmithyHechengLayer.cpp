@@ -32,7 +32,6 @@ namespace {
 
 const eng::Color3B kWhite(255, 255, 255);
 const eng::Color3B kGreen(55, 255, 55);
-const eng::Color3B kCostColour(255, 255, 55);
 const int kSuccessUnit[6] = {1, 3, 10, 30, 80, 500};
 const int kFillUnit[7] = {0, 10, 50, 400, 8000, 50000, 800000};
 constexpr int kEffectTags[] = {251, 252, 253, 254, 255, 256, 257, 258, 261};
@@ -110,29 +109,8 @@ void SmithyHechengLayer::showUI() {
     addChild(menu, 5, kMenuTag);
     const int toggleTags[2] = {kSuccessToggleTag, kFillToggleTag};
     const int costTags[2] = {kSuccessCostTag, kFillCostTag};
-    for (int i = 0; i < 2; ++i) {
-        const float y = 215.0f - 38.0f * static_cast<float>(i);
-        eng::MenuItemSprite* off =
-            HCommonFun::getScaleMenuItemSprite("SmithStore_SelectCancel.png", nullptr, nullptr, nullptr, nullptr);
-        eng::MenuItemSprite* on =
-            HCommonFun::getScaleMenuItemSprite("SmithStore_Select.png", nullptr, nullptr, nullptr, nullptr);
-        if (off && on) {
-            eng::MenuItemToggle* item = eng::MenuItemToggle::createWithTarget(
-                this, menu_selector(SmithyHechengLayer::OnToggle), off, on, nullptr);
-            item->setPosition(eng::Point(40.0f, y));
-            item->setTag(toggleTags[i]);
-            menu->addChild(item);
-        }
-        const std::string label = i == 0 ? success + "X1.3" : key("FillMaterial");
-        HCommonFun::addLabelInNode(this, 2, 0, eng::Point(62.0f, y), label.c_str(), "Arial", 20.0f, 12, kWhite,
-                                   eng::TextHAlignment::Left, eng::TextVAlignment::Center);
-        if (eng::Sprite* gold = eng::Sprite::create("castle_icon_gold.png")) {
-            gold->setPosition(eng::Point(330.0f, y));
-            addChild(gold, 2);
-        }
-        HCommonFun::addLabelInNode(this, 2, costTags[i], eng::Point(348.0f, y), "0", "Arial", 20.0f, 6, kCostColour,
-                                   eng::TextHAlignment::Left, eng::TextVAlignment::Center);
-    }
+    const std::string labels[2] = {success + "X1.3", key("FillMaterial")};
+    smithy::addOptionRows(this, menu, this, menu_selector(SmithyHechengLayer::OnToggle), labels, toggleTags, costTags);
     button_ = HCommonFun::getScaleMenuItemSprite("SmithStore_HeCheng_Btn.png", nullptr, nullptr, this,
                                                  menu_selector(SmithyHechengLayer::OnCompound), true);
     if (button_) {

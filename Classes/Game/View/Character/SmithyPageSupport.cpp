@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Game/Command/Objects/HContainerCommand.h"
+#include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Items/CItemViewBox.h"
 #include "Game/CommonUI/Items/HEquipInfoLayer.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
@@ -24,6 +25,9 @@
 #include "Net/HSocketProxy.h"
 #include "engine/base/String.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "facade/Facade.h"
 
 namespace smithy {
@@ -138,6 +142,33 @@ void showMoney(eng::Node* page, int firstTag) {
     for (int i = 0; i < 3; ++i)
         if (auto* label = dynamic_cast<eng::LabelTTF*>(page->getChildByTag(firstTag + i)))
             label->setString(std::to_string(Hero::getInstance()->getPropNum(props[i])));
+}
+
+void addOptionRows(eng::Node* page, eng::Menu* menu, eng::Ref* target, eng::SEL_MenuHandler toggled,
+                   const std::string labels[2], const int toggleTags[2], const int costTags[2]) {
+    const eng::Color3B white(255, 255, 255);
+    const eng::Color3B cost(255, 255, 55);
+    for (int i = 0; i < 2; ++i) {
+        const float y = 215.0f - 38.0f * static_cast<float>(i);
+        eng::MenuItemSprite* off =
+            HCommonFun::getScaleMenuItemSprite("SmithStore_SelectCancel.png", nullptr, nullptr, nullptr, nullptr);
+        eng::MenuItemSprite* on =
+            HCommonFun::getScaleMenuItemSprite("SmithStore_Select.png", nullptr, nullptr, nullptr, nullptr);
+        if (off && on) {
+            eng::MenuItemToggle* toggle = eng::MenuItemToggle::createWithTarget(target, toggled, off, on, nullptr);
+            toggle->setPosition(eng::Point(40.0f, y));
+            toggle->setTag(toggleTags[i]);
+            menu->addChild(toggle);
+        }
+        HCommonFun::addLabelInNode(page, 2, 0, eng::Point(62.0f, y), labels[i].c_str(), "Arial", 20.0f, 12, white,
+                                   eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+        if (eng::Sprite* gold = eng::Sprite::create("castle_icon_gold.png")) {
+            gold->setPosition(eng::Point(330.0f, y));
+            page->addChild(gold, 2);
+        }
+        HCommonFun::addLabelInNode(page, 2, costTags[i], eng::Point(348.0f, y), "0", "Arial", 20.0f, 6, cost,
+                                   eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+    }
 }
 
 }  // namespace smithy

@@ -13,8 +13,11 @@ class IThing;
 struct ContainerGoodsMsg;
 
 namespace eng {
+class Menu;
 class Node;
+class Ref;
 struct Point;
+using SEL_MenuHandler = void (Ref::*)(Ref*);
 }
 class CItemViewBox;
 
@@ -51,6 +54,10 @@ HViewBoxContainerBoxLayer* placeList(eng::Node* page, HViewBoxContainerBoxLayer*
                                      int tag);
 // The equipment detail popup, added to the page at the z-order under the tag; null when it cannot be made.
 HEquipInfoLayer* addDetail(eng::Node* page, HEquipInfoLayerDelegate* delegate, int zOrder, int tag);
+// The two paid-option rows of a page (y 215 and 177): a toggle in the menu calling the handler, the label,
+// a gold icon and the cost label "0" under its tag.
+void addOptionRows(eng::Node* page, eng::Menu* menu, eng::Ref* target, eng::SEL_MenuHandler toggled,
+                   const std::string labels[2], const int toggleTags[2], const int costTags[2]);
 // Writes the hero's gold, silver and crystal into the page's labels tagged firstTag to firstTag + 2.
 void showMoney(eng::Node* page, int firstTag);
 // The live object of the uid in the thing table.

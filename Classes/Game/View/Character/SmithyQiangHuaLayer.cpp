@@ -47,7 +47,6 @@ namespace {
 
 const eng::Color3B kWhite(255, 255, 255);
 const eng::Color3B kGreen(55, 255, 55);
-const eng::Color3B kCostColour(255, 255, 55);
 constexpr int kEffectTags[] = {251, 252, 253, 261, 262};
 
 using smithy::flash;
@@ -135,32 +134,11 @@ void SmithyQiangHuaLayer::showUI() {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0.0f, 0.0f));
     addChild(menu, 5, kMenuTag);
-    const char* optionNames[2] = {nullptr, "PreventionDowngrade"};
     const int toggleTags[2] = {kSuccessToggleTag, kPreventToggleTag};
     const int costTags[2] = {kSuccessCostTag, kPreventCostTag};
-    for (int i = 0; i < 2; ++i) {
-        const float y = 215.0f - 38.0f * static_cast<float>(i);
-        eng::MenuItemSprite* off = HCommonFun::getScaleMenuItemSprite("SmithStore_SelectCancel.png", nullptr, nullptr,
-                                                                      nullptr, nullptr);
-        eng::MenuItemSprite* on =
-            HCommonFun::getScaleMenuItemSprite("SmithStore_Select.png", nullptr, nullptr, nullptr, nullptr);
-        if (off && on) {
-            eng::MenuItemToggle* toggle = eng::MenuItemToggle::createWithTarget(
-                this, menu_selector(SmithyQiangHuaLayer::OnToggle), off, on, nullptr);
-            toggle->setPosition(eng::Point(40.0f, y));
-            toggle->setTag(toggleTags[i]);
-            menu->addChild(toggle);
-        }
-        const std::string label = optionNames[i] ? key(optionNames[i]) : success + "X1.3";
-        HCommonFun::addLabelInNode(this, 2, 0, eng::Point(62.0f, y), label.c_str(), "Arial", 20.0f, 12, kWhite,
-                                   eng::TextHAlignment::Left, eng::TextVAlignment::Center);
-        if (eng::Sprite* gold = eng::Sprite::create("castle_icon_gold.png")) {
-            gold->setPosition(eng::Point(330.0f, y));
-            addChild(gold, 2);
-        }
-        HCommonFun::addLabelInNode(this, 2, costTags[i], eng::Point(348.0f, y), "0", "Arial", 20.0f, 6, kCostColour,
-                                   eng::TextHAlignment::Left, eng::TextVAlignment::Center);
-    }
+    const std::string labels[2] = {success + "X1.3", key("PreventionDowngrade")};
+    smithy::addOptionRows(this, menu, this, menu_selector(SmithyQiangHuaLayer::OnToggle), labels, toggleTags,
+                          costTags);
     strengthenButton_ = HCommonFun::getScaleMenuItemSprite("SmithStore_QiangHua_Btn.png", nullptr, nullptr, this,
                                                            menu_selector(SmithyQiangHuaLayer::OnStrengthen), true);
     if (strengthenButton_) {
