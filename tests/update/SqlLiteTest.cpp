@@ -43,6 +43,16 @@ protected:
         std::string error;
         ASSERT_TRUE(testsupport::TestDatabase::buildFile(workingPath(), table(origin), &error)) << error;
     }
+    // A package well past the 8192-byte write limit the copy tests set.
+    void makeBigPackage() {
+        std::string rows = "CREATE TABLE Big (Big_text TEXT);";
+        for (int i = 0; i < 200; ++i)
+            rows += "INSERT INTO Big VALUES ('" + std::string(100, 'x') + "');";
+        std::string error;
+        ASSERT_TRUE(testsupport::TestDatabase::buildFile(package_.file(kName), table("package") + rows, &error))
+            << error;
+        ASSERT_GT(package_.read(kName).size(), 16384u);
+    }
     static std::string table(const std::string& origin) {
         return "CREATE TABLE T (T_ID TEXT, T_origin TEXT); INSERT INTO T VALUES ('1', '" + origin + "');";
     }
@@ -127,14 +137,7 @@ TEST_F(UpdateSqlLiteTest, ReportsAWorkingFolderThatCannotBeMade) {
 }
 
 TEST_F(UpdateSqlLiteTest, ACopyCutShortLeavesNoWorkingCopy) {
-    // Enough rows that the package is well past the write limit below.
-    std::string rows = "CREATE TABLE Big (Big_text TEXT);";
-    for (int i = 0; i < 200; ++i)
-        rows += "INSERT INTO Big VALUES ('" + std::string(100, 'x') + "');";
-    std::string error;
-    ASSERT_TRUE(testsupport::TestDatabase::buildFile(package_.file(kName), table("package") + rows, &error))
-        << error;
-    ASSERT_GT(package_.read(kName).size(), 16384u);
+    ASSERT_NO_FATAL_FAILURE(makeBigPackage());
     {
         testsupport::FileSizeLimit limit(8192);
         eng::LogCapture capture;
@@ -215,13 +218,7 @@ TEST_F(UpdateSqlLiteTest, NothingIsPreparedForAPresentCopyOrAMissingPackage) {
 // A prepared copy that fails is reported by the open that follows, which leaves the handle closed and no
 // working copy or temporary file behind; the open after that copies the package whole.
 TEST_F(UpdateSqlLiteTest, APreparedCopyThatFailsIsReportedByTheOpen) {
-    std::string rows = "CREATE TABLE Big (Big_text TEXT);";
-    for (int i = 0; i < 200; ++i)
-        rows += "INSERT INTO Big VALUES ('" + std::string(100, 'x') + "');";
-    std::string error;
-    ASSERT_TRUE(testsupport::TestDatabase::buildFile(package_.file(kName), table("package") + rows, &error))
-        << error;
-    ASSERT_GT(package_.read(kName).size(), 16384u);
+    ASSERT_NO_FATAL_FAILURE(makeBigPackage());
     {
         testsupport::FileSizeLimit limit(8192);
         eng::LogCapture capture;

@@ -6,6 +6,7 @@
 
 #include "Game/Command/Objects/HContainerCommand.h"
 #include "Game/CommonUI/Helpers/HCommonFun.h"
+#include "Game/CommonUI/Helpers/HSoundHelper.h"
 #include "Game/CommonUI/Items/CItemViewBox.h"
 #include "Game/CommonUI/Items/HEquipInfoLayer.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
@@ -23,6 +24,7 @@
 #include "Game/Model/Objects/ThingTableProxy.h"
 #include "Game/View/Character/HViewBoxContainerBoxLayer.h"
 #include "Net/HSocketProxy.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
@@ -169,6 +171,18 @@ void addOptionRows(eng::Node* page, eng::Menu* menu, eng::Ref* target, eng::SEL_
         HCommonFun::addLabelInNode(page, 2, costTags[i], eng::Point(348.0f, y), "0", "Arial", 20.0f, 6, cost,
                                    eng::TextHAlignment::Left, eng::TextVAlignment::Center);
     }
+}
+
+void showRateTermsAt(eng::Node* page, HEquipInfoLayer* detail, int labelTag, const eng::Point& point,
+                     const float terms[4], int sound) {
+    eng::Node* label = page->getChildByTag(labelTag);
+    if (!detail || !label || !label->boundingBox().containsPoint(point)) return;
+    eng::Dictionary* values = eng::Dictionary::create();
+    const char* keys[4] = {"BaseRate_Key", "BuildRate_Key", "GuildRate_Key", "GoldRate_Key"};
+    for (int i = 0; i < 4; ++i)
+        values->setObject(eng::String::createWithFormat("%.1f", static_cast<double>(terms[i])), keys[i]);
+    detail->ShowUIWithKind(3, values, true);
+    HSoundHelper::playSoundEffect(sound);
 }
 
 }  // namespace smithy

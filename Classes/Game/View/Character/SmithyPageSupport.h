@@ -58,6 +58,10 @@ HEquipInfoLayer* addDetail(eng::Node* page, HEquipInfoLayerDelegate* delegate, i
 // a gold icon and the cost label "0" under its tag.
 void addOptionRows(eng::Node* page, eng::Menu* menu, eng::Ref* target, eng::SEL_MenuHandler toggled,
                    const std::string labels[2], const int toggleTags[2], const int costTags[2]);
+// Opens the detail popup on the four rate terms (kind 3) with the sound when the point lies on the page's
+// success label; nothing without a popup or label.
+void showRateTermsAt(eng::Node* page, HEquipInfoLayer* detail, int labelTag, const eng::Point& point,
+                     const float terms[4], int sound);
 // Writes the hero's gold, silver and crystal into the page's labels tagged firstTag to firstTag + 2.
 void showMoney(eng::Node* page, int firstTag);
 // The live object of the uid in the thing table.

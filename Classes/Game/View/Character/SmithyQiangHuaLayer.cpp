@@ -405,15 +405,7 @@ bool SmithyQiangHuaLayer::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/)
         flash(pressed);
         setSelectedBox(pressed->clone());
     }
-    eng::Node* success = getChildByTag(kSuccessLabelTag);
-    if (detail_ && success && success->boundingBox().containsPoint(point)) {
-        eng::Dictionary* terms = eng::Dictionary::create();
-        const char* keys[4] = {"BaseRate_Key", "BuildRate_Key", "GuildRate_Key", "GoldRate_Key"};
-        for (int i = 0; i < 4; ++i)
-            terms->setObject(eng::String::createWithFormat("%.1f", static_cast<double>(terms_[i])), keys[i]);
-        detail_->ShowUIWithKind(3, terms, true);
-        HSoundHelper::playSoundEffect(28);
-    }
+    smithy::showRateTermsAt(this, detail_, kSuccessLabelTag, point, terms_, 28);
     return false;
 }
 
