@@ -36,7 +36,11 @@ public:
     unsigned int getIdx() const { return objectId_; }
     void setIdx(unsigned int idx) { objectId_ = idx; }
     // Id all bits set, path (-1, 0), closed.
-    void reset();
+    void reset() {
+        objectId_ = kInvalidIdx;
+        indexPath_ = HIndexPath(-1, 0);
+        open_ = false;
+    }
 
 private:
     HIndexPath indexPath_;

@@ -5,8 +5,6 @@
 #include <iterator>
 #include <typeinfo>
 
-#include "Game/CommonUI/Base/HArrayForObjectSorting.h"
-#include "engine/base/Array.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/scene/Touch.h"
 
@@ -25,6 +23,18 @@ eng::Size HTableViewDataSource::tableCellSizeForIndex(HTableView* table, unsigne
     return SizeForSection(table);
 }
 
+HTableView::HeldCells::HeldCells(const Ring<UsedCell>& used) {
+    cells_.reserve(used.size());
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        used[i].cell->retain();
+        cells_.push_back(used[i].cell);
+    }
+}
+
+HTableView::HeldCells::~HeldCells() {
+    for (HTableCell* cell : cells_) cell->release();
+}
+
 HTableView* HTableView::create(HTableViewDataSource* dataSource, const eng::Size& viewSize,
                                eng::Node* container) {
     HTableView* table =
@@ -40,20 +50,17 @@ HTableView* HTableView::create(HTableViewDataSource* dataSource, const eng::Size
 HTableView::HTableView() = default;
 
 HTableView::~HTableView() {
-    eng::safeRelease(cellsUsed_);
-    eng::safeRelease(cellsFreed_);
+    releaseUsedCells();
+    while (!freed_.empty()) {
+        HTableCell* cell = freed_.front();
+        freed_.popFront();
+        cell->release();
+    }
+    for (HTableCell* cell : leaving_) cell->release();
 }
 
 bool HTableView::initWithViewSize(const eng::Size& size, eng::Node* container) {
     if (!HScrollView::initWithViewSize(size, container)) return false;
-    if (!cellsUsed_) {
-        cellsUsed_ = HArrayForObjectSorting::create();
-        cellsUsed_->retain();
-    }
-    if (!cellsFreed_) {
-        cellsFreed_ = eng::Array::create();
-        cellsFreed_->retain();
-    }
     fillOrder_ = kHTableViewFillTopDown;
     openWay_ = kHTableViewOpenOne;
     selectedSection_ = -1;
@@ -66,7 +73,7 @@ bool HTableView::initWithViewSize(const eng::Size& size, eng::Node* container) {
 void HTableView::setVerticalFillOrder(HTableViewVerticalFillOrder order) {
     if (fillOrder_ == order) return;
     fillOrder_ = order;
-    if (cellsUsed_ && cellsUsed_->count() > 0) reloadData();
+    if (!used_.empty()) reloadData();
 }
 
 int HTableView::sectionCount() const {
@@ -162,6 +169,7 @@ void HTableView::updateContentSize() {
         const eng::Size view = getViewSize();
         size = isVerticalTable() ? eng::Size(view.width, last) : eng::Size(last, view.height);
     }
+    ++layoutCount_;
     setContentSize(size);
     const int direction = static_cast<int>(getDirection());
     if (direction != oldDirection_) {
@@ -170,21 +178,34 @@ void HTableView::updateContentSize() {
     }
 }
 
-eng::Point HTableView::offsetFromIndex(unsigned int idx) const {
+HTableView::Placement HTableView::currentPlacement() const {
+    return Placement{getContentSize().height, layoutCount_};
+}
+
+inline eng::Point HTableView::offsetFromIndex(unsigned int idx, float contentHeight) const {
     if (idx >= numberOfRows()) return eng::Point();
-    const eng::Size size = rowSize(idx);
+    // Every row has a size.
+    const eng::Size size = sizes_[idx];
     const eng::Size view = getViewSize();
     const bool vertical = isVerticalTable();
     eng::Point p = vertical ? eng::Point(0.0f, positions_[idx]) : eng::Point(positions_[idx], 0.0f);
-    if (fillOrder_ == kHTableViewFillTopDown) p.y = getContentSize().height - p.y - size.height;
+    if (fillOrder_ == kHTableViewFillTopDown) p.y = contentHeight - p.y - size.height;
     if (vertical) return p + eng::Point(view.width * 0.5f, size.height * 0.5f);
     return p + eng::Point(size.width * 0.5f, view.height * 0.5f);
 }
 
+eng::Point HTableView::offsetFromIndex(unsigned int idx) const {
+    return offsetFromIndex(idx, getContentSize().height);
+}
+
 unsigned int HTableView::indexFromOffset(eng::Point offset) const {
+    return indexFromOffset(offset, getContentSize().height);
+}
+
+unsigned int HTableView::indexFromOffset(eng::Point offset, float contentHeight) const {
     const unsigned int rows = numberOfRows();
     if (rows == 0) return kNone;
-    if (fillOrder_ == kHTableViewFillTopDown) offset.y = getContentSize().height - offset.y;
+    if (fillOrder_ == kHTableViewFillTopDown) offset.y = contentHeight - offset.y;
     const float value = isVerticalTable() ? offset.y : offset.x;
     // A value strictly inside a row is that row's alone, whatever the search: guessed from the mean row
     // size and checked, else searched.
@@ -208,22 +229,93 @@ unsigned int HTableView::indexFromOffset(eng::Point offset) const {
     return low <= 0 ? 0u : kNone;
 }
 
-std::size_t HTableView::usedSlot(unsigned int idx) const {
-    // The indexes in use are the cells in use in the same order (a cell being placed again with no index
-    // sorts last in both), so the slot is found without reading the cells.
-    return std::min(indices_.lowerBound(idx), cellsUsed_->count());
+inline std::size_t HTableView::usedSlot(unsigned int idx) const {
+    // Rows come and go mostly at the ends, looked at first.
+    const std::size_t count = used_.size();
+    if (count == 0 || idx <= used_.front().idx) return 0;
+    if (idx > used_.back().idx) return count;
+    // Rows in use are mostly consecutive: the place is guessed from the first and checked, else searched.
+    const std::size_t guess = idx - used_.front().idx;
+    if (guess < count && used_[guess].idx >= idx && used_[guess - 1].idx < idx) return guess;
+    std::size_t low = 1;
+    std::size_t high = count - 1;
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (used_[mid].idx < idx)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+inline bool HTableView::isIndexInUse(unsigned int idx) const {
+    const std::size_t slot = usedSlot(idx);
+    return slot < used_.size() && used_[slot].idx == idx;
+}
+
+void HTableView::addUsedCell(unsigned int idx, HTableCell* cell) {
+    used_.insert(usedSlot(idx), UsedCell{idx, cell});
+}
+
+inline bool HTableView::takeUsedCell(HTableCell* cell) {
+    // Found by its index, else by a search (a cell placed again with no index, or shown twice).
+    std::size_t slot = usedSlot(cell->getIdx());
+    if (slot >= used_.size() || used_[slot].cell != cell) {
+        slot = searchUsedCell(cell);
+        if (slot == used_.size()) return false;
+    }
+    if (slot == 0)
+        used_.popFront();
+    else
+        used_.erase(slot);
+    return true;
+}
+
+std::size_t HTableView::searchUsedCell(const HTableCell* cell) const {
+    std::size_t slot = 0;
+    while (slot < used_.size() && used_[slot].cell != cell) ++slot;
+    return slot;
+}
+
+void HTableView::releaseUsedCells() {
+    while (!used_.empty()) {
+        HTableCell* cell = used_.front().cell;
+        used_.popFront();
+        cell->release();
+    }
 }
 
 HTableCell* HTableView::cellAtIndex(unsigned int idx) const {
     if (idx == kNone) return nullptr;
-    const std::size_t slot = indices_.lowerBound(idx);
-    if (slot >= indices_.size() || indices_.at(slot) != idx) return nullptr;
-    auto* cell = static_cast<HTableCell*>(cellsUsed_->objectAtIndex(slot));
-    return cell && cell->getIdx() == idx ? cell : nullptr;
+    const std::size_t slot = usedSlot(idx);
+    if (slot >= used_.size() || used_[slot].idx != idx) return nullptr;
+    HTableCell* cell = used_[slot].cell;
+    return cell->getIdx() == idx ? cell : nullptr;
 }
 
 HTableCell* HTableView::cellAtIndexPath(const HIndexPath& path) const {
     return cellAtIndex(indexOfPath(path));
+}
+
+inline HTableCell* HTableView::takeFromQueue(bool sectionCell) {
+    // The most recent first: during a scroll step, a cell that has just left and still waits in the
+    // container, which is only moved behind its siblings where an older one would be added again.
+    for (std::size_t i = freed_.size(); i-- > 0;) {
+        HTableCell* cell = freed_[i];
+        const bool isSection = cell->getIndexPath().row == 0;
+        if (isSection != sectionCell) continue;
+        // Only the cell taken is changed; the others stay as they are (a screen may still hold one and
+        // hand it back). The queue's reference goes to the hand-off or the autorelease pool.
+        freed_.erase(i);
+        lastDequeued_ = cell;
+        if (handOff_ && !*handOff_)
+            *handOff_ = cell;
+        else
+            cell->autorelease();
+        return cell;
+    }
+    return nullptr;
 }
 
 HTableCell* HTableView::dequeueCell(bool sectionCell) {
@@ -240,49 +332,41 @@ HTableCell* HTableView::dequeueCellToRefill(bool sectionCell) {
     return cell;
 }
 
-HTableCell* HTableView::takeFromQueue(bool sectionCell) {
-    if (!cellsFreed_) return nullptr;
-    // The most recent first: during a scroll step, a cell that has just left and still waits in the
-    // container, which is only moved behind its siblings where an older one would be added again.
-    for (std::size_t i = cellsFreed_->count(); i-- > 0;) {
-        auto* cell = static_cast<HTableCell*>(cellsFreed_->objectAtIndex(i));
-        if (!cell) continue;
-        const bool isSection = cell->getIndexPath().row == 0;
-        if (isSection != sectionCell) continue;
-        // The queue holds the only reference: keep the cell alive past its removal. Only the cell taken is
-        // changed; the others stay as they are (a screen may still hold one and hand it back).
-        cell->retain();
-        cellsFreed_->removeObjectAtIndex(i);
-        lastDequeued_ = cell;
-        cell->autorelease();
-        return cell;
-    }
-    return nullptr;
+void HTableView::queueCell(HTableCell* cell) {
+    cell->retain();
+    freed_.pushBack(cell);
+    lastDequeued_ = nullptr;
 }
 
 void HTableView::moveCellOutOfSight(HTableCell* cell) {
     if (!cell) return;
-    eng::ScopedRetain hold(cell);
     if (cell == touchedCell_) touchedCell_ = nullptr;
-    if (tableDelegate) tableDelegate->tableCellWillRecycle(this, cell);
-    cellsFreed_->addObject(cell);
-    lastDequeued_ = nullptr;
-    // Found by its index, else by a search (a cell placed again with no index).
-    const std::size_t slot = usedSlot(cell->getIdx());
-    if (slot < cellsUsed_->count() && cellsUsed_->objectAtIndex(slot) == cell)
-        cellsUsed_->removeObjectAtIndex(slot);
-    else
-        cellsUsed_->removeObject(cell);
-    indices_.erase(cell->getIdx());
-    // The oldest cells go first when the queue is full.
+    if (tableDelegate) {
+        // Held through the delegate's call, which may drop the other references.
+        const eng::ScopedRetain hold(cell);
+        tableDelegate->tableCellWillRecycle(this, cell);
+        queueCell(cell);
+        if (takeUsedCell(cell)) cell->release();
+    } else {
+        // The queue takes its reference in use, else one of its own.
+        if (!takeUsedCell(cell)) cell->retain();
+        freed_.pushBack(cell);
+        lastDequeued_ = nullptr;
+    }
+    // The oldest cells go first when the queue is full; never the one just queued.
     const std::size_t limit = std::max(kMinFreeCells, peakCellsInUse_ + kSpareFreeCells);
-    while (cellsFreed_->count() > limit) cellsFreed_->removeObjectAtIndex(0);
+    while (freed_.size() > limit) {
+        HTableCell* oldest = freed_.front();
+        freed_.popFront();
+        oldest->release();
+    }
     if (cell->getParent() != getContainer()) return;
     if (scrollDepth_ > 0 && mayWaitToLeave(cell)) {
         cell->retain();
         leaving_.push_back(cell);
         return;
     }
+    const eng::ScopedRetain holdWhileLeaving(cell);
     getContainer()->removeChild(cell, true);
 }
 
@@ -307,12 +391,15 @@ void HTableView::removeCellsLeft() {
     }
 }
 
-void HTableView::updateCellAtIndex(unsigned int idx) {
-    if (idx == kNone || idx >= numberOfRows() || !dataSource_) return;
-    if (HTableCell* old = cellAtIndex(idx)) moveCellOutOfSight(old);
+void HTableView::updateCellAtIndex(unsigned int idx, Placement& placement) {
+    if (idx >= numberOfRows() || !dataSource_) return;
     const HIndexPath path = pathOfIndex(idx);
     HTableCell* cell = nullptr;
     bool selected = false;
+    // The first cell the data source dequeues stays held here until it returns.
+    HTableCell* handed = nullptr;
+    HTableCell** outerHandOff = handOff_;
+    handOff_ = &handed;
     if (path.row > 0) {
         cell = dataSource_->CellForSubSection(this, path.section, path.row);
         selected = selectedSection_ == path.section && selectedRow_ == path.row;
@@ -320,34 +407,52 @@ void HTableView::updateCellAtIndex(unsigned int idx) {
         cell = dataSource_->CellForSection(this, path.section);
         selected = selectedSection_ == path.section && (!openSections_.empty() || openWay_ == kHTableViewOpenNone);
     }
+    handOff_ = outerHandOff;
+    // The reference the cells in use take: the hand-off's when the cell is the one handed out.
+    if (cell != handed) {
+        // Dropped by the data source: it lasts as long as a cell it had dequeued outside an update.
+        if (handed) handed->autorelease();
+        if (cell) cell->retain();
+    }
     if (!cell) return;
     // A cell the data source kept and handed back may still sit in the queue: in use, it leaves it, so it
-    // is never dequeued for another row.
-    eng::ScopedRetain holdCell(cell);
-    // The cell just dequeued is not in the queue (nothing entered it since): no search.
-    if (cellsFreed_ && cell != lastDequeued_) cellsFreed_->removeObject(cell);
+    // is never dequeued for another row. The cell just dequeued is not in the queue (nothing entered it
+    // since): no search.
+    if (cell != lastDequeued_) {
+        for (std::size_t i = 0; i < freed_.size(); ++i) {
+            if (freed_[i] != cell) continue;
+            freed_.erase(i);
+            cell->release();
+            break;
+        }
+    }
     lastDequeued_ = nullptr;
-    if (path.row == 0) cell->setIsOpen(openSections_.count(static_cast<unsigned int>(path.section)) > 0);
+    if (path.row == 0)
+        cell->setIsOpen(!openSections_.empty() && openSections_.count(static_cast<unsigned int>(path.section)) > 0);
     cell->setIndexPath(path);
     cell->setSelected(selected, selected);
-    cell->setPosition(offsetFromIndex(idx));
+    if (placement.layout != layoutCount_) placement = currentPlacement();
+    cell->setPosition(offsetFromIndex(idx, placement.contentHeight));
     cell->setIdx(idx);
-    // Searched from the last to leave: the queue hands out the most recent cell first.
-    auto waiting = std::find(leaving_.rbegin(), leaving_.rend(), cell);
-    if (waiting != leaving_.rend() && cell->getParent() == getContainer() && mayWaitToLeave(cell)) {
+    // Searched from the last to leave: the queue hands out the most recent cell first. A cell waiting
+    // there passed mayWaitToLeave's type test when it left.
+    std::size_t waiting = leaving_.size();
+    while (waiting > 0 && leaving_[waiting - 1] != cell) --waiting;
+    if (waiting > 0 && cell->getParent() == getContainer() && !cell->wasTimedOrActed()) {
         // Still in the container since it was recycled: behind its siblings, as a new child would be.
-        leaving_.erase(std::next(waiting).base());
+        leaving_.erase(leaving_.begin() + static_cast<std::ptrdiff_t>(waiting - 1));
         getContainer()->reorderChild(cell, cell->getZOrder());
         cell->release();
     } else if (cell->getParent() != getContainer()) {
         if (cell->getParent()) cell->removeFromParentAndCleanup(false);
         getContainer()->addChild(cell);
     }
-    const std::size_t slot = indices_.lowerBound(idx);
-    const bool known = slot < indices_.size() && indices_.at(slot) == idx;
-    cellsUsed_->insertObject(cell, std::min(slot, cellsUsed_->count()));
-    if (!known) indices_.insertAt(slot, idx);
-    if (recycleCells) peakCellsInUse_ = std::max(peakCellsInUse_, cellsUsed_->count());
+    // Rows are mostly filled in order, each after the others in use.
+    if (used_.empty() || used_.back().idx < idx)
+        used_.pushBack(UsedCell{idx, cell});
+    else
+        addUsedCell(idx, cell);
+    if (recycleCells && used_.size() > peakCellsInUse_) peakCellsInUse_ = used_.size();
 }
 
 void HTableView::scrollViewDidScroll(HScrollView* view) {
@@ -366,31 +471,32 @@ void HTableView::refillRows(unsigned int rows) {
     const eng::Size viewSize = getViewSize();
     const float sx = container->getScaleX();
     const float sy = container->getScaleY();
+    Placement placement = currentPlacement();
     eng::Point offset = getContentOffset() * -1.0f;
     if (fillOrder_ == kHTableViewFillTopDown) offset.y += viewSize.height / sy;
-    unsigned int start = indexFromOffset(offset);
+    unsigned int start = indexFromOffset(offset, placement.contentHeight);
     if (start == kNone) start = rows - 1;
     if (fillOrder_ == kHTableViewFillTopDown)
         offset.y -= viewSize.height / sy;
     else
         offset.y += viewSize.height / sy;
     offset.x += viewSize.width / sx;
-    unsigned int end = indexFromOffset(offset);
+    unsigned int end = indexFromOffset(offset, placement.contentHeight);
     if (end == kNone) end = rows - 1;
     if (recycleCells) {
-        while (cellsUsed_->count() > 0) {
-            auto* cell = static_cast<HTableCell*>(cellsUsed_->objectAtIndex(0));
-            if (!cell || cell->getIdx() >= start) break;
+        while (!used_.empty()) {
+            HTableCell* cell = used_.front().cell;
+            if (cell->getIdx() >= start) break;
             moveCellOutOfSight(cell);
         }
-        while (cellsUsed_->count() > 0) {
-            auto* cell = static_cast<HTableCell*>(cellsUsed_->lastObject());
-            if (!cell || cell->getIdx() <= end || cell->getIdx() > rows - 1) break;
+        while (!used_.empty()) {
+            HTableCell* cell = used_.back().cell;
+            if (cell->getIdx() <= end || cell->getIdx() > rows - 1) break;
             moveCellOutOfSight(cell);
         }
     }
     for (unsigned int i = start; i <= end && i < rows; ++i)
-        if (!indices_.count(i)) updateCellAtIndex(i);
+        if (!isIndexInUse(i)) updateCellAtIndex(i, placement);
 }
 
 void HTableView::ScorllViewDidScrollStoped(HScrollView* view) {
@@ -411,17 +517,16 @@ void HTableView::reloadData() {
     eng::ScopedRetain hold(this);
     oldDirection_ = -1;
     touchedCell_ = nullptr;
-    for (eng::Ref* ref : *cellsUsed_) {
-        auto* cell = static_cast<HTableCell*>(ref);
-        if (!cell) continue;
-        if (tableDelegate) tableDelegate->tableCellWillRecycle(this, cell);
-        cellsFreed_->addObject(cell);
-        lastDequeued_ = nullptr;
-        cell->reset();
-        if (cell->getParent() == getContainer()) getContainer()->removeChild(cell, true);
+    {
+        const HeldCells cells(used_);
+        for (HTableCell* cell : cells) {
+            if (tableDelegate) tableDelegate->tableCellWillRecycle(this, cell);
+            queueCell(cell);
+            cell->reset();
+            if (cell->getParent() == getContainer()) getContainer()->removeChild(cell, true);
+        }
     }
-    indices_.clear();
-    cellsUsed_->removeAllObjects();
+    releaseUsedCells();
     if (openWay_ == kHTableViewOpenAll && dataSource_) {
         openSections_.clear();
         const int sections = sectionCount();
@@ -441,24 +546,23 @@ void HTableView::reloadData() {
 }
 
 void HTableView::replaceCellsInUse() {
-    // Cells whose row no longer exists leave; the others take the flat index of their path.
+    // Cells whose row no longer exists leave; the others take the flat index of their path. The
+    // references of the cells in use come here while they are placed again.
     std::vector<HTableCell*> cells;
-    for (eng::Ref* ref : *cellsUsed_)
-        if (auto* cell = static_cast<HTableCell*>(ref)) cells.push_back(cell);
-    for (HTableCell* cell : cells) cell->retain();
-    cellsUsed_->removeAllObjects();
-    indices_.clear();
+    cells.reserve(used_.size());
+    for (std::size_t i = 0; i < used_.size(); ++i) cells.push_back(used_[i].cell);
+    used_.clear();
     for (HTableCell* cell : cells) {
         const unsigned int idx = indexOfPath(cell->getIndexPath());
-        if (idx == kNone || indices_.count(idx)) {
-            cellsUsed_->addObject(cell);  // recycled below
+        cell->retain();
+        if (idx == kNone || isIndexInUse(idx)) {
+            used_.pushBack(UsedCell{kNone, cell});  // recycled below
             cell->setIdx(kNone);
             continue;
         }
         cell->setIdx(idx);
         cell->setPosition(offsetFromIndex(idx));
-        cellsUsed_->insertSortedObject(cell);
-        indices_.insert(idx);
+        addUsedCell(idx, cell);
     }
     for (HTableCell* cell : cells) {
         if (cell->getIdx() == kNone && recycleCells) moveCellOutOfSight(cell);
@@ -474,12 +578,13 @@ void HTableView::insertCellAtIndex(unsigned int section) {
     for (unsigned int s : openSections_) open.insert(s >= section ? s + 1 : s);
     openSections_.swap(open);
     if (selectedSection_ >= static_cast<int>(section)) ++selectedSection_;
-    for (eng::Ref* ref : *cellsUsed_) {
-        auto* cell = static_cast<HTableCell*>(ref);
-        if (!cell) continue;
-        HIndexPath path = cell->getIndexPath();
-        if (path.section >= static_cast<int>(section)) ++path.section;
-        cell->setIndexPath(path);
+    {
+        const HeldCells cells(used_);
+        for (HTableCell* cell : cells) {
+            HIndexPath path = cell->getIndexPath();
+            if (path.section >= static_cast<int>(section)) ++path.section;
+            cell->setIndexPath(path);
+        }
     }
     updateCellPositions();
     updateContentSize();
@@ -506,27 +611,26 @@ void HTableView::removeCellAtIndex(unsigned int section) {
     } else if (selectedSection_ > static_cast<int>(section)) {
         --selectedSection_;
     }
-    std::vector<HTableCell*> gone;
-    for (eng::Ref* ref : *cellsUsed_) {
-        auto* cell = static_cast<HTableCell*>(ref);
-        if (!cell) continue;
-        HIndexPath path = cell->getIndexPath();
-        if (path.section == static_cast<int>(section)) {
-            gone.push_back(cell);
-            continue;
+    {
+        const HeldCells cells(used_);
+        std::vector<HTableCell*> gone;
+        for (HTableCell* cell : cells) {
+            HIndexPath path = cell->getIndexPath();
+            if (path.section == static_cast<int>(section)) {
+                gone.push_back(cell);
+                continue;
+            }
+            if (path.section > static_cast<int>(section)) --path.section;
+            cell->setIndexPath(path);
         }
-        if (path.section > static_cast<int>(section)) --path.section;
-        cell->setIndexPath(path);
-    }
-    for (HTableCell* cell : gone) {
-        if (recycleCells) {
-            moveCellOutOfSight(cell);
-        } else {
-            eng::ScopedRetain hold(cell);
-            if (cell == touchedCell_) touchedCell_ = nullptr;
-            indices_.erase(cell->getIdx());
-            cellsUsed_->removeObject(cell);
-            cell->removeFromParentAndCleanup(true);
+        for (HTableCell* cell : gone) {
+            if (recycleCells) {
+                moveCellOutOfSight(cell);
+            } else {
+                if (cell == touchedCell_) touchedCell_ = nullptr;
+                if (takeUsedCell(cell)) cell->release();
+                cell->removeFromParentAndCleanup(true);
+            }
         }
     }
     updateCellPositions();

@@ -9,11 +9,9 @@
 #include "Game/CommonUI/Views/HTableCell.h"
 
 namespace eng {
-class Array;
 class Touch;
 }  // namespace eng
 
-class HArrayForObjectSorting;
 class HTableView;
 
 enum HTableViewOpenWay {
@@ -149,40 +147,92 @@ public:
     bool recycleCells = true;
 
 private:
-    // Sorted indexes of the cells in use: a screenful at a time, so a vector beats a tree.
-    class IndexSet {
+    // A double-ended sequence on a ring of slots (a power of two): adding or taking at either end moves
+    // nothing; an insert or erase inside moves the shorter side.
+    template <typename T>
+    class Ring {
     public:
-        bool count(unsigned int idx) const {
-            const std::size_t slot = lowerBound(idx);
-            return slot < items_.size() && items_[slot] == idx;
+        static constexpr std::size_t kFirstSlots = 16;
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        T& operator[](std::size_t i) { return slots_[(head_ + i) & mask_]; }
+        const T& operator[](std::size_t i) const { return slots_[(head_ + i) & mask_]; }
+        T& front() { return slots_[head_]; }
+        T& back() { return (*this)[size_ - 1]; }
+        const T& front() const { return slots_[head_]; }
+        const T& back() const { return (*this)[size_ - 1]; }
+        void pushBack(const T& value) {
+            if (size_ > mask_) grow();
+            (*this)[size_++] = value;
         }
-        void insert(unsigned int idx) {
-            const std::size_t slot = lowerBound(idx);
-            if (slot == items_.size() || items_[slot] != idx)
-                items_.insert(items_.begin() + static_cast<long>(slot), idx);
+        void popFront() {
+            head_ = (head_ + 1) & mask_;
+            --size_;
         }
-        void erase(unsigned int idx) {
-            const std::size_t slot = lowerBound(idx);
-            if (slot < items_.size() && items_[slot] == idx)
-                items_.erase(items_.begin() + static_cast<long>(slot));
+        void popBack() { --size_; }
+        // value at place at (0..size()), the later items one place on.
+        void insert(std::size_t at, const T& value) {
+            if (at == size_) {
+                pushBack(value);
+                return;
+            }
+            if (size_ > mask_) grow();
+            if (at < size_ - at) {
+                head_ = (head_ + mask_) & mask_;
+                for (std::size_t i = 0; i < at; ++i) (*this)[i] = (*this)[i + 1];
+            } else {
+                for (std::size_t i = size_; i > at; --i) (*this)[i] = (*this)[i - 1];
+            }
+            (*this)[at] = value;
+            ++size_;
         }
-        void clear() { items_.clear(); }
-        // How many indexes are below idx: its place. Rows come and go mostly at the ends, looked at first.
-        std::size_t lowerBound(unsigned int idx) const {
-            if (items_.empty() || idx <= items_.front()) return 0;
-            if (idx > items_.back()) return items_.size();
-            return static_cast<std::size_t>(std::lower_bound(items_.begin(), items_.end(), idx) -
-                                            items_.begin());
+        void erase(std::size_t at) {
+            if (at < size_ - 1 - at) {
+                for (std::size_t i = at; i > 0; --i) (*this)[i] = (*this)[i - 1];
+                popFront();
+            } else {
+                for (std::size_t i = at; i + 1 < size_; ++i) (*this)[i] = (*this)[i + 1];
+                --size_;
+            }
         }
-        std::size_t size() const { return items_.size(); }
-        unsigned int at(std::size_t slot) const { return items_[slot]; }
-        // idx at its place, found by lowerBound (and not there yet).
-        void insertAt(std::size_t slot, unsigned int idx) {
-            items_.insert(items_.begin() + static_cast<long>(slot), idx);
+        void clear() {
+            head_ = 0;
+            size_ = 0;
         }
 
     private:
-        std::vector<unsigned int> items_;
+        void grow() {
+            std::vector<T> slots(slots_.size() * 2);
+            for (std::size_t i = 0; i < size_; ++i) slots[i] = (*this)[i];
+            slots_.swap(slots);
+            head_ = 0;
+            mask_ = slots_.size() - 1;
+        }
+
+        std::vector<T> slots_ = std::vector<T>(kFirstSlots);
+        std::size_t head_ = 0;
+        std::size_t size_ = 0;
+        std::size_t mask_ = kFirstSlots - 1;
+    };
+
+    // A cell in use (retained) and the flat index it was placed at; kInvalidIdx for a cell being placed
+    // again with no row, which sorts last.
+    struct UsedCell {
+        unsigned int idx;
+        HTableCell* cell;
+    };
+    // The cells in use when made, each retained until it goes: for loops whose calls may change them.
+    class HeldCells {
+    public:
+        explicit HeldCells(const Ring<UsedCell>& used);
+        ~HeldCells();
+        HeldCells(const HeldCells&) = delete;
+        HeldCells& operator=(const HeldCells&) = delete;
+        std::vector<HTableCell*>::const_iterator begin() const { return cells_.begin(); }
+        std::vector<HTableCell*>::const_iterator end() const { return cells_.end(); }
+
+    private:
+        std::vector<HTableCell*> cells_;
     };
 
     bool isVerticalTable() const { return getDirection() != kHScrollViewDirectionHorizontal; }
@@ -191,17 +241,36 @@ private:
     // kInvalidIdx when the path is not shown.
     unsigned int indexOfPath(const HIndexPath& path) const;
     eng::Size rowSize(unsigned int idx) const;
-    // Where a cell of index idx is, or goes, among the cells in use.
+    // The first of the cells in use whose index is not below idx: its place, or where it goes.
     std::size_t usedSlot(unsigned int idx) const;
+    bool isIndexInUse(unsigned int idx) const;
+    // idx's cell at its place (the reference handed over); cells already at idx stay after it.
+    void addUsedCell(unsigned int idx, HTableCell* cell);
+    // Out of the cells in use, with its reference; false when it is not one.
+    bool takeUsedCell(HTableCell* cell);
+    // The place of cell among the cells in use, else their count.
+    std::size_t searchUsedCell(const HTableCell* cell) const;
+    void releaseUsedCells();
     void updateCellPositions();
     void updateContentSize();
     void resetOffset();
+    // The content height rows are placed in, read once per refill; again when the content size is set.
+    struct Placement {
+        float contentHeight;
+        unsigned int layout;
+    };
+    Placement currentPlacement() const;
     eng::Point offsetFromIndex(unsigned int idx) const;
+    eng::Point offsetFromIndex(unsigned int idx, float contentHeight) const;
     unsigned int indexFromOffset(eng::Point offset) const;
-    void updateCellAtIndex(unsigned int idx);
+    unsigned int indexFromOffset(eng::Point offset, float contentHeight) const;
+    // For a row with no cell in use.
+    void updateCellAtIndex(unsigned int idx, Placement& placement);
     void moveCellOutOfSight(HTableCell* cell);
-    // The most recently queued cell of the kind, out of the queue (autoreleased), or null.
+    // The most recently queued cell of the kind, out of the queue, or null. Held for the data source
+    // (the hand-off of the update asking for a cell), else autoreleased.
     HTableCell* takeFromQueue(bool sectionCell);
+    void queueCell(HTableCell* cell);
     // Cells recycled during a scroll step leave the container at its end, so that one refilled meanwhile
     // only moves behind its siblings (as a removal and an add would put it) without leaving and entering.
     // Only plain cells with no timers or actions wait: the others leave at once.
@@ -219,14 +288,14 @@ private:
     HTableViewOpenWay openWay_ = kHTableViewOpenOne;
     HTableCell* touchedCell_ = nullptr;
     HTableViewVerticalFillOrder fillOrder_ = kHTableViewFillTopDown;
-    IndexSet indices_;
+    // Ascending by index.
+    Ring<UsedCell> used_;
     std::vector<float> positions_;
     std::vector<eng::Size> sizes_;
     // Open sections with sub-rows at the last layout: (section, sub-row count), ascending.
     std::vector<std::pair<unsigned int, int>> openRows_;
-    // Both hold table cells only.
-    HArrayForObjectSorting* cellsUsed_ = nullptr;
-    eng::Array* cellsFreed_ = nullptr;
+    // The reuse queue, oldest first (retained).
+    Ring<HTableCell*> freed_;
     // Most cells in use at once so far: the reuse queue's size.
     std::size_t peakCellsInUse_ = 0;
     HTableViewDataSource* dataSource_ = nullptr;
@@ -237,6 +306,11 @@ private:
     // The cell dequeueCell last took from the queue, until a cell enters the queue again (not retained,
     // only compared).
     const HTableCell* lastDequeued_ = nullptr;
+    // While a data source is asked for a cell: where the first cell it dequeues is held (retained) until
+    // it returns, instead of the autorelease pool. Null otherwise.
+    HTableCell** handOff_ = nullptr;
+    // Counts the content sizes set, for placements read before.
+    unsigned int layoutCount_ = 0;
     std::set<unsigned int> openSections_;
     int selectedSection_ = -1;
     int selectedRow_ = 0;
