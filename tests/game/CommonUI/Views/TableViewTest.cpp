@@ -395,6 +395,88 @@ TEST_F(GameTableViewTest, ACellTheDataSourceHandsBackLeavesTheQueueAndKeepsItsCo
     EXPECT_EQ(source.kept->getChildrenCount(), 1u);
 }
 
+// A screen's own cell class, counting the cells alive. It leaves the container at once when recycled, so
+// in the queue nothing else holds it.
+class CountedCell : public HTableCell {
+public:
+    explicit CountedCell(int* alive) : alive_(alive) { ++*alive_; }
+    ~CountedCell() override { --*alive_; }
+
+private:
+    int* alive_;
+};
+
+// Section rows whose data source may dequeue cells it does not return: none for a row, two of which it
+// returns the second, or the cell dequeued for the row before (dropped then, and still alive in the step).
+class DroppingRows : public HTableViewDataSource {
+public:
+    enum Mode { kNoCell, kSecondOfTwo, kCellOfTheRowBefore };
+    eng::Size SizeForSection(const HTableView*) override { return eng::Size(300.0f, kRowHeight); }
+    int NubSectionForTableView(const HTableView*) override { return 200; }
+    HTableCell* CellForSection(const HTableView* table, int section) override {
+        auto* view = const_cast<HTableView*>(table);
+        HTableCell* cell = view->dequeueCell(true);
+        switch (mode) {
+            case kNoCell:
+                if (section % 3 == 0) return nullptr;
+                break;
+            case kSecondOfTwo:
+                if (section % 2 == 0) cell = view->dequeueCell(true);
+                break;
+            case kCellOfTheRowBefore:
+                // The first row of a step gets a new cell.
+                std::swap(cell, before);
+                break;
+        }
+        if (!cell) cell = eng::initAndAutorelease(new CountedCell(&alive), &HTableCell::init);
+        EXPECT_EQ(cell->getChildrenCount(), 0u);
+        cell->addChild(eng::Node::create());
+        return cell;
+    }
+    Mode mode = kNoCell;
+    HTableCell* before = nullptr;
+    int alive = 0;
+};
+
+// Cells a data source dequeues and drops last until the frame ends, whichever it returns later in the step;
+// none leaks, and the rows shown are the rows in the view.
+TEST_F(GameTableViewTest, CellsTheDataSourceDequeuesAndDropsLiveUntilTheFrameEnds) {
+    for (DroppingRows::Mode mode :
+         {DroppingRows::kNoCell, DroppingRows::kSecondOfTwo, DroppingRows::kCellOfTheRowBefore}) {
+        SCOPED_TRACE(mode);
+        DroppingRows source;
+        source.mode = mode;
+        HTableView* table = HTableView::create(&source, eng::Size(300.0f, 200.0f));
+        host()->addChild(table);
+        table->reloadData();
+        source.before = nullptr;
+        for (float move : {20.0f, 100.0f, 300.0f, -60.0f, 250.0f}) {
+            table->setContentOffset(table->getContentOffset() + eng::Point(0.0f, move));
+            source.before = nullptr;
+            for (eng::Ref* child : *table->getContainer()->getChildren()) {
+                auto* cell = static_cast<HTableCell*>(child);
+                EXPECT_EQ(table->cellAtIndex(cell->getIdx()), cell);
+                EXPECT_EQ(cell->getChildrenCount(), 1u);
+                if (mode == DroppingRows::kNoCell) {
+                    EXPECT_NE(cell->getIdx() % 3, 0u);
+                }
+            }
+            frames(1);
+        }
+        int shown = 0;
+        for (unsigned int i = 0; i < 200; ++i) shown += table->cellAtIndex(i) ? 1 : 0;
+        EXPECT_EQ(static_cast<int>(table->getContainer()->getChildrenCount()), shown);
+        // The queue emptied, what is left alive is on screen.
+        while (table->dequeueCell(true)) {
+        }
+        frames(1);
+        EXPECT_EQ(source.alive, shown);
+        table->removeFromParentAndCleanup(true);
+        frames(1);
+        EXPECT_EQ(source.alive, 0);
+    }
+}
+
 // Rows of one sprite showing a third of a picture, chosen by the row: either a new sprite in an emptied cell
 // (refill false) or the recycled cell's own sprite given the row's rect (refill true).
 class PictureRows : public HTableViewDataSource {
