@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <typeinfo>
 
 #include "engine/base/ScopedRetain.h"
@@ -114,10 +113,6 @@ unsigned int HTableView::indexOfPath(const HIndexPath& path) const {
         idx += static_cast<unsigned int>(path.row);
     }
     return idx < numberOfRows() ? idx : kNone;
-}
-
-eng::Size HTableView::rowSize(unsigned int idx) const {
-    return idx < sizes_.size() ? sizes_[idx] : eng::Size();
 }
 
 void HTableView::updateCellPositions() {
@@ -338,7 +333,8 @@ void HTableView::queueCell(HTableCell* cell) {
     lastDequeued_ = nullptr;
 }
 
-void HTableView::moveCellOutOfSight(HTableCell* cell) {
+// Inlined in the refill loops, which run it for every row that leaves.
+__attribute__((always_inline)) inline void HTableView::moveCellOutOfSight(HTableCell* cell) {
     if (!cell) return;
     if (cell == touchedCell_) touchedCell_ = nullptr;
     if (tableDelegate) {
@@ -391,7 +387,8 @@ void HTableView::removeCellsLeft() {
     }
 }
 
-void HTableView::updateCellAtIndex(unsigned int idx, Placement& placement) {
+// Inlined in its one caller, the refill loop.
+__attribute__((always_inline)) inline void HTableView::updateCellAtIndex(unsigned int idx, Placement& placement) {
     if (idx >= numberOfRows() || !dataSource_) return;
     const HIndexPath path = pathOfIndex(idx);
     HTableCell* cell = nullptr;

@@ -157,8 +157,6 @@ private:
         bool empty() const { return size_ == 0; }
         T& operator[](std::size_t i) { return slots_[(head_ + i) & mask_]; }
         const T& operator[](std::size_t i) const { return slots_[(head_ + i) & mask_]; }
-        T& front() { return slots_[head_]; }
-        T& back() { return (*this)[size_ - 1]; }
         const T& front() const { return slots_[head_]; }
         const T& back() const { return (*this)[size_ - 1]; }
         void pushBack(const T& value) {
@@ -169,7 +167,6 @@ private:
             head_ = (head_ + 1) & mask_;
             --size_;
         }
-        void popBack() { --size_; }
         // value at place at (0..size()), the later items one place on.
         void insert(std::size_t at, const T& value) {
             if (at == size_) {
@@ -240,7 +237,6 @@ private:
     HIndexPath pathOfIndex(unsigned int idx) const;
     // kInvalidIdx when the path is not shown.
     unsigned int indexOfPath(const HIndexPath& path) const;
-    eng::Size rowSize(unsigned int idx) const;
     // The first of the cells in use whose index is not below idx: its place, or where it goes.
     std::size_t usedSlot(unsigned int idx) const;
     bool isIndexInUse(unsigned int idx) const;
@@ -254,7 +250,8 @@ private:
     void updateCellPositions();
     void updateContentSize();
     void resetOffset();
-    // The content height rows are placed in, read once per refill; again when the content size is set.
+    // The content height rows are placed in: read once per refill, and again after the table sets a new
+    // content size.
     struct Placement {
         float contentHeight;
         unsigned int layout;
