@@ -46,7 +46,7 @@ HTableView* HTableView::create(HTableViewDataSource* dataSource, const eng::Size
     return create(dataSource, viewSize, nullptr);
 }
 
-HTableView::HTableView() = default;
+HTableView::HTableView() : queueLimit_(kMinFreeCells) {}
 
 HTableView::~HTableView() {
     releaseUsedCells();
@@ -178,7 +178,8 @@ HTableView::Placement HTableView::currentPlacement() const {
 }
 
 inline eng::Point HTableView::offsetFromIndex(unsigned int idx, float contentHeight) const {
-    if (idx >= numberOfRows()) return eng::Point();
+    // As idx >= numberOfRows(): the positions end with the content's end.
+    if (idx + 1 >= positions_.size()) return eng::Point();
     // Every row has a size.
     const eng::Size size = sizes_[idx];
     const eng::Size view = getViewSize();
@@ -245,6 +246,8 @@ inline std::size_t HTableView::usedSlot(unsigned int idx) const {
 }
 
 inline bool HTableView::isIndexInUse(unsigned int idx) const {
+    // Rows are mostly filled after the others in use.
+    if (used_.empty() || idx > used_.back().idx) return false;
     const std::size_t slot = usedSlot(idx);
     return slot < used_.size() && used_[slot].idx == idx;
 }
@@ -302,7 +305,10 @@ inline HTableCell* HTableView::takeFromQueue(bool sectionCell) {
         if (isSection != sectionCell) continue;
         // Only the cell taken is changed; the others stay as they are (a screen may still hold one and
         // hand it back). The queue's reference goes to the hand-off or the autorelease pool.
-        freed_.erase(i);
+        if (i + 1 == freed_.size())
+            freed_.popBack();
+        else
+            freed_.erase(i);
         lastDequeued_ = cell;
         if (handOff_ && !*handOff_)
             *handOff_ = cell;
@@ -350,8 +356,7 @@ __attribute__((always_inline)) inline void HTableView::moveCellOutOfSight(HTable
         lastDequeued_ = nullptr;
     }
     // The oldest cells go first when the queue is full; never the one just queued.
-    const std::size_t limit = std::max(kMinFreeCells, peakCellsInUse_ + kSpareFreeCells);
-    while (freed_.size() > limit) {
+    while (freed_.size() > queueLimit_) {
         HTableCell* oldest = freed_.front();
         freed_.popFront();
         oldest->release();
@@ -389,7 +394,7 @@ void HTableView::removeCellsLeft() {
 
 // Inlined in its one caller, the refill loop.
 __attribute__((always_inline)) inline void HTableView::updateCellAtIndex(unsigned int idx, Placement& placement) {
-    if (idx >= numberOfRows() || !dataSource_) return;
+    if (idx + 1 >= positions_.size() || !dataSource_) return;
     const HIndexPath path = pathOfIndex(idx);
     HTableCell* cell = nullptr;
     bool selected = false;
@@ -449,7 +454,7 @@ __attribute__((always_inline)) inline void HTableView::updateCellAtIndex(unsigne
         used_.pushBack(UsedCell{idx, cell});
     else
         addUsedCell(idx, cell);
-    if (recycleCells && used_.size() > peakCellsInUse_) peakCellsInUse_ = used_.size();
+    if (recycleCells && used_.size() + kSpareFreeCells > queueLimit_) queueLimit_ = used_.size() + kSpareFreeCells;
 }
 
 void HTableView::scrollViewDidScroll(HScrollView* view) {

@@ -167,6 +167,7 @@ private:
             head_ = (head_ + 1) & mask_;
             --size_;
         }
+        void popBack() { --size_; }
         // value at place at (0..size()), the later items one place on.
         void insert(std::size_t at, const T& value) {
             if (at == size_) {
@@ -293,8 +294,8 @@ private:
     std::vector<std::pair<unsigned int, int>> openRows_;
     // The reuse queue, oldest first (retained).
     Ring<HTableCell*> freed_;
-    // Most cells in use at once so far: the reuse queue's size.
-    std::size_t peakCellsInUse_ = 0;
+    // The reuse queue's size: the most cells in use at once so far and a few, or a minimum.
+    std::size_t queueLimit_ = 0;
     HTableViewDataSource* dataSource_ = nullptr;
     int oldDirection_ = -1;
     // Recycled cells still in the container during a scroll step (retained), and the steps under way.
