@@ -59,10 +59,11 @@ void GLView::updateScale() {
     Size design = getDesignResolutionSize();
     if (design.width <= 0.0f || design.height <= 0.0f || frameSize_.width <= 0.0f) {
         scaleX_ = scaleY_ = 1.0f;
-        return;
+    } else {
+        float scale = std::min(frameSize_.width / design.width, frameSize_.height / design.height);
+        scaleX_ = scaleY_ = scale;
     }
-    float scale = std::min(frameSize_.width / design.width, frameSize_.height / design.height);
-    scaleX_ = scaleY_ = scale;
+    viewPortOrigin_ = getViewPortRect().origin;
 }
 
 Rect GLView::getViewPortRect() const {
@@ -78,13 +79,6 @@ Size GLView::getVisibleSize() const {
 
 Point GLView::getVisibleOrigin() const {
     return Point(0.0f, 0.0f);
-}
-
-Point GLView::convertPixelToDesign(const Point& pixel) const {
-    Rect vp = getViewPortRect();
-    // The viewport is centred, so the bottom bar is as high as the top one.
-    float fromBottom = frameSize_.height - pixel.y - vp.origin.y;
-    return Point((pixel.x - vp.origin.x) / scaleX_, fromBottom / scaleY_);
 }
 
 Point GLView::convertDesignToPixel(const Point& design) const {

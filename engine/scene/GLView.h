@@ -44,7 +44,11 @@ public:
     Point getVisibleOrigin() const;
     Rect getVisibleRect() const { return Rect(getVisibleOrigin(), getVisibleSize()); }
 
-    Point convertPixelToDesign(const Point& pixel) const;
+    Point convertPixelToDesign(const Point& pixel) const {
+        // The viewport is centred, so the bottom bar is as high as the top one.
+        float fromBottom = frameSize_.height - pixel.y - viewPortOrigin_.y;
+        return Point((pixel.x - viewPortOrigin_.x) / scaleX_, fromBottom / scaleY_);
+    }
     Point convertDesignToPixel(const Point& design) const;
     // Pixel rect (top-left origin) covering a design rect.
     Rect convertDesignRectToPixels(const Rect& design) const;
@@ -79,6 +83,8 @@ private:
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
+    // getViewPortRect().origin, kept by updateScale (every touch converts through it).
+    Point viewPortOrigin_;
     std::vector<Rect> scissorRects_;
     bool imeKeyboardOpen_ = false;
     int dpi_ = 160;

@@ -12,10 +12,16 @@ TouchDispatcher::TouchDispatcher() : event_(new Event()) {}
 TouchDispatcher::~TouchDispatcher() {
     for (auto& handler : handlers_)
         handler->removed = true;
-    for (auto& entry : touches_)
-        entry.second->release();
+    for (Down& down : touches_)
+        down.touch->release();
     safeRelease(spareTouch_);
     event_->release();
+}
+
+std::vector<TouchDispatcher::Down>::iterator TouchDispatcher::findDown(int id) {
+    for (auto it = touches_.begin(); it != touches_.end(); ++it)
+        if (it->id >= id) return it;
+    return touches_.end();
 }
 
 TouchDispatcher::Handler* TouchDispatcher::findLive(const TouchDelegate* delegate) const {
@@ -86,17 +92,8 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
     sortHandlers();
 }
 
-void TouchDispatcher::addTouchEndObserver(TouchEndObserver* observer) {
-    if (!observer || hasTouchEndObserver(observer)) return;
-    endObservers_.push_back(observer);
-}
-
 void TouchDispatcher::removeTouchEndObserver(TouchEndObserver* observer) {
     endObservers_.erase(std::remove(endObservers_.begin(), endObservers_.end(), observer), endObservers_.end());
-}
-
-bool TouchDispatcher::hasTouchEndObserver(const TouchEndObserver* observer) const {
-    return std::find(endObservers_.begin(), endObservers_.end(), observer) != endObservers_.end();
 }
 
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
@@ -133,9 +130,9 @@ void TouchDispatcher::touchesCancelled(const std::vector<TouchInput>& touches) {
 
 void TouchDispatcher::cancelAllTouches() {
     std::vector<TouchInput> down;
-    for (auto& entry : touches_) {
-        Point p = entry.second->getLocationInView();
-        down.push_back(TouchInput{entry.first, p.x, p.y});
+    for (const Down& entry : touches_) {
+        Point p = entry.touch->getLocationInView();
+        down.push_back(TouchInput{entry.id, p.x, p.y});
     }
     if (!down.empty()) dispatch(Phase::Cancelled, down);
 }
@@ -159,9 +156,10 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
     // Touch objects of this event, each held until the event is over.
     touches.clear();
     for (const TouchInput& input : inputs) {
-        auto it = touches_.find(input.id);
+        auto it = findDown(input.id);
+        const bool down = it != touches_.end() && it->id == input.id;
         if (phase == Phase::Began) {
-            if (it != touches_.end()) {
+            if (down) {
                 log("TouchDispatcher: touch %d began while already down", input.id);
                 continue;
             }
@@ -169,20 +167,26 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
             spareTouch_ = nullptr;
             touch->restart();
             touch->setTouchInfo(input.id, input.x, input.y);
-            touches_[input.id] = touch;
+            if (it == touches_.end())
+                touches_.push_back(Down{input.id, touch});
+            else
+                touches_.insert(it, Down{input.id, touch});
             touch->retain();
             touches.push_back(touch);
         } else {
-            if (it == touches_.end()) {
+            if (!down) {
                 log("TouchDispatcher: touch %d is not down", input.id);
                 continue;
             }
-            Touch* touch = it->second;
+            Touch* touch = it->touch;
             touch->setTouchInfo(input.id, input.x, input.y);
             touch->retain();
             touches.push_back(touch);
             if (phase == Phase::Ended || phase == Phase::Cancelled) {
-                touches_.erase(it);
+                if (it + 1 == touches_.end())
+                    touches_.pop_back();
+                else
+                    touches_.erase(it);
                 touch->release();
             }
         }
@@ -200,7 +204,9 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
         // The observers as they were when the touches finished, in the outermost event's buffer.
         std::vector<TouchEndObserver*> own;
         std::vector<TouchEndObserver*>& observers = dispatchDepth_ == 1 ? eventObservers_ : own;
-        observers.assign(endObservers_.begin(), endObservers_.end());
+        observers.clear();
+        for (TouchEndObserver* observer : endObservers_)
+            observers.push_back(observer);
         for (Touch* touch : touches)
             for (TouchEndObserver* observer : observers)
                 if (hasTouchEndObserver(observer)) observer->touchFinished(touch, event_, phase == Phase::Cancelled);
@@ -213,7 +219,7 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
 
     for (Touch* touch : touches) {
         // Held by this event alone, a finished touch can serve as the next one (as a new touch would).
-        if (!spareTouch_ && touch->retainCount() == 1 && touches_.count(touch->getID()) == 0)
+        if (!spareTouch_ && touch->retainCount() == 1 && !isDown(touch->getID()))
             spareTouch_ = touch;
         else
             touch->release();
@@ -243,7 +249,12 @@ void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
         }
         auto claim = std::find(handler->claimed.begin(), handler->claimed.end(), id);
         if (claim == handler->claimed.end()) continue;
-        if (phase != Phase::Moved) handler->claimed.erase(claim);
+        if (phase != Phase::Moved) {
+            if (claim + 1 == handler->claimed.end())
+                handler->claimed.pop_back();
+            else
+                handler->claimed.erase(claim);
+        }
         {
             ScopedRetain hold(handler->ref);
             switch (phase) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -82,9 +81,15 @@ public:
 
     // Observers are not retained and are told in the order they were added; one added twice is told
     // once. One removed during a dispatch is not told any more; one added is told from the next event.
-    void addTouchEndObserver(TouchEndObserver* observer);
+    void addTouchEndObserver(TouchEndObserver* observer) {
+        if (observer && !hasTouchEndObserver(observer)) endObservers_.push_back(observer);
+    }
     void removeTouchEndObserver(TouchEndObserver* observer);
-    bool hasTouchEndObserver(const TouchEndObserver* observer) const;
+    bool hasTouchEndObserver(const TouchEndObserver* observer) const {
+        for (const TouchEndObserver* known : endObservers_)
+            if (known == observer) return true;
+        return false;
+    }
 
     // Host entry points: each call is one event carrying a set of touches.
     // Beginning an id that is already down, or moving/ending one that is not,
@@ -142,7 +147,19 @@ private:
     std::vector<TouchEndObserver*> endObservers_;
     // The end observers told by the outermost event.
     std::vector<TouchEndObserver*> eventObservers_;
-    std::map<int, Touch*> touches_;
+    // Touches down by id, in ascending order (a few at most; the storage is kept).
+    struct Down {
+        int id;
+        Touch* touch;
+    };
+    std::vector<Down> touches_;
+    // The first entry whose id is not below `id` (end when none).
+    std::vector<Down>::iterator findDown(int id);
+    bool isDown(int id) const {
+        for (const Down& down : touches_)
+            if (down.id == id) return true;
+        return false;
+    }
     // A finished touch nobody else held, kept for the next touch that begins (null when none).
     Touch* spareTouch_ = nullptr;
     Event* event_;
