@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -27,6 +26,7 @@ constexpr int kSnapshotHideAction = 1101;
 
 // Layers that saw the beginning of one touch, in the order they saw it. Touch and layers are retained.
 struct TouchChain {
+    int id = 0;
     eng::Touch* touch = nullptr;
     std::vector<HBaseLayer*> layers;
 };
@@ -44,15 +44,24 @@ struct WindowState {
     eng::Node* root = nullptr;
     std::vector<HBaseLayer*> fullScreen;  // shown full-screen windows, the top last (retained)
     std::vector<HBaseLayer*> counted;     // shown windows of screen type 1 (retained)
-    // By touch id. An entry whose touch is over stays, empty (a null touch), for the next touch of its id.
-    std::map<int, TouchChain> chains;
+    // In ascending touch id (a few: one per finger). An entry whose touch is over stays, empty (a null
+    // touch), for the next touch of its id.
+    std::vector<TouchChain> chains;
     // Layer lists of ended chains, emptied, kept for the next chains (no allocation per touch).
     std::vector<std::vector<HBaseLayer*>> spareLists;
 };
 
-WindowState& state() {
-    static WindowState* s = new WindowState();
-    return *s;
+// Null until first asked for (constant-initialised, so safe from any static constructor).
+WindowState* sharedState = nullptr;
+
+WindowState& makeState() {
+    sharedState = new WindowState();
+    return *sharedState;
+}
+
+// Asked several times per touch: the made state is one load away.
+inline WindowState& state() {
+    return sharedState ? *sharedState : makeState();
 }
 
 void removeFrom(std::vector<HBaseLayer*>& list, HBaseLayer* layer) {
@@ -91,12 +100,18 @@ void notifyIdle(bool counts) {
 // touch nobody else holds any more (their touch is over) are dropped.
 TouchChain& chainFor(eng::Touch* touch) {
     WindowState& s = state();
-    for (auto& entry : s.chains)
-        if (entry.second.touch != touch && entry.second.touch && entry.second.touch->retainCount() == 1)
-            releaseChain(entry.second);
-    TouchChain& chain = s.chains[touch->getID()];
+    for (TouchChain& entry : s.chains)
+        if (entry.touch != touch && entry.touch && entry.touch->retainCount() == 1) releaseChain(entry);
+    const int id = touch->getID();
+    auto it = s.chains.begin();
+    while (it != s.chains.end() && it->id < id) ++it;
+    if (it == s.chains.end() || it->id != id) {
+        it = s.chains.insert(it, TouchChain());
+        it->id = id;
+    }
+    TouchChain& chain = *it;
     if (chain.touch != touch) {
-        releaseChain(chain);
+        if (chain.touch || !chain.layers.empty()) releaseChain(chain);
         chain.touch = touch;
         touch->retain();
         if (chain.layers.capacity() == 0 && !s.spareLists.empty()) {
@@ -107,22 +122,23 @@ TouchChain& chainFor(eng::Touch* touch) {
     return chain;
 }
 
+// The chain of this very touch (not of an earlier touch of its id); null when none.
 TouchChain* findChain(eng::Touch* touch) {
-    std::map<int, TouchChain>& chains = state().chains;
-    auto it = chains.find(touch->getID());
-    if (it == chains.end() || it->second.touch != touch) return nullptr;
-    return &it->second;
+    const int id = touch->getID();
+    for (TouchChain& chain : state().chains)
+        if (chain.id == id) return chain.touch == touch ? &chain : nullptr;
+    return nullptr;
 }
 
 // Takes the chain out of the table; the caller releases it.
 TouchChain detachChain(eng::Touch* touch) {
     TouchChain out;
-    std::map<int, TouchChain>& chains = state().chains;
-    auto it = chains.find(touch->getID());
-    if (it == chains.end() || it->second.touch != touch) return out;
-    out.touch = it->second.touch;
-    out.layers.swap(it->second.layers);
-    it->second.touch = nullptr;
+    TouchChain* chain = findChain(touch);
+    if (!chain) return out;
+    out.id = chain->id;
+    out.touch = chain->touch;
+    out.layers.swap(chain->layers);
+    chain->touch = nullptr;
     return out;
 }
 
@@ -369,7 +385,7 @@ void HBaseLayer::removeRootUI() {
 
 void HBaseLayer::resetWindowState() {
     WindowState& s = state();
-    for (auto& entry : s.chains) releaseChain(entry.second);
+    for (TouchChain& chain : s.chains) releaseChain(chain);
     s.chains.clear();
     for (HBaseLayer* layer : s.fullScreen) {
         layer->onStack_ = false;
@@ -436,6 +452,33 @@ void HBaseLayer::registerWithTouchDispatcher() {
     eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
 }
 
+namespace {
+
+bool movesOnly(const eng::AffineTransform& t) {
+    return t.a == 1.0f && t.b == 0.0f && t.c == 0.0f && t.d == 1.0f;
+}
+
+}  // namespace
+
+eng::AffineTransform HBaseLayer::worldTransformOf(const eng::Node* node) {
+    eng::AffineTransform t = node->nodeToParentTransform();
+    for (const eng::Node* parent = node->getParent(); parent; parent = parent->getParent()) {
+        const eng::AffineTransform up = parent->nodeToParentTransform();
+        if (movesOnly(up)) {
+            t.tx += up.tx;
+            t.ty += up.ty;
+        } else {
+            t = t.concat(up);
+        }
+    }
+    return t;
+}
+
+eng::Point HBaseLayer::worldToNode(const eng::AffineTransform& toWorld, const eng::Point& world) {
+    if (movesOnly(toWorld)) return eng::Point(world.x - toWorld.tx, world.y - toWorld.ty);
+    return toWorld.invert().apply(world);
+}
+
 bool HBaseLayer::isShownOnScreen() const {
     for (const eng::Node* node = this; node; node = node->getParent())
         if (!node->isVisible()) return false;
@@ -477,7 +520,7 @@ bool HBaseLayer::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
         retain();
         chain.layers.push_back(this);
     }
-    if (!touchedMenu_) {
+    if (!touchedMenu_ && (eng::Menu::liveCount() != 0 || eng::EditBox::liveCount() != 0)) {
         if (eng::Layer* control = getTouchedMenu(this, touch, event)) {
             setTouchedMenu(control);
             touchedMenuTouchId_ = touch->getID();
@@ -488,7 +531,7 @@ bool HBaseLayer::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
     }
     onTouchBegan(touch, event);
     if (!modal_) return false;
-    return modalRect_.containsPoint(convertTouchToNodeSpace(touch));
+    return modalRect_.containsPoint(worldToNode(worldTransformOf(this), touch->getLocation()));
 }
 
 void HBaseLayer::ccTouchMoved(eng::Touch* touch, eng::Event* event) {

@@ -117,6 +117,12 @@ public:
     // layers (tests and shutdown).
     static void resetWindowState();
 
+protected:
+    // node->nodeToWorldTransform(), a parent that only moves taken as the translation it is (no product).
+    static eng::AffineTransform worldTransformOf(const eng::Node* node);
+    // toWorld.invert().apply(world), without the inversion when toWorld only moves.
+    static eng::Point worldToNode(const eng::AffineTransform& toWorld, const eng::Point& world);
+
 private:
     enum class Phase { Moved, Ended, Cancelled };
 
