@@ -266,13 +266,17 @@ void HScrollView::zoomStep(float dt) {
 }
 
 eng::Rect HScrollView::getViewRect() const {
+    return viewRectFor(nodeToWorldTransform());
+}
+
+eng::Rect HScrollView::viewRectFor(const eng::AffineTransform& toWorld) const {
     float sx = 1.0f;
     float sy = 1.0f;
     for (const eng::Node* node = this; node; node = node->getParent()) {
         sx *= node->getScaleX();
         sy *= node->getScaleY();
     }
-    const eng::Point origin = convertToWorldSpace(eng::Point(-clipMargin.width * 0.5f, -clipMargin.height));
+    const eng::Point origin = toWorld.apply(eng::Point(-clipMargin.width * 0.5f, -clipMargin.height));
     return eng::Rect(origin.x, origin.y, (viewSize_.width + clipMargin.width) * sx,
                      (viewSize_.height + clipMargin.height) * sy);
 }
@@ -384,8 +388,15 @@ unsigned int HScrollView::trackedTouchCount() const {
     return touches_ ? static_cast<unsigned int>(touches_->count()) : 0u;
 }
 
+std::size_t HScrollView::indexOfTouch(const eng::Touch* touch) const {
+    if (touches_)
+        for (std::size_t i = 0, n = touches_->count(); i < n; ++i)
+            if (touches_->objectAtIndex(i) == touch) return i;
+    return eng::Array::npos;
+}
+
 bool HScrollView::isTracked(eng::Touch* touch) const {
-    return touches_ && touches_->containsObject(touch);
+    return indexOfTouch(touch) != eng::Array::npos;
 }
 
 eng::Point HScrollView::touchMidPoint() const {
@@ -404,12 +415,21 @@ float HScrollView::touchDistanceInContainer() const {
 
 bool HScrollView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     (void)event;
+    return beginTouch(touch, nullptr, nullptr);
+}
+
+bool HScrollView::beginTouch(eng::Touch* touch, eng::Point* inContainer, bool* converted) {
+    if (converted) *converted = false;
     if (!isShownInTree() || !container_ || !touches_) return false;
-    if (touches_->count() > 2 || touchMoved_ || !getViewRect().containsPoint(touch->getLocation())) return false;
-    if (!isInsideAncestorClipping(touch->getLocation())) return false;
-    if (!touches_->containsObject(touch)) touches_->addObject(touch);
+    if (touches_->count() > 2 || touchMoved_) return false;
+    // Nothing moves the view during the test and the conversion: one world transform for both.
+    const eng::Point location = touch->getLocation();
+    const eng::AffineTransform toWorld = worldTransformOf(this);
+    if (!viewRectFor(toWorld).containsPoint(location)) return false;
+    if (!isInsideAncestorClipping(location)) return false;
+    if (!isTracked(touch)) touches_->addObject(touch);
     if (touches_->count() == 1) {
-        touchPoint_ = convertTouchToNodeSpace(touch);
+        touchPoint_ = worldToNode(toWorld, location);
         touchMoved_ = false;
         dragging_ = true;
         scrollDistance_ = eng::Point(0.0f, 0.0f);
@@ -417,6 +437,10 @@ bool HScrollView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
         // A new drag takes the container from a running move or glide.
         stopAnimatedMove();
         unschedule(schedule_selector(HScrollView::deaccelerateScrolling));
+        if (inContainer && converted) {
+            *inContainer = worldToNode(container_->nodeToParentTransform(), touchPoint_);
+            *converted = true;
+        }
     } else if (touches_->count() == 2) {
         touchPoint_ = touchMidPoint();
         touchLength_ = touchDistanceInContainer();
@@ -430,8 +454,8 @@ void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
     if (!isShownInTree() || !container_ || !isTracked(touch)) return;
     if (touches_->count() == 1 && dragging_) {
         // Nothing moves the view before the point goes back to world space: one transform for both ways.
-        const eng::AffineTransform toWorld = nodeToWorldTransform();
-        const eng::Point newPoint = toWorld.invert().apply(touch->getLocation());
+        const eng::AffineTransform toWorld = worldTransformOf(this);
+        const eng::Point newPoint = worldToNode(toWorld, touch->getLocation());
         eng::Point move = newPoint - touchPoint_;
         float distance;
         if (direction_ == kHScrollViewDirectionHorizontal)
@@ -452,7 +476,7 @@ void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
         touchMoved_ = true;
         touchPoint_ = newPoint;
         if (!touchScrollEnabled) return;
-        if (getViewRect().containsPoint(toWorld.apply(newPoint))) {
+        if (viewRectFor(toWorld).containsPoint(toWorld.apply(newPoint))) {
             if (direction_ == kHScrollViewDirectionHorizontal)
                 move = eng::Point(move.x, 0.0f);
             else if (direction_ == kHScrollViewDirectionVertical)
@@ -472,10 +496,11 @@ void HScrollView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     (void)event;
     if (!touches_) return;
     // Hidden: the touch is dropped without a glide, so the next touch is not refused.
-    if (isShownInTree() && touches_->containsObject(touch)) {
+    const std::size_t index = isShownInTree() ? indexOfTouch(touch) : eng::Array::npos;
+    if (index != eng::Array::npos) {
         if (touches_->count() == 1 && touchMoved_ && touchScrollEnabled)
             schedule(schedule_selector(HScrollView::deaccelerateScrolling));
-        touches_->removeObject(touch);
+        touches_->removeObjectAtIndex(index);
     }
     dragging_ = false;
     touchMoved_ = false;
@@ -493,7 +518,8 @@ void HScrollView::resetTouchTracking() {
 void HScrollView::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
     (void)event;
     if (!touches_) return;
-    touches_->removeObject(touch);
+    const std::size_t index = indexOfTouch(touch);
+    if (index != eng::Array::npos) touches_->removeObjectAtIndex(index);
     if (touches_->count() == 0) {
         dragging_ = false;
         touchMoved_ = false;

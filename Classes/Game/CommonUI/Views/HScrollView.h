@@ -131,6 +131,9 @@ protected:
     bool isTracked(eng::Touch* touch) const;
     // The view and every ancestor are visible.
     bool isShownInTree() const;
+    // onTouchBegan; when it tracks the touch as the only one and inContainer is set, also the touch in the
+    // container's space (from the point kept in the view's space: no second walk up the tree) and true.
+    bool beginTouch(eng::Touch* touch, eng::Point* inContainer, bool* converted);
     void stopAnimatedMove();
     // Forgets every tracked touch and the drag, starting no glide.
     void resetTouchTracking();
@@ -147,6 +150,10 @@ private:
     void quietScrollEnded(eng::Node* node);
     void zoomStep(float dt);
     float touchDistanceInContainer() const;
+    // getViewRect() for the view's world transform.
+    eng::Rect viewRectFor(const eng::AffineTransform& toWorld) const;
+    // Index of a tracked touch in touches_; npos when it is not tracked.
+    std::size_t indexOfTouch(const eng::Touch* touch) const;
     eng::Point touchMidPoint() const;
     void deaccelerateStep();
 

@@ -678,11 +678,15 @@ void HTableView::forgetTouchedCell(bool unhighlight) {
 }
 
 bool HTableView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    (void)event;
     eng::ScopedRetain hold(this);
-    const bool tracked = HScrollView::onTouchBegan(touch, event);
-    if (!isShownInTree()) return tracked;
+    eng::Point point;
+    bool converted = false;
+    const bool tracked = beginTouch(touch, &point, &converted);
+    // Tracking found the view shown and nothing since has hidden it.
+    if (!tracked && !isShownInTree()) return tracked;
     if (trackedTouchCount() == 1 && isTracked(touch)) {
-        const eng::Point point = getContainer()->convertTouchToNodeSpace(touch);
+        if (!converted) point = getContainer()->convertTouchToNodeSpace(touch);
         touchedCell_ = cellAtIndex(indexFromOffset(point));
         if (touchedCell_ && tableDelegate) {
             eng::ScopedRetain holdCell(touchedCell_);
