@@ -7,6 +7,17 @@
 
 namespace eng {
 
+namespace {
+
+// Position of a touch id in a delegate's claims (a few at most); claims.size() when absent.
+std::size_t claimIndex(const std::vector<int>& claims, int id) {
+    std::size_t i = 0;
+    while (i < claims.size() && claims[i] != id) ++i;
+    return i;
+}
+
+}  // namespace
+
 TouchDispatcher::TouchDispatcher() : event_(new Event()) {}
 
 TouchDispatcher::~TouchDispatcher() {
@@ -239,21 +250,21 @@ void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
                 claimed = handler->delegate->ccTouchBegan(touch, event_);
             }
             if (claimed && !handler->removed) {
-                if (std::find(handler->claimed.begin(), handler->claimed.end(), id) == handler->claimed.end())
-                    handler->claimed.push_back(id);
+                if (claimIndex(handler->claimed, id) == handler->claimed.size()) handler->claimed.push_back(id);
                 if (handler->swallows) return;
             } else if (claimed && handler->swallows) {
                 return;
             }
             continue;
         }
-        auto claim = std::find(handler->claimed.begin(), handler->claimed.end(), id);
-        if (claim == handler->claimed.end()) continue;
+        std::vector<int>& claims = handler->claimed;
+        const std::size_t claim = claimIndex(claims, id);
+        if (claim == claims.size()) continue;
         if (phase != Phase::Moved) {
-            if (claim + 1 == handler->claimed.end())
-                handler->claimed.pop_back();
+            if (claim + 1 == claims.size())
+                claims.pop_back();
             else
-                handler->claimed.erase(claim);
+                claims.erase(claims.begin() + static_cast<std::ptrdiff_t>(claim));
         }
         {
             ScopedRetain hold(handler->ref);

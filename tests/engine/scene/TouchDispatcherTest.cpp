@@ -393,6 +393,31 @@ TEST_F(EngineTouchTest, BadTouchSequencesAreIgnoredWithALogLine) {
     dispatcher()->removeDelegate(&plain);
 }
 
+// Fingers put down in any order of ids are each found by their id, and cancelling them all goes by id.
+TEST_F(EngineTouchTest, FingersDownInAnyIdOrderAreFoundAndCancelledByTheirIds) {
+    probe("p", 0, true);
+    touches_.begin(7, Point(70, 10));
+    touches_.begin(2, Point(20, 10));
+    touches_.begin(5, Point(50, 10));
+    {
+        eng::LogCapture capture;
+        touches_.begin(5, Point(55, 10));
+        EXPECT_EQ(capture.count(), 1u);
+    }
+    touches_.move(5, Point(51, 10));
+    touches_.end(2, Point(21, 10));
+    touches_.begin(9, Point(90, 10));
+    touches_.begin(3, Point(30, 10));
+    EXPECT_EQ(dispatcher()->activeTouchCount(), 4);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"p.began7", "p.began2", "p.began5", "p.moved5", "p.ended2",
+                                                  "p.began9", "p.began3"}));
+    journal_.clear();
+    dispatcher()->cancelAllTouches();
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"p.cancelled3", "p.cancelled5", "p.cancelled7", "p.cancelled9"}));
+    EXPECT_EQ(dispatcher()->activeTouchCount(), 0);
+}
+
 TEST_F(EngineTouchTest, EndingTheDirectorCancelsTouchesAndDropsDelegates) {
     probe("p", 0, true);
     touches_.begin(1, Point(1, 1));
