@@ -131,15 +131,18 @@ TouchChain* findChain(eng::Touch* touch) {
 }
 
 // Takes the chain out of the table; the caller releases it.
-TouchChain detachChain(eng::Touch* touch) {
+TouchChain detachChain(TouchChain& chain) {
     TouchChain out;
-    TouchChain* chain = findChain(touch);
-    if (!chain) return out;
-    out.id = chain->id;
-    out.touch = chain->touch;
-    out.layers.swap(chain->layers);
-    chain->touch = nullptr;
+    out.id = chain.id;
+    out.touch = chain.touch;
+    out.layers.swap(chain.layers);
+    chain.touch = nullptr;
     return out;
+}
+
+TouchChain detachChain(eng::Touch* touch) {
+    TouchChain* chain = findChain(touch);
+    return chain ? detachChain(*chain) : TouchChain();
 }
 
 // Ends (or cancels) the touch for every layer of a detached chain other than `except`, last entry first.
@@ -166,8 +169,9 @@ void endChain(TouchChain& chain, HBaseLayer* except, bool cancel, eng::Touch* to
 class UnclaimedTouchEnder : public eng::TouchEndObserver {
 public:
     void touchFinished(eng::Touch* touch, eng::Event* event, bool cancelled) override {
-        if (!findChain(touch)) return;
-        TouchChain seen = detachChain(touch);
+        TouchChain* chain = findChain(touch);
+        if (!chain) return;
+        TouchChain seen = detachChain(*chain);
         endChain(seen, nullptr, cancelled, touch, event);
     }
 };
@@ -452,33 +456,6 @@ void HBaseLayer::registerWithTouchDispatcher() {
     eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
 }
 
-namespace {
-
-bool movesOnly(const eng::AffineTransform& t) {
-    return t.a == 1.0f && t.b == 0.0f && t.c == 0.0f && t.d == 1.0f;
-}
-
-}  // namespace
-
-eng::AffineTransform HBaseLayer::worldTransformOf(const eng::Node* node) {
-    eng::AffineTransform t = node->nodeToParentTransform();
-    for (const eng::Node* parent = node->getParent(); parent; parent = parent->getParent()) {
-        const eng::AffineTransform up = parent->nodeToParentTransform();
-        if (movesOnly(up)) {
-            t.tx += up.tx;
-            t.ty += up.ty;
-        } else {
-            t = t.concat(up);
-        }
-    }
-    return t;
-}
-
-eng::Point HBaseLayer::worldToNode(const eng::AffineTransform& toWorld, const eng::Point& world) {
-    if (movesOnly(toWorld)) return eng::Point(world.x - toWorld.tx, world.y - toWorld.ty);
-    return toWorld.invert().apply(world);
-}
-
 bool HBaseLayer::isShownOnScreen() const {
     for (const eng::Node* node = this; node; node = node->getParent())
         if (!node->isVisible()) return false;
@@ -581,11 +558,18 @@ void HBaseLayer::forwardToChain(Phase phase, eng::Touch* touch, eng::Event* even
     TouchChain* chain = findChain(touch);
     if (!chain || chain->layers.empty() || chain->layers.back() != this) return;
     if (phase == Phase::Moved) {
+        const std::size_t count = chain->layers.size() - 1;
+        if (count == 0) return;
+        if (count == 1) {
+            HBaseLayer* other = chain->layers.front();
+            eng::ScopedRetain hold(other);
+            other->ccTouchMoved(touch, event);
+            return;
+        }
         // The other layers as they are now (a move may change the chain), on the stack when few.
         constexpr std::size_t kOnStack = 8;
         HBaseLayer* few[kOnStack];
         std::vector<HBaseLayer*> many;
-        const std::size_t count = chain->layers.size() - 1;
         HBaseLayer** others = few;
         if (count > kOnStack) {
             many.assign(chain->layers.begin(), chain->layers.end() - 1);
@@ -600,6 +584,6 @@ void HBaseLayer::forwardToChain(Phase phase, eng::Touch* touch, eng::Event* even
         }
         return;
     }
-    TouchChain seen = detachChain(touch);
+    TouchChain seen = detachChain(*chain);
     endChain(seen, this, phase == Phase::Cancelled, touch, event);
 }

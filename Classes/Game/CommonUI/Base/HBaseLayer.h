@@ -119,9 +119,27 @@ public:
 
 protected:
     // node->nodeToWorldTransform(), a parent that only moves taken as the translation it is (no product).
-    static eng::AffineTransform worldTransformOf(const eng::Node* node);
+    static eng::AffineTransform worldTransformOf(const eng::Node* node) {
+        eng::AffineTransform t = node->nodeToParentTransform();
+        for (const eng::Node* parent = node->getParent(); parent; parent = parent->getParent()) {
+            const eng::AffineTransform up = parent->nodeToParentTransform();
+            if (movesOnly(up)) {
+                t.tx += up.tx;
+                t.ty += up.ty;
+            } else {
+                t = t.concat(up);
+            }
+        }
+        return t;
+    }
     // toWorld.invert().apply(world), without the inversion when toWorld only moves.
-    static eng::Point worldToNode(const eng::AffineTransform& toWorld, const eng::Point& world);
+    static eng::Point worldToNode(const eng::AffineTransform& toWorld, const eng::Point& world) {
+        if (movesOnly(toWorld)) return eng::Point(world.x - toWorld.tx, world.y - toWorld.ty);
+        return toWorld.invert().apply(world);
+    }
+    static bool movesOnly(const eng::AffineTransform& t) {
+        return t.a == 1.0f && t.b == 0.0f && t.c == 0.0f && t.d == 1.0f;
+    }
 
 private:
     enum class Phase { Moved, Ended, Cancelled };

@@ -384,21 +384,6 @@ bool HScrollView::isShownInTree() const {
     return true;
 }
 
-unsigned int HScrollView::trackedTouchCount() const {
-    return touches_ ? static_cast<unsigned int>(touches_->count()) : 0u;
-}
-
-std::size_t HScrollView::indexOfTouch(const eng::Touch* touch) const {
-    if (touches_)
-        for (std::size_t i = 0, n = touches_->count(); i < n; ++i)
-            if (touches_->objectAtIndex(i) == touch) return i;
-    return eng::Array::npos;
-}
-
-bool HScrollView::isTracked(eng::Touch* touch) const {
-    return indexOfTouch(touch) != eng::Array::npos;
-}
-
 eng::Point HScrollView::touchMidPoint() const {
     auto* a = static_cast<eng::Touch*>(touches_->objectAtIndex(0));
     auto* b = static_cast<eng::Touch*>(touches_->objectAtIndex(1));

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
+#include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Touch.h"
 
 namespace eng {
-class Array;
 class Node;
 }  // namespace eng
 
@@ -127,8 +128,8 @@ public:
 
 protected:
     // Tracked touches (at most two matter).
-    unsigned int trackedTouchCount() const;
-    bool isTracked(eng::Touch* touch) const;
+    unsigned int trackedTouchCount() const { return touches_ ? static_cast<unsigned int>(touches_->count()) : 0u; }
+    bool isTracked(eng::Touch* touch) const { return indexOfTouch(touch) != eng::Array::npos; }
     // The view and every ancestor are visible.
     bool isShownInTree() const;
     // onTouchBegan; when it tracks the touch as the only one and inContainer is set, also the touch in the
@@ -153,7 +154,12 @@ private:
     // getViewRect() for the view's world transform.
     eng::Rect viewRectFor(const eng::AffineTransform& toWorld) const;
     // Index of a tracked touch in touches_; npos when it is not tracked.
-    std::size_t indexOfTouch(const eng::Touch* touch) const;
+    std::size_t indexOfTouch(const eng::Touch* touch) const {
+        if (touches_)
+            for (std::size_t i = 0, n = touches_->count(); i < n; ++i)
+                if (touches_->objectAtIndex(i) == touch) return i;
+        return eng::Array::npos;
+    }
     eng::Point touchMidPoint() const;
     void deaccelerateStep();
 

@@ -685,7 +685,8 @@ bool HTableView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     const bool tracked = beginTouch(touch, &point, &converted);
     // Tracking found the view shown and nothing since has hidden it.
     if (!tracked && !isShownInTree()) return tracked;
-    if (trackedTouchCount() == 1 && isTracked(touch)) {
+    // Converted: tracking took the touch as the only one.
+    if (converted || (trackedTouchCount() == 1 && isTracked(touch))) {
         if (!converted) point = getContainer()->convertTouchToNodeSpace(touch);
         touchedCell_ = cellAtIndex(indexFromOffset(point));
         if (touchedCell_ && tableDelegate) {
@@ -707,7 +708,7 @@ void HTableView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
 void HTableView::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
     eng::ScopedRetain hold(this);
     HScrollView::onTouchCancelled(touch, event);
-    forgetTouchedCell(true);
+    if (touchedCell_) forgetTouchedCell(true);
 }
 
 void HTableView::reportTouched(HTableCell* cell, eng::Touch* touch) {

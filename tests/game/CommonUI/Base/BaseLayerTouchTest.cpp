@@ -272,6 +272,36 @@ TEST_F(GameBaseLayerTouchTest, LongAndRepeatedChainsReachEveryLayer) {
     }
 }
 
+// Fingers put down in any order of ids (after, before and between those down) keep chains of their own.
+TEST_F(GameBaseLayerTouchTest, FingersInAnyIdOrderKeepTheirOwnChains) {
+    TestScreen* modal = addScreen(0, false);
+    modal->hasButton = false;
+    modal->showUI();
+    modal->setModeDialog(true, eng::Rect(0.0f, 0.0f, 480.0f, 640.0f));
+    TestScreen* watcher = addScreen(0, false);
+    watcher->hasButton = false;
+    watcher->showUI();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        touch.begin(5, eng::Point(100.0f, 100.0f));
+        touch.begin(2, eng::Point(100.0f, 200.0f));
+        touch.begin(3, eng::Point(100.0f, 300.0f));
+        touch.move(3, eng::Point(110.0f, 300.0f));
+        touch.move(2, eng::Point(110.0f, 200.0f));
+        touch.end(2, eng::Point(110.0f, 200.0f));
+        touch.move(5, eng::Point(110.0f, 100.0f));
+        touch.move(3, eng::Point(120.0f, 300.0f));
+        touch.cancel(5, eng::Point(110.0f, 100.0f));
+        touch.end(3, eng::Point(120.0f, 300.0f));
+        for (TestScreen* screen : {watcher, modal}) {
+            EXPECT_EQ(screen->moved, 4 * round);
+            EXPECT_EQ(screen->ended, 2 * round);
+            EXPECT_EQ(screen->cancelled, round);
+        }
+        EXPECT_EQ(watcher->began, 3 * round);
+    }
+}
+
 TEST_F(GameBaseLayerTouchTest, MenuFoundEndsTheTouchForTheLayersThatSawIt) {
     TestScreen* withButton = addScreen(0, false);
     withButton->showUI();
