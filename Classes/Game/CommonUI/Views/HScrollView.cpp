@@ -266,9 +266,18 @@ void HScrollView::zoomStep(float dt) {
 }
 
 eng::Rect HScrollView::getViewRect() const {
-    return viewRectFor(nodeToWorldTransform());
+    float sx = 1.0f;
+    float sy = 1.0f;
+    for (const eng::Node* node = this; node; node = node->getParent()) {
+        sx *= node->getScaleX();
+        sy *= node->getScaleY();
+    }
+    const eng::Point origin = convertToWorldSpace(eng::Point(-clipMargin.width * 0.5f, -clipMargin.height));
+    return eng::Rect(origin.x, origin.y, (viewSize_.width + clipMargin.width) * sx,
+                     (viewSize_.height + clipMargin.height) * sy);
 }
 
+// As getViewRect, for a world transform of the view the caller already has (the drawing keeps its own).
 eng::Rect HScrollView::viewRectFor(const eng::AffineTransform& toWorld) const {
     float sx = 1.0f;
     float sy = 1.0f;
