@@ -40,7 +40,10 @@ void Array::insertObject(Ref* object, std::size_t index) {
         return;
     }
     object->retain();
-    objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(index), object);
+    if (index == objects_.size())
+        objects_.push_back(object);
+    else
+        objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(index), object);
 }
 
 void Array::removeObject(Ref* object) {

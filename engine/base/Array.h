@@ -63,11 +63,12 @@ public:
 protected:
     Array() = default;
 
+    // Subclasses that keep their own rules (a node's child list) reach the objects directly.
+    std::vector<Ref*> objects_;
+
 private:
     // Logs an index past the end; null.
     Ref* outOfRange(std::size_t index) const;
-
-    std::vector<Ref*> objects_;
 };
 
 }  // namespace eng

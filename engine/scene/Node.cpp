@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/scene/ActionManager.h"
@@ -32,21 +33,82 @@ ActionManager* actionManager() {
     return Director::getInstance()->getActionManager();
 }
 
-// A node's child list: made by the node itself, so it is born retained once and never autoreleased.
+// A node's child list: made by the node itself, so it is born retained once and never autoreleased. A
+// child is listed once, so it may be looked for from either end.
 class ChildList final : public Array {
 public:
     ChildList() = default;
+
+    std::size_t size() const { return objects_.size(); }
+    Node* at(std::size_t index) const { return static_cast<Node*>(objects_[index]); }
+
+    // Retains the child.
+    void insertAt(Node* child, std::size_t index) {
+        child->retain();
+        if (index == objects_.size())
+            objects_.push_back(child);
+        else
+            objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    }
+
+    // npos when absent. Children often leave in a row (a table hands its cells back in turn), so the place
+    // before the last one that left is tried first; then both ends at once.
+    std::size_t find(const Node* child) const {
+        Ref* const* data = objects_.data();
+        const std::size_t count = objects_.size();
+        if (hint_ < count && data[hint_] == child) return hint_;
+        std::size_t low = 0;
+        std::size_t high = count;
+        while (low < high) {
+            if (data[low] == child) return low;
+            if (data[--high] == child) return high;
+            ++low;
+        }
+        return npos;
+    }
+
+    // Takes the child at the index out and releases it.
+    void eraseAt(std::size_t index) {
+        Ref* object = objects_[index];
+        objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
+        left(index);
+        object->release();
+    }
+
+    // As Array::moveObject, for indexes known to be in range.
+    void move(std::size_t from, std::size_t to) {
+        Ref** data = objects_.data();
+        Ref* object = data[from];
+        if (from < to)
+            std::memmove(data + from, data + from + 1, (to - from) * sizeof(Ref*));
+        else if (to < from)
+            std::memmove(data + to + 1, data + to, (from - to) * sizeof(Ref*));
+        data[to] = object;
+        left(from);
+    }
+
+private:
+    void left(std::size_t index) { hint_ = index > 0 ? index - 1 : 0; }
+
+    // Where find looks first.
+    std::size_t hint_ = 0;
 };
+
+ChildList* listOf(Array* children) {
+    return static_cast<ChildList*>(children);
+}
+
+// A node out of the tree: displayed as its own colour and opacity again.
+[[gnu::noinline]] void showWhiteAndOpaque(Node* node) {
+    node->updateDisplayedColor(Color3B(255, 255, 255));
+    node->updateDisplayedOpacity(255);
+}
 
 constexpr std::size_t kInlineSnapshot = 16;
 
-// Calls visit on each child of a snapshot of the list, every one retained until the end, as a range-for
-// over the array does; a short list is copied on the stack instead of the heap.
+// The walk of forEachInSnapshot, kept out of line so that a childless node's life cycle stays short.
 template <typename Visit>
-void forEachInSnapshot(const Array* children, Visit visit) {
-    if (!children) return;
-    const std::size_t count = children->count();
-    if (count == 0) return;
+[[gnu::noinline]] void walkSnapshot(const Array* children, std::size_t count, Visit visit) {
     if (count > kInlineSnapshot) {
         for (Ref* obj : *children)
             visit(static_cast<Node*>(obj));
@@ -61,6 +123,15 @@ void forEachInSnapshot(const Array* children, Visit visit) {
         visit(snapshot[i]);
     for (std::size_t i = 0; i < count; ++i)
         snapshot[i]->release();
+}
+
+// Calls visit on each child of a snapshot of the list, every one retained until the end, as a range-for
+// over the array does; a short list is copied on the stack instead of the heap.
+template <typename Visit>
+inline void forEachInSnapshot(const Array* children, Visit visit) {
+    if (!children) return;
+    const std::size_t count = children->count();
+    if (count > 0) walkSnapshot(children, count, visit);
 }
 
 }  // namespace
@@ -142,17 +213,20 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         log("Node::addChild: child already has a parent");
         return;
     }
-    for (Node* up = parent_; up; up = up->parent_) {
-        if (up == child) {
-            log("Node::addChild: child is an ancestor of this node");
-            return;
+    // Only a node with children can be an ancestor of this one.
+    if (child->getChildrenCount() > 0) {
+        for (Node* up = parent_; up; up = up->parent_) {
+            if (up == child) {
+                log("Node::addChild: child is an ancestor of this node");
+                return;
+            }
         }
     }
     child->tag_ = tag;
     insertChild(child, zOrder);
     child->parent_ = this;
-    child->updateDisplayedColor(child->inheritedColor());
-    child->updateDisplayedOpacity(child->inheritedOpacity());
+    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B(255, 255, 255));
+    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -163,11 +237,12 @@ void Node::insertChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
     if (!children_) children_ = new ChildList();
+    ChildList* list = listOf(children_);
     // After every child of the same or a lower z-order.
-    std::size_t index = children_->count();
-    while (index > 0 && static_cast<Node*>(children_->objectAtIndex(index - 1))->zOrder_ > zOrder)
+    std::size_t index = list->size();
+    while (index > 0 && list->at(index - 1)->zOrder_ > zOrder)
         --index;
-    children_->insertObject(child, index);
+    list->insertAt(child, index);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -186,15 +261,14 @@ void Node::detachChild(Node* child, bool cleanup, unsigned int callerHolds) {
     if (cleanup) child->cleanup();
     if (child->parent_ == this) {
         child->parent_ = nullptr;
-        children_->removeObject(child);
+        ChildList* list = listOf(children_);
+        const std::size_t index = list->find(child);
+        if (index != Array::npos) list->eraseAt(index);
         // A child held by nothing but this call and its caller dies with their releases: its displayed values
         // are seen by no one, nor by its children when it passes none down.
         const bool passesDown = child->children_ && child->children_->count() > 0 &&
                                 (child->cascadeColor_ || child->cascadeOpacity_);
-        if (child->retainCount() > callerHolds + 1 || passesDown) {
-            child->updateDisplayedColor(Color3B(255, 255, 255));
-            child->updateDisplayedOpacity(255);
-        }
+        if (child->retainCount() > callerHolds + 1 || passesDown) showWhiteAndOpaque(child);
     }
     child->release();
 }
@@ -237,16 +311,21 @@ void Node::reorderChild(Node* child, int zOrder) {
         return;
     }
     // In place: as a removal and insertChild, after every other child of the same or a lower z-order.
-    const std::size_t from = children_->indexOfObject(child);
+    ChildList* list = listOf(children_);
+    const std::size_t from = list ? list->find(child) : Array::npos;
     child->zOrder_ = zOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
-    std::size_t to = children_->count() - 1;
+    if (from == Array::npos) {
+        log("Node::reorderChild: child missing from the list");
+        return;
+    }
+    std::size_t to = list->size() - 1;
     while (to > 0) {
         const std::size_t before = to - 1 < from ? to - 1 : to;
-        if (static_cast<Node*>(children_->objectAtIndex(before))->zOrder_ <= zOrder) break;
+        if (list->at(before)->zOrder_ <= zOrder) break;
         --to;
     }
-    children_->moveObject(from, to);
+    list->move(from, to);
 }
 
 void Node::setZOrder(int zOrder) {
@@ -260,6 +339,10 @@ void Node::setZOrder(int zOrder) {
 
 void Node::onEnter() {
     running_ = true;
+    if (!isBareLeaf()) enterSubtree();
+}
+
+[[gnu::noinline]] void Node::enterSubtree() {
     forEachInSnapshot(children_, [this](Node* child) {
         if (child->parent_ == this && !child->running_) child->onEnter();
     });
@@ -273,6 +356,13 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExit() {
+    if (isBareLeaf())
+        running_ = false;
+    else
+        exitSubtree();
+}
+
+[[gnu::noinline]] void Node::exitSubtree() {
     pauseSchedulerAndActions();
     running_ = false;
     forEachInSnapshot(children_, [this](Node* child) {
@@ -281,6 +371,10 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    if (!isBareLeaf()) cleanupSubtree();
+}
+
+[[gnu::noinline]] void Node::cleanupSubtree() {
     stopAllActions();
     unscheduleAllSelectors();
     forEachInSnapshot(children_, [this](Node* child) {
@@ -472,13 +566,13 @@ void Node::setOpacity(uint8_t opacity) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-    displayedColor_ = multiply(realColor_, parentColor);
+    displayedColor_ = parentColor == Color3B(255, 255, 255) ? realColor_ : multiply(realColor_, parentColor);
     updateColor();
     if (cascadeColor_) passColorToChildren(displayedColor_);
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
-    displayedOpacity_ = multiply(realOpacity_, parentOpacity);
+    displayedOpacity_ = parentOpacity == 255 ? realOpacity_ : multiply(realOpacity_, parentOpacity);
     updateColor();
     if (cascadeOpacity_) passOpacityToChildren(displayedOpacity_);
 }

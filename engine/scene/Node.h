@@ -218,6 +218,12 @@ private:
     void insertChild(Node* child, int zOrder);
     // callerHolds: references the caller itself keeps on the child until after this returns.
     void detachChild(Node* child, bool cleanup, unsigned int callerHolds = 0);
+    // No children and never given a timer or an action: the life cycle has nothing to pass on or pause.
+    bool isBareLeaf() const { return (!children_ || children_->count() == 0) && !wasTimedOrActed(); }
+    // The life cycle of any other node.
+    void enterSubtree();
+    void exitSubtree();
+    void cleanupSubtree();
     void markTransformDirty() { transformDirty_ = true; }
     const AffineTransform& parentTransform() const {
         if (transformDirty_) rebuildTransform();
