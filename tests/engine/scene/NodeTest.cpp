@@ -150,17 +150,76 @@ TEST_F(EngineNodeTest, ReorderLeavesTheOrderOfARemovalAndAnAdd) {
     }
 }
 
+// Children looked for from where the last one left, from both ends, or anywhere between: a long run of
+// reorders (some in a row, as a table hands back its cells), removals and adds keeps the list as a plain
+// model of the ordering rule does.
+TEST_F(EngineNodeTest, ChildListFollowsTheOrderingRuleThroughLongRunsOfChanges) {
+    Node* parent = Node::create();
+    std::vector<std::pair<int, int>> model;  // (tag, z) in drawing order
+    auto place = [&model](int tag, int z) {
+        auto at = std::find_if(model.begin(), model.end(), [z](const auto& entry) { return entry.second > z; });
+        model.insert(at, {tag, z});
+    };
+    auto take = [&model](int tag) {
+        model.erase(std::find_if(model.begin(), model.end(), [tag](const auto& entry) { return entry.first == tag; }));
+    };
+    int nextTag = 0;
+    for (; nextTag < 12; ++nextTag) {
+        parent->addChild(tagged(nextTag), nextTag % 3 - 1);
+        place(nextTag, nextTag % 3 - 1);
+    }
+    unsigned seed = 7;
+    auto roll = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        const unsigned op = roll(4);
+        if (op == 0 && !model.empty()) {
+            // A run from one place down to the front, each to z 0.
+            for (std::size_t at = roll(static_cast<unsigned>(model.size())) + 1; at-- > 0;) {
+                const int tag = model[at].first;
+                parent->reorderChild(parent->getChildByTag(tag), 0);
+                take(tag);
+                place(tag, 0);
+            }
+        } else if (op == 1 && !model.empty()) {
+            const int tag = model[roll(static_cast<unsigned>(model.size()))].first;
+            const int z = static_cast<int>(roll(3)) - 1;
+            parent->getChildByTag(tag)->setZOrder(z);
+            take(tag);
+            place(tag, z);
+        } else if (op == 2 && model.size() > 4) {
+            const int tag = model[roll(static_cast<unsigned>(model.size()))].first;
+            parent->removeChildByTag(tag, true);
+            take(tag);
+        } else {
+            const int z = static_cast<int>(roll(3)) - 1;
+            parent->addChild(tagged(nextTag), z);
+            place(nextTag++, z);
+        }
+        std::vector<std::string> expected;
+        for (const auto& entry : model)
+            expected.push_back(std::to_string(entry.first));
+        ASSERT_EQ(tagsOf(parent), expected);
+    }
+}
+
 TEST_F(EngineNodeTest, AddChildRefusesBadChildrenWithALogLine) {
     Node* root = Node::create();
     Node* child = Node::create();
     Node* other = Node::create();
+    Node* grandchild = Node::create();
     root->addChild(child);
+    child->addChild(grandchild);
     eng::LogCapture capture;
     root->addChild(nullptr);
     other->addChild(child);  // already has a parent
     root->addChild(root);
-    child->addChild(root);  // would make a cycle
-    EXPECT_EQ(capture.count(), 4u);
+    child->addChild(root);       // would make a cycle
+    grandchild->addChild(root);  // so would a farther ancestor
+    EXPECT_EQ(capture.count(), 5u);
     EXPECT_EQ(root->getChildrenCount(), 1u);
     EXPECT_EQ(other->getChildrenCount(), 0u);
     EXPECT_EQ(child->getParent(), root);
