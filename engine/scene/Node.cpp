@@ -45,10 +45,10 @@ public:
     // Retains the child.
     void insertAt(Node* child, std::size_t index) {
         child->retain();
-        if (index == objects_.size())
+        if (index == objects_.size() && objects_.size() < objects_.capacity())
             objects_.push_back(child);
         else
-            objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(index), child);
+            insertGrowing(child, index);
     }
 
     // npos when absent. Children often leave in a row (a table hands its cells back in turn), so the place
@@ -67,12 +67,20 @@ public:
         return npos;
     }
 
-    // Takes the child at the index out and releases it.
-    void eraseAt(std::size_t index) {
-        Ref* object = objects_[index];
-        objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
-        left(index);
-        object->release();
+    // Takes the child out and releases it; nothing when it is not listed. The last child is tried first:
+    // taking it moves no other.
+    void remove(Node* child) {
+        const std::size_t count = objects_.size();
+        if (count > 0 && objects_[count - 1] == child) {
+            objects_.pop_back();
+            left(count - 1);
+        } else {
+            const std::size_t index = find(child);
+            if (index == npos) return;
+            objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
+            left(index);
+        }
+        child->release();
     }
 
     // As Array::moveObject, for indexes known to be in range.
@@ -88,6 +96,9 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void insertGrowing(Node* child, std::size_t index) {
+        objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    }
     void left(std::size_t index) { hint_ = index > 0 ? index - 1 : 0; }
 
     // Where find looks first.
@@ -223,17 +234,6 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         }
     }
     child->tag_ = tag;
-    insertChild(child, zOrder);
-    child->parent_ = this;
-    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B(255, 255, 255));
-    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
-    if (running_) {
-        child->onEnter();
-        child->onEnterTransitionDidFinish();
-    }
-}
-
-void Node::insertChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
     if (!children_) children_ = new ChildList();
@@ -243,6 +243,13 @@ void Node::insertChild(Node* child, int zOrder) {
     while (index > 0 && list->at(index - 1)->zOrder_ > zOrder)
         --index;
     list->insertAt(child, index);
+    child->parent_ = this;
+    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B(255, 255, 255));
+    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -261,9 +268,7 @@ void Node::detachChild(Node* child, bool cleanup, unsigned int callerHolds) {
     if (cleanup) child->cleanup();
     if (child->parent_ == this) {
         child->parent_ = nullptr;
-        ChildList* list = listOf(children_);
-        const std::size_t index = list->find(child);
-        if (index != Array::npos) list->eraseAt(index);
+        listOf(children_)->remove(child);
         // A child held by nothing but this call and its caller dies with their releases: its displayed values
         // are seen by no one, nor by its children when it passes none down.
         const bool passesDown = child->children_ && child->children_->count() > 0 &&

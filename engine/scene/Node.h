@@ -215,7 +215,6 @@ protected:
 
 private:
     static Array* emptyChildren();
-    void insertChild(Node* child, int zOrder);
     // callerHolds: references the caller itself keeps on the child until after this returns.
     void detachChild(Node* child, bool cleanup, unsigned int callerHolds = 0);
     // No children and never given a timer or an action: the life cycle has nothing to pass on or pause.
