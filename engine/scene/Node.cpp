@@ -302,7 +302,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     if (!children_) return;
     // One child: detachChild holds it through its callbacks, as the snapshot would.
     if (children_->count() == 1) {
-        detachChild(static_cast<Node*>(children_->objectAtIndex(0)), cleanup);
+        detachChild(listOf(children_)->at(0), cleanup);
         return;
     }
     forEachInSnapshot(children_, [this, cleanup](Node* child) {
