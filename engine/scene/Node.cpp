@@ -16,6 +16,8 @@ namespace {
 
 unsigned long long nextOrderOfArrival = 1;
 
+const Color3B kWhite(255, 255, 255);
+
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
 uint8_t multiply(uint8_t a, uint8_t b) {
@@ -244,7 +246,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         --index;
     list->insertAt(child, index);
     child->parent_ = this;
-    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B(255, 255, 255));
+    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : kWhite);
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     if (running_) {
         child->onEnter();
@@ -571,7 +573,7 @@ void Node::setOpacity(uint8_t opacity) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-    displayedColor_ = parentColor == Color3B(255, 255, 255) ? realColor_ : multiply(realColor_, parentColor);
+    displayedColor_ = parentColor == kWhite ? realColor_ : multiply(realColor_, parentColor);
     updateColor();
     if (cascadeColor_) passColorToChildren(displayedColor_);
 }
