@@ -54,7 +54,7 @@ public:
     }
 
     // npos when absent. Children often leave in a row (a table hands its cells back in turn), so the place
-    // before the last one that left is tried first; then both ends at once.
+    // before the last one that left from inside the list is tried first; then both ends at once.
     std::size_t find(const Node* child) const {
         Ref* const* data = objects_.data();
         const std::size_t count = objects_.size();
@@ -70,12 +70,10 @@ public:
     }
 
     // Takes the child out and releases it; nothing when it is not listed. The last child is tried first:
-    // taking it moves no other.
+    // taking it moves no other (nor the hint).
     void remove(Node* child) {
-        const std::size_t count = objects_.size();
-        if (count > 0 && objects_[count - 1] == child) {
+        if (!objects_.empty() && objects_.back() == child) {
             objects_.pop_back();
-            left(count - 1);
         } else {
             const std::size_t index = find(child);
             if (index == npos) return;
