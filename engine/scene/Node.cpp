@@ -147,25 +147,6 @@ inline void forEachInSnapshot(const Array* children, Visit visit) {
 
 }  // namespace
 
-void* Node::operator new(std::size_t size, std::align_val_t alignment) {
-    const std::size_t align = static_cast<std::size_t>(alignment);
-    // The distance back to the block sits in the byte before the node; malloc's own alignment keeps it
-    // at least that alignment (16), so it is never zero and fits a byte for lines up to 128.
-    if (align > 128) throw std::bad_alloc();
-    unsigned char* block = static_cast<unsigned char*>(std::malloc(size + align));
-    if (!block) throw std::bad_alloc();
-    const std::size_t offset = align - (reinterpret_cast<std::uintptr_t>(block) & (align - 1));
-    unsigned char* node = block + offset;
-    node[-1] = static_cast<unsigned char>(offset);
-    return node;
-}
-
-void Node::operator delete(void* pointer, std::align_val_t) noexcept {
-    if (!pointer) return;
-    unsigned char* node = static_cast<unsigned char*>(pointer);
-    std::free(node - node[-1]);
-}
-
 Node* Node::create() {
     return initAndAutorelease(new Node(), &Node::init);
 }
