@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <cstddef>
 
 namespace eng {
 
@@ -10,18 +10,33 @@ class Ref;
 // end of every frame, releasing each entry once per autorelease() call.
 class AutoreleasePool {
 public:
-    static AutoreleasePool* getInstance();
+    static AutoreleasePool* getInstance() { return &instance_; }
 
-    void addObject(Ref* object);
+    void addObject(Ref* object) {
+        if (end_ == capacity_) grow();
+        *end_++ = object;
+    }
     // Releases every pending object. Objects autoreleased while draining are
     // released in the same drain.
     void drain();
+    // Among the objects not yet released.
     bool contains(const Ref* object) const;
-    std::size_t size() const { return objects_.size(); }
+    std::size_t size() const { return static_cast<std::size_t>(end_ - next_); }
 
 private:
-    AutoreleasePool() = default;
-    std::vector<Ref*> objects_;
+    constexpr AutoreleasePool() = default;
+    void grow();
+
+    // Constant-initialised and never destroyed: objects may be autoreleased or drained during static
+    // construction and destruction.
+    static AutoreleasePool instance_;
+    // Pending objects are [next_, end_); a drain releases from next_ on, so objects added meanwhile (or a
+    // drain started from a release) are each released once.
+    Ref** begin_ = nullptr;
+    Ref** next_ = nullptr;
+    Ref** end_ = nullptr;
+    Ref** capacity_ = nullptr;
+    bool draining_ = false;
 };
 
 }  // namespace eng

@@ -2,45 +2,44 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <new>
 
 #include "engine/base/AutoreleasePool.h"
 
 namespace eng {
 
-Ref::Ref() : refCount_(1), timedOrActed_(false) {}
-
 Ref::~Ref() = default;
 
-Ref* Ref::autorelease() {
-    AutoreleasePool::getInstance()->addObject(this);
-    return this;
-}
+AutoreleasePool AutoreleasePool::instance_;
 
-AutoreleasePool* AutoreleasePool::getInstance() {
-    static AutoreleasePool pool;
-    return &pool;
-}
-
-void AutoreleasePool::addObject(Ref* object) {
-    objects_.push_back(object);
+void AutoreleasePool::grow() {
+    const std::size_t count = static_cast<std::size_t>(end_ - begin_);
+    const std::size_t capacity = count ? count * 2 : 64;
+    Ref** objects = static_cast<Ref**>(std::realloc(begin_, capacity * sizeof(Ref*)));
+    if (!objects) throw std::bad_alloc();
+    next_ = objects + (next_ - begin_);
+    begin_ = objects;
+    end_ = objects + count;
+    capacity_ = objects + capacity;
 }
 
 void AutoreleasePool::drain() {
-    while (!objects_.empty()) {
-        std::vector<Ref*> pending;
-        pending.swap(objects_);
-        for (Ref* object : pending)
-            object->release();
-        // Nothing autoreleased meanwhile: the emptied buffer is kept for the next frame's objects.
-        if (objects_.empty()) {
-            pending.clear();
-            objects_.swap(pending);
-        }
+    // The cursor is a member: objects a release autoreleases, or a drain started from a release, are each
+    // released once, wherever the buffer has moved.
+    const bool outermost = !draining_;
+    draining_ = true;
+    while (next_ != end_)
+        (*next_++)->release();
+    // The emptied buffer is kept for the next frame's objects.
+    if (outermost) {
+        next_ = end_ = begin_;
+        draining_ = false;
     }
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {
-    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+    return std::find(next_, end_, object) != end_;
 }
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/base/AutoreleasePool.h"
+
 namespace eng {
 
 // Intrusive reference count. A new object starts at one reference owned by
@@ -31,7 +33,7 @@ public:
     bool wasTimedOrActed() const { return timedOrActed_; }
 
 protected:
-    Ref();
+    Ref() : refCount_(1), timedOrActed_(false) {}
     Ref(const Ref&) : refCount_(1), timedOrActed_(false) {}
     Ref& operator=(const Ref&) { return *this; }
 
@@ -40,6 +42,11 @@ private:
     // In the padding after the count.
     bool timedOrActed_;
 };
+
+inline Ref* Ref::autorelease() {
+    AutoreleasePool::getInstance()->addObject(this);
+    return this;
+}
 
 // Member-function selectors that targets hand to the scheduler, menus,
 // the notification centre and instant actions.

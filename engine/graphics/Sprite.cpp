@@ -28,11 +28,16 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(const std::string& file) {
-    return makeSprite([&](Sprite* s) { return s->initWithFile(file); });
+    // addImage logs a missing or broken file.
+    Texture2D* texture = TextureCache::getInstance()->addImage(file);
+    if (!texture) return nullptr;
+    return autoreleased(new Sprite(texture, Rect(Point(), texture->getContentSize())));
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return makeSprite([&](Sprite* s) { return s->initWithFile(file, rect); });
+    Texture2D* texture = TextureCache::getInstance()->addImage(file);
+    if (!texture) return nullptr;
+    return autoreleased(new Sprite(texture, rect));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
@@ -40,7 +45,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
         log("Sprite: no texture");
         return nullptr;
     }
-    return makeSprite([&](Sprite* s) { return s->initWithTexture(texture); });
+    return autoreleased(new Sprite(texture, Rect(Point(), texture->getContentSize())));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
@@ -48,7 +53,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
         log("Sprite: no texture");
         return nullptr;
     }
-    return makeSprite([&](Sprite* s) { return s->initWithTexture(texture, rect); });
+    return autoreleased(new Sprite(texture, rect));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
@@ -61,6 +66,36 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 
 Sprite::Sprite() {
     setAnchorPoint(Point(0.5f, 0.5f));
+}
+
+Sprite::Sprite(Texture2D* texture, const Rect& rect) : texture_(texture), rect_(rect) {
+    // What Sprite() and initWithTexture(texture, rect) leave, each field set once, and the quad made now
+    // rather than at the first draw.
+    const int wide = texture->getPixelsWide();
+    const int high = texture->getPixelsHigh();
+    const bool whole = wide > 0 && high > 0 && rect == Rect(Point(), texture->getContentSize());
+    if (whole) {
+        // updateQuad's figures for the whole picture at offset zero, without dividing.
+        const float w = rect.size.width;
+        const float h = rect.size.height;
+        quadCorners_[0] = Point();
+        quadCorners_[1] = Point(w, 0.0f);
+        quadCorners_[2] = Point(0.0f, h);
+        quadCorners_[3] = Point(w, h);
+        quadUVs_[0] = Point(0.0f, 1.0f);
+        quadUVs_[1] = Point(1.0f, 1.0f);
+        quadUVs_[2] = Point(0.0f, 0.0f);
+        quadUVs_[3] = Point(1.0f, 0.0f);
+        quadTextureWide_ = wide;
+        quadTextureHigh_ = high;
+    }
+    texture->retain();
+    Node::setAnchorPoint(Point(0.5f, 0.5f));
+    Node::setContentSize(rect.size);
+    if (!whole) {
+        updateOffsetPosition();
+        updateQuad();
+    }
 }
 
 Sprite::~Sprite() {

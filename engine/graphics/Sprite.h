@@ -75,6 +75,8 @@ public:
     void draw() override;
 
 private:
+    // The create() paths with a texture: the sprite initWithTexture(texture, rect) makes, its quad made.
+    Sprite(Texture2D* texture, const Rect& rect);
     void updateOffsetPosition();
     // The quad's corners and texture coordinates, kept until the rect, the
     // flips or the texture change.

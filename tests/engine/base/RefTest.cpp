@@ -25,6 +25,22 @@ public:
     }
 };
 
+// Autoreleases many objects while being destroyed (the pool grows in the middle of a drain), or drains the
+// pool itself.
+class Crowd : public Ref {
+public:
+    explicit Crowd(int count, bool drains) : count_(count), drains_(drains) {}
+    ~Crowd() override {
+        for (int i = 0; i < count_; ++i)
+            (new Counted())->autorelease();
+        if (drains_) AutoreleasePool::getInstance()->drain();
+    }
+
+private:
+    int count_;
+    bool drains_;
+};
+
 class EngineRef : public ::testing::Test {
 protected:
     void SetUp() override { gAlive = 0; }
@@ -73,6 +89,44 @@ TEST_F(EngineRef, ObjectsAutoreleasedDuringDrainGoInTheSameDrain) {
     AutoreleasePool::getInstance()->drain();
     EXPECT_EQ(gAlive, 0);
     EXPECT_EQ(AutoreleasePool::getInstance()->size(), 0u);
+}
+
+TEST_F(EngineRef, EachPendingObjectIsReleasedOnceWhenTheDrainGrowsThePoolOrDrainsAgain) {
+    struct Case {
+        const char* what;
+        int autoreleased;
+        bool drains;
+    };
+    const Case cases[] = {
+        {"a release autoreleases many more", 500, false},
+        {"a release drains the pool", 3, true},
+        {"a release autoreleases many more and drains", 500, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Counted* kept = new Counted();
+        kept->retain();
+        kept->autorelease();
+        (new Crowd(c.autoreleased, c.drains))->autorelease();
+        Counted* later = new Counted();
+        later->retain();
+        later->autorelease();
+        EXPECT_EQ(AutoreleasePool::getInstance()->size(), 3u);
+
+        AutoreleasePool::getInstance()->drain();
+
+        EXPECT_EQ(gAlive, 2);
+        EXPECT_EQ(kept->retainCount(), 1u);
+        EXPECT_EQ(later->retainCount(), 1u);
+        EXPECT_EQ(AutoreleasePool::getInstance()->size(), 0u);
+        EXPECT_FALSE(AutoreleasePool::getInstance()->contains(later));
+        // The pool takes objects again after the drain.
+        kept->autorelease();
+        EXPECT_TRUE(AutoreleasePool::getInstance()->contains(kept));
+        AutoreleasePool::getInstance()->drain();
+        later->release();
+        EXPECT_EQ(gAlive, 0);
+    }
 }
 
 TEST_F(EngineRef, SafeAssignKeepsCounts) {

@@ -271,7 +271,10 @@ TEST_F(EngineSpriteTest, ASpriteChangedAfterItsDrawsDrawsAsOneMadeWithTheSameCal
         const std::vector<Vertex> drawn = drawnQuad();
         const eng::TextureId texture = recorder()->triangles.empty() ? 0 : recorder()->triangles[0].texture;
 
-        Sprite* plain = Sprite::createWithTexture(texture_);
+        // Made by Sprite() and initWithTexture: its quad is made at its draw, after every change.
+        auto* plain = new Sprite();
+        ASSERT_TRUE(plain->initWithTexture(texture_));
+        plain->autorelease();
         plain->setPosition(40, 30);
         for (std::size_t j = 0; j <= i; ++j)
             steps[j].apply(plain);
@@ -285,6 +288,107 @@ TEST_F(EngineSpriteTest, ASpriteChangedAfterItsDrawsDrawsAsOneMadeWithTheSameCal
         }
         EXPECT_EQ(texture, recorder()->triangles.empty() ? 0 : recorder()->triangles[0].texture);
     }
+}
+
+// What the create() paths with a texture make, quad included, is what Sprite() and the matching init make:
+// the same state, and the same vertices at the first draw and after later changes.
+TEST_F(EngineSpriteTest, CreatedWithATextureDrawsAsMadeByItsInit) {
+    eng::Texture2D* blank = eng::TextureCache::getInstance()->addImage(writePng("blank.png", 1, 1));
+    ASSERT_NE(blank, nullptr);
+    const std::string file = path("sheet.png");
+    struct Case {
+        const char* what;
+        std::function<Sprite*()> create;
+        std::function<bool(Sprite*)> init;
+    };
+    const Case cases[] = {
+        {"the whole texture", [&] { return Sprite::createWithTexture(texture_); },
+         [&](Sprite* s) { return s->initWithTexture(texture_); }},
+        {"a rect of it", [&] { return Sprite::createWithTexture(texture_, Rect(8, 4, 20, 12)); },
+         [&](Sprite* s) { return s->initWithTexture(texture_, Rect(8, 4, 20, 12)); }},
+        {"its whole rect given", [&] { return Sprite::createWithTexture(texture_, Rect(0, 0, 64, 32)); },
+         [&](Sprite* s) { return s->initWithTexture(texture_, Rect(0, 0, 64, 32)); }},
+        {"a rect reaching past it", [&] { return Sprite::createWithTexture(texture_, Rect(40, 20, 40, 30)); },
+         [&](Sprite* s) { return s->initWithTexture(texture_, Rect(40, 20, 40, 30)); }},
+        {"an empty rect", [&] { return Sprite::createWithTexture(texture_, Rect(5, 5, 0, 0)); },
+         [&](Sprite* s) { return s->initWithTexture(texture_, Rect(5, 5, 0, 0)); }},
+        {"a one-pixel texture", [&] { return Sprite::createWithTexture(blank); },
+         [&](Sprite* s) { return s->initWithTexture(blank); }},
+        {"a file", [&] { return Sprite::create(file); }, [&](Sprite* s) { return s->initWithFile(file); }},
+        {"a rect of a file", [&] { return Sprite::create(file, Rect(2, 2, 30, 6)); },
+         [&](Sprite* s) { return s->initWithFile(file, Rect(2, 2, 30, 6)); }},
+    };
+    const std::function<void(Sprite*)> changes[] = {
+        [](Sprite*) {},
+        [](Sprite* s) { s->setFlipX(true); },
+        [](Sprite* s) { s->setTextureRect(Rect(16, 8, 24, 16)); },
+        [&](Sprite* s) { s->setTexture(blank); },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sprite* created = c.create();
+        ASSERT_NE(created, nullptr);
+        auto* made = new Sprite();
+        ASSERT_TRUE(c.init(made));
+        made->autorelease();
+        EXPECT_EQ(created->getTexture(), made->getTexture());
+        EXPECT_EQ(created->getTextureRect(), made->getTextureRect());
+        EXPECT_EQ(created->getContentSize(), made->getContentSize());
+        EXPECT_EQ(created->getAnchorPoint(), made->getAnchorPoint());
+        EXPECT_EQ(created->getAnchorPointInPoints(), made->getAnchorPointInPoints());
+        EXPECT_EQ(created->getOffsetPosition(), made->getOffsetPosition());
+        EXPECT_EQ(created->isTextureRectRotated(), made->isTextureRectRotated());
+        EXPECT_EQ(created->getBlendFunc(), made->getBlendFunc());
+        EXPECT_EQ(created->retainCount(), made->retainCount());
+        for (std::size_t i = 0; i < std::size(changes); ++i) {
+            SCOPED_TRACE(i);
+            changes[i](created);
+            changes[i](made);
+            for (Sprite* s : {created, made})
+                s->setPosition(30, 20);
+            drawAlone(created);
+            const auto drawn = recorder()->triangles;
+            drawAlone(made);
+            const auto& expected = recorder()->triangles;
+            ASSERT_EQ(drawn.size(), expected.size());
+            for (std::size_t t = 0; t < drawn.size(); ++t) {
+                EXPECT_EQ(drawn[t].texture, expected[t].texture);
+                ASSERT_EQ(drawn[t].vertices.size(), expected[t].vertices.size());
+                for (std::size_t v = 0; v < drawn[t].vertices.size(); ++v) {
+                    EXPECT_EQ(drawn[t].vertices[v].pos, expected[t].vertices[v].pos) << v;
+                    EXPECT_EQ(drawn[t].vertices[v].uv, expected[t].vertices[v].uv) << v;
+                    EXPECT_EQ(drawn[t].vertices[v].color, expected[t].vertices[v].color) << v;
+                }
+            }
+        }
+    }
+}
+
+// The quad made at creation follows a texture that takes a picture of another size before the first draw.
+TEST_F(EngineSpriteTest, QuadMadeAtCreationFollowsATextureResizedBeforeTheFirstDraw) {
+    auto* texture = new eng::Texture2D();
+    eng::Image* small = new eng::Image();
+    const std::vector<uint8_t> pixels(16 * 8 * 4, 255);
+    ASSERT_TRUE(small->initWithRawData(16, 8, pixels.data(), true));
+    ASSERT_TRUE(texture->initWithImage(small));
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    ASSERT_NE(sprite, nullptr);
+
+    eng::Image* large = new eng::Image();
+    const std::vector<uint8_t> more(32 * 32 * 4, 255);
+    ASSERT_TRUE(large->initWithRawData(32, 32, more.data(), true));
+    ASSERT_TRUE(texture->initWithImage(large));
+    drawAlone(sprite);
+    const std::vector<Vertex>& quad = drawnQuad();
+    ASSERT_EQ(quad.size(), 6u);
+    // The rect stays 16 x 8, now a corner of the larger picture.
+    expectPoint(quad[0].pos, Point(-8, -4));
+    expectPoint(quad[5].pos, Point(8, 4));
+    expectPoint(quad[0].uv, Point(0, 0.25f));
+    expectPoint(quad[5].uv, Point(0.5f, 0));
+    small->release();
+    large->release();
+    texture->release();
 }
 
 TEST_F(EngineSpriteTest, RefusedTextureSkipsDrawingAndLogsOncePerGeneration) {
