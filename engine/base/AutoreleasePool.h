@@ -36,7 +36,6 @@ private:
     Ref** next_ = nullptr;
     Ref** end_ = nullptr;
     Ref** capacity_ = nullptr;
-    bool draining_ = false;
 };
 
 }  // namespace eng

@@ -27,15 +27,10 @@ void AutoreleasePool::grow() {
 void AutoreleasePool::drain() {
     // The cursor is a member: objects a release autoreleases, or a drain started from a release, are each
     // released once, wherever the buffer has moved.
-    const bool outermost = !draining_;
-    draining_ = true;
     while (next_ != end_)
         (*next_++)->release();
-    // The emptied buffer is kept for the next frame's objects.
-    if (outermost) {
-        next_ = end_ = begin_;
-        draining_ = false;
-    }
+    // All released: the buffer is kept for the next frame's objects.
+    next_ = end_ = begin_;
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -31,7 +31,7 @@ Sprite* Sprite::create(const std::string& file) {
     // addImage logs a missing or broken file.
     Texture2D* texture = TextureCache::getInstance()->addImage(file);
     if (!texture) return nullptr;
-    return autoreleased(new Sprite(texture, Rect(Point(), texture->getContentSize())));
+    return autoreleased(new Sprite(texture));
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
@@ -45,7 +45,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
         log("Sprite: no texture");
         return nullptr;
     }
-    return autoreleased(new Sprite(texture, Rect(Point(), texture->getContentSize())));
+    return autoreleased(new Sprite(texture));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
@@ -68,27 +68,21 @@ Sprite::Sprite() {
     setAnchorPoint(Point(0.5f, 0.5f));
 }
 
+Sprite::Sprite(Texture2D* texture) : texture_(texture), rect_(Point(), texture->getContentSize()) {
+    // What Sprite() and initWithTexture(texture) leave, each field set once, and the quad made now rather
+    // than at the first draw.
+    if (texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) makeWholeQuad();
+    texture->retain();
+    Node::setAnchorPoint(Point(0.5f, 0.5f));
+    Node::setContentSize(rect_.size);
+    // The offset stays zero: the content is the rect.
+}
+
 Sprite::Sprite(Texture2D* texture, const Rect& rect) : texture_(texture), rect_(rect) {
-    // What Sprite() and initWithTexture(texture, rect) leave, each field set once, and the quad made now
-    // rather than at the first draw.
-    const int wide = texture->getPixelsWide();
-    const int high = texture->getPixelsHigh();
-    const bool whole = wide > 0 && high > 0 && rect == Rect(Point(), texture->getContentSize());
-    if (whole) {
-        // updateQuad's figures for the whole picture at offset zero, without dividing.
-        const float w = rect.size.width;
-        const float h = rect.size.height;
-        quadCorners_[0] = Point();
-        quadCorners_[1] = Point(w, 0.0f);
-        quadCorners_[2] = Point(0.0f, h);
-        quadCorners_[3] = Point(w, h);
-        quadUVs_[0] = Point(0.0f, 1.0f);
-        quadUVs_[1] = Point(1.0f, 1.0f);
-        quadUVs_[2] = Point(0.0f, 0.0f);
-        quadUVs_[3] = Point(1.0f, 0.0f);
-        quadTextureWide_ = wide;
-        quadTextureHigh_ = high;
-    }
+    // As initWithTexture(texture, rect) after Sprite().
+    const bool whole = texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0 &&
+                       rect == Rect(Point(), texture->getContentSize());
+    if (whole) makeWholeQuad();
     texture->retain();
     Node::setAnchorPoint(Point(0.5f, 0.5f));
     Node::setContentSize(rect.size);
@@ -96,6 +90,22 @@ Sprite::Sprite(Texture2D* texture, const Rect& rect) : texture_(texture), rect_(
         updateOffsetPosition();
         updateQuad();
     }
+}
+
+void Sprite::makeWholeQuad() {
+    // updateQuad's figures for the whole picture at offset zero, unflipped, without dividing.
+    const float w = rect_.size.width;
+    const float h = rect_.size.height;
+    quadCorners_[0] = Point();
+    quadCorners_[1] = Point(w, 0.0f);
+    quadCorners_[2] = Point(0.0f, h);
+    quadCorners_[3] = Point(w, h);
+    quadUVs_[0] = Point(0.0f, 1.0f);
+    quadUVs_[1] = Point(1.0f, 1.0f);
+    quadUVs_[2] = Point(0.0f, 0.0f);
+    quadUVs_[3] = Point(1.0f, 0.0f);
+    quadTextureWide_ = texture_->getPixelsWide();
+    quadTextureHigh_ = texture_->getPixelsHigh();
 }
 
 Sprite::~Sprite() {

@@ -75,8 +75,12 @@ public:
     void draw() override;
 
 private:
-    // The create() paths with a texture: the sprite initWithTexture(texture, rect) makes, its quad made.
+    // The create() paths with a texture: the sprite initWithTexture makes (the whole picture, or a rect),
+    // its quad made.
+    explicit Sprite(Texture2D* texture);
     Sprite(Texture2D* texture, const Rect& rect);
+    // The whole picture's quad, unflipped; the texture has pixels.
+    void makeWholeQuad();
     void updateOffsetPosition();
     // The quad's corners and texture coordinates, kept until the rect, the
     // flips or the texture change.

@@ -188,4 +188,25 @@ TEST_F(EngineNodeBlocks, ThreadsKeepTheirOwnBlocksAndNodesMayDieOnAnotherThread)
     EXPECT_GT(nodeblocks::keptBlocks(sizeof(Wide)), 0u);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer still reports the use of a dead node: a use after free while blocks are not kept (its
+// default), a use of poisoned memory while they are.
+TEST(EngineNodeBlocksDeathTest, UseOfADeadNodeIsReported) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    auto useDead = [] {
+        Node* node = new Node();
+        node->release();
+        volatile int tag = node->getTag();
+        (void)tag;
+    };
+    EXPECT_DEATH(useDead(), "heap-use-after-free");
+    EXPECT_DEATH(
+        {
+            nodeblocks::setKeepingBlocks(true);
+            useDead();
+        },
+        "use-after-poison");
+}
+#endif
+
 }  // namespace
