@@ -18,6 +18,9 @@ constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 // At most this wide (in pixels) a line is drawn by SDL's line drawing.
 constexpr float kThinLine = 1.5f;
 
+// Pixels beyond the box of a shape's points that its drawing may still touch.
+constexpr float kDrawnMargin = 2.0f;
+
 SDL_BlendFactor toSdl(BlendFactor f) {
     switch (f) {
         case BlendFactor::Zero:
@@ -87,6 +90,31 @@ SDL_Rect toPixelRect(const Rect& r) {
     long y1 = std::lround(r.origin.y + r.size.height);
     return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                     static_cast<int>(y1 - y0)};
+}
+
+struct Box {
+    float x0;
+    float y0;
+    float x1;
+    float y1;
+};
+
+// The box around n points given by at(i); NaN edges when a point is not finite.
+template <typename At>
+Box boxOf(int n, At at) {
+    const SDL_FPoint first = at(0);
+    Box box{first.x, first.y, first.x, first.y};
+    bool finite = true;
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint p = at(i);
+        finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+        box.x0 = std::min(box.x0, p.x);
+        box.y0 = std::min(box.y0, p.y);
+        box.x1 = std::max(box.x1, p.x);
+        box.y1 = std::max(box.y1, p.y);
+    }
+    if (!finite) box.x0 = NAN;
+    return box;
 }
 
 Rect intersect(const Rect& a, const Rect& b) {
@@ -193,6 +221,7 @@ bool SdlRenderer::resizeFrame(int w, int h) {
     frame_ = frame;
     frameWidth_ = w;
     frameHeight_ = h;
+    dirtyAll_ = true;
     return true;
 }
 
@@ -250,6 +279,7 @@ void SdlRenderer::bindCurrent() {
         target = lookup(targetStack_.back().target);
         if (!target) target = frame_;
     }
+    onFrame_ = target == frame_;
     SDL_SetRenderTarget(renderer_, target);
     applyScissor();
 }
@@ -299,11 +329,63 @@ void SdlRenderer::beginFrame(int pixelWidth, int pixelHeight) {
         resizeFrame(w, h);
     }
     bindCurrent();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    clearFrame();
     inFrame_ = true;
     hadFrame_ = true;
+}
+
+void SdlRenderer::clearFrame() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (window_ || dirtyAll_) {
+        SDL_RenderClear(renderer_);
+    } else if (dirty_) {
+        // No scissor is set at the start of a frame.
+        const SDL_Rect drawn{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_};
+        SDL_RenderFillRect(renderer_, &drawn);
+    }
+    dirtyAll_ = false;
+    dirty_ = false;
+}
+
+bool SdlRenderer::drawingOnFrame() const {
+    return !window_ && onFrame_ && !dirtyAll_;
+}
+
+void SdlRenderer::markDrawn(float x0, float y0, float x1, float y1) {
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) {
+        dirtyAll_ = true;
+        return;
+    }
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = static_cast<float>(frameWidth_);
+    float bottom = static_cast<float>(frameHeight_);
+    if (!scissors_.empty()) {
+        const SDL_Rect clip = toPixelRect(scissors_.back());
+        left = std::max(left, static_cast<float>(clip.x));
+        top = std::max(top, static_cast<float>(clip.y));
+        right = std::min(right, static_cast<float>(clip.x + clip.w));
+        bottom = std::min(bottom, static_cast<float>(clip.y + clip.h));
+    }
+    // Whole pixels, in the frame and the clip; the floats stay in int range.
+    const int ix0 = static_cast<int>(std::clamp(std::floor(x0 - kDrawnMargin), left, right));
+    const int iy0 = static_cast<int>(std::clamp(std::floor(y0 - kDrawnMargin), top, bottom));
+    const int ix1 = static_cast<int>(std::clamp(std::ceil(x1 + kDrawnMargin), left, right));
+    const int iy1 = static_cast<int>(std::clamp(std::ceil(y1 + kDrawnMargin), top, bottom));
+    if (ix0 >= ix1 || iy0 >= iy1) return;
+    if (!dirty_) {
+        dirty_ = true;
+        dirtyX0_ = ix0;
+        dirtyY0_ = iy0;
+        dirtyX1_ = ix1;
+        dirtyY1_ = iy1;
+        return;
+    }
+    dirtyX0_ = std::min(dirtyX0_, ix0);
+    dirtyY0_ = std::min(dirtyY0_, iy0);
+    dirtyX1_ = std::max(dirtyX1_, ix1);
+    dirtyY1_ = std::max(dirtyY1_, iy1);
 }
 
 void SdlRenderer::endFrame() {
@@ -379,6 +461,10 @@ void SdlRenderer::drawTriangles(const Vertex* v, int count, TextureId tex, const
         // No wrapping: coordinates outside the texture take its edge.
         o.tex_coord = SDL_FPoint{std::clamp(v[i].uv.x, 0.0f, 1.0f), std::clamp(v[i].uv.y, 0.0f, 1.0f)};
     }
+    if (drawingOnFrame()) {
+        const Box box = boxOf(count, [&](int i) { return out[static_cast<std::size_t>(i)].position; });
+        markDrawn(box.x0, box.y0, box.x1, box.y1);
+    }
     applyBlend(texture, blend);
     if (SDL_RenderGeometry(renderer_, texture, out.data(), count, nullptr, 0) != 0) {
         log("SdlRenderer: drawing %d vertices failed: %s", count, SDL_GetError());
@@ -399,6 +485,10 @@ void SdlRenderer::drawWideLine(const Point& a, const Point& b, const Color4F& c,
                                    {SDL_FPoint{b.x - nx, b.y - ny}, color, zero},
                                    {SDL_FPoint{a.x - nx, a.y - ny}, color, zero}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (drawingOnFrame()) {
+        const Box box = boxOf(4, [&](int i) { return corners[i].position; });
+        markDrawn(box.x0, box.y0, box.x1, box.y1);
+    }
     if (SDL_RenderGeometry(renderer_, nullptr, corners, 4, indices, 6) != 0) {
         log("SdlRenderer: drawing a line failed: %s", SDL_GetError());
     }
@@ -415,6 +505,11 @@ void SdlRenderer::drawLines(const Point* pts, int count, const Color4F& c, float
     if (closed && count > 2) points.push_back(points.front());
     applyBlend(nullptr, kBlendAlpha);
     if (!(width > kThinLine)) {
+        if (drawingOnFrame()) {
+            const Box box = boxOf(static_cast<int>(points.size()),
+                                  [&](int i) { return points[static_cast<std::size_t>(i)]; });
+            markDrawn(box.x0, box.y0, box.x1, box.y1);
+        }
         SDL_Color color = toSdl(c);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         int n = static_cast<int>(points.size());

@@ -101,6 +101,11 @@ private:
     bool readTexture(SDL_Texture* tex, int w, int h, std::vector<uint8_t>& rgba);
     bool readFramePixels(std::vector<uint8_t>& rgba, int& w, int& h);
     void drawWideLine(const Point& a, const Point& b, const Color4F& c, float width);
+    bool drawingOnFrame() const;
+    // Adds the pixels that may change when drawing over this box (pixel
+    // space, edges included) to the frame's dirty area.
+    void markDrawn(float x0, float y0, float x1, float y1);
+    void clearFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -119,6 +124,15 @@ private:
     bool inFrame_ = false;
     bool loggedBadFrame_ = false;
     bool keepFrame_ = false;
+    // Off-screen: the part of the frame drawn on since it was last cleared
+    // (the rest is still opaque black), so a frame clears only that.
+    bool onFrame_ = true;  // the frame is bound, not a render target
+    bool dirtyAll_ = true;
+    bool dirty_ = false;
+    int dirtyX0_ = 0;
+    int dirtyY0_ = 0;
+    int dirtyX1_ = 0;
+    int dirtyY1_ = 0;
     std::vector<uint8_t> keptFrame_;
     int keptWidth_ = 0;
     int keptHeight_ = 0;

@@ -586,6 +586,117 @@ TEST(EngineSdlRendererOffscreen, WorksWithoutVideoAndRefusesBadInput) {
                                           0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}));
 }
 
+// Two triangles covering the pixel box x0..x1, y0..y1 with the whole texture.
+std::vector<eng::Vertex> quad(float x0, float y0, float x1, float y1, Color4B c = Color4B(255, 255, 255, 255)) {
+    const eng::Vertex tl{Point(x0, y0), c, Point(0, 0)};
+    const eng::Vertex tr{Point(x1, y0), c, Point(1, 0)};
+    const eng::Vertex bl{Point(x0, y1), c, Point(0, 1)};
+    const eng::Vertex br{Point(x1, y1), c, Point(1, 1)};
+    return {tl, tr, bl, tr, br, bl};
+}
+
+// An off-screen renderer of 80 x 60 pixels with a pixel projection and a
+// patterned, partly transparent 16 x 16 texture.
+struct OffscreenFrames {
+    OffscreenFrames() : renderer(SdlRenderer::createOffscreen(80, 60)) {
+        std::vector<uint8_t> rgba(16 * 16 * 4);
+        for (std::size_t i = 0; i < rgba.size(); ++i)
+            rgba[i] = static_cast<uint8_t>(i * 37 + 11);
+        texture = renderer->createTexture(16, 16, rgba.data());
+    }
+    void begin() {
+        renderer->beginFrame(80, 60);
+        renderer->setProjection(eng::AffineTransform::identity());
+    }
+    void draw(const std::vector<eng::Vertex>& v, eng::TextureId tex, const BlendFunc& blend = eng::kBlendAlpha) {
+        renderer->drawTriangles(v.data(), static_cast<int>(v.size()), tex, blend);
+    }
+    std::vector<uint8_t> read() {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer->readPixels(0, rgba, w, h));
+        return rgba;
+    }
+    std::unique_ptr<SdlRenderer> renderer;
+    eng::TextureId texture = 0;
+};
+
+TEST(EngineSdlRendererOffscreen, ANewFrameLeavesNothingOfTheLastOne) {
+    struct Case {
+        const char* name;
+        void (*draw)(OffscreenFrames&);
+    };
+    const Case cases[] = {
+        {"textured quad over the frame's edges",
+         [](OffscreenFrames& f) { f.draw(quad(-10.5f, 50.25f, 30, 75), f.texture); }},
+        {"opaque untextured quad",
+         [](OffscreenFrames& f) { f.draw(quad(5, 5, 70, 20, Color4B(200, 30, 90, 255)), 0, eng::kBlendDisable); }},
+        {"rotated tinted triangles at fractional points",
+         [](OffscreenFrames& f) {
+             const Color4B c(255, 128, 0, 200);
+             f.draw({{Point(40.3f, 3.7f), c, Point(0, 0)}, {Point(77.6f, 30.2f), c, Point(1, 0)},
+                     {Point(12.9f, 58.4f), c, Point(0, 1)}},
+                    f.texture, eng::kBlendAdditive);
+         }},
+        {"thin lines and a point",
+         [](OffscreenFrames& f) {
+             const Point pts[3] = {Point(2, 2), Point(79, 59), Point(79, 0)};
+             f.renderer->drawLines(pts, 3, eng::Color4F(1, 1, 0, 1), 1, true);
+             f.renderer->drawLines(pts + 1, 1, eng::Color4F(1, 1, 1, 1), 1, false);
+         }},
+        {"wide line",
+         [](OffscreenFrames& f) {
+             const Point pts[2] = {Point(10, 50), Point(70, 10)};
+             f.renderer->drawLines(pts, 2, eng::Color4F(0, 1, 1, 1), 7, false);
+         }},
+        {"quad under a scissor",
+         [](OffscreenFrames& f) {
+             f.renderer->pushScissor(Rect(20.4f, 10.6f, 30, 20));
+             f.draw(quad(0, 0, 80, 60, Color4B(255, 255, 255, 255)), 0, eng::kBlendDisable);
+             f.renderer->popScissor();
+         }},
+        {"render target drawn on the frame",
+         [](OffscreenFrames& f) {
+             eng::TextureId target = f.renderer->createRenderTarget(32, 32);
+             f.renderer->beginRenderTarget(target, true, eng::Color4F(0, 0, 1, 1));
+             f.renderer->setProjection(eng::AffineTransform::identity());
+             f.draw(quad(0, 0, 32, 32), f.texture);
+             f.renderer->endRenderTarget();
+             f.draw(quad(44, 24, 76, 56), target);
+             f.renderer->destroyTexture(target);
+         }},
+    };
+    // What the second frame draws, over what is left of the first.
+    auto second = [](OffscreenFrames& f) { f.draw(quad(30, 20, 46, 36), f.texture); };
+    OffscreenFrames fresh;
+    fresh.begin();
+    second(fresh);
+    fresh.renderer->endFrame();
+    const std::vector<uint8_t> want = fresh.read();
+    fresh.begin();
+    fresh.renderer->endFrame();
+    const std::vector<uint8_t> black = fresh.read();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenFrames f;
+        f.begin();
+        f.renderer->endFrame();
+        for (int round = 0; round < 2; ++round) {
+            f.begin();
+            c.draw(f);
+            f.renderer->endFrame();
+            EXPECT_NE(f.read(), black);
+            f.begin();
+            second(f);
+            f.renderer->endFrame();
+            EXPECT_EQ(f.read(), want);
+            f.begin();
+            f.renderer->endFrame();
+            EXPECT_EQ(f.read(), black);
+        }
+    }
+}
+
 TEST(EngineSdlRendererWindow, DrawsOnAWindowAndKeepsTheFrameForReading) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
