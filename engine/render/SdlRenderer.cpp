@@ -139,6 +139,7 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(entry.second.texture);
     textures_.clear();
     if (frame_) SDL_DestroyTexture(frame_);
+    if (solid_) SDL_DestroyTexture(solid_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -465,10 +466,81 @@ void SdlRenderer::drawTriangles(const Vertex* v, int count, TextureId tex, const
         const Box box = boxOf(count, [&](int i) { return out[static_cast<std::size_t>(i)].position; });
         markDrawn(box.x0, box.y0, box.x1, box.y1);
     }
+    if (count == 6 && !texture && drawSolidRect(out.data(), blend)) return;
     applyBlend(texture, blend);
     if (SDL_RenderGeometry(renderer_, texture, out.data(), count, nullptr, 0) != 0) {
         log("SdlRenderer: drawing %d vertices failed: %s", count, SDL_GetError());
     }
+}
+
+bool SdlRenderer::drawSolidRect(const SDL_Vertex* v, const BlendFunc& blend) {
+    // Only off-screen, where every target is RGBA like the temporaries.
+    if (window_) return false;
+    const SDL_Color c = v[0].color;
+    for (int i = 1; i < 6; ++i) {
+        const SDL_Color o = v[i].color;
+        if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+    }
+    // A layer's order: bottom-left, bottom-right, top-right, then
+    // bottom-left, top-right, top-left (y down).
+    const float x0 = v[5].position.x;
+    const float y0 = v[5].position.y;
+    const float x1 = v[1].position.x;
+    const float y1 = v[1].position.y;
+    auto is = [](const SDL_Vertex& p, float x, float y) { return p.position.x == x && p.position.y == y; };
+    if (!(is(v[0], x0, y1) && is(v[2], x1, y0) && is(v[3], x0, y1) && is(v[4], x1, y0))) return false;
+    constexpr float kLimit = 1 << 24;
+    for (float e : {x0, y0, x1, y1}) {
+        if (!(std::fabs(e) < kLimit) || e != std::floor(e)) return false;
+    }
+    if (!(x0 < x1 && y0 < y1)) return false;
+    // Only the part inside the target is drawn, as with the triangles.
+    int targetW = frameWidth_;
+    int targetH = frameHeight_;
+    if (!onFrame_) {
+        auto found = textures_.find(targetStack_.back().target);
+        if (found == textures_.end()) return false;
+        targetW = found->second.w;
+        targetH = found->second.h;
+    }
+    const int left = std::max(0, static_cast<int>(x0));
+    const int top = std::max(0, static_cast<int>(y0));
+    const int right = std::min(targetW, static_cast<int>(x1));
+    const int bottom = std::min(targetH, static_cast<int>(y1));
+    if (left >= right || top >= bottom) return true;
+    const int w = right - left;
+    const int h = bottom - top;
+    const uint32_t color = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+    if (!solid_ || w > solidTexW_ || h > solidTexH_) {
+        const int texW = std::max(w, solidTexW_);
+        const int texH = std::max(h, solidTexH_);
+        SDL_Texture* grown = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, texW, texH);
+        if (!grown) return false;
+        if (solid_) SDL_DestroyTexture(solid_);
+        solid_ = grown;
+        solidTexW_ = texW;
+        solidTexH_ = texH;
+        solidW_ = 0;
+        solidH_ = 0;
+    }
+    if (color != solidColor_ || w > solidW_ || h > solidH_) {
+        SDL_SetRenderTarget(renderer_, solid_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_Rect fill{0, 0, w, h};
+        SDL_RenderFillRect(renderer_, &fill);
+        solidColor_ = color;
+        solidW_ = w;
+        solidH_ = h;
+        bindCurrent();
+    }
+    applyBlend(solid_, blend);
+    const SDL_Rect from{0, 0, w, h};
+    const SDL_Rect to{left, top, w, h};
+    if (SDL_RenderCopy(renderer_, solid_, &from, &to) != 0) {
+        log("SdlRenderer: drawing a %dx%d rect failed: %s", w, h, SDL_GetError());
+    }
+    return true;
 }
 
 void SdlRenderer::drawWideLine(const Point& a, const Point& b, const Color4F& c, float width) {

@@ -12,6 +12,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -106,6 +107,11 @@ private:
     // space, edges included) to the frame's dirty area.
     void markDrawn(float x0, float y0, float x1, float y1);
     void clearFrame();
+    // Draws a layer's two triangles that cover a whole-pixel rect in one
+    // colour as a copy of a texture of that colour: the same pixels as the
+    // triangles (each blends through a temporary of that colour) for less
+    // work. False, drawing nothing, for any other triangles.
+    bool drawSolidRect(const SDL_Vertex* v, const BlendFunc& blend);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -137,6 +143,13 @@ private:
     int keptWidth_ = 0;
     int keptHeight_ = 0;
     std::set<std::pair<int, int>> warnedBlends_;
+    // Target texture whose top-left solidW_ x solidH_ pixels hold solidColor_.
+    SDL_Texture* solid_ = nullptr;
+    int solidTexW_ = 0;
+    int solidTexH_ = 0;
+    int solidW_ = 0;
+    int solidH_ = 0;
+    uint32_t solidColor_ = 0;
     std::unique_ptr<Scratch> scratch_;
 };
 

@@ -697,6 +697,79 @@ TEST(EngineSdlRendererOffscreen, ANewFrameLeavesNothingOfTheLastOne) {
     }
 }
 
+// The same rect in a layer's order: bottom-left, bottom-right, top-right,
+// bottom-left, top-right, top-left (y down).
+std::vector<eng::Vertex> layerQuad(float x0, float y0, float x1, float y1, Color4B c) {
+    const std::vector<eng::Vertex> q = quad(x0, y0, x1, y1, c);
+    return {q[2], q[4], q[1], q[2], q[1], q[0]};
+}
+
+TEST(EngineSdlRendererOffscreen, LayerRectsGiveTheSamePixelsAsOtherTriangles) {
+    struct Case {
+        const char* name;
+        Rect rect;  // pixels
+        Color4B color;
+        BlendFunc blend;
+        bool scissor;
+        bool inTarget;
+    };
+    const BlendFunc mul{BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha};
+    const BlendFunc mod{BlendFactor::DstColor, BlendFactor::Zero};
+    const Case cases[] = {
+        {"alpha", Rect(10, 5, 50, 40), Color4B(255, 255, 255, 80), eng::kBlendAlpha, false, false},
+        {"alpha over the edges", Rect(-20, -7, 130, 90), Color4B(17, 250, 3, 201), eng::kBlendAlpha, false, false},
+        {"premultiplied", Rect(3, 3, 70, 50), Color4B(90, 30, 200, 130), eng::kBlendPremultiplied, false, false},
+        {"additive", Rect(3, 3, 70, 50), Color4B(90, 30, 200, 130), eng::kBlendAdditive, false, false},
+        {"opaque", Rect(0, 0, 80, 60), Color4B(1, 2, 3, 4), eng::kBlendDisable, false, false},
+        {"multiply", Rect(7, 9, 33, 21), Color4B(200, 100, 50, 150), mul, false, false},
+        {"modulate", Rect(7, 9, 33, 21), Color4B(200, 100, 50, 150), mod, false, false},
+        {"under a scissor", Rect(5, 5, 70, 50), Color4B(255, 0, 128, 99), eng::kBlendAlpha, true, false},
+        {"in a render target", Rect(-3, 4, 30, 30), Color4B(0, 128, 255, 160), eng::kBlendAlpha, false, true},
+        {"half-pixel edges", Rect(10.5f, 5, 50, 40), Color4B(255, 255, 255, 80), eng::kBlendAlpha, false, false},
+        {"outside the frame", Rect(90, 5, 50, 40), Color4B(255, 255, 255, 80), eng::kBlendAlpha, false, false},
+    };
+    // Draws a patterned background, the rect, another colour, then the
+    // rect again grown by a pixel, so that the layer's colour is refilled.
+    auto frame = [](OffscreenFrames& f, const Case& c, bool asLayer) {
+        f.begin();
+        f.draw(quad(0, 0, 80, 60), f.texture);
+        auto rect = [&](Rect r, Color4B color) {
+            const float x0 = r.origin.x, y0 = r.origin.y;
+            const float x1 = x0 + r.size.width, y1 = y0 + r.size.height;
+            f.draw(asLayer ? layerQuad(x0, y0, x1, y1, color) : quad(x0, y0, x1, y1, color), 0, c.blend);
+        };
+        eng::TextureId target = 0;
+        if (c.inTarget) {
+            target = f.renderer->createRenderTarget(24, 24);
+            f.renderer->beginRenderTarget(target, true, eng::Color4F(0.2f, 0.4f, 0.6f, 0.8f));
+            f.renderer->setProjection(eng::AffineTransform::identity());
+        }
+        if (c.scissor) f.renderer->pushScissor(Rect(20.4f, 10.6f, 30, 20));
+        rect(c.rect, c.color);
+        rect(Rect(30, 30, 10, 10), Color4B(c.color.g, c.color.b, c.color.r, c.color.a));
+        Rect grown = c.rect;
+        grown.size.width += 1;
+        rect(grown, c.color);
+        if (c.scissor) f.renderer->popScissor();
+        if (c.inTarget) {
+            f.renderer->endRenderTarget();
+            f.draw(quad(40, 20, 64, 44), target);
+        }
+        f.renderer->endFrame();
+        std::vector<uint8_t> pixels = f.read();
+        if (target) f.renderer->destroyTexture(target);
+        return pixels;
+    };
+    OffscreenFrames triangles;
+    OffscreenFrames layers;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> want = frame(triangles, c, false);
+        EXPECT_EQ(frame(layers, c, true), want);
+        EXPECT_EQ(frame(layers, c, true), want);  // with the colour left from the last frame
+    }
+}
+
 TEST(EngineSdlRendererWindow, DrawsOnAWindowAndKeepsTheFrameForReading) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
