@@ -35,50 +35,82 @@ const int kLoginReplyMinimum = 1092;
 const int kLoginReplyTextAt = 68;
 const float kReconnectDelay = 1.0f;
 
-std::size_t g_noteSlots = 0;
-
 }  // namespace
 
-struct HSocketNoteName {
-    explicit HSocketNoteName(const char* name) : text(name), slot(g_noteSlots++) {}
-    const std::string text;
-    const std::size_t slot;
+// Notification names this proxy sends; each is also its slot in the proxy's channel cache.
+enum HSocketNote : unsigned char {
+    kActivityMsg,
+    kBattleOutCc,
+    kCcLeaveRoom,
+    kCcLeaveZone,
+    kCityMsg,
+    kClanMsg,
+    kConnectClosed,
+    kConnectFailed,
+    kConnectReconnect,
+    kCreateActorE,
+    kFloatMessage,
+    kFriendScEvent,
+    kHDialogWaitCloseE,
+    kHDialogWaitOpenE,
+    kLogoutCleardata,
+    kLunpanMsg,
+    kLoginSucceedE,
+    kMailMsg,
+    kRandomNameResult,
+    kRecvChat,
+    kRevCmdRootBattlemgr,
+    kRevCmdRootScenemgr,
+    kRevCmdRootThingMainAction,
+    kRevCmdRootThingMainPrivatecontext,
+    kRevCmdRootThingMainPubliccontext,
+    kRevCmdRootZonemgr,
+    kRevContainer,
+    kRevDataCneterChange,
+    kRemoveHGameHallLayerE,
+    kSelectActorE,
+    kShowHLoginLayerE,
+    kNoteCount
 };
+
+static_assert(kNoteCount <= HSocketProxy::kNoteSlots, "a note without a channel slot");
 
 namespace {
 
-// Notification names, made once: a message is dispatched without building a text.
-const HSocketNoteName kActivityMsg{"ACTIVITY_MSG"};
-const HSocketNoteName kBattleOutCc{"BATTLE_OUT_CC"};
-const HSocketNoteName kCcLeaveRoom{"CC_LEAVE_ROOM"};
-const HSocketNoteName kCcLeaveZone{"CC_LEAVE_ZONE"};
-const HSocketNoteName kCityMsg{"CITY_MSG"};
-const HSocketNoteName kClanMsg{"CLAN_MSG"};
-const HSocketNoteName kConnectClosed{"CONNECT_CLOSED"};
-const HSocketNoteName kConnectFailed{"CONNECT_FAILED"};
-const HSocketNoteName kConnectReconnect{"CONNECT_RECONNECT"};
-const HSocketNoteName kCreateActorE{"CreateActor_E"};
-const HSocketNoteName kFloatMessage{"FLOAT_MESSAGE"};
-const HSocketNoteName kFriendScEvent{"FRIEND_SC_EVENT"};
-const HSocketNoteName kHDialogWaitCloseE{"HDialogWaitClose_E"};
-const HSocketNoteName kHDialogWaitOpenE{"HDialogWaitOpen_E"};
-const HSocketNoteName kLogoutCleardata{"LOGOUT_CLEARDATA"};
-const HSocketNoteName kLunpanMsg{"LUNPAN_MSG"};
-const HSocketNoteName kLoginSucceedE{"LoginSucceed_E"};
-const HSocketNoteName kMailMsg{"MAIL_MSG"};
-const HSocketNoteName kRandomNameResult{"RANDOM_NAME_RESULT"};
-const HSocketNoteName kRecvChat{"RECV_CHAT"};
-const HSocketNoteName kRevCmdRootBattlemgr{"REV_CMD_ROOT_BATTLEMGR"};
-const HSocketNoteName kRevCmdRootScenemgr{"REV_CMD_ROOT_SCENEMGR"};
-const HSocketNoteName kRevCmdRootThingMainAction{"REV_CMD_ROOT_THING_MAIN_ACTION"};
-const HSocketNoteName kRevCmdRootThingMainPrivatecontext{"REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT"};
-const HSocketNoteName kRevCmdRootThingMainPubliccontext{"REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT"};
-const HSocketNoteName kRevCmdRootZonemgr{"REV_CMD_ROOT_ZONEMGR"};
-const HSocketNoteName kRevContainer{"REV_CONTAINER"};
-const HSocketNoteName kRevDataCneterChange{"REV_DATA_CNETER_CHANGE"};
-const HSocketNoteName kRemoveHGameHallLayerE{"RemoveHGameHallLayer_E"};
-const HSocketNoteName kSelectActorE{"SelectActor_E"};
-const HSocketNoteName kShowHLoginLayerE{"ShowHLoginLayer_E"};
+// Made once: a message is dispatched without building a text.
+const char* const kNoteNames[kNoteCount] = {
+    "ACTIVITY_MSG",
+    "BATTLE_OUT_CC",
+    "CC_LEAVE_ROOM",
+    "CC_LEAVE_ZONE",
+    "CITY_MSG",
+    "CLAN_MSG",
+    "CONNECT_CLOSED",
+    "CONNECT_FAILED",
+    "CONNECT_RECONNECT",
+    "CreateActor_E",
+    "FLOAT_MESSAGE",
+    "FRIEND_SC_EVENT",
+    "HDialogWaitClose_E",
+    "HDialogWaitOpen_E",
+    "LOGOUT_CLEARDATA",
+    "LUNPAN_MSG",
+    "LoginSucceed_E",
+    "MAIL_MSG",
+    "RANDOM_NAME_RESULT",
+    "RECV_CHAT",
+    "REV_CMD_ROOT_BATTLEMGR",
+    "REV_CMD_ROOT_SCENEMGR",
+    "REV_CMD_ROOT_THING_MAIN_ACTION",
+    "REV_CMD_ROOT_THING_MAIN_PRIVATECONTEXT",
+    "REV_CMD_ROOT_THING_MAIN_PUBLICCONTEXT",
+    "REV_CMD_ROOT_ZONEMGR",
+    "REV_CONTAINER",
+    "REV_DATA_CNETER_CHANGE",
+    "RemoveHGameHallLayer_E",
+    "SelectActor_E",
+    "ShowHLoginLayer_E",
+};
 
 ISiteService* siteService() { return g_pGameApp ? g_pGameApp->getSiteService() : nullptr; }
 
@@ -174,11 +206,72 @@ void HSocketProxy::sendBuffer(const ByteArray& message) {
 
 // ---- Incoming messages ------------------------------------------------------
 
+namespace {
+
+// Where a message goes without the switch: the notification sent, the body's start (2: at the sub id, 4: after
+// it), and whether the battle queue is offered the message first (only while a group is open).
+struct Route {
+    bool routed;
+    HSocketNote note;
+    unsigned char bodyAt;
+    bool offered;
+};
+
+constexpr int kRoutedMains = 17;
+constexpr int kThingSubs = 21;
+// By main id: a note for the whole main id; main 5 goes by its sub id; the rest take the switch.
+const Route kMainRoutes[kRoutedMains] = {
+    {}, {}, {}, {true, kRecvChat, 2, false}, {}, {}, {}, {}, {true, kFriendScEvent, 2, false}, {}, {}, {}, {}, {},
+    {true, kRevCmdRootZonemgr, 2, false}, {true, kRevCmdRootScenemgr, 2, false}, {true, kRevCmdRootBattlemgr, 2, true},
+};
+// Main 5 by sub id (city messages log and the charge service reads its own: both take the switch).
+const Route kThingRoutes[kThingSubs] = {
+    {},
+    {true, kRevCmdRootThingMainPrivatecontext, 4, true},
+    {true, kRevCmdRootThingMainPubliccontext, 4, true},
+    {}, {},
+    {true, kRevCmdRootThingMainAction, 4, true},
+    {},
+    {true, kRevContainer, 4, false},
+    {}, {}, {}, {}, {},
+    {true, kMailMsg, 4, false},
+    {}, {},
+    {true, kRevDataCneterChange, 4, false},
+    {},
+    {true, kClanMsg, 4, false},
+    {true, kActivityMsg, 4, false},
+    {true, kLunpanMsg, 4, false},
+};
+
+}  // namespace
+
 void HSocketProxy::onRecv(char* data, int length) {
     if (!data || length < kIdBytes) {
         eng::log("HSocketProxy::onRecv: message of %d bytes dropped", length);
         return;
     }
+    const unsigned mainId = static_cast<unsigned char>(data[0]);
+    if (mainId < static_cast<unsigned>(kRoutedMains)) {
+        const Route* route = &kMainRoutes[mainId];
+        if (mainId == 5) {
+            const unsigned subId = readU16(data + 2);
+            route = subId < static_cast<unsigned>(kThingSubs) ? &kThingRoutes[subId] : nullptr;
+        }
+        if (route && route->routed) {
+            mvc::Facade* facade = mvc::Facade::getInstance();
+            // An open group may keep the message: the switch offers it.
+            if (!route->offered || !groupOpen(facade)) {
+                const int at = route->bodyAt;
+                ByteArray body(data + at, length - at, false);
+                send(facade, route->note, &body);
+                return;
+            }
+        }
+    }
+    dispatch(data, length);
+}
+
+void HSocketProxy::dispatch(char* data, int length) {
     const int mainId = static_cast<unsigned char>(data[0]);
     const int subId = static_cast<int>(readU16(data + 2));
     // The body as its handler reads it: from the sub id on, or after it.
@@ -235,14 +328,18 @@ void HSocketProxy::onRecv(char* data, int length) {
     }
 }
 
-void HSocketProxy::notify(const HSocketNoteName& name, void* body) {
-    mvc::Facade* facade = mvc::Facade::getInstance();
+void HSocketProxy::notify(HSocketNote note, void* body) {
+    send(mvc::Facade::getInstance(), note, body);
+}
+
+inline void HSocketProxy::send(mvc::Facade* facade, HSocketNote note, void* body) {
     if (channelsFacade_ != facade->instanceId()) {
-        channels_.assign(g_noteSlots, nullptr);
+        for (const mvc::Facade::Channel*& channel : channels_)
+            channel = nullptr;
         channelsFacade_ = facade->instanceId();
     }
-    const mvc::Facade::Channel*& channel = channels_[name.slot];
-    if (!channel) channel = facade->channel(name.text);
+    const mvc::Facade::Channel*& channel = channels_[note];
+    if (!channel) channel = facade->channel(kNoteNames[note]);
     facade->sendNotification(channel, body);
 }
 
@@ -265,15 +362,23 @@ void HSocketProxy::handleMsg(int mainId, ByteArray* buffer) {
     }
 }
 
-bool HSocketProxy::offerToQueue(int mainId, ByteArray& atSub) {
-    static const std::string name = HMessageQueueProxy::NAME;
-    mvc::Facade* facade = mvc::Facade::getInstance();
+inline HMessageQueueProxy* HSocketProxy::queue(mvc::Facade* facade) {
     if (queueFacade_ != facade->instanceId() || queueGeneration_ != facade->proxyGeneration()) {
+        static const std::string name = HMessageQueueProxy::NAME;
         queue_ = dynamic_cast<HMessageQueueProxy*>(facade->retrieveProxy(name));
         queueFacade_ = facade->instanceId();
         queueGeneration_ = facade->proxyGeneration();
     }
-    HMessageQueueProxy* queue = queue_;
+    return queue_;
+}
+
+inline bool HSocketProxy::groupOpen(mvc::Facade* facade) {
+    HMessageQueueProxy* queue = this->queue(facade);
+    return queue && queue->getCurList();
+}
+
+bool HSocketProxy::offerToQueue(int mainId, ByteArray& atSub) {
+    HMessageQueueProxy* queue = this->queue(mvc::Facade::getInstance());
     // No group open: the queue holds nothing, the buffer is untouched.
     if (!queue || !queue->getCurList()) return false;
     if (queue->pushMessage(mainId, &atSub)) return true;

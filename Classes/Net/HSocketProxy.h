@@ -14,8 +14,8 @@ class ByteArray;
 class IContainerGoods;
 class HISocket;
 class HMessageQueueProxy;
-// A notification name this proxy sends, with its slot in the proxy's channel cache.
-struct HSocketNoteName;
+// A notification name this proxy sends, and its slot in the proxy's channel cache.
+enum HSocketNote : unsigned char;
 
 // The game's one connection to the game server and its only receiver of
 // server messages: connects through the application's socket service, runs
@@ -29,6 +29,8 @@ struct HSocketNoteName;
 class HSocketProxy : public eng::Ref, public HISocketLink, public mvc::Proxy {
 public:
     static const char* const NAME;
+    // Room for the names the proxy sends.
+    static constexpr int kNoteSlots = 32;
 
     HSocketProxy();
     ~HSocketProxy() override;
@@ -260,8 +262,13 @@ private:
     void onSystemText(ByteArray& body);
     // Main 5 messages of the listed sub ids; `body` is after the sub id.
     void onThingMessage(int subId, ByteArray& body);
+    // onRecv's messages that no route takes (log-in, system texts, unknown ids, an open battle group).
+    void dispatch(char* data, int length);
     // True when the battle message queue keeps the message (buffer at the sub id).
     bool offerToQueue(int mainId, ByteArray& atSub);
+    // The battle message queue, retrieved again only when the facade or its proxies changed.
+    HMessageQueueProxy* queue(mvc::Facade* facade);
+    bool groupOpen(mvc::Facade* facade);
     void onReconnect(float dt);
     void onLoginTimeout(float dt);
     void stopAwaitingReply();
@@ -269,9 +276,10 @@ private:
     // failed log-in reported with the text key.
     void attemptFailed(const char* textKey);
     // Sends through the facade's channel of the name, found once per facade and kept in its slot.
-    void notify(const HSocketNoteName& name, void* body = nullptr);
+    void notify(HSocketNote note, void* body = nullptr);
+    void send(mvc::Facade* facade, HSocketNote note, void* body);
 
-    std::vector<const mvc::Facade::Channel*> channels_;
+    const mvc::Facade::Channel* channels_[kNoteSlots] = {};
     std::uint64_t channelsFacade_ = 0;
     // The battle message queue as last retrieved, valid while the facade and its proxies are unchanged.
     HMessageQueueProxy* queue_ = nullptr;
