@@ -210,30 +210,12 @@ void Facade::sendNotification(const std::string& name, void* body, const std::st
 }
 
 void Facade::deliver(const Channel& channel, void* body, const std::string* type) {
-    // Lists are only shrunk when no delivery runs and unordered_map keeps
-    // references across inserts, so this list holds for the whole loop.
-    const std::vector<Observer>& list = channel.observers_;
-    const std::size_t count = list.size();  // later additions wait for the next send
-    if (count == 0) return;
+    deliverInline(channel, body, type);
+}
 
-    const std::size_t depth = depth_;
-    if (depth == notes_.size()) notes_.push_back(std::make_unique<Notification>());
-    Notification* note = notes_[depth].get();
-    note->reset(channel.name_, body, type);
-
-    depth_ = depth + 1;
-    for (std::size_t i = 0; i < count; ++i) {
-        // Copy: the handler may remove (and delete) itself or grow the list.
-        const Observer observer = list[i];
-        if (observer.mediator) {
-            observer.mediator->handleNotification(note);
-        } else if (observer.command) {
-            observer.command->execute(note);
-        }
-    }
-    depth_ = depth;
-    note->body_ = nullptr;
-    if (depth == 0 && dirty_) compact();
+Notification* Facade::nestedNote(std::size_t depth) {
+    while (notes_.size() < depth) notes_.push_back(std::make_unique<Notification>());
+    return notes_[depth - 1].get();
 }
 
 void Facade::dropObserver(const std::string& name, const ICommand* command, const Mediator* mediator) {

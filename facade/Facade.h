@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "facade/ICommand.h"
+#include "facade/Mediator.h"
 #include "facade/Notification.h"
 
 namespace mvc {
@@ -79,7 +81,7 @@ public:
     class Channel;
     const Channel* channel(const std::string& name);
     void sendNotification(const Channel* channel, void* body = nullptr) {
-        if (channel) deliver(*channel, body, nullptr);
+        if (channel) deliverInline(*channel, body, nullptr);
     }
     // Different for every facade made in the process.
     std::uint64_t instanceId() const { return instanceId_; }
@@ -122,6 +124,15 @@ private:
     static Facade* instance_;
     // A null type is the empty one.
     void deliver(const Channel& channel, void* body, const std::string* type);
+    // deliver's body, inline where a kept channel is sent to.
+    void deliverInline(const Channel& channel, void* body, const std::string* type);
+    Notification* note(std::size_t depth) { return depth == 0 ? &firstNote_ : nestedNote(depth); }
+    Notification* nestedNote(std::size_t depth);
+    void finishDelivery(std::size_t depth, Notification* note) {
+        depth_ = depth;
+        note->body_ = nullptr;
+        if (depth == 0 && dirty_) compact();
+    }
     void dropObserver(const std::string& name, const ICommand* command, const Mediator* mediator);
     void compact();
     Channel& channelEntry(const std::string& name);
@@ -132,7 +143,8 @@ private:
     std::unordered_map<std::string, ProxyEntry> proxies_;
     std::unordered_map<std::string, MediatorEntry> mediators_;
     // One reusable notification per nesting level, so sending allocates nothing
-    // once warm.
+    // once warm: the outermost one here, the nested ones (from level 1) in notes_.
+    Notification firstNote_;
     std::vector<std::unique_ptr<Notification>> notes_;
     std::size_t depth_ = 0;
     bool dirty_ = false;
@@ -140,5 +152,27 @@ private:
     std::uint64_t instanceId_;
     std::uint64_t proxyGeneration_ = 0;
 };
+
+inline void Facade::deliverInline(const Channel& channel, void* body, const std::string* type) {
+    // Lists are only shrunk when no delivery runs and unordered_map keeps
+    // references across inserts, so this list holds for the whole loop.
+    const std::vector<Observer>& list = channel.observers_;
+    const std::size_t count = list.size();  // later additions wait for the next send
+    if (count == 0) return;
+    const std::size_t depth = depth_;
+    Notification* note = this->note(depth);
+    note->reset(channel.name_, body, type);
+    depth_ = depth + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        // Copy: the handler may remove (and delete) itself or grow the list.
+        const Observer observer = list[i];
+        if (observer.mediator) {
+            observer.mediator->handleNotification(note);
+        } else if (observer.command) {
+            observer.command->execute(note);
+        }
+    }
+    finishDelivery(depth, note);
+}
 
 }  // namespace mvc
