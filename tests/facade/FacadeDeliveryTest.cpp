@@ -262,6 +262,41 @@ TEST_F(FacadeDelivery, ChannelDeliversExactlyAsTheName) {
     EXPECT_EQ(log_, (Log{"B:X", "B:X"}));
 }
 
+// Channel sends nested in channel sends, with a send by name below them: each level keeps its own
+// name, body and type while the level below runs, and the outermost one is reused afterwards.
+TEST_F(FacadeDelivery, NestedChannelSendsLeaveEachOuterNotificationIntact) {
+    int outerBody = 1;
+    int innerBody = 2;
+    const mvc::Facade::Channel* x = facade_->channel("X");
+    const mvc::Facade::Channel* y = facade_->channel("Y");
+    std::string outerType;
+    addMediator("M1", {"X"})->setAction([&](mvc::Notification* note) {
+        facade_->sendNotification(y, &innerBody);
+        EXPECT_EQ(note->getName(), "X");
+        EXPECT_EQ(note->getBody(), &outerBody);
+        EXPECT_EQ(note->getType(), outerType);
+    });
+    addMediator("M2", {"Y"})->setAction([&](mvc::Notification* note) {
+        facade_->sendNotification("Z", &outerBody, "9");
+        EXPECT_EQ(note->getName(), "Y");
+        EXPECT_EQ(note->getBody(), &innerBody);
+        EXPECT_EQ(note->getType(), "");
+    });
+    std::vector<std::string> types;
+    addMediator("M3", {"Z", "X"})->setAction([&](mvc::Notification* note) { types.push_back(note->getType()); });
+    log_.clear();
+
+    facade_->sendNotification(x, &outerBody);
+    outerType = "5";
+    facade_->sendNotification("X", &outerBody, "5");
+    outerType = "";
+    facade_->sendNotification(x, &outerBody);
+
+    EXPECT_EQ(log_, (Log{"M1:X", "M2:Y", "M3:Z", "M3:X", "M1:X", "M2:Y", "M3:Z", "M3:X", "M1:X", "M2:Y", "M3:Z",
+                         "M3:X"}));
+    EXPECT_EQ(types, (std::vector<std::string>{"9", "", "9", "5", "9", ""}));
+}
+
 // A notification copied by a handler keeps its own name after the facade reuses the pooled one.
 TEST_F(FacadeDelivery, CopiedNotificationKeepsItsName) {
     std::vector<mvc::Notification> kept;
