@@ -38,6 +38,14 @@ protected:
         root()->getParent()->addChild(behind_, -10);
     }
     eng::TouchDispatcher* dispatcher() const { return director()->getTouchDispatcher(); }
+    // A shown screen without a button; modal ones claim the left half of the view.
+    TestScreen* addShownScreen(bool modal) {
+        TestScreen* screen = addScreen(0, false);
+        screen->hasButton = false;
+        screen->showUI();
+        if (modal) screen->setModeDialog(true, eng::Rect(0.0f, 0.0f, 480.0f, 640.0f));
+        return screen;
+    }
     Behind* behind_ = nullptr;
 
     const eng::Point kButton = eng::Point(480.0f, 320.0f);
@@ -195,13 +203,8 @@ TEST_F(GameBaseLayerTouchTest, ShownLayerPutBackOnTheTreeTakesTouchesAgain) {
 TEST_F(GameBaseLayerTouchTest, LayersThatSawTheBeginGetTheMovesAndOneEndPerTouch) {
     // The modal screen claims; the screen registered after it sees the touch first and gets the rest of
     // it through the claimer.
-    TestScreen* modal = addScreen(0, false);
-    modal->hasButton = false;
-    modal->showUI();
-    modal->setModeDialog(true, eng::Rect(0.0f, 0.0f, 480.0f, 640.0f));
-    TestScreen* watcher = addScreen(0, false);
-    watcher->hasButton = false;
-    watcher->showUI();
+    TestScreen* modal = addShownScreen(true);
+    TestScreen* watcher = addShownScreen(false);
 
     touch.drag(eng::Point(100.0f, 100.0f), eng::Point(120.0f, 100.0f), 3);
     EXPECT_EQ(watcher->began, 1);
@@ -241,17 +244,10 @@ TEST_F(GameBaseLayerTouchTest, LayersThatSawTheBeginGetTheMovesAndOneEndPerTouch
 // Chains longer than the forwarding keeps on the stack, two fingers at once, and the same fingers again
 // (each chain starting from what the last one left): every layer gets each move and one end per touch.
 TEST_F(GameBaseLayerTouchTest, LongAndRepeatedChainsReachEveryLayer) {
-    TestScreen* modal = addScreen(0, false);
-    modal->hasButton = false;
-    modal->showUI();
-    modal->setModeDialog(true, eng::Rect(0.0f, 0.0f, 480.0f, 640.0f));
+    TestScreen* modal = addShownScreen(true);
     std::vector<TestScreen*> watchers;
-    for (int i = 0; i < 10; ++i) {
-        TestScreen* watcher = addScreen(0, false);
-        watcher->hasButton = false;
-        watcher->showUI();
-        watchers.push_back(watcher);
-    }
+    for (int i = 0; i < 10; ++i)
+        watchers.push_back(addShownScreen(false));
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         touch.drag(eng::Point(100.0f, 100.0f), eng::Point(120.0f, 100.0f), 3);
@@ -274,13 +270,8 @@ TEST_F(GameBaseLayerTouchTest, LongAndRepeatedChainsReachEveryLayer) {
 
 // Fingers put down in any order of ids (after, before and between those down) keep chains of their own.
 TEST_F(GameBaseLayerTouchTest, FingersInAnyIdOrderKeepTheirOwnChains) {
-    TestScreen* modal = addScreen(0, false);
-    modal->hasButton = false;
-    modal->showUI();
-    modal->setModeDialog(true, eng::Rect(0.0f, 0.0f, 480.0f, 640.0f));
-    TestScreen* watcher = addScreen(0, false);
-    watcher->hasButton = false;
-    watcher->showUI();
+    TestScreen* modal = addShownScreen(true);
+    TestScreen* watcher = addShownScreen(false);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         touch.begin(5, eng::Point(100.0f, 100.0f));
