@@ -95,6 +95,27 @@ public:
         left(from);
     }
 
+    // The children stamped from `first` on (each listed once here) after the others, in the order of the
+    // last turn each has in `turns`, whose stamps they carry.
+    void moveToBack(Node* const* turns, std::size_t count, unsigned long long first, const Node* parent) {
+        Ref** data = objects_.data();
+        const std::size_t size = objects_.size();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            if (static_cast<Node*>(data[i])->getOrderOfArrival() < first) data[kept++] = data[i];
+        }
+        hint_ = 0;
+        // Every turn a different child: they follow in the order given.
+        if (size - kept == count) {
+            for (std::size_t i = 0; i < count; ++i) data[kept + i] = turns[i];
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            Node* child = turns[i];
+            if (child && child->getParent() == parent && child->getOrderOfArrival() == first + i) data[kept++] = child;
+        }
+    }
+
 private:
     [[gnu::noinline]] void insertGrowing(Node* child, std::size_t index) {
         objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(index), child);
@@ -312,6 +333,38 @@ void Node::reorderChild(Node* child, int zOrder) {
         --to;
     }
     list->move(from, to);
+}
+
+void Node::reorderChildrenInTurn(Node* const* children, std::size_t count) {
+    ChildList* list = listOf(children_);
+    if (!list) return;
+    // The turn of children[i] takes stamp first + i; a turn for a node that is not a child changes nothing.
+    const unsigned long long first = nextOrderOfArrival;
+    nextOrderOfArrival += count;
+    bool inOnePass = true;
+    int zOrder = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Node* child = children[i];
+        if (!child || child->parent_ != this) continue;
+        if (!any) {
+            zOrder = child->zOrder_;
+            any = true;
+        } else if (child->zOrder_ != zOrder) {
+            inOnePass = false;
+            break;
+        }
+        child->orderOfArrival_ = first + i;
+    }
+    if (!any) return;
+    // Each goes behind every other child when none has a higher z-order.
+    for (std::size_t i = 0; inOnePass && i < list->size(); ++i) inOnePass = list->at(i)->zOrder_ <= zOrder;
+    if (!inOnePass) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (children[i] && children[i]->parent_ == this) reorderChild(children[i], children[i]->zOrder_);
+        return;
+    }
+    list->moveToBack(children, count, first, this);
 }
 
 void Node::setZOrder(int zOrder) {

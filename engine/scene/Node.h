@@ -78,6 +78,9 @@ public:
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     // New z-order; the child moves behind its new siblings of that z-order.
     virtual void reorderChild(Node* child, int zOrder);
+    // As reorderChild(child, child->getZOrder()) for each child in turn (nodes that are not children are
+    // skipped), in one pass over the list when they share a z-order no other child exceeds.
+    void reorderChildrenInTurn(Node* const* children, std::size_t count);
 
     // Life cycle. onEnter resumes the node's timers and actions, onExit pauses
     // them; both reach every child. cleanup() stops them, for every child too.

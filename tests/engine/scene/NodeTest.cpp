@@ -206,6 +206,63 @@ TEST_F(EngineNodeTest, ChildListFollowsTheOrderingRuleThroughLongRunsOfChanges) 
     }
 }
 
+// Children reordered in turn at once leave the list, their z-orders and the order of their arrivals as
+// the reorderChild calls one by one do: random lists and turns (repeats, children of another node, a null,
+// mixed z-orders that take the one-by-one way).
+TEST_F(EngineNodeTest, ReorderInTurnLeavesTheOrderOfReordersOneByOne) {
+    unsigned seed = 11;
+    auto roll = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    Node* stranger = tagged(99);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const int count = static_cast<int>(roll(12)) + 1;
+        // Mostly one z-order, as a table's cells; now and then others above or below.
+        const bool mixed = roll(3) == 0;
+        Node* atOnce = Node::create();
+        Node* oneByOne = Node::create();
+        for (int i = 0; i < count; ++i) {
+            const int z = mixed ? static_cast<int>(roll(3)) - 1 : 0;
+            atOnce->addChild(tagged(i), z);
+            oneByOne->addChild(tagged(i), z);
+        }
+        std::vector<int> turns;
+        for (int n = static_cast<int>(roll(static_cast<unsigned>(count) + 2)); n > 0; --n)
+            turns.push_back(static_cast<int>(roll(static_cast<unsigned>(count) + 2)) - 1);  // -1: null, count: stranger
+        std::vector<Node*> atOnceTurns;
+        for (int tag : turns) {
+            atOnceTurns.push_back(tag < 0 ? nullptr : tag == count ? stranger : atOnce->getChildByTag(tag));
+            if (tag >= 0 && tag < count) {
+                Node* child = oneByOne->getChildByTag(tag);
+                oneByOne->reorderChild(child, child->getZOrder());
+            }
+        }
+        atOnce->reorderChildrenInTurn(atOnceTurns.data(), atOnceTurns.size());
+        ASSERT_EQ(tagsOf(atOnce), tagsOf(oneByOne));
+        for (int i = 0; i < count; ++i) {
+            Node* a = atOnce->getChildByTag(i);
+            EXPECT_EQ(a->getZOrder(), oneByOne->getChildByTag(i)->getZOrder());
+            EXPECT_EQ(a->getParent(), atOnce);
+            EXPECT_EQ(a->retainCount(), oneByOne->getChildByTag(i)->retainCount());
+        }
+        // Arrivals rank the children as one by one.
+        for (int i = 0; i < count; ++i)
+            for (int j = 0; j < count; ++j)
+                EXPECT_EQ(atOnce->getChildByTag(i)->getOrderOfArrival() < atOnce->getChildByTag(j)->getOrderOfArrival(),
+                          oneByOne->getChildByTag(i)->getOrderOfArrival() <
+                              oneByOne->getChildByTag(j)->getOrderOfArrival());
+        EXPECT_EQ(stranger->getParent(), nullptr);
+        // Later adds and reorders still go behind the others.
+        atOnce->addChild(tagged(50), 0);
+        oneByOne->addChild(tagged(50), 0);
+        atOnce->reorderChild(atOnce->getChildByTag(0), 0);
+        oneByOne->reorderChild(oneByOne->getChildByTag(0), 0);
+        ASSERT_EQ(tagsOf(atOnce), tagsOf(oneByOne));
+    }
+}
+
 TEST_F(EngineNodeTest, AddChildRefusesBadChildrenWithALogLine) {
     Node* root = Node::create();
     Node* child = Node::create();

@@ -56,6 +56,7 @@ HTableView::~HTableView() {
         cell->release();
     }
     for (HTableCell* cell : leaving_) cell->release();
+    for (eng::Node* cell : refilled_) cell->release();
 }
 
 bool HTableView::initWithViewSize(const eng::Size& size, eng::Node* container) {
@@ -342,6 +343,7 @@ void HTableView::queueCell(HTableCell* cell) {
 // Inlined in the refill loops, which run it for every row that leaves.
 __attribute__((always_inline)) inline void HTableView::moveCellOutOfSight(HTableCell* cell) {
     if (!cell) return;
+    if (!refilled_.empty()) moveRefilledCellsBack();
     if (cell == touchedCell_) touchedCell_ = nullptr;
     if (tableDelegate) {
         // Held through the delegate's call, which may drop the other references.
@@ -441,11 +443,12 @@ __attribute__((always_inline)) inline void HTableView::updateCellAtIndex(unsigne
     std::size_t waiting = leaving_.size();
     while (waiting > 0 && leaving_[waiting - 1] != cell) --waiting;
     if (waiting > 0 && cell->getParent() == getContainer() && !cell->wasTimedOrActed()) {
-        // Still in the container since it was recycled: behind its siblings, as a new child would be.
+        // Still in the container since it was recycled: behind its siblings, as a new child would be, with
+        // the others refilled in this step. The reference moves with it.
         leaving_.erase(leaving_.begin() + static_cast<std::ptrdiff_t>(waiting - 1));
-        getContainer()->reorderChild(cell, cell->getZOrder());
-        cell->release();
+        refilled_.push_back(cell);
     } else if (cell->getParent() != getContainer()) {
+        if (!refilled_.empty()) moveRefilledCellsBack();
         if (cell->getParent()) cell->removeFromParentAndCleanup(false);
         getContainer()->addChild(cell);
     }
@@ -464,7 +467,16 @@ void HTableView::scrollViewDidScroll(HScrollView* view) {
     eng::ScopedRetain hold(this);
     ++scrollDepth_;
     refillRows(rows);
+    if (!refilled_.empty()) moveRefilledCellsBack();
     if (--scrollDepth_ == 0 && !leaving_.empty()) removeCellsLeft();
+}
+
+void HTableView::moveRefilledCellsBack() {
+    // Those a data source took out of the container meanwhile stay out.
+    getContainer()->reorderChildrenInTurn(refilled_.data(), refilled_.size());
+    // Releases run no callbacks of the table's: the list is not changed under the loop.
+    for (eng::Node* cell : refilled_) cell->release();
+    refilled_.clear();
 }
 
 void HTableView::refillRows(unsigned int rows) {

@@ -274,6 +274,9 @@ private:
     // Only plain cells with no timers or actions wait: the others leave at once.
     bool mayWaitToLeave(const HTableCell* cell) const;
     void removeCellsLeft();
+    // Waiting cells refilled during a step move behind their siblings together, in the order they were
+    // refilled, before the table next adds or removes a cell and when the step ends.
+    void moveRefilledCellsBack();
     // The body of scrollViewDidScroll.
     void refillRows(unsigned int rows);
     void setSelectorInPlace(int section, int row);
@@ -300,6 +303,8 @@ private:
     int oldDirection_ = -1;
     // Recycled cells still in the container during a scroll step (retained), and the steps under way.
     std::vector<HTableCell*> leaving_;
+    // Cells taken from leaving_ by a refill, in turn, still to move behind their siblings (retained).
+    std::vector<eng::Node*> refilled_;
     int scrollDepth_ = 0;
     // The cell dequeueCell last took from the queue, until a cell enters the queue again (not retained,
     // only compared).
