@@ -1,7 +1,6 @@
 #include "engine/base/Array.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -94,13 +93,7 @@ void Array::moveObject(std::size_t from, std::size_t to) {
         return;
     }
     // The objects between shift by one place (one memmove).
-    Ref** data = objects_.data();
-    Ref* object = data[from];
-    if (from < to)
-        std::memmove(data + from, data + from + 1, (to - from) * sizeof(Ref*));
-    else if (to < from)
-        std::memmove(data + to + 1, data + to, (from - to) * sizeof(Ref*));
-    data[to] = object;
+    moveInRange(from, to);
 }
 
 std::size_t Array::indexOfObject(const Ref* object) const {

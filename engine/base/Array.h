@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -62,6 +63,17 @@ public:
 
 protected:
     Array() = default;
+
+    // moveObject for indexes known to be in range.
+    void moveInRange(std::size_t from, std::size_t to) {
+        Ref** data = objects_.data();
+        Ref* object = data[from];
+        if (from < to)
+            std::memmove(data + from, data + from + 1, (to - from) * sizeof(Ref*));
+        else if (to < from)
+            std::memmove(data + to + 1, data + to, (from - to) * sizeof(Ref*));
+        data[to] = object;
+    }
 
     // Subclasses that keep their own rules (a node's child list) reach the objects directly.
     std::vector<Ref*> objects_;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/scene/ActionManager.h"
@@ -85,13 +84,7 @@ public:
 
     // As Array::moveObject, for indexes known to be in range.
     void move(std::size_t from, std::size_t to) {
-        Ref** data = objects_.data();
-        Ref* object = data[from];
-        if (from < to)
-            std::memmove(data + from, data + from + 1, (to - from) * sizeof(Ref*));
-        else if (to < from)
-            std::memmove(data + to + 1, data + to, (from - to) * sizeof(Ref*));
-        data[to] = object;
+        moveInRange(from, to);
         left(from);
     }
 
