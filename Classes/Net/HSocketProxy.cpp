@@ -272,6 +272,7 @@ void HSocketProxy::onRecv(char* data, int length) {
 }
 
 void HSocketProxy::dispatch(char* data, int length) {
+    // Chat, friends, zones and scenes always take their route in onRecv.
     const int mainId = static_cast<unsigned char>(data[0]);
     const int subId = static_cast<int>(readU16(data + 2));
     // The body as its handler reads it: from the sub id on, or after it.
@@ -281,11 +282,6 @@ void HSocketProxy::dispatch(char* data, int length) {
         case 2: {
             ByteArray afterSub(afterSubId, length - kIdBytes, false);
             onLoginMessage(subId, data, length, afterSub);
-            return;
-        }
-        case 3: {
-            ByteArray atSub(atSubId, length - 2, false);
-            notify(kRecvChat, &atSub);
             return;
         }
         case 5: {
@@ -300,21 +296,6 @@ void HSocketProxy::dispatch(char* data, int length) {
         case 7: {
             ByteArray atSub(atSubId, length - 2, false);
             onSystemText(atSub);
-            return;
-        }
-        case 8: {
-            ByteArray atSub(atSubId, length - 2, false);
-            notify(kFriendScEvent, &atSub);
-            return;
-        }
-        case 14: {
-            ByteArray atSub(atSubId, length - 2, false);
-            notify(kRevCmdRootZonemgr, &atSub);
-            return;
-        }
-        case 15: {
-            ByteArray atSub(atSubId, length - 2, false);
-            notify(kRevCmdRootScenemgr, &atSub);
             return;
         }
         case 16: {
