@@ -68,6 +68,7 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
     handler->removed = false;
     handlers_.push_back(std::move(handler));
     sortHandlers();
+    ++handlersVersion_;
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
@@ -76,6 +77,7 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
         if ((*it)->delegate == delegate) {
             retire(*it);
             handlers_.erase(it);
+            ++handlersVersion_;
             return;
         }
     }
@@ -85,6 +87,7 @@ void TouchDispatcher::removeAllDelegates() {
     for (auto& handler : handlers_)
         retire(handler);
     handlers_.clear();
+    ++handlersVersion_;
 }
 
 void TouchDispatcher::retire(std::unique_ptr<Handler>& handler) {
@@ -101,10 +104,14 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
     }
     handler->priority = priority;
     sortHandlers();
+    ++handlersVersion_;
 }
 
 void TouchDispatcher::removeTouchEndObserver(TouchEndObserver* observer) {
-    endObservers_.erase(std::remove(endObservers_.begin(), endObservers_.end(), observer), endObservers_.end());
+    auto end = std::remove(endObservers_.begin(), endObservers_.end(), observer);
+    if (end == endObservers_.end()) return;
+    endObservers_.erase(end, endObservers_.end());
+    ++observersVersion_;
 }
 
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
@@ -149,32 +156,29 @@ void TouchDispatcher::cancelAllTouches() {
 }
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& inputs) {
-    if (!dispatchEvents_) return;
-    // The outermost event works in buffers kept from one event to the next; an event sent from inside a
-    // delegate's call has its own.
-    if (dispatchDepth_ == 0) {
-        dispatchWith(phase, inputs, eventTouches_, eventHandlers_);
+    if (!dispatchEvents_ || inputs.empty()) return;
+    if (dispatchDepth_ == 0 && inputs.size() <= kFewTouches) {
+        dispatchWith(phase, inputs, eventTouches_);
         return;
     }
-    std::vector<Touch*> touches;
-    std::vector<Handler*> handlers;
-    dispatchWith(phase, inputs, touches, handlers);
+    std::vector<Touch*> own(inputs.size());
+    dispatchWith(phase, inputs, own.data());
 }
 
-void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& inputs,
-                                   std::vector<Touch*>& touches,
-                                   std::vector<Handler*>& handlers) {
+void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& inputs, Touch** touches) {
     // Touch objects of this event, each held until the event is over.
-    touches.clear();
+    std::size_t count = 0;
+    const bool finishing = phase == Phase::Ended || phase == Phase::Cancelled;
     for (const TouchInput& input : inputs) {
         auto it = findDown(input.id);
         const bool down = it != touches_.end() && it->id == input.id;
+        Touch* touch;
         if (phase == Phase::Began) {
             if (down) {
                 log("TouchDispatcher: touch %d began while already down", input.id);
                 continue;
             }
-            Touch* touch = spareTouch_ ? spareTouch_ : new Touch();
+            touch = spareTouch_ ? spareTouch_ : new Touch();
             spareTouch_ = nullptr;
             touch->restart();
             touch->setTouchInfo(input.id, input.x, input.y);
@@ -183,80 +187,122 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
             else
                 touches_.insert(it, Down{input.id, touch});
             touch->retain();
-            touches.push_back(touch);
         } else {
             if (!down) {
                 log("TouchDispatcher: touch %d is not down", input.id);
                 continue;
             }
-            Touch* touch = it->touch;
+            touch = it->touch;
             touch->setTouchInfo(input.id, input.x, input.y);
-            touch->retain();
-            touches.push_back(touch);
-            if (phase == Phase::Ended || phase == Phase::Cancelled) {
+            if (finishing) {
+                // The reference of the list of touches down passes to the event.
                 if (it + 1 == touches_.end())
                     touches_.pop_back();
                 else
                     touches_.erase(it);
-                touch->release();
+            } else {
+                touch->retain();
             }
         }
+        touches[count++] = touch;
     }
-    if (touches.empty()) return;
+    if (count == 0) return;
 
     ++dispatchDepth_;
     // The delegates registered when the event began.
-    handlers.clear();
-    for (const auto& handler : handlers_)
-        handlers.push_back(handler.get());
-    for (Touch* touch : touches)
-        dispatchOne(phase, touch, handlers);
-    if (phase == Phase::Ended || phase == Phase::Cancelled) {
-        // The observers as they were when the touches finished, in the outermost event's buffer.
-        std::vector<TouchEndObserver*> own;
-        std::vector<TouchEndObserver*>& observers = dispatchDepth_ == 1 ? eventObservers_ : own;
-        observers.clear();
-        for (TouchEndObserver* observer : endObservers_)
-            observers.push_back(observer);
-        for (Touch* touch : touches)
-            for (TouchEndObserver* observer : observers)
-                if (hasTouchEndObserver(observer)) observer->touchFinished(touch, event_, phase == Phase::Cancelled);
-        observers.clear();
+    if (eventHandlersVersion_ != handlersVersion_) {
+        if (dispatchDepth_ == 1) {
+            eventHandlers_.clear();
+            for (const auto& handler : handlers_)
+                eventHandlers_.push_back(handler.get());
+            eventHandlersVersion_ = handlersVersion_;
+            dispatchTo(eventHandlers_, phase, touches, count);
+        } else {
+            dispatchToCopy(phase, touches, count);
+        }
+    } else {
+        dispatchTo(eventHandlers_, phase, touches, count);
+    }
+    if (finishing && !endObservers_.empty()) {
+        // The observers as they were when the touches finished.
+        if (eventObserversVersion_ == observersVersion_)
+            tellEndObservers(eventObservers_, touches, count, phase == Phase::Cancelled);
+        else
+            tellChangedEndObservers(touches, count, phase == Phase::Cancelled);
     }
     --dispatchDepth_;
     // Handlers removed meanwhile go when no event holds them.
-    handlers.clear();
-    if (dispatchDepth_ == 0) retired_.clear();
+    if (dispatchDepth_ == 0 && !retired_.empty()) retired_.clear();
 
-    for (Touch* touch : touches) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Touch* touch = touches[i];
         // Held by this event alone, a finished touch can serve as the next one (as a new touch would).
         if (!spareTouch_ && touch->retainCount() == 1 && !isDown(touch->getID()))
             spareTouch_ = touch;
         else
             touch->release();
     }
-    touches.clear();
 }
 
-void TouchDispatcher::dispatchOne(Phase phase, Touch* touch,
-                                  const std::vector<Handler*>& handlers) {
+void TouchDispatcher::dispatchTo(const std::vector<Handler*>& handlers, Phase phase, Touch* const* touches,
+                                 std::size_t count) {
+    if (phase == Phase::Began) {
+        for (std::size_t i = 0; i < count; ++i)
+            beginOne(touches[i], handlers);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            dispatchOne(phase, touches[i], handlers);
+    }
+}
+
+void TouchDispatcher::dispatchToCopy(Phase phase, Touch* const* touches, std::size_t count) {
+    std::vector<Handler*> handlers;
+    for (const auto& handler : handlers_)
+        handlers.push_back(handler.get());
+    dispatchTo(handlers, phase, touches, count);
+}
+
+void TouchDispatcher::tellEndObservers(const std::vector<TouchEndObserver*>& observers, Touch* const* touches,
+                                       std::size_t count, bool cancelled) {
+    // One removed meanwhile is not told any more.
+    const unsigned long long version = observersVersion_;
+    for (std::size_t i = 0; i < count; ++i)
+        for (TouchEndObserver* observer : observers)
+            if (observersVersion_ == version || hasTouchEndObserver(observer))
+                observer->touchFinished(touches[i], event_, cancelled);
+}
+
+void TouchDispatcher::tellChangedEndObservers(Touch* const* touches, std::size_t count, bool cancelled) {
+    if (dispatchDepth_ == 1) {
+        eventObservers_.assign(endObservers_.begin(), endObservers_.end());
+        eventObserversVersion_ = observersVersion_;
+        tellEndObservers(eventObservers_, touches, count, cancelled);
+        return;
+    }
+    const std::vector<TouchEndObserver*> observers = endObservers_;
+    tellEndObservers(observers, touches, count, cancelled);
+}
+
+void TouchDispatcher::beginOne(Touch* touch, const std::vector<Handler*>& handlers) {
     const int id = touch->getID();
     for (Handler* handler : handlers) {
         if (handler->removed) continue;
-        if (phase == Phase::Began) {
-            bool claimed;
-            {
-                ScopedRetain hold(handler->ref);
-                claimed = handler->delegate->ccTouchBegan(touch, event_);
-            }
-            if (claimed && !handler->removed) {
-                if (claimIndex(handler->claimed, id) == handler->claimed.size()) handler->claimed.push_back(id);
-                if (handler->swallows) return;
-            } else if (claimed && handler->swallows) {
-                return;
-            }
-            continue;
+        bool claimed;
+        {
+            ScopedRetain hold(handler->ref);
+            claimed = handler->delegate->ccTouchBegan(touch, event_);
         }
+        if (!claimed) continue;
+        if (!handler->removed && claimIndex(handler->claimed, id) == handler->claimed.size())
+            handler->claimed.push_back(id);
+        if (handler->swallows) return;
+    }
+}
+
+void TouchDispatcher::dispatchOne(Phase phase, Touch* touch, const std::vector<Handler*>& handlers) {
+    const int id = touch->getID();
+    for (Handler* handler : handlers) {
+        if (handler->removed) continue;
         std::vector<int>& claims = handler->claimed;
         const std::size_t claim = claimIndex(claims, id);
         if (claim == claims.size()) continue;

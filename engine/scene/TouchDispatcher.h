@@ -82,7 +82,10 @@ public:
     // Observers are not retained and are told in the order they were added; one added twice is told
     // once. One removed during a dispatch is not told any more; one added is told from the next event.
     void addTouchEndObserver(TouchEndObserver* observer) {
-        if (observer && !hasTouchEndObserver(observer)) endObservers_.push_back(observer);
+        if (observer && !hasTouchEndObserver(observer)) {
+            endObservers_.push_back(observer);
+            ++observersVersion_;
+        }
     }
     void removeTouchEndObserver(TouchEndObserver* observer);
     bool hasTouchEndObserver(const TouchEndObserver* observer) const {
@@ -129,9 +132,17 @@ private:
         std::vector<int> claimed;
     };
     void dispatch(Phase phase, const std::vector<TouchInput>& touches);
-    void dispatchWith(Phase phase, const std::vector<TouchInput>& inputs, std::vector<Touch*>& touches,
-                      std::vector<Handler*>& handlers);
+    // `touches` has room for one touch per input.
+    void dispatchWith(Phase phase, const std::vector<TouchInput>& inputs, Touch** touches);
+    void dispatchTo(const std::vector<Handler*>& handlers, Phase phase, Touch* const* touches, std::size_t count);
+    // A nested event that finds the registry changed since eventHandlers_ was made: on a copy of its own.
+    void dispatchToCopy(Phase phase, Touch* const* touches, std::size_t count);
+    void beginOne(Touch* touch, const std::vector<Handler*>& handlers);
     void dispatchOne(Phase phase, Touch* touch, const std::vector<Handler*>& handlers);
+    void tellEndObservers(const std::vector<TouchEndObserver*>& observers, Touch* const* touches,
+                          std::size_t count, bool cancelled);
+    // The same for observers added or removed since eventObservers_ was made.
+    void tellChangedEndObservers(Touch* const* touches, std::size_t count, bool cancelled);
     // Takes a handler out of the registry: deleted at once, or kept until the events under way are over
     // (they hold it in their list of delegates).
     void retire(std::unique_ptr<Handler>& handler);
@@ -141,12 +152,20 @@ private:
     std::vector<std::unique_ptr<Handler>> handlers_;
     // Handlers removed while an event is under way.
     std::vector<std::unique_ptr<Handler>> retired_;
-    // The outermost event's touches and delegates (empty between events).
-    std::vector<Touch*> eventTouches_;
+    // handlers_ as it was at handlersVersion_ == eventHandlersVersion_: what an event that begins with the
+    // registry unchanged since is dispatched to. Only the outermost event rebuilds it; nested events that
+    // find it out of date work on a copy of their own.
     std::vector<Handler*> eventHandlers_;
+    // The outermost event's touches when it has few (nested events and larger ones keep theirs in a vector).
+    static constexpr std::size_t kFewTouches = 4;
+    Touch* eventTouches_[kFewTouches] = {};
+    unsigned long long handlersVersion_ = 1;
+    unsigned long long eventHandlersVersion_ = 0;
     std::vector<TouchEndObserver*> endObservers_;
-    // The end observers told by the outermost event.
+    // endObservers_ at observersVersion_ == eventObserversVersion_, kept the same way.
     std::vector<TouchEndObserver*> eventObservers_;
+    unsigned long long observersVersion_ = 1;
+    unsigned long long eventObserversVersion_ = 0;
     // Touches down by id, in ascending order (a few at most; the storage is kept).
     struct Down {
         int id;

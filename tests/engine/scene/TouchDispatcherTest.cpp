@@ -189,6 +189,79 @@ TEST_F(EngineTouchTest, TouchSentByAnEndObserverLeavesTheOuterObserversWhole) {
     dispatcher()->removeTouchEndObserver(&second);
 }
 
+// The list of delegates an event works through is kept from one event to the next: every change of the
+// registry between events (priority, removal, addition) shows in the next one, and a change made inside an
+// event shows in an event nested in it but not in the rest of the outer one.
+TEST_F(EngineTouchTest, EveryRegistryChangeShowsInTheNextEventAndInNestedOnes) {
+    Probe* a = probe("a", 0, false);
+    Probe* b = probe("b", 1, false);
+    auto tapOnce = [&](int id) {
+        journal_.clear();
+        touches_.tap(Point(10, 10), id);
+        return journal_;
+    };
+    using Journal = std::vector<std::string>;
+    EXPECT_EQ(tapOnce(1), (Journal{"a.began1", "b.began1"}));
+    dispatcher()->setPriority(-1, b);
+    EXPECT_EQ(tapOnce(2), (Journal{"b.began2", "a.began2"}));
+    a->setTouchEnabled(false);
+    EXPECT_EQ(tapOnce(3), (Journal{"b.began3"}));
+    a->setTouchEnabled(true);
+    EXPECT_EQ(tapOnce(4), (Journal{"b.began4", "a.began4"}));
+
+    // Inside b's call: a leaves, c comes, and a second finger taps.
+    Probe* c = Probe::create(&journal_, "c", true);
+    c->setTouchPriority(-2);
+    c->setSwallowsTouches(true);
+    c->setTouchEnabled(true);
+    b->onBegan = [&](Touch* touch) {
+        if (touch->getID() != 5) return;
+        a->setTouchEnabled(false);
+        scene_->addChild(c);
+        touches_.tap(Point(20, 20), 6);
+    };
+    EXPECT_EQ(tapOnce(5), (Journal{"b.began5", "c.began6", "c.ended6"}));
+    b->onBegan = nullptr;
+    EXPECT_EQ(tapOnce(7), (Journal{"c.began7", "c.ended7"}));
+    c->removeFromParentAndCleanup(true);
+    EXPECT_EQ(tapOnce(8), (Journal{"b.began8"}));
+}
+
+// Observers added or removed while the end of a touch is told: one removed is not told any more, one added
+// is told from the next end on; the list kept between ends follows both.
+TEST_F(EngineTouchTest, EndObserversChangedWhileAnEndIsToldShowFromTheNextOneOn) {
+    probe("claimer", 0, true);
+    EndObserver first(&journal_, dispatcher());
+    EndObserver second(&journal_, dispatcher());
+    EndObserver third(&journal_, dispatcher());
+    struct Changer : eng::TouchEndObserver {
+        void touchFinished(Touch*, Event*, bool) override {
+            if (!act) return;
+            act = false;
+            dispatcher->removeTouchEndObserver(gone);
+            dispatcher->addTouchEndObserver(added);
+        }
+        TouchDispatcher* dispatcher = nullptr;
+        eng::TouchEndObserver* gone = nullptr;
+        eng::TouchEndObserver* added = nullptr;
+        bool act = true;
+    } changer;
+    changer.dispatcher = dispatcher();
+    changer.gone = &second;
+    changer.added = &third;
+    dispatcher()->addTouchEndObserver(&first);
+    dispatcher()->addTouchEndObserver(&changer);
+    dispatcher()->addTouchEndObserver(&second);
+    touches_.tap(Point(10, 10), 1);
+    touches_.tap(Point(10, 10), 2);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"claimer.began1", "claimer.ended1", "observer.ended1",
+                                                  "claimer.began2", "claimer.ended2", "observer.ended2",
+                                                  "observer.ended2"}));
+    dispatcher()->removeTouchEndObserver(&first);
+    dispatcher()->removeTouchEndObserver(&changer);
+    dispatcher()->removeTouchEndObserver(&third);
+}
+
 TEST_F(EngineTouchTest, TwoTouchesAtOnceGoToTheirOwnClaimers) {
     Probe* left = probe("left", 0, true);
     Probe* right = probe("right", -1, true);
