@@ -1,6 +1,7 @@
 #include "engine/scene/GLView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Director.h"
 #include "engine/base/Log.h"
@@ -64,6 +65,11 @@ void GLView::updateScale() {
         scaleX_ = scaleY_ = scale;
     }
     viewPortOrigin_ = getViewPortRect().origin;
+    int exponent = 0;
+    exactInverseScale_ = scaleX_ == scaleY_ && std::isfinite(scaleX_) && std::frexp(scaleX_, &exponent) == 0.5f;
+    inverseScale_ = 1.0f / scaleX_;
+    // The reciprocal of a tiny power of two may not be a float.
+    if (!std::isfinite(inverseScale_) || inverseScale_ * scaleX_ != 1.0f) exactInverseScale_ = false;
 }
 
 Rect GLView::getViewPortRect() const {

@@ -46,8 +46,11 @@ public:
 
     Point convertPixelToDesign(const Point& pixel) const {
         // The viewport is centred, so the bottom bar is as high as the top one.
-        float fromBottom = frameSize_.height - pixel.y - viewPortOrigin_.y;
-        return Point((pixel.x - viewPortOrigin_.x) / scaleX_, fromBottom / scaleY_);
+        const float fromLeft = pixel.x - viewPortOrigin_.x;
+        const float fromBottom = frameSize_.height - pixel.y - viewPortOrigin_.y;
+        // A power-of-two scale has an exact reciprocal: the product is the quotient, without the division.
+        if (exactInverseScale_) return Point(fromLeft * inverseScale_, fromBottom * inverseScale_);
+        return Point(fromLeft / scaleX_, fromBottom / scaleY_);
     }
     Point convertDesignToPixel(const Point& design) const;
     // Pixel rect (top-left origin) covering a design rect.
@@ -85,6 +88,9 @@ private:
     float scaleY_ = 1.0f;
     // getViewPortRect().origin, kept by updateScale (every touch converts through it).
     Point viewPortOrigin_;
+    // 1 / scale, and whether it is exact (the scale a power of two; both scales are one).
+    float inverseScale_ = 1.0f;
+    bool exactInverseScale_ = true;
     std::vector<Rect> scissorRects_;
     bool imeKeyboardOpen_ = false;
     int dpi_ = 160;

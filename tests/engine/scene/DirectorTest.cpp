@@ -144,6 +144,23 @@ TEST_F(EngineDirectorTest, ShowAllScalesUniformlyWithBarsOnTheLongerSide) {
     }
 }
 
+// Pixels to design points: exactly the quotient by the scale, whether or not the scale is a power of two.
+TEST_F(EngineDirectorTest, PixelToDesignIsTheQuotientByTheScaleForAnyScale) {
+    const float frames[][2] = {{960, 640}, {1920, 1280}, {480, 320}, {1440, 960}, {720, 480}, {1000, 700}};
+    const Point pixels[] = {{0, 0}, {1, 1}, {123.25f, 456.75f}, {333.3f, 77.7f}, {959, 639}, {-5, 2000}};
+    GLView* v = view();
+    for (const auto& frame : frames) {
+        v->setFrameSize(frame[0], frame[1]);
+        SCOPED_TRACE(std::to_string(frame[0]) + "x" + std::to_string(frame[1]));
+        const Rect vp = v->getViewPortRect();
+        for (const Point& pixel : pixels) {
+            const Point design = v->convertPixelToDesign(pixel);
+            EXPECT_EQ(design.x, (pixel.x - vp.origin.x) / v->getScaleX());
+            EXPECT_EQ(design.y, (frame[1] - pixel.y - vp.origin.y) / v->getScaleY());
+        }
+    }
+}
+
 TEST_F(EngineDirectorTest, ViewRefusesBadSizesAndKeepsADpi) {
     GLView plain;
     plain.setFrameSize(800, 600);
