@@ -37,7 +37,7 @@ HScrollView* HScrollView::create(const eng::Size& viewSize, eng::Node* container
 HScrollView::HScrollView() = default;
 
 HScrollView::~HScrollView() {
-    eng::safeRelease(touches_);
+    untrackAll();
 }
 
 bool HScrollView::init() {
@@ -56,10 +56,7 @@ bool HScrollView::initWithViewSize(const eng::Size& size, eng::Node* container) 
     }
     setViewSize(size);
     setTouchEnabled(true);
-    if (!touches_) {
-        touches_ = eng::Array::create();
-        touches_->retain();
-    }
+    tracking_ = true;
     delegate_ = nullptr;
     bounceable_ = true;
     clippingToBounds_ = true;
@@ -277,17 +274,34 @@ eng::Rect HScrollView::getViewRect() const {
                      (viewSize_.height + clipMargin.height) * sy);
 }
 
-// As getViewRect, for a world transform of the view the caller already has (the drawing keeps its own).
-eng::Rect HScrollView::viewRectFor(const eng::AffineTransform& toWorld) const {
-    float sx = 1.0f;
-    float sy = 1.0f;
-    for (const eng::Node* node = this; node; node = node->getParent()) {
-        sx *= node->getScaleX();
-        sy *= node->getScaleY();
+bool HScrollView::placeInTree(TreePlace* place) const {
+    if (!isVisible()) return false;
+    // As worldTransformOf and getViewRect's scale loop, in one walk.
+    eng::AffineTransform t = nodeToParentTransform();
+    float sx = getScaleX();
+    float sy = getScaleY();
+    for (const eng::Node* parent = getParent(); parent; parent = parent->getParent()) {
+        if (!parent->isVisible()) return false;
+        sx *= parent->getScaleX();
+        sy *= parent->getScaleY();
+        const eng::AffineTransform& up = parent->nodeToParentTransform();
+        if (movesOnly(up)) {
+            t.tx += up.tx;
+            t.ty += up.ty;
+        } else {
+            t = t.concat(up);
+        }
     }
-    const eng::Point origin = toWorld.apply(eng::Point(-clipMargin.width * 0.5f, -clipMargin.height));
-    return eng::Rect(origin.x, origin.y, (viewSize_.width + clipMargin.width) * sx,
-                     (viewSize_.height + clipMargin.height) * sy);
+    place->toWorld = t;
+    place->scaleX = sx;
+    place->scaleY = sy;
+    return true;
+}
+
+eng::Rect HScrollView::viewRectAt(const TreePlace& place) const {
+    const eng::Point origin = place.toWorld.apply(eng::Point(-clipMargin.width * 0.5f, -clipMargin.height));
+    return eng::Rect(origin.x, origin.y, (viewSize_.width + clipMargin.width) * place.scaleX,
+                     (viewSize_.height + clipMargin.height) * place.scaleY);
 }
 
 bool HScrollView::getTouchClipRect(eng::Rect* worldRect) const {
@@ -310,7 +324,7 @@ void HScrollView::setTouchEnabled(bool enabled) {
     if (!enabled) {
         dragging_ = false;
         touchMoved_ = false;
-        if (touches_) touches_->removeAllObjects();
+        untrackAll();
     }
 }
 
@@ -393,18 +407,31 @@ bool HScrollView::isShownInTree() const {
     return true;
 }
 
+void HScrollView::track(eng::Touch* touch) {
+    touch->retain();
+    tracked_[trackedCount_++] = touch;
+}
+
+void HScrollView::untrack(unsigned int index) {
+    eng::Touch* touch = tracked_[index];
+    for (unsigned int i = index + 1; i < trackedCount_; ++i) tracked_[i - 1] = tracked_[i];
+    tracked_[--trackedCount_] = nullptr;
+    touch->release();
+}
+
+void HScrollView::untrackAll() {
+    while (trackedCount_ > 0) untrack(trackedCount_ - 1);
+}
+
 eng::Point HScrollView::touchMidPoint() const {
-    auto* a = static_cast<eng::Touch*>(touches_->objectAtIndex(0));
-    auto* b = static_cast<eng::Touch*>(touches_->objectAtIndex(1));
-    const eng::Point pa = convertTouchToNodeSpace(a);
-    const eng::Point pb = convertTouchToNodeSpace(b);
+    const eng::Point pa = convertTouchToNodeSpace(tracked_[0]);
+    const eng::Point pb = convertTouchToNodeSpace(tracked_[1]);
     return eng::Point((pa.x + pb.x) * 0.5f, (pa.y + pb.y) * 0.5f);
 }
 
 float HScrollView::touchDistanceInContainer() const {
-    auto* a = static_cast<eng::Touch*>(touches_->objectAtIndex(0));
-    auto* b = static_cast<eng::Touch*>(touches_->objectAtIndex(1));
-    return pointDistance(container_->convertTouchToNodeSpace(a), container_->convertTouchToNodeSpace(b));
+    return pointDistance(container_->convertTouchToNodeSpace(tracked_[0]),
+                         container_->convertTouchToNodeSpace(tracked_[1]));
 }
 
 bool HScrollView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
@@ -414,16 +441,17 @@ bool HScrollView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
 
 bool HScrollView::beginTouch(eng::Touch* touch, eng::Point* inContainer, bool* converted) {
     if (converted) *converted = false;
-    if (!isShownInTree() || !container_ || !touches_) return false;
-    if (touches_->count() > 2 || touchMoved_) return false;
-    // Nothing moves the view during the test and the conversion: one world transform for both.
+    if (!container_ || !tracking_) return false;
+    if (trackedCount_ > 2 || touchMoved_) return false;
+    // Nothing moves the view during the test and the conversion: one walk for both.
+    TreePlace place;
+    if (!placeInTree(&place)) return false;
     const eng::Point location = touch->getLocation();
-    const eng::AffineTransform toWorld = worldTransformOf(this);
-    if (!viewRectFor(toWorld).containsPoint(location)) return false;
+    if (!viewRectAt(place).containsPoint(location)) return false;
     if (!isInsideAncestorClipping(location)) return false;
-    if (!isTracked(touch)) touches_->addObject(touch);
-    if (touches_->count() == 1) {
-        touchPoint_ = worldToNode(toWorld, location);
+    if (!isTracked(touch)) track(touch);
+    if (trackedCount_ == 1) {
+        touchPoint_ = worldToNode(place.toWorld, location);
         touchMoved_ = false;
         dragging_ = true;
         scrollDistance_ = eng::Point(0.0f, 0.0f);
@@ -435,7 +463,7 @@ bool HScrollView::beginTouch(eng::Touch* touch, eng::Point* inContainer, bool* c
             *inContainer = worldToNode(container_->nodeToParentTransform(), touchPoint_);
             *converted = true;
         }
-    } else if (touches_->count() == 2) {
+    } else if (trackedCount_ == 2) {
         touchPoint_ = touchMidPoint();
         touchLength_ = touchDistanceInContainer();
         dragging_ = false;
@@ -445,10 +473,12 @@ bool HScrollView::beginTouch(eng::Touch* touch, eng::Point* inContainer, bool* c
 
 void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
     (void)event;
-    if (!isShownInTree() || !container_ || !isTracked(touch)) return;
-    if (touches_->count() == 1 && dragging_) {
-        // Nothing moves the view before the point goes back to world space: one transform for both ways.
-        const eng::AffineTransform toWorld = worldTransformOf(this);
+    if (!container_ || !isTracked(touch)) return;
+    if (trackedCount_ == 1 && dragging_) {
+        // Nothing moves the view before the point goes back to world space: one walk for both ways.
+        TreePlace place;
+        if (!placeInTree(&place)) return;
+        const eng::AffineTransform& toWorld = place.toWorld;
         const eng::Point newPoint = worldToNode(toWorld, touch->getLocation());
         eng::Point move = newPoint - touchPoint_;
         float distance;
@@ -470,7 +500,7 @@ void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
         touchMoved_ = true;
         touchPoint_ = newPoint;
         if (!touchScrollEnabled) return;
-        if (viewRectFor(toWorld).containsPoint(toWorld.apply(newPoint))) {
+        if (viewRectAt(place).containsPoint(toWorld.apply(newPoint))) {
             if (direction_ == kHScrollViewDirectionHorizontal)
                 move = eng::Point(move.x, 0.0f);
             else if (direction_ == kHScrollViewDirectionVertical)
@@ -478,7 +508,8 @@ void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
             scrollDistance_ = move;
             setContentOffset(container_->getPosition() + move, false);
         }
-    } else if (touches_->count() == 2 && !dragging_) {
+    } else if (trackedCount_ == 2 && !dragging_) {
+        if (!isShownInTree()) return;
         // Fingers that began at one point give no scale to compare with.
         if (touchLength_ <= 0.0f) return;
         const float length = touchDistanceInContainer();
@@ -488,22 +519,22 @@ void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
 
 void HScrollView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     (void)event;
-    if (!touches_) return;
+    if (!tracking_) return;
     // Hidden: the touch is dropped without a glide, so the next touch is not refused.
-    const std::size_t index = isShownInTree() ? indexOfTouch(touch) : eng::Array::npos;
-    if (index != eng::Array::npos) {
-        if (touches_->count() == 1 && touchMoved_ && touchScrollEnabled)
+    const unsigned int index = isShownInTree() ? indexOfTouch(touch) : kNotTracked;
+    if (index != kNotTracked) {
+        if (trackedCount_ == 1 && touchMoved_ && touchScrollEnabled)
             schedule(schedule_selector(HScrollView::deaccelerateScrolling));
-        touches_->removeObjectAtIndex(index);
+        untrack(index);
     }
     dragging_ = false;
     touchMoved_ = false;
-    touches_->removeAllObjects();
+    untrackAll();
     touchLength_ = 0.0f;
 }
 
 void HScrollView::resetTouchTracking() {
-    if (touches_) touches_->removeAllObjects();
+    untrackAll();
     dragging_ = false;
     touchMoved_ = false;
     touchLength_ = 0.0f;
@@ -511,10 +542,10 @@ void HScrollView::resetTouchTracking() {
 
 void HScrollView::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
     (void)event;
-    if (!touches_) return;
-    const std::size_t index = indexOfTouch(touch);
-    if (index != eng::Array::npos) touches_->removeObjectAtIndex(index);
-    if (touches_->count() == 0) {
+    if (!tracking_) return;
+    const unsigned int index = indexOfTouch(touch);
+    if (index != kNotTracked) untrack(index);
+    if (trackedCount_ == 0) {
         dragging_ = false;
         touchMoved_ = false;
         touchLength_ = 0.0f;

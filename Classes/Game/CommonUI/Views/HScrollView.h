@@ -128,8 +128,8 @@ public:
 
 protected:
     // Tracked touches (at most two matter).
-    unsigned int trackedTouchCount() const { return touches_ ? static_cast<unsigned int>(touches_->count()) : 0u; }
-    bool isTracked(eng::Touch* touch) const { return indexOfTouch(touch) != eng::Array::npos; }
+    unsigned int trackedTouchCount() const { return trackedCount_; }
+    bool isTracked(eng::Touch* touch) const { return indexOfTouch(touch) != kNotTracked; }
     // The view and every ancestor are visible.
     bool isShownInTree() const;
     // onTouchBegan; when it tracks the touch as the only one and inContainer is set, also the touch in the
@@ -151,15 +151,29 @@ private:
     void quietScrollEnded(eng::Node* node);
     void zoomStep(float dt);
     float touchDistanceInContainer() const;
-    // getViewRect() for the view's world transform.
-    eng::Rect viewRectFor(const eng::AffineTransform& toWorld) const;
-    // Index of a tracked touch in touches_; npos when it is not tracked.
-    std::size_t indexOfTouch(const eng::Touch* touch) const {
-        if (touches_)
-            for (std::size_t i = 0, n = touches_->count(); i < n; ++i)
-                if (touches_->objectAtIndex(i) == touch) return i;
-        return eng::Array::npos;
+    // Where the view is in the tree, from one walk up: its world transform and the product of the scales
+    // on the way (getViewRect's).
+    struct TreePlace {
+        eng::AffineTransform toWorld;
+        float scaleX;
+        float scaleY;
+    };
+    // False when the view or an ancestor is hidden (isShownInTree); otherwise fills `place`.
+    bool placeInTree(TreePlace* place) const;
+    // getViewRect() for the place found.
+    eng::Rect viewRectAt(const TreePlace& place) const;
+    static constexpr unsigned int kNotTracked = ~0u;
+    // Index of a tracked touch in tracked_; kNotTracked when it is not tracked.
+    unsigned int indexOfTouch(const eng::Touch* touch) const {
+        for (unsigned int i = 0; i < trackedCount_; ++i)
+            if (tracked_[i] == touch) return i;
+        return kNotTracked;
     }
+    // Retains the touch.
+    void track(eng::Touch* touch);
+    // Releases the touch at the index; the later ones move up.
+    void untrack(unsigned int index);
+    void untrackAll();
     eng::Point touchMidPoint() const;
     void deaccelerateStep();
 
@@ -176,7 +190,13 @@ private:
     eng::Point scrollDistance_;
     eng::Point touchPoint_;
     float touchLength_ = 0.0f;
-    eng::Array* touches_ = nullptr;
+    // Tracked touches, in the order they began (retained). A fourth is never taken: a touch begins only
+    // while at most two are tracked.
+    static constexpr unsigned int kMostTracked = 3;
+    eng::Touch* tracked_[kMostTracked] = {};
+    unsigned int trackedCount_ = 0;
+    // Set by initWithViewSize: before it the view tracks nothing.
+    bool tracking_ = false;
     eng::Size viewSize_;
     float minScale_ = 1.0f;
     float maxScale_ = 1.0f;
