@@ -145,14 +145,41 @@ TouchChain detachChain(eng::Touch* touch) {
     return chain ? detachChain(*chain) : TouchChain();
 }
 
+// The touch whose chain is calling its layers, and the layer that calls (null while a detached chain
+// ends). Meanwhile the chain's last entry stays that layer (or the touch has no chain): layers are added
+// to a chain only when its touch begins. So the other layers' forwardToChain for that touch would find
+// nothing to do, and it returns at once.
+struct ChainCall {
+    const eng::Touch* touch = nullptr;
+    const HBaseLayer* from = nullptr;
+};
+ChainCall chainCall;
+
+class ChainCallScope {
+public:
+    ChainCallScope(const eng::Touch* touch, const HBaseLayer* from) : saved_(chainCall) {
+        chainCall.touch = touch;
+        chainCall.from = from;
+    }
+    ~ChainCallScope() { chainCall = saved_; }
+    ChainCallScope(const ChainCallScope&) = delete;
+    ChainCallScope& operator=(const ChainCallScope&) = delete;
+
+private:
+    ChainCall saved_;
+};
+
 // Ends (or cancels) the touch for every layer of a detached chain other than `except`, last entry first.
 void endChain(TouchChain& chain, HBaseLayer* except, bool cancel, eng::Touch* touch, eng::Event* event) {
-    for (auto it = chain.layers.rbegin(); it != chain.layers.rend(); ++it) {
-        if (*it == except) continue;
-        if (cancel)
-            (*it)->ccTouchCancelled(touch, event);
-        else
-            (*it)->ccTouchEnded(touch, event);
+    {
+        const ChainCallScope calling(touch, nullptr);
+        for (auto it = chain.layers.rbegin(); it != chain.layers.rend(); ++it) {
+            if (*it == except) continue;
+            if (cancel)
+                (*it)->ccTouchCancelled(touch, event);
+            else
+                (*it)->ccTouchEnded(touch, event);
+        }
     }
     releaseChain(chain);
     // The list's storage serves a later chain; a few are enough (one per finger).
@@ -161,6 +188,34 @@ void endChain(TouchChain& chain, HBaseLayer* except, bool cancel, eng::Touch* to
     if (chain.layers.capacity() > 0 && spare.size() < kSpareLists) {
         spare.emplace_back();
         spare.back().swap(chain.layers);
+    }
+}
+
+// forwardToChain's end of the chain by its last entry, kept out of its way.
+[[gnu::noinline]] void endChainOf(TouchChain& entry, HBaseLayer* last, bool cancel, eng::Touch* touch,
+                                  eng::Event* event) {
+    TouchChain seen = detachChain(entry);
+    endChain(seen, last, cancel, touch, event);
+}
+
+// forwardToChain's move for more than one other layer.
+[[gnu::noinline]] void moveOthersOf(const TouchChain& chain, std::size_t count, eng::Touch* touch,
+                                    eng::Event* event) {
+    // The other layers as they are now (a move may change the chain), on the stack when few.
+    constexpr std::size_t kOnStack = 8;
+    HBaseLayer* few[kOnStack];
+    std::vector<HBaseLayer*> many;
+    HBaseLayer** others = few;
+    if (count > kOnStack) {
+        many.assign(chain.layers.begin(), chain.layers.end() - 1);
+        others = many.data();
+    } else {
+        std::copy(chain.layers.begin(), chain.layers.end() - 1, few);
+    }
+    for (std::size_t i = 0; i < count; ++i) others[i]->retain();
+    for (std::size_t i = 0; i < count; ++i) {
+        others[i]->ccTouchMoved(touch, event);
+        others[i]->release();
     }
 }
 
@@ -497,17 +552,24 @@ bool HBaseLayer::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
         retain();
         chain.layers.push_back(this);
     }
-    if (!touchedMenu_ && (eng::Menu::liveCount() != 0 || eng::EditBox::liveCount() != 0)) {
-        if (eng::Layer* control = getTouchedMenu(this, touch, event)) {
-            setTouchedMenu(control);
-            touchedMenuTouchId_ = touch->getID();
-            TouchChain seen = detachChain(touch);
-            endChain(seen, this, false, touch, event);
-            return true;
-        }
-    }
+    if (!touchedMenu_ && (eng::Menu::liveCount() != 0 || eng::EditBox::liveCount() != 0) &&
+        beginOnControl(touch, event))
+        return true;
     onTouchBegan(touch, event);
-    if (!modal_) return false;
+    return modal_ && isInModalRect(touch);
+}
+
+bool HBaseLayer::beginOnControl(eng::Touch* touch, eng::Event* event) {
+    eng::Layer* control = getTouchedMenu(this, touch, event);
+    if (!control) return false;
+    setTouchedMenu(control);
+    touchedMenuTouchId_ = touch->getID();
+    TouchChain seen = detachChain(touch);
+    endChain(seen, this, false, touch, event);
+    return true;
+}
+
+bool HBaseLayer::isInModalRect(const eng::Touch* touch) const {
     return modalRect_.containsPoint(worldToNode(worldTransformOf(this), touch->getLocation()));
 }
 
@@ -534,17 +596,7 @@ void HBaseLayer::ccTouchCancelled(eng::Touch* touch, eng::Event* event) {
 void HBaseLayer::finishTouch(Phase phase, eng::Touch* touch, eng::Event* event) {
     eng::ScopedRetain hold(this);
     if (touchedMenu_ && touchedMenuTouchId_ == touch->getID()) {
-        // The control's callback may close this screen and free its children: hold the control until
-        // it has returned.
-        eng::Layer* control = touchedMenu_;
-        eng::ScopedRetain holdControl(control);
-        if (readyForEnd(control)) {
-            if (phase == Phase::Cancelled)
-                control->ccTouchCancelled(touch, event);
-            else
-                control->ccTouchEnded(touch, event);
-        }
-        if (touchedMenu_ == control) setTouchedMenu(nullptr);
+        finishOnControl(phase, touch, event);
         return;
     }
     if (phase == Phase::Cancelled)
@@ -554,36 +606,36 @@ void HBaseLayer::finishTouch(Phase phase, eng::Touch* touch, eng::Event* event) 
     forwardToChain(phase, touch, event);
 }
 
+void HBaseLayer::finishOnControl(Phase phase, eng::Touch* touch, eng::Event* event) {
+    // The control's callback may close this screen and free its children: hold the control until it has
+    // returned.
+    eng::Layer* control = touchedMenu_;
+    eng::ScopedRetain holdControl(control);
+    if (readyForEnd(control)) {
+        if (phase == Phase::Cancelled)
+            control->ccTouchCancelled(touch, event);
+        else
+            control->ccTouchEnded(touch, event);
+    }
+    if (touchedMenu_ == control) setTouchedMenu(nullptr);
+}
+
 void HBaseLayer::forwardToChain(Phase phase, eng::Touch* touch, eng::Event* event) {
+    if (touch == chainCall.touch && this != chainCall.from) return;
     TouchChain* chain = findChain(touch);
     if (!chain || chain->layers.empty() || chain->layers.back() != this) return;
-    if (phase == Phase::Moved) {
-        const std::size_t count = chain->layers.size() - 1;
-        if (count == 0) return;
-        if (count == 1) {
-            HBaseLayer* other = chain->layers.front();
-            eng::ScopedRetain hold(other);
-            other->ccTouchMoved(touch, event);
-            return;
-        }
-        // The other layers as they are now (a move may change the chain), on the stack when few.
-        constexpr std::size_t kOnStack = 8;
-        HBaseLayer* few[kOnStack];
-        std::vector<HBaseLayer*> many;
-        HBaseLayer** others = few;
-        if (count > kOnStack) {
-            many.assign(chain->layers.begin(), chain->layers.end() - 1);
-            others = many.data();
-        } else {
-            std::copy(chain->layers.begin(), chain->layers.end() - 1, few);
-        }
-        for (std::size_t i = 0; i < count; ++i) others[i]->retain();
-        for (std::size_t i = 0; i < count; ++i) {
-            others[i]->ccTouchMoved(touch, event);
-            others[i]->release();
-        }
+    if (phase != Phase::Moved) {
+        endChainOf(*chain, this, phase == Phase::Cancelled, touch, event);
         return;
     }
-    TouchChain seen = detachChain(*chain);
-    endChain(seen, this, phase == Phase::Cancelled, touch, event);
+    const std::size_t count = chain->layers.size() - 1;
+    if (count == 0) return;
+    const ChainCallScope calling(touch, this);
+    if (count > 1) {
+        moveOthersOf(*chain, count, touch, event);
+        return;
+    }
+    HBaseLayer* other = chain->layers.front();
+    eng::ScopedRetain hold(other);
+    other->ccTouchMoved(touch, event);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/base/Geometry.h"
 #include "engine/scene/LayerColor.h"
 
@@ -137,8 +140,16 @@ protected:
         if (movesOnly(toWorld)) return eng::Point(world.x - toWorld.tx, world.y - toWorld.ty);
         return toWorld.invert().apply(world);
     }
+    // t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 on the bits, without a branch per field (either zero
+    // counts: an unturned node's b is -0).
     static bool movesOnly(const eng::AffineTransform& t) {
-        return t.a == 1.0f && t.b == 0.0f && t.c == 0.0f && t.d == 1.0f;
+        std::uint32_t a, b, c, d;
+        std::memcpy(&a, &t.a, sizeof a);
+        std::memcpy(&b, &t.b, sizeof b);
+        std::memcpy(&c, &t.c, sizeof c);
+        std::memcpy(&d, &t.d, sizeof d);
+        constexpr std::uint32_t kOne = 0x3f800000u;
+        return ((a ^ kOne) | (d ^ kOne) | ((b | c) << 1)) == 0;
     }
 
 private:
@@ -150,6 +161,11 @@ private:
     // entry; an end or cancel also drops the chain.
     void forwardToChain(Phase phase, eng::Touch* touch, eng::Event* event);
     void finishTouch(Phase phase, eng::Touch* touch, eng::Event* event);
+    // The rarer parts of the touch entries, kept out of their way: a menu or edit box under the finger
+    // takes the touch; the modal rect test; the end of a touch a control holds.
+    [[gnu::noinline]] bool beginOnControl(eng::Touch* touch, eng::Event* event);
+    [[gnu::noinline]] bool isInModalRect(const eng::Touch* touch) const;
+    [[gnu::noinline]] void finishOnControl(Phase phase, eng::Touch* touch, eng::Event* event);
 
     bool modal_ = false;
     eng::Rect modalRect_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,88 @@ TEST_F(GameBaseLayerTouchTest, FingersInAnyIdOrderKeepTheirOwnChains) {
         }
         EXPECT_EQ(watcher->began, 3 * round);
     }
+}
+
+// A layer that writes every hook call into a journal and may act from its move hook.
+class Relay : public HBaseLayer {
+public:
+    static Relay* create(std::vector<std::string>* journal, const char* name) {
+        auto* layer = eng::initAndAutorelease(new Relay(), &Relay::init);
+        layer->journal_ = journal;
+        layer->name_ = name;
+        return layer;
+    }
+    bool onTouchBegan(eng::Touch* touch, eng::Event*) override {
+        note("began", touch);
+        return false;
+    }
+    void onTouchMoved(eng::Touch* touch, eng::Event*) override {
+        note("moved", touch);
+        if (onMoved) onMoved(touch);
+    }
+    void onTouchEnded(eng::Touch* touch, eng::Event*) override { note("ended", touch); }
+    void onTouchCancelled(eng::Touch* touch, eng::Event*) override { note("cancelled", touch); }
+    std::function<void(eng::Touch*)> onMoved;
+
+private:
+    void note(const char* what, eng::Touch* touch) {
+        journal_->push_back(name_ + "." + what + std::to_string(touch->getID()));
+    }
+    std::vector<std::string>* journal_ = nullptr;
+    std::string name_;
+};
+
+// Touches sent from a hook while a chain forwards a move: another finger's moves and end go through its
+// own chain as usual, and a cancel of the forwarded touch itself ends its chain once for every layer.
+TEST_F(GameBaseLayerTouchTest, EventsSentWhileAChainForwardsAMoveKeepEveryChainWhole) {
+    std::vector<std::string> journal;
+    Relay* modal = Relay::create(&journal, "modal");
+    root()->addChild(modal);
+    modal->showUI();
+    modal->setModeDialog(true, eng::Rect(0.0f, 0.0f, 480.0f, 640.0f));
+    Relay* middle = Relay::create(&journal, "middle");
+    root()->addChild(middle);
+    middle->showUI();
+    Relay* front = Relay::create(&journal, "front");
+    root()->addChild(front);
+    front->showUI();
+    using Journal = std::vector<std::string>;
+
+    bool sent = false;
+    middle->onMoved = [&](eng::Touch* t) {
+        if (t->getID() != 1 || sent) return;
+        sent = true;
+        touch.begin(2, eng::Point(200.0f, 200.0f));
+        touch.move(2, eng::Point(210.0f, 200.0f));
+        touch.end(2, eng::Point(210.0f, 200.0f));
+    };
+    touch.begin(1, eng::Point(100.0f, 100.0f));
+    EXPECT_EQ(journal, (Journal{"front.began1", "middle.began1", "modal.began1"}));
+    journal.clear();
+    touch.move(1, eng::Point(110.0f, 100.0f));
+    EXPECT_EQ(journal, (Journal{"modal.moved1", "front.moved1", "middle.moved1", "front.began2",
+                                "middle.began2", "modal.began2", "modal.moved2", "front.moved2",
+                                "middle.moved2", "modal.ended2", "middle.ended2", "front.ended2"}));
+    journal.clear();
+    touch.end(1, eng::Point(110.0f, 100.0f));
+    EXPECT_EQ(journal, (Journal{"modal.ended1", "middle.ended1", "front.ended1"}));
+
+    // The forwarded touch cancelled from the first hook it reaches: its chain ends once for every layer, and
+    // the layer after still gets the move under way.
+    journal.clear();
+    front->onMoved = [&](eng::Touch* t) {
+        if (t->getID() == 3) dispatcher()->cancelAllTouches();
+    };
+    touch.begin(3, eng::Point(100.0f, 100.0f));
+    touch.move(3, eng::Point(120.0f, 100.0f));
+    EXPECT_EQ(journal, (Journal{"front.began3", "middle.began3", "modal.began3", "modal.moved3", "front.moved3",
+                                "modal.cancelled3", "middle.cancelled3", "front.cancelled3", "middle.moved3"}));
+    EXPECT_EQ(dispatcher()->activeTouchCount(), 0);
+    journal.clear();
+    front->onMoved = nullptr;
+    touch.drag(eng::Point(100.0f, 100.0f), eng::Point(120.0f, 100.0f), 1, 4);
+    EXPECT_EQ(journal, (Journal{"front.began4", "middle.began4", "modal.began4", "modal.moved4", "front.moved4",
+                                "middle.moved4", "modal.ended4", "middle.ended4", "front.ended4"}));
 }
 
 TEST_F(GameBaseLayerTouchTest, MenuFoundEndsTheTouchForTheLayersThatSawIt) {
