@@ -157,10 +157,13 @@ void TouchDispatcher::cancelAllTouches() {
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& inputs) {
     if (!dispatchEvents_ || inputs.empty()) return;
-    if (dispatchDepth_ == 0 && inputs.size() <= kFewTouches) {
+    if (dispatchDepth_ == 0 && inputs.size() <= kFewTouches)
         dispatchWith(phase, inputs, eventTouches_);
-        return;
-    }
+    else
+        dispatchNested(phase, inputs);
+}
+
+void TouchDispatcher::dispatchNested(Phase phase, const std::vector<TouchInput>& inputs) {
     std::vector<Touch*> own(inputs.size());
     dispatchWith(phase, inputs, own.data());
 }

@@ -132,6 +132,8 @@ private:
         std::vector<int> claimed;
     };
     void dispatch(Phase phase, const std::vector<TouchInput>& touches);
+    // An event sent from inside another, or with many touches: its touches in a vector of its own.
+    [[gnu::noinline]] void dispatchNested(Phase phase, const std::vector<TouchInput>& inputs);
     // `touches` has room for one touch per input.
     void dispatchWith(Phase phase, const std::vector<TouchInput>& inputs, Touch** touches);
     void dispatchTo(const std::vector<Handler*>& handlers, Phase phase, Touch* const* touches, std::size_t count);

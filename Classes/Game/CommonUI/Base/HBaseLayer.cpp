@@ -47,8 +47,11 @@ struct WindowState {
     // In ascending touch id (a few: one per finger). An entry whose touch is over stays, empty (a null
     // touch), for the next touch of its id.
     std::vector<TouchChain> chains;
-    // Layer lists of ended chains, emptied, kept for the next chains (no allocation per touch).
-    std::vector<std::vector<HBaseLayer*>> spareLists;
+    // Layer lists of ended chains, emptied, kept for the next chains (no allocation per touch): the first
+    // spareCount entries; a few are enough (one per finger).
+    static constexpr std::size_t kSpareLists = 8;
+    std::vector<HBaseLayer*> spareLists[kSpareLists];
+    std::size_t spareCount = 0;
 };
 
 // Null until first asked for (constant-initialised, so safe from any static constructor).
@@ -114,9 +117,8 @@ TouchChain& chainFor(eng::Touch* touch) {
         if (chain.touch || !chain.layers.empty()) releaseChain(chain);
         chain.touch = touch;
         touch->retain();
-        if (chain.layers.capacity() == 0 && !s.spareLists.empty()) {
-            chain.layers.swap(s.spareLists.back());
-            s.spareLists.pop_back();
+        if (chain.layers.capacity() == 0 && s.spareCount > 0) {
+            chain.layers.swap(s.spareLists[--s.spareCount]);
         }
     }
     return chain;
@@ -182,13 +184,10 @@ void endChain(TouchChain& chain, HBaseLayer* except, bool cancel, eng::Touch* to
         }
     }
     releaseChain(chain);
-    // The list's storage serves a later chain; a few are enough (one per finger).
-    constexpr std::size_t kSpareLists = 8;
-    std::vector<std::vector<HBaseLayer*>>& spare = state().spareLists;
-    if (chain.layers.capacity() > 0 && spare.size() < kSpareLists) {
-        spare.emplace_back();
-        spare.back().swap(chain.layers);
-    }
+    // The list's storage serves a later chain.
+    WindowState& s = state();
+    if (chain.layers.capacity() > 0 && s.spareCount < WindowState::kSpareLists)
+        s.spareLists[s.spareCount++].swap(chain.layers);
 }
 
 // forwardToChain's end of the chain by its last entry, kept out of its way.
