@@ -140,6 +140,11 @@ protected:
         if (movesOnly(toWorld)) return eng::Point(world.x - toWorld.tx, world.y - toWorld.ty);
         return toWorld.invert().apply(world);
     }
+    // rect.containsPoint(point), inline for the touch entries.
+    static bool rectHas(const eng::Rect& rect, const eng::Point& point) {
+        return point.x >= rect.getMinX() && point.x <= rect.getMaxX() && point.y >= rect.getMinY() &&
+               point.y <= rect.getMaxY();
+    }
     // t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 on the bits, without a branch per field (either zero
     // counts: an unturned node's b is -0).
     static bool movesOnly(const eng::AffineTransform& t) {

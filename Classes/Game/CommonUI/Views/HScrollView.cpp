@@ -500,7 +500,7 @@ void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
         touchMoved_ = true;
         touchPoint_ = newPoint;
         if (!touchScrollEnabled) return;
-        if (viewRectAt(place).containsPoint(toWorld.apply(newPoint))) {
+        if (rectHas(viewRectAt(place), toWorld.apply(newPoint))) {
             if (direction_ == kHScrollViewDirectionHorizontal)
                 move = eng::Point(move.x, 0.0f);
             else if (direction_ == kHScrollViewDirectionVertical)
