@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "Game/CommonUI/Base/HArrayForObjectSorting.h"
 #include "engine/scene/Node.h"
 
@@ -33,6 +35,12 @@ public:
     virtual bool getIsOpen() const { return open_; }
     virtual void setIsOpen(bool open) { open_ = open; }
 
+    // Exactly an HTableCell, not a subclass: its setters are these and nothing acts on it leaving or
+    // entering. Found once, when the cell is in use.
+    bool isPlainCell() const {
+        if (plain_ < 0) plain_ = typeid(*this) == typeid(HTableCell) ? 1 : 0;
+        return plain_ > 0;
+    }
     unsigned int getIdx() const { return objectId_; }
     void setIdx(unsigned int idx) { objectId_ = idx; }
     // Id all bits set, path (-1, 0), closed.
@@ -45,5 +53,6 @@ public:
 private:
     HIndexPath indexPath_;
     bool open_ = false;
+    mutable signed char plain_ = -1;
     unsigned int objectId_ = kInvalidIdx;
 };

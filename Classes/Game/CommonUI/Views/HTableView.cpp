@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/base/ScopedRetain.h"
 #include "engine/scene/Touch.h"
@@ -81,7 +80,7 @@ int HTableView::sectionCount() const {
 }
 
 unsigned int HTableView::numberOfRows() const {
-    return positions_.empty() ? 0u : static_cast<unsigned int>(positions_.size() - 1);
+    return rowCount_;
 }
 
 HIndexPath HTableView::pathOfIndex(unsigned int idx) const {
@@ -127,6 +126,7 @@ void HTableView::updateCellPositions() {
     unsigned int rows = static_cast<unsigned int>(sections);
     for (const auto& entry : openRows_) rows += static_cast<unsigned int>(entry.second);
     positions_.assign(rows + 1, 0.0f);
+    rowCount_ = rows;
     sizes_.assign(rows, eng::Size());
     const bool vertical = isVerticalTable();
     float current = 0.0f;
@@ -180,7 +180,11 @@ HTableView::Placement HTableView::currentPlacement() const {
 
 inline eng::Point HTableView::offsetFromIndex(unsigned int idx, float contentHeight) const {
     // As idx >= numberOfRows(): the positions end with the content's end.
-    if (idx + 1 >= positions_.size()) return eng::Point();
+    if (idx >= rowCount_) return eng::Point();
+    return rowCenter(idx, contentHeight);
+}
+
+inline eng::Point HTableView::rowCenter(unsigned int idx, float contentHeight) const {
     // Every row has a size.
     const eng::Size size = sizes_[idx];
     const eng::Size view = getViewSize();
@@ -297,24 +301,33 @@ HTableCell* HTableView::cellAtIndexPath(const HIndexPath& path) const {
     return cellAtIndex(indexOfPath(path));
 }
 
+// Only the cell taken is changed; the others stay as they are (a screen may still hold one and hand it
+// back). The queue's reference goes to the hand-off or the autorelease pool.
+inline void HTableView::handOver(HTableCell* cell) {
+    lastDequeued_ = cell;
+    if (handOff_ && !*handOff_)
+        *handOff_ = cell;
+    else
+        cell->autorelease();
+}
+
 inline HTableCell* HTableView::takeFromQueue(bool sectionCell) {
     // The most recent first: during a scroll step, a cell that has just left and still waits in the
     // container, which is only moved behind its siblings where an older one would be added again.
-    for (std::size_t i = freed_.size(); i-- > 0;) {
+    if (freed_.empty()) return nullptr;
+    HTableCell* cell = freed_.back();
+    if ((cell->getIndexPath().row == 0) != sectionCell) return takeOlderFromQueue(sectionCell);
+    freed_.popBack();
+    handOver(cell);
+    return cell;
+}
+
+[[gnu::noinline]] HTableCell* HTableView::takeOlderFromQueue(bool sectionCell) {
+    for (std::size_t i = freed_.size() - 1; i-- > 0;) {
         HTableCell* cell = freed_[i];
-        const bool isSection = cell->getIndexPath().row == 0;
-        if (isSection != sectionCell) continue;
-        // Only the cell taken is changed; the others stay as they are (a screen may still hold one and
-        // hand it back). The queue's reference goes to the hand-off or the autorelease pool.
-        if (i + 1 == freed_.size())
-            freed_.popBack();
-        else
-            freed_.erase(i);
-        lastDequeued_ = cell;
-        if (handOff_ && !*handOff_)
-            *handOff_ = cell;
-        else
-            cell->autorelease();
+        if ((cell->getIndexPath().row == 0) != sectionCell) continue;
+        freed_.erase(i);
+        handOver(cell);
         return cell;
     }
     return nullptr;
@@ -341,6 +354,7 @@ void HTableView::queueCell(HTableCell* cell) {
 }
 
 // Inlined in the refill loops, which run it for every row that leaves.
+template <HTableView::UsedEnd end>
 __attribute__((always_inline)) inline void HTableView::moveCellOutOfSight(HTableCell* cell) {
     if (!cell) return;
     if (!refilled_.empty()) moveRefilledCellsBack();
@@ -352,8 +366,14 @@ __attribute__((always_inline)) inline void HTableView::moveCellOutOfSight(HTable
         queueCell(cell);
         if (takeUsedCell(cell)) cell->release();
     } else {
-        // The queue takes its reference in use, else one of its own.
-        if (!takeUsedCell(cell)) cell->retain();
+        // The queue takes its reference in use, else one of its own. Nothing has run since the caller
+        // found the cell at an end.
+        if (end == UsedEnd::Front && used_.front().cell == cell)
+            used_.popFront();
+        else if (end == UsedEnd::Back && used_.back().cell == cell)
+            used_.popBack();
+        else if (!takeUsedCell(cell))
+            cell->retain();
         freed_.pushBack(cell);
         lastDequeued_ = nullptr;
     }
@@ -375,7 +395,7 @@ __attribute__((always_inline)) inline void HTableView::moveCellOutOfSight(HTable
 
 bool HTableView::mayWaitToLeave(const HTableCell* cell) const {
     // A subclass may act on leaving or entering; timers and actions stop when a cell leaves.
-    return typeid(*cell) == typeid(HTableCell) && !cell->wasTimedOrActed();
+    return cell->isPlainCell() && !cell->wasTimedOrActed();
 }
 
 void HTableView::removeCellsLeft() {
@@ -396,21 +416,14 @@ void HTableView::removeCellsLeft() {
 
 // Inlined in its one caller, the refill loop.
 __attribute__((always_inline)) inline void HTableView::updateCellAtIndex(unsigned int idx, Placement& placement) {
-    if (idx + 1 >= positions_.size() || !dataSource_) return;
+    if (idx >= rowCount_ || !dataSource_) return;
     const HIndexPath path = pathOfIndex(idx);
-    HTableCell* cell = nullptr;
-    bool selected = false;
     // The first cell the data source dequeues stays held here until it returns.
     HTableCell* handed = nullptr;
     HTableCell** outerHandOff = handOff_;
     handOff_ = &handed;
-    if (path.row > 0) {
-        cell = dataSource_->CellForSubSection(this, path.section, path.row);
-        selected = selectedSection_ == path.section && selectedRow_ == path.row;
-    } else {
-        cell = dataSource_->CellForSection(this, path.section);
-        selected = selectedSection_ == path.section && (!openSections_.empty() || openWay_ == kHTableViewOpenNone);
-    }
+    HTableCell* cell = path.row > 0 ? dataSource_->CellForSubSection(this, path.section, path.row)
+                                    : dataSource_->CellForSection(this, path.section);
     handOff_ = outerHandOff;
     // The reference the cells in use take: the hand-off's when the cell is the one handed out.
     if (cell != handed) {
@@ -431,12 +444,33 @@ __attribute__((always_inline)) inline void HTableView::updateCellAtIndex(unsigne
         }
     }
     lastDequeued_ = nullptr;
-    if (path.row == 0)
-        cell->setIsOpen(!openSections_.empty() && openSections_.count(static_cast<unsigned int>(path.section)) > 0);
-    cell->setIndexPath(path);
-    cell->setSelected(selected, selected);
-    if (placement.layout != layoutCount_) placement = currentPlacement();
-    cell->setPosition(offsetFromIndex(idx, placement.contentHeight));
+    // A plain cell's setters are called as they are, not through its class; its selection shows nothing.
+    const bool plain = cell->isPlainCell();
+    const bool open = path.row == 0 && !openSections_.empty() &&
+                      openSections_.count(static_cast<unsigned int>(path.section)) > 0;
+    if (plain) {
+        if (path.row == 0) cell->HTableCell::setIsOpen(open);
+        cell->HTableCell::setIndexPath(path);
+    } else {
+        const bool selected =
+            selectedSection_ == path.section &&
+            (path.row > 0 ? selectedRow_ == path.row : !openSections_.empty() || openWay_ == kHTableViewOpenNone);
+        if (path.row == 0) cell->setIsOpen(open);
+        cell->setIndexPath(path);
+        cell->setSelected(selected, selected);
+    }
+    eng::Point position;
+    if (placement.layout == layoutCount_) {
+        // The rows are those of the check above.
+        position = rowCenter(idx, placement.contentHeight);
+    } else {
+        placement = currentPlacement();
+        position = offsetFromIndex(idx, placement.contentHeight);
+    }
+    if (plain)
+        cell->eng::Node::setPosition(position);
+    else
+        cell->setPosition(position);
     cell->setIdx(idx);
     // Searched from the last to leave: the queue hands out the most recent cell first. A cell waiting
     // there passed mayWaitToLeave's type test when it left.
@@ -445,7 +479,10 @@ __attribute__((always_inline)) inline void HTableView::updateCellAtIndex(unsigne
     if (waiting > 0 && cell->getParent() == getContainer() && !cell->wasTimedOrActed()) {
         // Still in the container since it was recycled: behind its siblings, as a new child would be, with
         // the others refilled in this step. The reference moves with it.
-        leaving_.erase(leaving_.begin() + static_cast<std::ptrdiff_t>(waiting - 1));
+        if (waiting == leaving_.size())
+            leaving_.pop_back();
+        else
+            leaving_.erase(leaving_.begin() + static_cast<std::ptrdiff_t>(waiting - 1));
         refilled_.push_back(cell);
     } else if (cell->getParent() != getContainer()) {
         if (!refilled_.empty()) moveRefilledCellsBack();
@@ -501,12 +538,12 @@ void HTableView::refillRows(unsigned int rows) {
         while (!used_.empty()) {
             HTableCell* cell = used_.front().cell;
             if (cell->getIdx() >= start) break;
-            moveCellOutOfSight(cell);
+            moveCellOutOfSight<UsedEnd::Front>(cell);
         }
         while (!used_.empty()) {
             HTableCell* cell = used_.back().cell;
             if (cell->getIdx() <= end || cell->getIdx() > rows - 1) break;
-            moveCellOutOfSight(cell);
+            moveCellOutOfSight<UsedEnd::Back>(cell);
         }
     }
     for (unsigned int i = start; i <= end && i < rows; ++i)
@@ -549,6 +586,7 @@ void HTableView::reloadData() {
     }
     if (!dataSource_) {
         positions_.clear();
+        rowCount_ = 0;
         sizes_.clear();
         openRows_.clear();
         updateContentSize();

@@ -260,14 +260,22 @@ private:
     Placement currentPlacement() const;
     eng::Point offsetFromIndex(unsigned int idx) const;
     eng::Point offsetFromIndex(unsigned int idx, float contentHeight) const;
+    // idx below numberOfRows().
+    eng::Point rowCenter(unsigned int idx, float contentHeight) const;
     unsigned int indexFromOffset(eng::Point offset) const;
     unsigned int indexFromOffset(eng::Point offset, float contentHeight) const;
     // For a row with no cell in use.
     void updateCellAtIndex(unsigned int idx, Placement& placement);
+    // Where a cell that leaves is among the cells in use, as far as the caller knows.
+    enum class UsedEnd { Unknown, Front, Back };
+    template <UsedEnd end = UsedEnd::Unknown>
     void moveCellOutOfSight(HTableCell* cell);
     // The most recently queued cell of the kind, out of the queue, or null. Held for the data source
     // (the hand-off of the update asking for a cell), else autoreleased.
     HTableCell* takeFromQueue(bool sectionCell);
+    // The same when the most recent cell is not of the kind.
+    HTableCell* takeOlderFromQueue(bool sectionCell);
+    void handOver(HTableCell* cell);
     void queueCell(HTableCell* cell);
     // Cells recycled during a scroll step leave the container at its end, so that one refilled meanwhile
     // only moves behind its siblings (as a removal and an add would put it) without leaving and entering.
@@ -291,7 +299,9 @@ private:
     HTableViewVerticalFillOrder fillOrder_ = kHTableViewFillTopDown;
     // Ascending by index.
     Ring<UsedCell> used_;
+    // Where each row starts and, last, the end of the content; numberOfRows() + 1 of them, or none.
     std::vector<float> positions_;
+    unsigned int rowCount_ = 0;
     std::vector<eng::Size> sizes_;
     // Open sections with sub-rows at the last layout: (section, sub-row count), ascending.
     std::vector<std::pair<unsigned int, int>> openRows_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -667,6 +669,215 @@ TEST_F(GameTableViewTest, DelegateMayReloadOrRemoveTheTableAndNullCellsAreSkippe
     EXPECT_EQ(table_->getParent(), nullptr);
     table_ = nullptr;
     frames(2);
+}
+
+// A cell of a class of its own that changes nothing: the table calls its setters through its class and
+// lets it leave the container at once instead of waiting for the step's end.
+class OwnClassCell : public HTableCell {};
+
+struct IgnoringRecycles : HTableViewDelegate {
+    void tableCellWillRecycle(HTableView*, HTableCell*) override { ++recycled; }
+    int recycled = 0;
+};
+
+// Sections (some with two sub-rows) whose cells carry a serial number as their tag. How the data source
+// gets its cells changes with its mode: from the queue, emptied or with their children; none for some rows;
+// two dequeued and the second returned; or a cell it kept from before handed back while out of use. It
+// may also reload the table from inside a refill once.
+class MixedRows : public HTableViewDataSource {
+public:
+    enum Mode { kDequeue, kRefill, kSomeNull, kSecondOfTwo, kHandBack, kModes };
+    explicit MixedRows(bool ownClass) : ownClass_(ownClass) {}
+    ~MixedRows() override { setKept(nullptr); }
+    eng::Size SizeForSection(const HTableView*) override { return eng::Size(kRowHeight, kRowHeight); }
+    eng::Size SizeForSubSection(const HTableView*, int) override { return eng::Size(kSubHeight, kSubHeight); }
+    int NubSectionForTableView(const HTableView*) override { return sections; }
+    int NubSubSectionForTableView(const HTableView*, int section) override { return section % 7 == 3 ? 2 : 0; }
+    HTableCell* CellForSection(const HTableView* table, int section) override {
+        return cellFor(const_cast<HTableView*>(table), true, section);
+    }
+    HTableCell* CellForSubSection(const HTableView* table, int section, int row) override {
+        return cellFor(const_cast<HTableView*>(table), false, section * 10 + row);
+    }
+    void setKept(HTableCell* cell) {
+        if (cell) cell->retain();
+        if (kept_) kept_->release();
+        kept_ = cell;
+    }
+
+    int sections = 300;
+    Mode mode = kDequeue;
+    bool reloadInside = false;
+
+private:
+    HTableCell* cellFor(HTableView* table, bool section, int key) {
+        if (reloadInside) {
+            reloadInside = false;
+            table->reloadData();
+        }
+        ++calls_;
+        HTableCell* cell = nullptr;
+        switch (mode) {
+            case kSomeNull:
+                if (key % 5 == 1) return nullptr;
+                cell = table->dequeueCell(section);
+                break;
+            case kSecondOfTwo:
+                cell = table->dequeueCell(section);
+                if (key % 2 == 0) cell = table->dequeueCell(section);
+                break;
+            case kHandBack:
+                if (kept_ && calls_ % 4 == 0 && table->cellAtIndex(kept_->getIdx()) != kept_ &&
+                    (kept_->getIndexPath().row == 0) == section) {
+                    cell = kept_;
+                    break;
+                }
+                cell = table->dequeueCell(section);
+                break;
+            case kRefill:
+                cell = table->dequeueCellToRefill(section);
+                if (cell && cell->getChildrenCount() > 0) return keep(cell);
+                break;
+            default:
+                cell = table->dequeueCell(section);
+                break;
+        }
+        if (!cell) {
+            cell = ownClass_ ? new OwnClassCell() : new HTableCell();
+            cell->init();
+            cell->autorelease();
+            cell->setTag(++serial_);
+        }
+        cell->removeAllChildren();
+        cell->addChild(eng::Node::create());
+        return keep(cell);
+    }
+    HTableCell* keep(HTableCell* cell) {
+        if (calls_ % 3 == 0) setKept(cell);
+        return cell;
+    }
+
+    bool ownClass_;
+    int calls_ = 0;
+    int serial_ = 0;
+    HTableCell* kept_ = nullptr;
+};
+
+// Four tables driven by the same seeded run of scrolls, reloads, sections opened, rows inserted and removed
+// and data source modes: plain cells or cells of their own class, with a delegate watching recycles or
+// none. Whichever way the table takes to recycle and refill, each shows the same cells (by serial) on the
+// same rows and places, in the same drawing order, with the same references, in both fill orders and
+// across.
+class GameTableViewPathsTest : public ViewsFixture {};
+
+TEST_F(GameTableViewPathsTest, RecycleAlikeWithOrWithoutADelegateAndPlainCells) {
+    struct Table {
+        std::unique_ptr<MixedRows> rows;
+        IgnoringRecycles watcher;
+        HTableView* view = nullptr;
+    };
+    struct Shown {
+        int tag;
+        unsigned int idx;
+        int section;
+        int row;
+        bool open;
+        float x;
+        float y;
+        unsigned int refs;
+        unsigned int children;
+        int z;
+        bool running;
+        bool inUse;
+        bool operator==(const Shown& o) const {
+            return tag == o.tag && idx == o.idx && section == o.section && row == o.row && open == o.open &&
+                   x == o.x && y == o.y && refs == o.refs && children == o.children && z == o.z &&
+                   running == o.running && inUse == o.inUse;
+        }
+    };
+    auto shown = [](HTableView* view) {
+        std::vector<Shown> out;
+        for (eng::Ref* child : *view->getContainer()->getChildren()) {
+            auto* cell = static_cast<HTableCell*>(child);
+            const HIndexPath path = cell->getIndexPath();
+            out.push_back(Shown{cell->getTag(), cell->getIdx(), path.section, path.row, cell->getIsOpen(),
+                                cell->getPositionX(), cell->getPositionY(), cell->retainCount(),
+                                cell->getChildrenCount(), cell->getZOrder(), cell->isRunning(),
+                                view->cellAtIndex(cell->getIdx()) == cell});
+        }
+        return out;
+    };
+    auto describe = [](const std::vector<Shown>& cells) {
+        std::ostringstream out;
+        for (const Shown& c : cells)
+            out << c.tag << "@" << c.idx << "(" << c.section << "," << c.row << (c.open ? ",open" : "") << ") "
+                << c.x << "," << c.y << " refs " << c.refs << "; ";
+        return out.str();
+    };
+    enum Way { kTopDown, kBottomUp, kAcross };
+    for (Way way : {kTopDown, kBottomUp, kAcross}) {
+        SCOPED_TRACE(way);
+        std::vector<Table> tables(4);
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            Table& table = tables[t];
+            table.rows = std::make_unique<MixedRows>(t & 1);
+            table.view = HTableView::create(table.rows.get(), eng::Size(200.0f, 200.0f));
+            if (t & 2) table.view->tableDelegate = &table.watcher;
+            if (way == kAcross) table.view->setDirection(kHScrollViewDirectionHorizontal);
+            if (way == kBottomUp) table.view->setVerticalFillOrder(kHTableViewFillBottomUp);
+            host()->addChild(table.view);
+            table.view->reloadData();
+        }
+        std::mt19937 random(20261229u + static_cast<unsigned int>(way));
+        const float moves[] = {5.0f, 20.0f, 40.0f, 60.0f, 100.0f, 199.0f, 200.0f, 230.0f, 600.0f, 4000.0f};
+        auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned int>(n)); };
+        for (int step = 0; step < 500; ++step) {
+            const int what = pick(100);
+            const float move = moves[pick(10)] * (pick(2) ? 1.0f : -1.0f);
+            const int section = pick(40);
+            const int row = pick(3);
+            const auto mode = static_cast<MixedRows::Mode>(pick(MixedRows::kModes));
+            for (Table& table : tables) {
+                HTableView* view = table.view;
+                if (what < 55 || (what >= 90 && what < 94)) {
+                    if (what >= 90) table.rows->reloadInside = true;
+                    const eng::Point offset = view->getContentOffset();
+                    view->setContentOffset(way == kAcross ? eng::Point(offset.x + move, offset.y)
+                                                          : eng::Point(offset.x, offset.y + move));
+                    table.rows->reloadInside = false;
+                } else if (what < 65) {
+                    table.rows->mode = mode;
+                } else if (what < 69) {
+                    view->reloadData();
+                } else if (what < 74) {
+                    view->setSelectorWithIndthPath(HIndexPath(section, row));
+                } else if (what < 79) {
+                    ++table.rows->sections;
+                    view->insertCellAtIndex(static_cast<unsigned int>(section));
+                } else if (what < 84) {
+                    --table.rows->sections;
+                    view->removeCellAtIndex(static_cast<unsigned int>(section));
+                } else if (what < 87) {
+                    table.rows->setKept(nullptr);
+                }
+            }
+            if (what >= 94) frames(1);
+            const std::vector<Shown> first = shown(tables[0].view);
+            for (std::size_t t = 1; t < tables.size(); ++t) {
+                const std::vector<Shown> other = shown(tables[t].view);
+                ASSERT_TRUE(first == other) << "step " << step << " table " << t << "\n"
+                                            << describe(first) << "\n"
+                                            << describe(other);
+                ASSERT_EQ(tables[t].view->getContentOffset().x, tables[0].view->getContentOffset().x);
+                ASSERT_EQ(tables[t].view->getContentOffset().y, tables[0].view->getContentOffset().y);
+            }
+            ASSERT_FALSE(first.empty()) << step;
+        }
+        EXPECT_GT(tables[2].watcher.recycled, 300);
+        EXPECT_EQ(tables[3].watcher.recycled, tables[2].watcher.recycled);
+        for (Table& table : tables) table.view->removeFromParentAndCleanup(true);
+        frames(1);
+    }
 }
 
 }  // namespace
