@@ -377,20 +377,51 @@ __attribute__((always_inline)) inline void HTableView::moveCellOutOfSight(HTable
         freed_.pushBack(cell);
         lastDequeued_ = nullptr;
     }
+    finishLeaving(cell);
+}
+
+__attribute__((always_inline)) inline bool HTableView::finishLeaving(HTableCell* cell) {
     // The oldest cells go first when the queue is full; never the one just queued.
     while (freed_.size() > queueLimit_) {
         HTableCell* oldest = freed_.front();
         freed_.popFront();
         oldest->release();
     }
-    if (cell->getParent() != getContainer()) return;
+    if (cell->getParent() != getContainer()) return true;
     if (scrollDepth_ > 0 && mayWaitToLeave(cell)) {
         cell->retain();
         leaving_.push_back(cell);
-        return;
+        return true;
     }
     const eng::ScopedRetain holdWhileLeaving(cell);
     getContainer()->removeChild(cell, true);
+    return false;
+}
+
+template <HTableView::UsedEnd end>
+__attribute__((always_inline)) inline void HTableView::recycleRun(unsigned int bound, unsigned int rows) {
+    // Cells below bound at the front, or above it and below rows at the back.
+    auto leaves = [&] {
+        const unsigned int idx = (end == UsedEnd::Front ? used_.front() : used_.back()).cell->getIdx();
+        return end == UsedEnd::Front ? idx < bound : idx > bound && idx <= rows - 1;
+    };
+    if (tableDelegate || used_.empty() || !leaves()) return;
+    // As moveCellOutOfSight for each, with no delegate: nothing runs between cells that wait to leave or are
+    // out of the container, so what it checks before each is checked once.
+    if (!refilled_.empty()) moveRefilledCellsBack();
+    lastDequeued_ = nullptr;
+    do {
+        HTableCell* cell = (end == UsedEnd::Front ? used_.front() : used_.back()).cell;
+        if (cell == touchedCell_) touchedCell_ = nullptr;
+        if (end == UsedEnd::Front)
+            used_.popFront();
+        else
+            used_.popBack();
+        // The reference in use goes to the queue.
+        freed_.pushBack(cell);
+        // Left the container at once: its callbacks may have changed the table, the caller goes on.
+        if (!finishLeaving(cell)) return;
+    } while (!used_.empty() && leaves());
 }
 
 bool HTableView::mayWaitToLeave(const HTableCell* cell) const {
@@ -535,11 +566,13 @@ void HTableView::refillRows(unsigned int rows) {
     unsigned int end = indexFromOffset(offset, placement.contentHeight);
     if (end == kNone) end = rows - 1;
     if (recycleCells) {
+        recycleRun<UsedEnd::Front>(start, rows);
         while (!used_.empty()) {
             HTableCell* cell = used_.front().cell;
             if (cell->getIdx() >= start) break;
             moveCellOutOfSight<UsedEnd::Front>(cell);
         }
+        recycleRun<UsedEnd::Back>(end, rows);
         while (!used_.empty()) {
             HTableCell* cell = used_.back().cell;
             if (cell->getIdx() <= end || cell->getIdx() > rows - 1) break;

@@ -270,6 +270,11 @@ private:
     enum class UsedEnd { Unknown, Front, Back };
     template <UsedEnd end = UsedEnd::Unknown>
     void moveCellOutOfSight(HTableCell* cell);
+    // Its second half, once the cell is queued: false when the cell left the container at once.
+    bool finishLeaving(HTableCell* cell);
+    // The cells in use that leave at one end (with no delegate) until one leaves the container at once.
+    template <UsedEnd end>
+    void recycleRun(unsigned int bound, unsigned int rows);
     // The most recently queued cell of the kind, out of the queue, or null. Held for the data source
     // (the hand-off of the update asking for a cell), else autoreleased.
     HTableCell* takeFromQueue(bool sectionCell);

@@ -765,9 +765,9 @@ private:
 
 // Four tables driven by the same seeded run of scrolls, reloads, sections opened, rows inserted and removed
 // and data source modes: plain cells or cells of their own class, with a delegate watching recycles or
-// none. Whichever way the table takes to recycle and refill, each shows the same cells (by serial) on the
-// same rows and places, in the same drawing order, with the same references, in both fill orders and
-// across.
+// none; now and then a shown cell runs an action. Whichever way the table takes to recycle and refill, each
+// shows the same cells (by serial) on the same rows and places, in the same drawing order, with the same
+// references, in both fill orders and across.
 class GameTableViewPathsTest : public ViewsFixture {};
 
 TEST_F(GameTableViewPathsTest, RecycleAlikeWithOrWithoutADelegateAndPlainCells) {
@@ -789,10 +789,11 @@ TEST_F(GameTableViewPathsTest, RecycleAlikeWithOrWithoutADelegateAndPlainCells) 
         int z;
         bool running;
         bool inUse;
+        unsigned int actions;
         bool operator==(const Shown& o) const {
             return tag == o.tag && idx == o.idx && section == o.section && row == o.row && open == o.open &&
                    x == o.x && y == o.y && refs == o.refs && children == o.children && z == o.z &&
-                   running == o.running && inUse == o.inUse;
+                   running == o.running && inUse == o.inUse && actions == o.actions;
         }
     };
     auto shown = [](HTableView* view) {
@@ -803,7 +804,7 @@ TEST_F(GameTableViewPathsTest, RecycleAlikeWithOrWithoutADelegateAndPlainCells) 
             out.push_back(Shown{cell->getTag(), cell->getIdx(), path.section, path.row, cell->getIsOpen(),
                                 cell->getPositionX(), cell->getPositionY(), cell->retainCount(),
                                 cell->getChildrenCount(), cell->getZOrder(), cell->isRunning(),
-                                view->cellAtIndex(cell->getIdx()) == cell});
+                                view->cellAtIndex(cell->getIdx()) == cell, cell->numberOfRunningActions()});
         }
         return out;
     };
@@ -859,6 +860,14 @@ TEST_F(GameTableViewPathsTest, RecycleAlikeWithOrWithoutADelegateAndPlainCells) 
                     view->removeCellAtIndex(static_cast<unsigned int>(section));
                 } else if (what < 87) {
                     table.rows->setKept(nullptr);
+                } else if (what < 90) {
+                    // A shown cell with an action leaves at once when it is recycled.
+                    eng::Array* children = view->getContainer()->getChildren();
+                    if (children->count() > 0) {
+                        auto* cell = static_cast<HTableCell*>(
+                            children->objectAtIndex(static_cast<std::size_t>(section) % children->count()));
+                        cell->runAction(eng::RotateBy::create(100.0f, 10.0f));
+                    }
                 }
             }
             if (what >= 94) frames(1);
