@@ -9,8 +9,6 @@
 
 namespace eng {
 
-Ref::~Ref() = default;
-
 AutoreleasePool AutoreleasePool::instance_;
 
 void AutoreleasePool::grow() {

@@ -11,7 +11,7 @@ namespace eng {
 // its creator; create() factories hand that reference to the autorelease pool.
 class Ref {
 public:
-    virtual ~Ref();
+    virtual ~Ref() = default;
 
     void retain() {
         assert(refCount_ > 0);

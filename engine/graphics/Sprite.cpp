@@ -8,20 +8,18 @@
 
 namespace eng {
 
-namespace {
-
 template <typename Init>
-Sprite* makeSprite(Init init) {
+Sprite* Sprite::makeSprite(Init init) {
     auto* sprite = new Sprite();
     if (!init(sprite)) {
         sprite->release();
         return nullptr;
     }
+    // Sprite keeps every life-cycle and colour hook of Node.
+    sprite->markDefaultHooks();
     sprite->autorelease();
     return sprite;
 }
-
-}  // namespace
 
 Sprite* Sprite::create() {
     return makeSprite([](Sprite* s) { return s->init(); });
@@ -68,13 +66,16 @@ Sprite::Sprite() {
     setAnchorPoint(Point(0.5f, 0.5f));
 }
 
+// The private constructors serve Sprite's own factories alone, so the sprite is exactly a Sprite, which keeps
+// every life-cycle and colour hook of Node.
 Sprite::Sprite(Texture2D* texture) : texture_(texture), rect_(Point(), texture->getContentSize()) {
     // What Sprite() and initWithTexture(texture) leave, each field set once, and the quad made now rather
     // than at the first draw.
     if (texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) makeWholeQuad();
     texture->retain();
-    Node::setAnchorPoint(Point(0.5f, 0.5f));
-    Node::setContentSize(rect_.size);
+    // A texture's size is made of whole pixels: never a negative zero.
+    initAnchorAndSize(Point(0.5f, 0.5f), rect_.size);
+    markDefaultHooks();
     // The offset stays zero: the content is the rect.
 }
 
@@ -84,8 +85,9 @@ Sprite::Sprite(Texture2D* texture, const Rect& rect) : texture_(texture), rect_(
                        rect == Rect(Point(), texture->getContentSize());
     if (whole) makeWholeQuad();
     texture->retain();
-    Node::setAnchorPoint(Point(0.5f, 0.5f));
-    Node::setContentSize(rect.size);
+    // A zero size leaves the node's (positive) zeros.
+    initAnchorAndSize(Point(0.5f, 0.5f), rect.size == Size() ? Size() : rect.size);
+    markDefaultHooks();
     if (!whole) {
         updateOffsetPosition();
         updateQuad();
@@ -109,7 +111,7 @@ void Sprite::makeWholeQuad() {
 }
 
 Sprite::~Sprite() {
-    safeRelease(texture_);
+    if (texture_) texture_->release();
 }
 
 bool Sprite::init() {

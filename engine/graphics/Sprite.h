@@ -75,6 +75,9 @@ public:
     void draw() override;
 
 private:
+    // A new Sprite given to init; autoreleased, or released and null when init fails.
+    template <typename Init>
+    static Sprite* makeSprite(Init init);
     // The create() paths with a texture: the sprite initWithTexture makes (the whole picture, or a rect),
     // its quad made.
     explicit Sprite(Texture2D* texture);

@@ -27,6 +27,14 @@ Color3B multiply(const Color3B& a, const Color3B& b) {
     return Color3B(multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b));
 }
 
+// What updateDisplayedColor and updateDisplayedOpacity make of a node's real value.
+Color3B displayedFrom(const Color3B& real, const Color3B& parent) {
+    return parent == kWhite ? real : multiply(real, parent);
+}
+uint8_t displayedFrom(uint8_t real, uint8_t parent) {
+    return parent == 255 ? real : multiply(real, parent);
+}
+
 Scheduler* scheduler() {
     return Director::getInstance()->getScheduler();
 }
@@ -42,6 +50,18 @@ public:
 
     std::size_t size() const { return objects_.size(); }
     Node* at(std::size_t index) const { return static_cast<Node*>(objects_[index]); }
+
+    // Whether a child of this z-order goes last and fits without growing the list.
+    bool hasRoomBehind(int zOrder) const {
+        const std::size_t count = objects_.size();
+        return count < objects_.capacity() && (count == 0 || at(count - 1)->getZOrder() <= zOrder);
+    }
+    // Retains the child, put last; hasRoomBehind said it fits.
+    void append(Node* child) {
+        child->retain();
+        if (objects_.size() == objects_.capacity()) __builtin_unreachable();
+        objects_.push_back(child);
+    }
 
     // Retains the child.
     void insertAt(Node* child, std::size_t index) {
@@ -68,18 +88,23 @@ public:
         return npos;
     }
 
-    // Takes the child out and releases it; nothing when it is not listed. The last child is tried first:
-    // taking it moves no other (nor the hint).
+    // Takes the child out and releases it; nothing when it is not listed.
     void remove(Node* child) {
+        if (take(child)) child->release();
+    }
+
+    // Takes the child out, leaving the list's reference to the caller; false when it is not listed. The
+    // last child is tried first: taking it moves no other (nor the hint).
+    bool take(const Node* child) {
         if (!objects_.empty() && objects_.back() == child) {
             objects_.pop_back();
-        } else {
-            const std::size_t index = find(child);
-            if (index == npos) return;
-            objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
-            left(index);
+            return true;
         }
-        child->release();
+        const std::size_t index = find(child);
+        if (index == npos) return false;
+        objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
+        left(index);
+        return true;
     }
 
     // As Array::moveObject, for indexes known to be in range.
@@ -162,12 +187,12 @@ inline void forEachInSnapshot(const Array* children, Visit visit) {
 }  // namespace
 
 Node* Node::create() {
-    return initAndAutorelease(new Node(), &Node::init);
+    Node* node = new Node();
+    node->markDefaultHooks();
+    return autoreleased(node);
 }
 
-Node::Node() = default;
-
-Node::~Node() {
+void Node::releaseHeld() {
     if (wasTimedOrActed()) {
         if (Director* director = Director::peekInstance()) {
             if (Scheduler* s = director->getScheduler()) s->unscheduleAllForTarget(this);
@@ -206,7 +231,31 @@ void Node::addChild(Node* child, int zOrder) {
     addChild(child, zOrder, child->tag_);
 }
 
+inline void Node::joinAsDefaultBareLeaf(Node* child) const {
+    // Its default hooks: the displayed values and the running flag (there is nothing to pass on or resume).
+    child->displayedColor_ = cascadeColor_ ? displayedFrom(child->realColor_, displayedColor_) : child->realColor_;
+    child->displayedOpacity_ =
+        cascadeOpacity_ ? displayedFrom(child->realOpacity_, displayedOpacity_) : child->realOpacity_;
+    if (running_) child->running_ = true;
+}
+
 void Node::addChild(Node* child, int zOrder, int tag) {
+    // A bare leaf with the default hooks that goes behind every child, in a list with room: no call.
+    ChildList* list = listOf(children_);
+    if (child && child != this && !child->parent_ && child->isDefaultBareLeaf() && list &&
+        list->hasRoomBehind(zOrder)) {
+        child->tag_ = tag;
+        child->zOrder_ = zOrder;
+        child->orderOfArrival_ = nextOrderOfArrival++;
+        list->append(child);
+        child->parent_ = this;
+        joinAsDefaultBareLeaf(child);
+        return;
+    }
+    insertChild(child, zOrder, tag);
+}
+
+[[gnu::noinline]] void Node::insertChild(Node* child, int zOrder, int tag) {
     if (!child) {
         log("Node::addChild: null child");
         return;
@@ -239,6 +288,10 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         --index;
     list->insertAt(child, index);
     child->parent_ = this;
+    if (child->isDefaultBareLeaf()) {
+        joinAsDefaultBareLeaf(child);
+        return;
+    }
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : kWhite);
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     if (running_) {
@@ -257,7 +310,22 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
-void Node::detachChild(Node* child, bool cleanup, unsigned int callerHolds) {
+inline void Node::detachChild(Node* child, bool cleanup, unsigned int callerHolds) {
+    // The default hooks of a bare leaf call nothing that could reach the tree: the list's reference is
+    // handed straight to the release, and the displayed values go back to its own (seen only when it lives
+    // on).
+    if (child->parent_ == this && child->isDefaultBareLeaf()) {
+        if (running_) child->running_ = false;
+        child->parent_ = nullptr;
+        child->displayedColor_ = child->realColor_;
+        child->displayedOpacity_ = child->realOpacity_;
+        if (listOf(children_)->take(child)) child->release();
+        return;
+    }
+    detachWithHooks(child, cleanup, callerHolds);
+}
+
+[[gnu::noinline]] void Node::detachWithHooks(Node* child, bool cleanup, unsigned int callerHolds) {
     child->retain();
     if (running_ && child->running_) child->onExit();
     if (cleanup) child->cleanup();
@@ -598,13 +666,13 @@ void Node::setOpacity(uint8_t opacity) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-    displayedColor_ = parentColor == kWhite ? realColor_ : multiply(realColor_, parentColor);
+    displayedColor_ = displayedFrom(realColor_, parentColor);
     updateColor();
     if (cascadeColor_) passColorToChildren(displayedColor_);
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
-    displayedOpacity_ = parentOpacity == 255 ? realOpacity_ : multiply(realOpacity_, parentOpacity);
+    displayedOpacity_ = displayedFrom(realOpacity_, parentOpacity);
     updateColor();
     if (cascadeOpacity_) passOpacityToChildren(displayedOpacity_);
 }

@@ -37,8 +37,11 @@ constexpr int kNodeTagInvalid = -1;
 class alignas(64) Node : public Ref {
 public:
     static Node* create();
-    Node();
-    ~Node() override;
+    Node() = default;
+    // What a node holds (timers, actions, children, the user object) is let go out of line.
+    ~Node() override {
+        if (wasTimedOrActed() || children_ || userObject_) releaseHeld();
+    }
     // Line-aligned blocks from plain malloc: the library's aligned allocation splits a block on every
     // call, a large share of the cost of making and freeing a node.
     static void* operator new(std::size_t size, std::align_val_t alignment);
@@ -212,14 +215,35 @@ protected:
     // Called when the displayed colour or opacity changed; drawing nodes
     // refresh their vertex colours here.
     virtual void updateColor() {}
+    // For the factories of a class that overrides none of the life-cycle and colour hooks (onEnter,
+    // onEnterTransitionDidFinish, onExit, cleanup, updateDisplayedColor, updateDisplayedOpacity,
+    // updateColor), on a node they made of exactly that class: addChild and the removals then do the hooks'
+    // work in place for it while it is a bare leaf.
+    void markDefaultHooks() { defaultHooks_ = true; }
+    // For constructors, on a node still of zero size: as setAnchorPoint(anchor) then setContentSize(size)
+    // for a size that is not a zero one with a negative zero (those leave the size as it is).
+    void initAnchorAndSize(const Point& anchor, const Size& size) {
+        anchorPoint_ = anchor;
+        contentSize_ = size;
+        anchorPointInPoints_ = Point(size.width * anchor.x, size.height * anchor.y);
+        transformDirty_ = true;
+    }
     // The parent's displayed values as they reach this node.
     Color3B inheritedColor() const;
     uint8_t inheritedOpacity() const;
 
 private:
     static Array* emptyChildren();
+    void releaseHeld();
+    // A bare leaf that runs the default hooks: they only set its running flag and displayed values.
+    bool isDefaultBareLeaf() const { return defaultHooks_ && isBareLeaf(); }
     // callerHolds: references the caller itself keeps on the child until after this returns.
     void detachChild(Node* child, bool cleanup, unsigned int callerHolds = 0);
+    // addChild's checks and insertion for any child.
+    void insertChild(Node* child, int zOrder, int tag);
+    void joinAsDefaultBareLeaf(Node* child) const;
+    // detachChild for any child: its hooks are called.
+    void detachWithHooks(Node* child, bool cleanup, unsigned int callerHolds);
     // No children and never given a timer or an action: the life cycle has nothing to pass on or pause.
     bool isBareLeaf() const { return (!children_ || children_->count() == 0) && !wasTimedOrActed(); }
     // The life cycle of any other node.
@@ -251,13 +275,17 @@ private:
     bool visible_ = true;
     bool ignoreAnchorPointForPosition_ = false;
     mutable bool transformDirty_ = true;
-    // The rotation or a scale changed since transform_'s linear part was made.
-    mutable bool linearDirty_ = true;
+    // The rotation or a scale changed since transform_'s linear part was made (a new node's is made: no
+    // rotation, scale 1).
+    mutable bool linearDirty_ = false;
+    // Set by markDefaultHooks.
+    bool defaultHooks_ = false;
     // Null until the first child arrives.
     Array* children_ = nullptr;
     Point position_;
     Point anchorPointInPoints_;
-    mutable AffineTransform transform_;
+    // The linear part as rebuildLinear makes it for no rotation and scale 1.
+    mutable AffineTransform transform_ = AffineTransform::make(1.0f, -0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
 
     Node* parent_ = nullptr;
     Point anchorPoint_;

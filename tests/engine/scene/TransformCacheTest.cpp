@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,46 @@ TEST_F(EngineTransformCache, NodeTransformFollowsEveryKindOfChange) {
         expectSame(node->nodeToParentTransform(), copyOf(node)->nodeToParentTransform());
         // Read twice: the kept value is the same.
         expectSame(node->nodeToParentTransform(), copyOf(node)->nodeToParentTransform());
+    }
+}
+
+// A new node's transform, linear part made with the node, is bit for bit the one made after a rotation
+// and a scale (zeros' signs included), for nodes and sprites with any anchor, size and position.
+TEST_F(EngineTransformCache, NewNodesReadAsIfTheirLinearPartWereMadeAfresh) {
+    std::vector<uint8_t> pixels(6 * 4 * 4, 0xff);
+    eng::Image* image = eng::Image::create();
+    image->initWithRawData(6, 4, pixels.data());
+    eng::Texture2D* texture = eng::Texture2D::createWithImage(image);
+    const std::function<Node*()> makers[] = {
+        [] { return Node::create(); },
+        [] { return eng::autoreleased(new Node()); },
+        [&] { return Sprite::createWithTexture(texture); },
+        [&] { return Sprite::createWithTexture(texture, Rect(1, 1, 3, 2)); },
+        [] { return Sprite::create(); },
+    };
+    const std::function<void(Node*)> settings[] = {
+        [](Node*) {},
+        [](Node* n) { n->setPosition(-3.5f, 7.25f); },
+        [](Node* n) { n->setAnchorPoint(Point(-0.5f, 0.0f)); },
+        [](Node* n) {
+            n->setContentSize(Size(0.0f, 9.0f));
+            n->ignoreAnchorPointForPosition(true);
+        },
+    };
+    for (std::size_t m = 0; m < std::size(makers); ++m) {
+        for (std::size_t s = 0; s < std::size(settings); ++s) {
+            SCOPED_TRACE(testing::Message() << "maker " << m << ", setting " << s);
+            Node* fresh = makers[m]();
+            Node* remade = makers[m]();
+            settings[s](fresh);
+            settings[s](remade);
+            remade->setRotation(0.0f);
+            remade->setScale(1.0f);
+            const AffineTransform a = fresh->nodeToParentTransform();
+            const AffineTransform b = remade->nodeToParentTransform();
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+            expectSame(a, b);
+        }
     }
 }
 
