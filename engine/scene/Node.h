@@ -9,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/NodeAllocation.h"
 
 namespace eng {
 
@@ -44,8 +45,12 @@ public:
     }
     // Line-aligned blocks from plain malloc: the library's aligned allocation splits a block on every
     // call, a large share of the cost of making and freeing a node.
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* pointer, std::align_val_t alignment) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return nodeblocks::detail::takeBlock(size, static_cast<std::size_t>(alignment));
+    }
+    static void operator delete(void* pointer, std::align_val_t) noexcept {
+        nodeblocks::detail::giveBlock(pointer);
+    }
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 

@@ -6,13 +6,6 @@
 
 #include "engine/scene/Node.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VULD_NODE_BLOCKS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VULD_NODE_BLOCKS_ASAN 1
-#endif
-#endif
 #ifdef VULD_NODE_BLOCKS_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
@@ -21,33 +14,19 @@ namespace eng {
 
 namespace {
 
-constexpr std::size_t kLine = 64;
-// Line-aligned nodes of up to 32 lines are kept, by their size in lines; others go straight back to malloc.
-constexpr std::size_t kClasses = 32;
+using nodeblocks::detail::classOf;
+using nodeblocks::detail::KeptBlock;
+using nodeblocks::detail::kClasses;
+using nodeblocks::detail::kLine;
+using nodeblocks::detail::ThreadBlocks;
+using nodeblocks::detail::threadBlocks;
+
 constexpr unsigned kKeptPerClass = 64;
 #ifdef VULD_NODE_BLOCKS_ASAN
 constexpr bool kKeepByDefault = false;
 #else
 constexpr bool kKeepByDefault = true;
 #endif
-
-// A kept block holds the next kept block of its class.
-struct KeptBlock {
-    KeptBlock* next;
-};
-
-// Trivially destructible, so that nodes destroyed late in the thread's (or the program's) exit still find it.
-struct ThreadBlocks {
-    KeptBlock* heads[kClasses + 1];
-    // How many more blocks of each class may be kept; all zero while not keeping, and until the first
-    // block is kept, when the thread's reaper (which returns the kept blocks when the thread ends) is
-    // registered.
-    unsigned short room[kClasses + 1];
-    bool keep;
-    bool reaperArmed;
-};
-
-thread_local ThreadBlocks threadBlocks = {{}, {}, kKeepByDefault, false};
 
 void poison(void* node, std::size_t cls) {
 #ifdef VULD_NODE_BLOCKS_ASAN
@@ -71,10 +50,6 @@ void unpoison(void* node, std::size_t cls) {
 // one before that.
 void freeBlock(unsigned char* node) {
     std::free(node - node[-1]);
-}
-
-std::size_t classOf(std::size_t size, std::size_t align) {
-    return align == kLine && size <= kClasses * kLine ? (size + kLine - 1) / kLine : 0;
 }
 
 void freeKept(ThreadBlocks& blocks) {
@@ -159,8 +134,9 @@ void keep(ThreadBlocks& blocks, unsigned char* node, std::size_t cls) {
 
 }  // namespace
 
-void* Node::operator new(std::size_t size, std::align_val_t alignment) {
-    const std::size_t align = static_cast<std::size_t>(alignment);
+__thread ThreadBlocks nodeblocks::detail::threadBlocks = {{}, {}, kKeepByDefault, false};
+
+void* nodeblocks::detail::newNode(std::size_t size, std::size_t align) {
     const std::size_t cls = classOf(size, align);
     ThreadBlocks& blocks = threadBlocks;
     if (KeptBlock* kept = cls ? blocks.heads[cls] : nullptr) {
@@ -172,7 +148,7 @@ void* Node::operator new(std::size_t size, std::align_val_t alignment) {
     return newBlock(size, align, cls);
 }
 
-void Node::operator delete(void* pointer, std::align_val_t) noexcept {
+void nodeblocks::detail::deleteNode(void* pointer) noexcept {
     if (!pointer) return;
     unsigned char* node = static_cast<unsigned char*>(pointer);
     const std::size_t cls = node[-2];
