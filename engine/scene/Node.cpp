@@ -233,7 +233,8 @@ void Node::addChild(Node* child, int zOrder) {
 
 inline void Node::joinAsDefaultBareLeaf(Node* child) const {
     // Its default hooks: the displayed values and the running flag (there is nothing to pass on or resume).
-    child->displayedColor_ = cascadeColor_ ? displayedFrom(child->realColor_, displayedColor_) : child->realColor_;
+    child->displayedColor_ =
+        cascadeColor_ ? displayedFrom(child->realColor_, displayedColor_) : child->realColor_;
     child->displayedOpacity_ =
         cascadeOpacity_ ? displayedFrom(child->realOpacity_, displayedOpacity_) : child->realOpacity_;
     if (running_) child->running_ = true;
@@ -418,8 +419,9 @@ void Node::reorderChildrenInTurn(Node* const* children, std::size_t count) {
         child->orderOfArrival_ = first + i;
     }
     if (!any) return;
-    // Each goes behind every other child when none has a higher z-order.
-    for (std::size_t i = 0; inOnePass && i < list->size(); ++i) inOnePass = list->at(i)->zOrder_ <= zOrder;
+    // Each goes behind every other child when none has a higher z-order: the list is in z-order, so when the
+    // last one has none (a child is listed, so the list has a last one).
+    if (inOnePass) inOnePass = list->at(list->size() - 1)->zOrder_ <= zOrder;
     if (!inOnePass) {
         for (std::size_t i = 0; i < count; ++i)
             if (children[i] && children[i]->parent_ == this) reorderChild(children[i], children[i]->zOrder_);
