@@ -24,6 +24,7 @@
 #include "Game/View/Character/HUserGoodsView.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -366,6 +367,8 @@ TEST_F(GameCharacterSheet, TheSheetFollowsContainerPropertyAndLookChanges) {
 
     // A new look: the figure is made again and the values refreshed, the power now as "%s:%i".
     eng::Node* figure = content()->getChildByTag(HCharacterLayer::kFigureTag);
+    // Held, so that the new figure cannot be made in the old one's memory.
+    const eng::ScopedRetain keepOldFigure(figure);
     setProp(34, 3);
     setProp(102, 4321);
     mvc::Facade::getInstance()->sendNotification("CHANGE_SHOW_RES", static_cast<eng::Ref*>(Hero::getInstance()));

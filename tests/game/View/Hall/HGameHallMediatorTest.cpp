@@ -9,6 +9,7 @@
 #include "Game/View/Hall/HIdleTipMediator.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
+#include "engine/base/ScopedRetain.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/View/Hall/HBannerLayer.h"
 #include "Net/ByteArray.h"
@@ -242,7 +243,9 @@ TEST_F(GameHallMediator, InvitationWaitsUnderAScreenAndIsDroppedOnLogOut) {
     run(10.0f);
     EXPECT_FALSE(first->isShowUI());
     EXPECT_GT(mediator_->getInviteWait(), 9.0f);
-    // A second invitation replaces the first and restarts the wait.
+    // A second invitation replaces the first and restarts the wait. The first is held, so that the second
+    // cannot be made in its memory.
+    const eng::ScopedRetain keepFirst(first);
     HGamePVPInviteLayer* second = invite();
     EXPECT_NE(first, second);
     EXPECT_LT(mediator_->getInviteWait(), 1.0f);
