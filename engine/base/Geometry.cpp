@@ -25,10 +25,6 @@ bool Size::fuzzyEquals(const Size& other, float tolerance) const {
     return std::fabs(width - other.width) <= tolerance && std::fabs(height - other.height) <= tolerance;
 }
 
-bool Rect::containsPoint(const Point& point) const {
-    return point.x >= getMinX() && point.x <= getMaxX() && point.y >= getMinY() && point.y <= getMaxY();
-}
-
 bool Rect::intersectsRect(const Rect& other) const {
     return !(getMaxX() < other.getMinX() || other.getMaxX() < getMinX() || getMaxY() < other.getMinY() ||
              other.getMaxY() < getMinY());

@@ -68,7 +68,9 @@ struct Rect {
     float getMaxY() const { return origin.y + size.height; }
 
     // Edges count as inside.
-    bool containsPoint(const Point& point) const;
+    bool containsPoint(const Point& point) const {
+        return point.x >= getMinX() && point.x <= getMaxX() && point.y >= getMinY() && point.y <= getMaxY();
+    }
     // Rects that share only an edge or a corner intersect.
     bool intersectsRect(const Rect& other) const;
     bool equals(const Rect& other) const { return *this == other; }

@@ -185,10 +185,7 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
             spareTouch_ = nullptr;
             touch->restart();
             touch->setTouchInfo(input.id, input.x, input.y);
-            if (it == touches_.end())
-                touches_.push_back(Down{input.id, touch});
-            else
-                touches_.insert(it, Down{input.id, touch});
+            touches_.insert(it, Down{input.id, touch});
             touch->retain();
         } else {
             if (!down) {
@@ -199,10 +196,7 @@ void TouchDispatcher::dispatchWith(Phase phase, const std::vector<TouchInput>& i
             touch->setTouchInfo(input.id, input.x, input.y);
             if (finishing) {
                 // The reference of the list of touches down passes to the event.
-                if (it + 1 == touches_.end())
-                    touches_.pop_back();
-                else
-                    touches_.erase(it);
+                touches_.erase(it);
             } else {
                 touch->retain();
             }
@@ -309,12 +303,7 @@ void TouchDispatcher::dispatchOne(Phase phase, Touch* touch, const std::vector<H
         std::vector<int>& claims = handler->claimed;
         const std::size_t claim = claimIndex(claims, id);
         if (claim == claims.size()) continue;
-        if (phase != Phase::Moved) {
-            if (claim + 1 == claims.size())
-                claims.pop_back();
-            else
-                claims.erase(claims.begin() + static_cast<std::ptrdiff_t>(claim));
-        }
+        if (phase != Phase::Moved) claims.erase(claims.begin() + static_cast<std::ptrdiff_t>(claim));
         {
             ScopedRetain hold(handler->ref);
             switch (phase) {

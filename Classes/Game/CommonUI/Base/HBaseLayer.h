@@ -124,26 +124,23 @@ protected:
     // node->nodeToWorldTransform(), a parent that only moves taken as the translation it is (no product).
     static eng::AffineTransform worldTransformOf(const eng::Node* node) {
         eng::AffineTransform t = node->nodeToParentTransform();
-        for (const eng::Node* parent = node->getParent(); parent; parent = parent->getParent()) {
-            const eng::AffineTransform up = parent->nodeToParentTransform();
-            if (movesOnly(up)) {
-                t.tx += up.tx;
-                t.ty += up.ty;
-            } else {
-                t = t.concat(up);
-            }
-        }
+        for (const eng::Node* parent = node->getParent(); parent; parent = parent->getParent())
+            intoParent(t, parent->nodeToParentTransform());
         return t;
+    }
+    // t followed by a parent's transform `up`: a translation when the parent only moves.
+    static void intoParent(eng::AffineTransform& t, const eng::AffineTransform& up) {
+        if (movesOnly(up)) {
+            t.tx += up.tx;
+            t.ty += up.ty;
+        } else {
+            t = t.concat(up);
+        }
     }
     // toWorld.invert().apply(world), without the inversion when toWorld only moves.
     static eng::Point worldToNode(const eng::AffineTransform& toWorld, const eng::Point& world) {
         if (movesOnly(toWorld)) return eng::Point(world.x - toWorld.tx, world.y - toWorld.ty);
         return toWorld.invert().apply(world);
-    }
-    // rect.containsPoint(point), inline for the touch entries.
-    static bool rectHas(const eng::Rect& rect, const eng::Point& point) {
-        return point.x >= rect.getMinX() && point.x <= rect.getMaxX() && point.y >= rect.getMinY() &&
-               point.y <= rect.getMaxY();
     }
     // t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 on the bits, without a branch per field (either zero
     // counts: an unturned node's b is -0).

@@ -284,13 +284,7 @@ bool HScrollView::placeInTree(TreePlace* place) const {
         if (!parent->isVisible()) return false;
         sx *= parent->getScaleX();
         sy *= parent->getScaleY();
-        const eng::AffineTransform& up = parent->nodeToParentTransform();
-        if (movesOnly(up)) {
-            t.tx += up.tx;
-            t.ty += up.ty;
-        } else {
-            t = t.concat(up);
-        }
+        intoParent(t, parent->nodeToParentTransform());
     }
     place->toWorld = t;
     place->scaleX = sx;
@@ -500,7 +494,7 @@ void HScrollView::onTouchMoved(eng::Touch* touch, eng::Event* event) {
         touchMoved_ = true;
         touchPoint_ = newPoint;
         if (!touchScrollEnabled) return;
-        if (rectHas(viewRectAt(place), toWorld.apply(newPoint))) {
+        if (viewRectAt(place).containsPoint(toWorld.apply(newPoint))) {
             if (direction_ == kHScrollViewDirectionHorizontal)
                 move = eng::Point(move.x, 0.0f);
             else if (direction_ == kHScrollViewDirectionVertical)

@@ -80,7 +80,7 @@ int HTableView::sectionCount() const {
 }
 
 unsigned int HTableView::numberOfRows() const {
-    return rowCount_;
+    return positions_.empty() ? 0u : static_cast<unsigned int>(positions_.size() - 1);
 }
 
 HIndexPath HTableView::pathOfIndex(unsigned int idx) const {
@@ -126,7 +126,6 @@ void HTableView::updateCellPositions() {
     unsigned int rows = static_cast<unsigned int>(sections);
     for (const auto& entry : openRows_) rows += static_cast<unsigned int>(entry.second);
     positions_.assign(rows + 1, 0.0f);
-    rowCount_ = rows;
     sizes_.assign(rows, eng::Size());
     const bool vertical = isVerticalTable();
     float current = 0.0f;
@@ -180,7 +179,7 @@ HTableView::Placement HTableView::currentPlacement() const {
 
 inline eng::Point HTableView::offsetFromIndex(unsigned int idx, float contentHeight) const {
     // As idx >= numberOfRows(): the positions end with the content's end.
-    if (idx >= rowCount_) return eng::Point();
+    if (idx >= numberOfRows()) return eng::Point();
     return rowCenter(idx, contentHeight);
 }
 
@@ -353,8 +352,7 @@ void HTableView::queueCell(HTableCell* cell) {
     lastDequeued_ = nullptr;
 }
 
-// Inlined in the refill loops, which run it for every row that leaves.
-template <HTableView::UsedEnd end>
+// Inlined in the refill loops, which run it for every row that leaves while a delegate is set.
 __attribute__((always_inline)) inline void HTableView::moveCellOutOfSight(HTableCell* cell) {
     if (!cell) return;
     if (!refilled_.empty()) moveRefilledCellsBack();
@@ -366,14 +364,8 @@ __attribute__((always_inline)) inline void HTableView::moveCellOutOfSight(HTable
         queueCell(cell);
         if (takeUsedCell(cell)) cell->release();
     } else {
-        // The queue takes its reference in use, else one of its own. Nothing has run since the caller
-        // found the cell at an end.
-        if (end == UsedEnd::Front && used_.front().cell == cell)
-            used_.popFront();
-        else if (end == UsedEnd::Back && used_.back().cell == cell)
-            used_.popBack();
-        else if (!takeUsedCell(cell))
-            cell->retain();
+        // The queue takes its reference in use, else one of its own.
+        if (!takeUsedCell(cell)) cell->retain();
         freed_.pushBack(cell);
         lastDequeued_ = nullptr;
     }
@@ -405,9 +397,9 @@ __attribute__((always_inline)) inline void HTableView::recycleRun(unsigned int b
         const unsigned int idx = (end == UsedEnd::Front ? used_.front() : used_.back()).cell->getIdx();
         return end == UsedEnd::Front ? idx < bound : idx > bound && idx <= rows - 1;
     };
-    if (tableDelegate || used_.empty() || !leaves()) return;
-    // As moveCellOutOfSight for each, with no delegate: nothing runs between cells that wait to leave or are
-    // out of the container, so what it checks before each is checked once.
+    // The caller found the cell at this end leaving, with no delegate. As moveCellOutOfSight for each: nothing
+    // runs between cells that wait to leave or are out of the container, so what it checks before each is
+    // checked once.
     if (!refilled_.empty()) moveRefilledCellsBack();
     lastDequeued_ = nullptr;
     do {
@@ -447,7 +439,7 @@ void HTableView::removeCellsLeft() {
 
 // Inlined in its one caller, the refill loop.
 __attribute__((always_inline)) inline void HTableView::updateCellAtIndex(unsigned int idx, Placement& placement) {
-    if (idx >= rowCount_ || !dataSource_) return;
+    if (idx >= numberOfRows() || !dataSource_) return;
     const HIndexPath path = pathOfIndex(idx);
     // The first cell the data source dequeues stays held here until it returns.
     HTableCell* handed = nullptr;
@@ -510,10 +502,7 @@ __attribute__((always_inline)) inline void HTableView::updateCellAtIndex(unsigne
     if (waiting > 0 && cell->getParent() == getContainer() && !cell->wasTimedOrActed()) {
         // Still in the container since it was recycled: behind its siblings, as a new child would be, with
         // the others refilled in this step. The reference moves with it.
-        if (waiting == leaving_.size())
-            leaving_.pop_back();
-        else
-            leaving_.erase(leaving_.begin() + static_cast<std::ptrdiff_t>(waiting - 1));
+        leaving_.erase(leaving_.begin() + static_cast<std::ptrdiff_t>(waiting - 1));
         refilled_.push_back(cell);
     } else if (cell->getParent() != getContainer()) {
         if (!refilled_.empty()) moveRefilledCellsBack();
@@ -566,17 +555,21 @@ void HTableView::refillRows(unsigned int rows) {
     unsigned int end = indexFromOffset(offset, placement.contentHeight);
     if (end == kNone) end = rows - 1;
     if (recycleCells) {
-        recycleRun<UsedEnd::Front>(start, rows);
         while (!used_.empty()) {
             HTableCell* cell = used_.front().cell;
             if (cell->getIdx() >= start) break;
-            moveCellOutOfSight<UsedEnd::Front>(cell);
+            if (tableDelegate)
+                moveCellOutOfSight(cell);
+            else
+                recycleRun<UsedEnd::Front>(start, rows);
         }
-        recycleRun<UsedEnd::Back>(end, rows);
         while (!used_.empty()) {
             HTableCell* cell = used_.back().cell;
             if (cell->getIdx() <= end || cell->getIdx() > rows - 1) break;
-            moveCellOutOfSight<UsedEnd::Back>(cell);
+            if (tableDelegate)
+                moveCellOutOfSight(cell);
+            else
+                recycleRun<UsedEnd::Back>(end, rows);
         }
     }
     for (unsigned int i = start; i <= end && i < rows; ++i)
@@ -619,7 +612,6 @@ void HTableView::reloadData() {
     }
     if (!dataSource_) {
         positions_.clear();
-        rowCount_ = 0;
         sizes_.clear();
         openRows_.clear();
         updateContentSize();

@@ -266,9 +266,8 @@ private:
     unsigned int indexFromOffset(eng::Point offset, float contentHeight) const;
     // For a row with no cell in use.
     void updateCellAtIndex(unsigned int idx, Placement& placement);
-    // Where a cell that leaves is among the cells in use, as far as the caller knows.
-    enum class UsedEnd { Unknown, Front, Back };
-    template <UsedEnd end = UsedEnd::Unknown>
+    // The end of the cells in use a run of leaving cells is taken from.
+    enum class UsedEnd { Front, Back };
     void moveCellOutOfSight(HTableCell* cell);
     // Its second half, once the cell is queued: false when the cell left the container at once.
     bool finishLeaving(HTableCell* cell);
@@ -306,7 +305,6 @@ private:
     Ring<UsedCell> used_;
     // Where each row starts and, last, the end of the content; numberOfRows() + 1 of them, or none.
     std::vector<float> positions_;
-    unsigned int rowCount_ = 0;
     std::vector<eng::Size> sizes_;
     // Open sections with sub-rows at the last layout: (section, sub-row count), ascending.
     std::vector<std::pair<unsigned int, int>> openRows_;
