@@ -1,5 +1,8 @@
 #include "support/FrameStepper.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 
@@ -34,6 +37,22 @@ bool FrameStepper::until(const std::function<bool()>& done, int maxFrames) {
         frame(dt_);
     }
     return done();
+}
+
+bool FrameStepper::waitFor(const std::function<bool()>& done, double wallSeconds) {
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    const auto deadline = start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(wallSeconds));
+    double gameTime = 0.0;
+    while (!done()) {
+        const auto now = clock::now();
+        if (now >= deadline) return done();
+        const double wall = std::chrono::duration<double>(now - start).count();
+        if (gameTime > wall) std::this_thread::sleep_for(std::chrono::duration<double>(gameTime - wall));
+        frame(dt_);
+        gameTime += dt_;
+    }
+    return true;
 }
 
 }  // namespace testsupport

@@ -19,6 +19,14 @@ public:
     // Frames of dt until done() is true (checked before each frame) or
     // maxFrames have run. True when done() became true.
     bool until(const std::function<bool()>& done, int maxFrames);
+    // Frames of dt until done() is true (checked before each frame), for an
+    // event on another thread (a fixture server, the socket's worker). Game
+    // time is kept from running ahead of the wall clock, so the client's own
+    // time-outs see no more time than really passed; gives up after
+    // `wallSeconds` of real time. True when done() became true.
+    bool waitFor(const std::function<bool()>& done, double wallSeconds = kWaitSeconds);
+
+    static constexpr double kWaitSeconds = 10.0;
 
     // Frames and time run by this stepper.
     int frameCount() const { return frameCount_; }
