@@ -179,12 +179,13 @@ void HCardPartProxy::SetSelectDeck(Deck* deck) {
     const int capacity = deckCapacity();
     const int total = deck->getCardTotal();
     const int job = deck->getOcc();
-    if (capacity > 0 && deck->getID() != getDefaultID() && static_cast<double>(total) >= capacity * 0.5 && job != 0 &&
-        job == heroJob() && total >= 1) {
-        setDefaultDeck(deck);
-    }
+    const bool early = capacity > 0 && deck->getID() != getDefaultID() &&
+                       static_cast<double>(total) >= capacity * 0.5 && job != 0 && job == heroJob() && total >= 1;
+    if (early) setDefaultDeck(deck);
     _modifyViewNumBySelectedDeck();
     sendNotification("SELECT_DECK_CHANGE");
+    // Any other deck the hero can fight with becomes the default after the screens have it.
+    if (!early) setDefaultDeck(deck);
 }
 
 void HCardPartProxy::resetSelectDeck() {

@@ -209,18 +209,19 @@ TEST_F(GameDeckProxyTest, SelectingMakesADeckTheDefaultOnlyWhenItIsFitForTheHero
     deck(6, "Spare", {{6, 2}, {1, 3}});        // job 2, 5 cards: fit
     deck(7, "Plain", {{1, 3}, {2, 2}});        // no job, 5 cards
     deck(8, "Small", {{6, 1}});                // job 2, below half
+    deck(9, "Other", {{7, 1}, {1, 3}});        // job 3: not the hero's
     take();
     struct Case {
         int deck;
         bool asksDefault;
     };
-    for (const Case& c : {Case{7, false}, Case{8, false}, Case{6, true}, Case{5, false}}) {
+    for (const Case& c : {Case{7, true}, Case{8, false}, Case{9, false}, Case{6, true}, Case{5, false}}) {
         SCOPED_TRACE(c.deck);
         cards_->SetSelectDeck(cards_->getDeck(c.deck));
         EXPECT_EQ(cards_->getSelectDeck(), cards_->getDeck(c.deck));
         EXPECT_EQ(take(), (Lines{"SELECT_DECK_CHANGE|"}));
         if (c.asksDefault) {
-            EXPECT_EQ(hexes(1), (std::vector<std::string>{hex(defaultRequest(6))}));
+            EXPECT_EQ(hexes(1), (std::vector<std::string>{hex(defaultRequest(c.deck))}));
         }
     }
     expectNothingSent();
@@ -276,7 +277,7 @@ TEST_F(GameDeckProxyTest, SavingRenamingAndTheSmallRequests) {
 
     cards_->SetSelectDeck(cards_->getDeck(5));
     cards_->changeSelectDeckName("Main");  // unchanged: nothing
-    // Cut at 15 bytes on a whole character: five katakana of three bytes each.
+    // Cut within 16 bytes on a whole character: five katakana of three bytes each.
     const std::string katakana = "\xE3\x83\x87\xE3\x83\x83\xE3\x82\xAD\xE3\x81\xAE\xE5\x90\x8D\xE5\x89\x8D";
     cards_->changeSelectDeckName(katakana);
     cards_->NewDeck("Fresh");
@@ -287,6 +288,12 @@ TEST_F(GameDeckProxyTest, SavingRenamingAndTheSmallRequests) {
                                                   hex(action(4329).text("Fresh", 16).bytes()),
                                                   hex(action(4358).u16(513).bytes()), hex(action(4364).bytes())}));
     EXPECT_EQ(cards_->getDeck(5)->getName()->str(), katakana);
+    // A name of 16 bytes fills the field whole, saved and new alike.
+    const std::string sixteen = "Sixteen-bytes-ok";
+    cards_->changeSelectDeckName(sixteen);
+    cards_->NewDeck(sixteen);
+    EXPECT_EQ(hexes(2), (std::vector<std::string>{hex(saveRequest(5, sixteen, {}).bytes()),
+                                                  hex(action(4329).raw(sixteen).bytes())}));
 }
 
 TEST_F(GameDeckProxyTest, DeletingADeckSavesItEmptyAndNeverMakesItTheDefault) {

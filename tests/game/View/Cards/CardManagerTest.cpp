@@ -149,6 +149,16 @@ TEST_F(GameCardManager, ChoosingADeckInsideTheEditorAndForAnotherScreen) {
     EXPECT_EQ(cards_->getSelectDeck()->getID(), 5);
     EXPECT_EQ(toasts().back(), "Chosen: Main");
     EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(sentUpToMarker().empty());  // already the default
+
+    // A fit deck without a job-bound spell becomes the default when chosen.
+    deck(8, "Plain", {{7101, 3}, {7108, 2}});
+    manager = open(2);
+    tapSlot(manager, 3);
+    press(manager, HCardManager::kTagConfirm);
+    EXPECT_EQ(cards_->getSelectDeck()->getID(), 8);
+    EXPECT_EQ(toasts().back(), "Chosen: Plain");
+    EXPECT_EQ(sentUpToMarker(), std::vector<std::string>{action(4301).u8(8).bytes()});
 }
 
 TEST_F(GameCardManager, DeleteNeedsASelectedDeckAndKeepsTheLastOne) {
