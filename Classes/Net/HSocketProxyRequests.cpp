@@ -262,7 +262,7 @@ void HSocketProxy::sendTakeCardAward(int awardId) {
 }
 
 void HSocketProxy::sendNewDeck(const std::string& name) {
-    Action("sendNewDeck", 4329).padded(name, 16).send(this);
+    Action("sendNewDeck", 4329).text(name, 16).send(this);
 }
 
 void HSocketProxy::sendCardSeen(int cardId) {
@@ -279,7 +279,7 @@ void HSocketProxy::sendSaveDeck(int deckId, const std::string& name, const std::
         return;
     }
     Action request("sendSaveDeck", 4299, 1024);
-    request.byte(deckId).padded(name, 16).byte(static_cast<int>(entries.size()));
+    request.byte(deckId).text(name, 16).byte(static_cast<int>(entries.size()));
     for (const auto& entry : entries)
         request.u16(entry.first).byte(entry.second);
     request.send(this);

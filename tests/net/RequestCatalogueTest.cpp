@@ -307,11 +307,13 @@ TEST_F(NetRequestCatalogue, TextFieldsAreCutAtACharacterBoundary) {
 }
 
 TEST_F(NetRequestCatalogue, DeckRequestsWithTheirExactBytes) {
-    // Six katakana of three bytes each: only five whole ones fit before the closing zero.
+    // Six katakana of three bytes each: only five whole ones fit in the 16 bytes.
     const std::string katakana = "\xE3\x83\x87\xE3\x83\x83\xE3\x82\xAD\xE3\x81\xAE\xE5\x90\x8D\xE5\x89\x8D";
     const std::string fiveKatakana = katakana.substr(0, 15);
-    // Fourteen letters, then a two-byte letter that would take bytes 15 and 16.
+    // Fourteen letters, then a two-byte letter that takes bytes 15 and 16.
     const std::string latin = "Fourteen chars\xC3\xB8";
+    // Fifteen letters, then a two-byte letter that would take bytes 16 and 17.
+    const std::string latinOver = "Fifteen chars!!\xC3\xB8";
     std::vector<std::pair<int, int>> entries = {{1001, 3}, {300, 1}};
     std::vector<std::pair<int, int>> many(256, {7, 1});
     std::vector<std::pair<int, int>> most(255, {7, 1});
@@ -322,8 +324,10 @@ TEST_F(NetRequestCatalogue, DeckRequestsWithTheirExactBytes) {
         {"sendNewDeck", [](HSocketProxy* p) { p->sendNewDeck("Main"); }, action(4329).text("Main", 16).bytes()},
         {"sendNewDeck cut in a character", [&](HSocketProxy* p) { p->sendNewDeck(katakana); },
          action(4329).text(fiveKatakana, 16).bytes()},
-        {"sendNewDeck of 15 bytes and a zero", [&](HSocketProxy* p) { p->sendNewDeck(latin); },
-         action(4329).text("Fourteen chars", 16).bytes()},
+        {"sendNewDeck of 16 bytes, no zero", [&](HSocketProxy* p) { p->sendNewDeck(latin); },
+         action(4329).raw(latin).bytes()},
+        {"sendNewDeck cut before a letter past 16 bytes", [&](HSocketProxy* p) { p->sendNewDeck(latinOver); },
+         action(4329).text("Fifteen chars!!", 16).bytes()},
         {"sendCardSeen", [](HSocketProxy* p) { p->sendCardSeen(0x1234); }, action(4358).u16(0x1234).bytes()},
         {"sendDefaultDeck", [](HSocketProxy* p) { p->sendDefaultDeck(5); }, action(4301).u8(5).bytes()},
         {"sendSaveDeck", [&](HSocketProxy* p) { p->sendSaveDeck(5, "Main", entries); },
@@ -332,6 +336,8 @@ TEST_F(NetRequestCatalogue, DeckRequestsWithTheirExactBytes) {
          action(4299).u8(6).text("Old", 16).u8(0).bytes()},
         {"sendSaveDeck with a name cut in a character", [&](HSocketProxy* p) { p->sendSaveDeck(1, katakana, {}); },
          action(4299).u8(1).text(fiveKatakana, 16).u8(0).bytes()},
+        {"sendSaveDeck with a name of 16 bytes", [&](HSocketProxy* p) { p->sendSaveDeck(1, latin, {}); },
+         action(4299).u8(1).raw(latin).u8(0).bytes()},
         {"sendSaveDeck of 255 entries", [&](HSocketProxy* p) { p->sendSaveDeck(4, "M", most); }, mostBytes.bytes()},
         {"sendAutoDeck", [](HSocketProxy* p) { p->sendAutoDeck(); }, action(4364).bytes()},
     };
