@@ -379,15 +379,16 @@ void HFMeltingView::updateMelTingList(eng::Array* cardIds, int seconds) {
     }
     seconds_ = std::max(0, seconds);
     showTime();
+    // The force refresh renews the recipes for gold at any time, the countdown included.
+    const bool open = alchemyLevel() >= 5;
     if (seconds_ > 0) {
         if (refresh_) refresh_->setEnabled(false);
         startTimer();
     } else {
         stopTimer();
-        const bool open = alchemyLevel() >= 5;
         if (refresh_) refresh_->setEnabled(open);
-        if (force_) force_->setEnabled(open);
     }
+    if (force_) force_->setEnabled(open);
     forceCost_ = 10 * recipes;
     if (costLabel_) costLabel_->setString(std::to_string(forceCost_));
     if (force_ && hero() && hero()->getGold() < forceCost_) force_->setEnabled(false);

@@ -370,6 +370,8 @@ TEST_F(GameFusionRoom, MeltingSlotsLocksCostAndOneRefreshTimer) {
     EXPECT_EQ(view->getForceCost(), 40);
     EXPECT_EQ(text(view->costLabel()), "40");
     EXPECT_FALSE(view->refreshButton()->isEnabled());
+    // While the countdown runs the recipes can be renewed at once for gold.
+    EXPECT_TRUE(view->forceButton()->isEnabled());
     // Slot 3 keeps its lock.
     EXPECT_EQ(view->slot(3)->getCardId(), 0);
     EXPECT_EQ(text(view->slot(3)->lockLabel()), "Alchemy room level 14");
@@ -382,10 +384,13 @@ TEST_F(GameFusionRoom, MeltingSlotsLocksCostAndOneRefreshTimer) {
     const int left = view->getSecondsLeft();
     run(1.02f);
     EXPECT_EQ(view->getSecondsLeft(), left - 1);
-    // A second list replaces the countdown: one timer.
+    // A second list replaces the countdown: one timer. Gold below its cost closes the force refresh.
+    setProp(62, 5);
     ASSERT_TRUE(exchange({}, {list({7101, 0, 0, 0, 0}, 1)}, [] {},
                          [&] { return view->getSecondsLeft() <= 60 && view->getForceCost() == 10; }));
     EXPECT_EQ(view->timersStarted(), 2);
+    EXPECT_FALSE(view->forceButton()->isEnabled());
+    setProp(62, 100);
     const int after = view->getSecondsLeft();
     run(2.02f);
     EXPECT_EQ(view->getSecondsLeft(), after - 2);
