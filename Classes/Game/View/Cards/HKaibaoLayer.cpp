@@ -1,5 +1,7 @@
 #include "Game/View/Cards/HKaibaoLayer.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
@@ -43,7 +45,12 @@ int HKaibaoLayer::discountOf(KaibaoInfo* pack) {
     return all <= 99 ? all : pack->m_discount;
 }
 
-int HKaibaoLayer::goldPriceOf(KaibaoInfo* pack) { return pack ? pack->m_gold * discountOf(pack) / 100 : 0; }
+int HKaibaoLayer::goldPriceOf(KaibaoInfo* pack) {
+    if (!pack) return 0;
+    // Wide enough for any record: a price past the int range stays out of reach, never turns negative.
+    const long long price = static_cast<long long>(pack->m_gold) * discountOf(pack) / 100;
+    return static_cast<int>(std::clamp<long long>(price, 0, std::numeric_limits<int>::max()));
+}
 
 void HKaibaoLayer::showUI() {
     if (isShowUI()) return;

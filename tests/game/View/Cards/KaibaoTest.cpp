@@ -38,12 +38,14 @@ namespace {
 using testsupport::FixtureGameServer;
 using testsupport::MessageBuilder;
 
-// Packs: 31 both prices, 32 gold only (100 gold, own discount 90), 33 no record for its picture.
+// Packs: 31 both prices, 32 gold only (100 gold, own discount 90), 33 no record for its picture, 34 gold only
+// (30000000 gold, own discount 90: the product leaves the int range).
 const char* const kPacks =
     "DELETE FROM kaibao;"
     "INSERT INTO kaibao (kaibao_ID, kaibao_name, kaibao_silver, kaibao_gold, kaibao_pic, kaibao_discount) VALUES "
     "('31', 'Both', '500', '40', 'pack31', '100'),"
-    "('32', 'Gold', '0', '100', 'pack32', '90');"
+    "('32', 'Gold', '0', '100', 'pack32', '90'),"
+    "('34', 'Dear', '0', '30000000', 'pack32', '90');"
     "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_discountBao, "
     "timeActivity_discount) VALUES ('5001', '50', '1', '80');";
 
@@ -275,6 +277,15 @@ TEST_F(GameKaibao, PricesFollowTheShopDiscountAndComeBackWhenItEnds) {
     ASSERT_NE(layer_->getBuyButton(0), nullptr);
     EXPECT_TRUE(layer_->getBuyButton(0)->isEnabled());
     EXPECT_TRUE(layer_->getBuyButton(1)->isEnabled());
+    // A price beyond the int range is computed whole: out of reach of the 80 gold held.
+    layer_->initWithID(34);
+    EXPECT_EQ(HKaibaoLayer::goldPriceOf(centre_->GetKaibaoInfoByID(34)), 27000000);
+    ASSERT_NE(layer_->getBuyButton(1), nullptr);
+    EXPECT_FALSE(layer_->getBuyButton(1)->isEnabled());
+    layer_->onBuy(layer_->getBuyButton(1));
+    EXPECT_EQ(toasts.count("FLOAT_MESSAGE"), 2u);
+    socket_->sendAutoDeck();  // a marker: the next frame the server sees
+    EXPECT_EQ(sent(1), std::vector<std::string>{MessageBuilder::message(5, 5).u16(4364).bytes()});
 }
 
 TEST_F(GameKaibao, ArenaAndSeasonPacksGoToTheArenaViewWhichIsReused) {
