@@ -224,7 +224,7 @@ void HCardFilterBarViewNew::ScorllViewDidScrollStoped(HScrollView* view) {
     const int step = static_cast<int>(kRowHeight);
     int row = d / step;
     const int rest = d % step;
-    if (rest > step / 2 && (d <= 395 || (table->getTag() == kTagRaceTable && d <= 791))) ++row;
+    if (rest > kSnapRemainder && (d <= 395 || (table->getTag() == kTagRaceTable && d <= 791))) ++row;
     row = std::clamp(row, 0, contentRows(table) - 1);
     if (row * step == d) return;
     scrollToRow(table, row, true);

@@ -18,6 +18,8 @@ enum E_CardFilterType {
 class HCardFilterBarViewNew : public HBaseLayer, public HTableViewDataSource, public HTableViewDelegate {
 public:
     static constexpr float kRowHeight = 66.0f;
+    // A scroll that stops more than this many points into a row settles on the next one.
+    static constexpr int kSnapRemainder = 32;
     // Empty rows above and below the content.
     static constexpr int kRowsAbove = 3;
     static constexpr int kRowsBelow = 5;

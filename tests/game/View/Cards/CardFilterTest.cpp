@@ -221,6 +221,9 @@ TEST_F(GameCardFilterBar, ScrollsSnapToRowsAndStayInsideTheLists) {
     const Case cases[] = {
         {false, 2 * 66 + 40, 3 * 66},  // past the half of a row: the next row
         {false, 2 * 66 + 20, 2 * 66},  // before it: back
+        {false, 1 * 66 + 33, 2 * 66},  // a remainder of 33 is above 32: the next row
+        {false, 1 * 66 + 32, 1 * 66},  // 32: back
+        {true, 3 * 66 + 33, 4 * 66},
         {false, 66 * 5, 66 * 5},       // on a row: stays
         {false, -30, 0},               // bounced above the first row
         {false, 66 * 9 + 10, 66 * 7},  // past the last quality row
