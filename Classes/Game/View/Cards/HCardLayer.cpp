@@ -772,10 +772,11 @@ eng::Dictionary* HCardLayer::_getDeckInfo(Deck* deck) {
         if (!info) continue;
         const int copies = entry->getNum();
         if (info->m_iType == 1) {
-            MonsterInfo* monster = centre->getMonsterInfoOf(info->m_iMonsterID);
-            if (!monster) continue;
-            const int race = monster->m_iPhyle;
-            if (race < 12) addTo(phyle, race < 2 ? 0 : race - 1, copies);
+            // A creature without its monster record has no race; it counts everywhere else.
+            if (MonsterInfo* monster = centre->getMonsterInfoOf(info->m_iMonsterID)) {
+                const int race = monster->m_iPhyle;
+                if (race < 12) addTo(phyle, race < 2 ? 0 : race - 1, copies);
+            }
             const int c = info->m_iCdTime;
             addTo(cd, c <= 1 ? 0 : (c <= 6 ? c - 1 : 5), copies);
             addTo(type, 0, copies);

@@ -371,10 +371,11 @@ TEST_F(GameCardLayer, StatisticsSkipEntriesWithoutRecordsAndJobBoundRaces) {
     eng::Dictionary* d = HCardLayer::_getDeckInfo(cards_->getDeck(7));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(static_cast<eng::String*>(d->objectForKey("total"))->str(), "5");
-    EXPECT_EQ(counters(d, "quality"), (std::vector<std::string>{"0", "0", "2", "1", "0", "0", "1", "0", "0", "0", "0"}));
+    // 7103 has no monster record: no race, but its quality, cooldown and type count.
+    EXPECT_EQ(counters(d, "quality"), (std::vector<std::string>{"0", "1", "2", "1", "0", "0", "1", "0", "0", "0", "0"}));
     EXPECT_EQ(counters(d, "phyle"), (std::vector<std::string>{"2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(counters(d, "cdTime"), (std::vector<std::string>{"0", "1", "2", "0", "0", "0"}));
-    EXPECT_EQ(counters(d, "type"), (std::vector<std::string>{"3", "1"}));
+    EXPECT_EQ(counters(d, "cdTime"), (std::vector<std::string>{"0", "2", "2", "0", "0", "0"}));
+    EXPECT_EQ(counters(d, "type"), (std::vector<std::string>{"4", "1"}));
     EXPECT_EQ(HCardLayer::_getDeckInfo(cards_->getDeck(6)), nullptr);
     EXPECT_EQ(HCardLayer::_getDeckInfo(nullptr), nullptr);
 
