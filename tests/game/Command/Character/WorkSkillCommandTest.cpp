@@ -63,6 +63,7 @@ TEST_F(GameWorkSkillCommand, EveryOperationReachesItsScreen) {
         workSkill(5).u8(2).i32(4321),
         workSkill(5).u8(3).i32(1),
         workSkill(5).u8(1).i32(11),  // a card list cut short
+        workSkill(5).u8(1).i32(11).i32(12).i32(13).i32(14).i32(15),  // five cards, no minutes: 20 bytes
         workSkill(6).u8(9),
         workSkill(7).u8(1),
         // Minutes whose seconds do not fit 32 bits are held to the int range.
