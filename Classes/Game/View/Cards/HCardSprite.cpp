@@ -924,6 +924,8 @@ double HCardSprite::inchesMoved(eng::Touch* touch) const {
 bool HCardSprite::touchOnFace(eng::Touch* touch) const {
     eng::Sprite* face = getFace();
     if (!face || !face->getParent()) return false;
+    // A face scrolled out of a clipping view is not under the finger.
+    if (!isInsideAncestorClipping(touch->getLocation())) return false;
     const eng::Point local = face->getParent()->convertToNodeSpace(touch->getLocation());
     return face->boundingBox().containsPoint(local);
 }

@@ -497,6 +497,28 @@ TEST_F(GameCardWidget, TapOnASmallCardOpensOneDetailAndATapClosesIt) {
     EXPECT_EQ(root()->getChildByTag(kRootTagCardDetail), nullptr);
 }
 
+TEST_F(GameCardWidget, ASmallCardScrolledOutOfItsClippedViewOpensNothing) {
+    HScrollView* scroll = HScrollView::create(eng::Size(300.0f, 200.0f), nullptr);
+    scroll->setPosition(eng::Point(100.0f, 200.0f));
+    root()->addChild(scroll);
+    HCardSprite* card = HCardSprite::create(kCreature, false, true);
+    ASSERT_NE(card, nullptr);
+    card->tapToDetail = true;
+    card->setPosition(eng::Point(100.0f, 100.0f));
+    scroll->addChild(card);
+    ASSERT_TRUE(stepUntil([&] { return card->getCdNumber() != nullptr; }));
+    // In view: the tap opens the detail.
+    touch.tap(eng::Point(200.0f, 300.0f));
+    ASSERT_NE(root()->getChildByTag(kRootTagCardDetail), nullptr);
+    root()->removeChildByTag(kRootTagCardDetail, true);
+    // Scrolled up past the view's top edge: the face still lies under the point, but out of sight.
+    scroll->setContentOffset(eng::Point(0.0f, 250.0f), false);
+    const eng::Point shown = card->convertToWorldSpaceAR(eng::Point(0.0f, 0.0f));
+    ASSERT_FLOAT_EQ(shown.y, 550.0f);
+    touch.tap(shown);
+    EXPECT_EQ(root()->getChildByTag(kRootTagCardDetail), nullptr);
+}
+
 // The deck editor screen as far as the card's buttons see it: it records the cards put in.
 class RecordingEditor : public HCardLayer {
 public:
