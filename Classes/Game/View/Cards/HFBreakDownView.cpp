@@ -191,11 +191,20 @@ void HFBreakDownView::onBreakDown(eng::Ref*) {
     if (!proxy) return;
     proxy->sendBreakDown(held->getID(), count_);
     requestSent_ = true;
+    HFusionPending::startReplyWait(this, [this] { onRequestLost(); });
     if (pending_) pending_->breakCard = held->getID();
     updateLabels();
 }
 
+void HFBreakDownView::onRequestLost() {
+    HFusionPending::stopReplyWait(this);
+    if (!requestSent_) return;
+    requestSent_ = false;
+    updateLabels();
+}
+
 int HFBreakDownView::onBreakDownResult(ByteArray* body) {
+    HFusionPending::stopReplyWait(this);
     requestSent_ = false;
     Card* held = slot_ ? slot_->getCard() : nullptr;
     if (!held) return -1;

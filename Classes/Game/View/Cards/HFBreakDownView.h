@@ -33,6 +33,8 @@ public:
     void onCancel(eng::Ref* sender);
     void onHandle(eng::Ref* sender);
     void onBreakDown(eng::Ref* sender);
+    // The request sent gets no reply: the tab takes input again.
+    void onRequestLost();
 
     int getCount() const { return count_; }
     int getCostPerCopy() const { return costPerCopy_; }

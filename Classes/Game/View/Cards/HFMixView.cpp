@@ -330,13 +330,20 @@ void HFMixView::onMix(eng::Ref*) {
     if (!proxy) return;
     proxy->sendMixCard(held->getID(), count_, goldOption_ ? 1 : 0);
     requestSent_ = true;
+    HFusionPending::startReplyWait(this, [this] { onRequestLost(); });
     if (pending_) {
         pending_->mixSource = held->getID();
         pending_->mixNext = record_->m_iNextCardID;
     }
 }
 
+void HFMixView::onRequestLost() {
+    HFusionPending::stopReplyWait(this);
+    requestSent_ = false;
+}
+
 int HFMixView::onMixResult(ByteArray* body, bool* success) {
+    HFusionPending::stopReplyWait(this);
     requestSent_ = false;
     Card* held = source_ ? source_->getCard() : nullptr;
     Card* next = result_ ? result_->getCard() : nullptr;

@@ -38,6 +38,8 @@ public:
     void onMix(eng::Ref* sender);
     void onCheckbox(eng::Ref* sender);
     void onClickSuccse(eng::Ref* sender);
+    // The request sent gets no reply: the tab takes input again.
+    void onRequestLost();
 
     // The highest quality that may be mixed at an alchemy room level (levels beyond the table clamp to it).
     static int maxQualityFor(int level);

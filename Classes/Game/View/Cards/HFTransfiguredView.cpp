@@ -470,6 +470,7 @@ void HFTransfiguredView::onTransfigured(eng::Ref*) {
     if (!proxy) return;
     proxy->sendDianhuaCard(held->getID(), entries);
     requestSent_ = true;
+    HFusionPending::startReplyWait(this, [this] { onRequestLost(); });
     if (transfigureButton_) transfigureButton_->setEnabled(false);
     if (pending_) {
         pending_->transfigureMain = held->getID();
@@ -478,7 +479,15 @@ void HFTransfiguredView::onTransfigured(eng::Ref*) {
     }
 }
 
+void HFTransfiguredView::onRequestLost() {
+    HFusionPending::stopReplyWait(this);
+    if (!requestSent_) return;
+    requestSent_ = false;
+    onUpdateNum();
+}
+
 int HFTransfiguredView::onTransfiguredResult(ByteArray* body) {
+    HFusionPending::stopReplyWait(this);
     requestSent_ = false;
     const int cardId = body && body->leftLength() >= 4 ? body->readInt() : 0;
     if (cardId > 0) {

@@ -49,6 +49,8 @@ public:
     void onAddCard(eng::Ref* sender);
     void onOK(eng::Ref* sender);
     void onCancel(eng::Ref* sender) { (void)sender; }
+    // The request sent gets no reply: the tab takes input again.
+    void onRequestLost();
 
     static Key keyOf(CardInfo* info);
     // The discount and the silver due for a price, the materials' value and an alchemy room level.

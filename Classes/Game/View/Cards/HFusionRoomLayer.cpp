@@ -1,6 +1,7 @@
 #include "Game/View/Cards/HFusionRoomLayer.h"
 
 #include <string>
+#include <utility>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Helpers/HSoundHelper.h"
@@ -17,12 +18,27 @@
 #include "Game/View/Character/SmithyPageSupport.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "facade/Facade.h"
+
+void HFusionPending::startReplyWait(eng::Node* view, std::function<void()> expired) {
+    if (!view) return;
+    stopReplyWait(view);
+    eng::Action* wait = eng::Sequence::create(eng::DelayTime::create(kReplySeconds),
+                                              eng::CallFunc::create(std::move(expired)), nullptr);
+    wait->setTag(kReplyWaitTag);
+    view->runAction(wait);
+}
+
+void HFusionPending::stopReplyWait(eng::Node* view) {
+    if (view) view->stopActionByTag(kReplyWaitTag);
+}
 
 HFusionRoomLayer::~HFusionRoomLayer() { eng::safeRelease(list_); }
 
@@ -182,6 +198,14 @@ void HFusionRoomLayer::onTransfiguredResult(ByteArray* body) {
     for (int material : sent.transfigureMaterials) deckView_->deleteCard(material);
     deckView_->AddCard(newCard);
     deckView_->rebuild();
+}
+
+void HFusionRoomLayer::onRequestLost() {
+    // The cards of the requests stay noted: a reply that still comes changes the cards it names.
+    eng::Node* content = tabContent();
+    if (auto* view = dynamic_cast<HFMixView*>(content)) view->onRequestLost();
+    if (auto* view = dynamic_cast<HFBreakDownView*>(content)) view->onRequestLost();
+    if (auto* view = dynamic_cast<HFTransfiguredView*>(content)) view->onRequestLost();
 }
 
 void HFusionRoomLayer::updateMelTingList(eng::Array* cardIds, int seconds) {

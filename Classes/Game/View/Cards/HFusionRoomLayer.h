@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Game/CommonUI/Base/HBaseLayerDelegate.h"
@@ -23,6 +24,13 @@ struct HFusionPending {
     int transfigureMain = 0;
     std::vector<int> transfigureMaterials;
     void clear() { *this = HFusionPending(); }
+
+    // A tab that sent a request takes no new one until the reply, a refusal, a lost connection or
+    // kReplySeconds without an answer; the wait runs on the tab's view under kReplyWaitTag.
+    static constexpr float kReplySeconds = 15.0f;
+    static constexpr int kReplyWaitTag = 4163;
+    static void startReplyWait(eng::Node* view, std::function<void()> expired);
+    static void stopReplyWait(eng::Node* view);
 };
 
 // The fusion room: four tabs (mix, break down, melting, transfigure), the card list shared by three of
@@ -51,6 +59,8 @@ public:
     void onTransfiguredResult(ByteArray* body);
     void updateMelTingList(eng::Array* cardIds, int seconds);
     void onMeltingResult(int cardId);
+    // No reply will come for the requests sent (a refusal or a lost connection): the tab takes input again.
+    void onRequestLost();
 
     eng::String* HTabViewDidUpdateBackgroundPic(HTabView* view, bool* keep, int tag) override;
     eng::Node* HTabViewDidClickTab(HTabView* view, int tag) override;

@@ -21,7 +21,7 @@ unsigned int bagContainer() {
 }  // namespace
 
 std::vector<std::string> HFusionRoomMediator::listNotificationInterests() {
-    return {"FUSIONROOM_CS_EVENT", "FUSIONROOM_SC_EVENT"};
+    return {"FUSIONROOM_CS_EVENT", "FUSIONROOM_SC_EVENT", "HDialogWaitClose_E", "CONNECT_CLOSED"};
 }
 
 void HFusionRoomMediator::handleNotification(mvc::Notification* note) {
@@ -40,6 +40,12 @@ void HFusionRoomMediator::handleNotification(mvc::Notification* note) {
         return;
     }
     if (!layer_->isShowUI()) return;
+    // The socket proxy closes the wait after every system text, the server's refusal of a request included;
+    // neither a refused request nor one sent on a lost connection gets its reply.
+    if (note->getName() == "HDialogWaitClose_E" || note->getName() == "CONNECT_CLOSED") {
+        layer_->onRequestLost();
+        return;
+    }
     eng::Ref* body = static_cast<eng::Ref*>(note->getBody());
     switch (type) {
         case 0: {

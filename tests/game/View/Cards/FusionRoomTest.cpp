@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Objects/Card.h"
 #include "Game/Model/Objects/HCardPartProxy.h"
 #include "Game/View/Cards/HCardPageViewCell.h"
@@ -20,8 +23,10 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "Net/HSocketProxy.h"
 #include "facade/Facade.h"
 #include "game/View/Cards/FusionRoomFixture.h"
+#include "support/FrameStepper.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
 
@@ -63,6 +68,36 @@ protected:
     HFBreakDownView* breakDown() const { return dynamic_cast<HFBreakDownView*>(room_->tabContent()); }
     HFTransfiguredView* transfigure() const { return dynamic_cast<HFTransfiguredView*>(room_->tabContent()); }
     HFMeltingView* melting() const { return dynamic_cast<HFMeltingView*>(room_->tabContent()); }
+
+    // The server's refusal: a system text.
+    static MessageBuilder refusal() { return MessageBuilder::message(7, 0).eucText("Refused", 256); }
+    // A fresh scripted server takes the connection, reads the request that `act` makes the client send and
+    // closes the connection; true when that request came and `done` held before the wall-clock bound.
+    bool closesAfter(const std::string& request, const std::function<void()>& act, const std::function<bool()>& done) {
+        auto next = std::make_unique<testsupport::FixtureGameServer>();
+        next->accept();
+        next->expectFrame();
+        next->expectFrame(request);
+        next->closeConnection();
+        next->start();
+        HConfig::getInstance()->SetServerIP("127.0.0.1", next->port());
+        proxy_->connect();
+        testsupport::FrameStepper stepper;
+        testsupport::FixtureGameServer* server = next.get();
+        if (!stepper.waitFor([&] {
+                app_->pump();
+                return server->frameCount() >= 1;
+            }))
+            return false;
+        scripted_ = std::move(next);
+        act();
+        const bool settled = stepper.waitFor([&] {
+            app_->pump();
+            return done();
+        });
+        for (const std::string& failure : server->failures()) ADD_FAILURE() << failure;
+        return settled && server->frameCount() >= 2 && server->failures().empty();
+    }
 };
 
 TEST_F(GameFusionRoom, OpensOnTheMixTabWithTheWholeCollectionAndClosesOnItsButton) {
@@ -229,6 +264,68 @@ TEST_F(GameFusionRoom, AResultAfterATabSwitchStillUpdatesTheCardList) {
     const int index = deckView()->indexOf(7101);
     ASSERT_NE(deckView()->cellOf(index), nullptr);
     EXPECT_EQ(text(deckView()->cellOf(index)->getCountLabel()), "X4");
+}
+
+TEST_F(GameFusionRoom, AMixWithoutItsReplyTakesInputAgainOnARefusalALostConnectionOrATimeOut) {
+    openRoom();
+    HFMixView* view = mix();
+    tapCard(7108);
+    tapCard(7108);
+    const std::string request = mixRequest(7108, 2, 0);
+    const auto press = [&] { tapNode(view->mixButton()); };
+    const auto unlocked = [&] { return !view->isPending(); };
+    struct Case {
+        const char* name;
+        std::function<bool()> sendAndLose;
+    };
+    const Case cases[] = {
+        {"a refusal", [&] { return exchange({request}, {refusal()}, press, unlocked); }},
+        {"a lost connection", [&] { return closesAfter(request, press, unlocked); }},
+        {"no answer", [&] {
+             if (!exchange({request}, {}, press, [&] { return view->isPending(); })) return false;
+             run(HFusionPending::kReplySeconds - 0.5f);
+             EXPECT_TRUE(view->isPending());
+             run(1.0f);
+             return unlocked();
+         }},
+    };
+    // Each case sends the request anew: the one before left the tab taking input.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.sendAndLose());
+        EXPECT_EQ(view->getCount(), 2);
+        EXPECT_EQ(view->sourceSlot()->getCard()->getID(), 7108);
+    }
+    // After all of them a request and its reply go as ever.
+    ASSERT_TRUE(exchange({request}, {workSkill(2).u16(1)}, press, [&] { return view->getCount() == 0; }));
+    EXPECT_FALSE(view->isPending());
+}
+
+TEST_F(GameFusionRoom, BreakDownAndTransfigureTakeInputAgainAfterARefusal) {
+    setProp(95, 5);
+    openRoom();
+    openTab(HFusionRoomLayer::kTabBreakDown);
+    HFBreakDownView* breaking = breakDown();
+    tapCard(7101);
+    ASSERT_TRUE(exchange({breakRequest(7101, 1)}, {}, [&] { tapNode(breaking->breakButton()); },
+                         [&] { return breaking->isPending(); }));
+    EXPECT_FALSE(breaking->breakButton()->isEnabled());
+    ASSERT_TRUE(exchange({}, {refusal()}, [] {}, [&] { return !breaking->isPending(); }));
+    EXPECT_TRUE(breaking->breakButton()->isEnabled());
+    ASSERT_TRUE(exchange({breakRequest(7101, 1)}, {}, [&] { tapNode(breaking->breakButton()); },
+                         [&] { return breaking->isPending(); }));
+
+    openTab(HFusionRoomLayer::kTabTransfigure);
+    HFTransfiguredView* view = transfigure();
+    tapCard(7101);
+    setProp(84, 20000);
+    view->onOK(nullptr);
+    const std::string request = MessageBuilder::message(5, 5).u16(4163).u16(6).u16(7101).u16(0).bytes();
+    ASSERT_TRUE(exchange({request}, {refusal()}, [&] { tapNode(view->transfigureButton()); },
+                         [&] { return !view->isPending(); }));
+    EXPECT_TRUE(view->transfigureButton()->isEnabled());
+    ASSERT_NE(view->mainSlot()->getCard(), nullptr);
+    ASSERT_TRUE(exchange({request}, {}, [&] { tapNode(view->transfigureButton()); }, [&] { return view->isPending(); }));
 }
 
 TEST_F(GameFusionRoom, BreakingDownNeedsLevelFiveCountsCopiesAndListsTheGoods) {
