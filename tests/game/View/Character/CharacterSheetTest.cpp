@@ -307,6 +307,9 @@ TEST_F(GameCharacterSheet, OpeningSlidesInBuildsTheBagTabAndOpensBothContainers)
                   HCharacterLayer::kUnlockMenuTag),
               nullptr);
     EXPECT_NE(content()->getChildByTag(HCharacterLayer::kFigureTag), nullptr);
+    sheet_->getPageView()->didMoveToPage(3, false);
+    frames(5);
+    testsupport::ScreenPicture::save("character-sheet-bag-again");
     EXPECT_EQ(sent(4), (Frames{MessageBuilder::message(5, 7).u16(6).u32(kEquipId).bytes(),
                                MessageBuilder::message(5, 7).u16(5).u32(kEquipId).bytes(),
                                MessageBuilder::message(5, 7).u16(6).u32(kBagId).bytes(),
