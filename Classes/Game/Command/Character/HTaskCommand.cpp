@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Model/Character/HTaskPartProxy.h"
+#include "Game/Model/Character/TaskPart.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -28,6 +29,9 @@ void HTaskCommand::execute(mvc::Notification* notification) {
         auto* id = static_cast<eng::String*>(notification->getBody());
         HTaskPartProxy* proxy = taskProxy();
         if (id && proxy) proxy->Prize(id->intValue());
+    } else if (name == "LOGOUT_CLEARDATA") {
+        if (HTaskPartProxy* proxy = taskProxy())
+            if (TaskPart* part = proxy->GetTaskPart()) part->Clear();
     }
 }
 

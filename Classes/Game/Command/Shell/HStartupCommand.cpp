@@ -140,6 +140,7 @@ const std::vector<CommandRow>& commandTable() {
         {"TASK_UPDATE_E", maker<HTaskCommand>()},
         {"C_TASK_PRIZE", maker<HTaskCommand>()},
         {"TASKVIEW_EVENT", maker<HTaskCommand>()},
+        {"LOGOUT_CLEARDATA", maker<HTaskCommand>()},
         {"ACTIVITY_MSG", maker<HTimedActivityCommand>()},
         {"LUNPAN_MSG", maker<HLunpanCommand>()},
         {"REV_WORKSKILL_MSG", maker<HWorkSkillCommand>()},

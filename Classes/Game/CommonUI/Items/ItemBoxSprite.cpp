@@ -44,10 +44,12 @@ eng::Point popupPoint(float x) {
     return eng::Point(x < win.width / 2.0f ? 0.75f * win.width : 0.25f * win.width, win.height / 2.0f);
 }
 
-// Whether the world point lies in the node's box in its parent's space (never without a parent).
+// Whether the world point lies in the node's box in its parent's space (never without a parent) and in view
+// of every clipping ancestor.
 bool inside(eng::Node* node, const eng::Point& world) {
     eng::Node* parent = node->getParent();
-    return parent && node->boundingBox().containsPoint(parent->convertToNodeSpace(world));
+    return parent && node->boundingBox().containsPoint(parent->convertToNodeSpace(world)) &&
+           node->isInsideAncestorClipping(world);
 }
 
 }  // namespace
@@ -183,8 +185,9 @@ void ItemBoxLabel::RemoveDetailUI() { removePopup(); }
 bool ItemBoxLabel::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     (void)event;
     const eng::Point at = touch->getLocation();
-    // The label sits at the layer's origin with its own anchor.
-    const bool hit = label_ && getParent() && label_->boundingBox().containsPoint(convertToNodeSpace(at));
+    // The label sits at the layer's origin with its own anchor; a part scrolled out of view is not hit.
+    const bool hit = label_ && getParent() && label_->boundingBox().containsPoint(convertToNodeSpace(at)) &&
+                     isInsideAncestorClipping(at);
     if (hit) {
         if (!details_) return false;
         const eng::Point point = popupPoint(at.x);

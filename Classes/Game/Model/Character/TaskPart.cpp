@@ -17,3 +17,5 @@ int TaskPart::GetTaskDone() const {
         if (static_cast<GroupDataProxy*>(object)->GetStatus() == 1) ++done;
     return done;
 }
+
+void TaskPart::Clear() { m_pTasks->removeAllObjects(); }

@@ -6,7 +6,8 @@ namespace eng {
 class Array;
 }
 
-// The hero's task groups (GroupDataProxy), in the order they first arrived; none is ever removed.
+// The hero's task groups (GroupDataProxy), in the order they first arrived; none is removed while the
+// account stays logged in.
 class TaskPart : public eng::Ref {
 public:
     static TaskPart* create() { return eng::autoreleased(new TaskPart()); }
@@ -16,6 +17,8 @@ public:
     eng::Array* GetTasks() const { return m_pTasks; }
     // Groups whose prize waits (status 1).
     int GetTaskDone() const;
+    // Drops every group (the account logged out).
+    void Clear();
 
 private:
     TaskPart();

@@ -7,7 +7,7 @@
 
 void ChangeOccupyUser::userGoods(IContainerGoods* entry) {
     if (!entry) return;
-    eng::String* uid = eng::String::createWithFormat("%d", static_cast<int>(entry->GetUID()));
+    eng::String* uid = eng::String::createWithFormat("%u", entry->GetUID());
     mvc::Facade::getInstance()->sendNotification("ShowHChangeJobLayer_E", uid, "");
 }
 

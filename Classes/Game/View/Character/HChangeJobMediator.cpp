@@ -1,5 +1,6 @@
 #include "Game/View/Character/HChangeJobMediator.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "Game/Model/Objects/Hero.h"
@@ -15,13 +16,15 @@ HSocketProxy* socket() {
     return dynamic_cast<HSocketProxy*>(mvc::Facade::getInstance()->retrieveProxy(HSocketProxy::NAME));
 }
 
-// The goods uid of a decimal body; 0 when there is none or it is not a plain number.
+// The goods uid of a decimal body; 0 when there is none or it is not a plain number. The uid is the 32
+// bits of the goods, read unsigned or, as older senders wrote it, signed.
 unsigned int uidOf(eng::Ref* body) {
     auto* text = dynamic_cast<eng::String*>(body);
     if (!text || text->str().empty()) return 0;
     char* end = nullptr;
-    const unsigned long value = std::strtoul(text->getCString(), &end, 10);
-    if (!end || *end != '\0' || value > 0xffffffffUL) {
+    errno = 0;
+    const long long value = std::strtoll(text->getCString(), &end, 10);
+    if (!end || *end != '\0' || errno == ERANGE || value < -0x80000000LL || value > 0xffffffffLL) {
         eng::log("HChangeJobMediator: goods uid \"%s\" is not a number", text->getCString());
         return 0;
     }

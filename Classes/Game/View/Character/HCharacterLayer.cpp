@@ -361,6 +361,7 @@ void HCharacterLayer::CreateLayerUI() {
         pageView_->setShowType(kPageShowDots);
         pageView_->setShowPage(true);
         content_->addChild(pageView_, 1);
+        markLockedCells();
     }
 
     Hero* hero = Hero::getInstance();
@@ -497,13 +498,14 @@ void HCharacterLayer::OnUpdateUI() {
 }
 
 void HCharacterLayer::onUpdateName() {
-    if (!content_) return;
+    if (!content_ || tab_ != 1) return;
     removeTagged(content_, kNameTag);
     addNameLabel(0.82f * winSize().height + 8.0f);
 }
 
 void HCharacterLayer::ShowWithActor(Actor* actor) {
-    if (!actor || !content_) return;
+    // The figure belongs to the bag tab.
+    if (!actor || !content_ || tab_ != 1) return;
     removeTagged(content_, kFigureTag);
     int ids[4];
     for (int i = 0; i < 4; ++i) ids[i] = actor->getShowRes(i);
@@ -515,8 +517,15 @@ void HCharacterLayer::ShowWithActor(Actor* actor) {
 }
 
 void HCharacterLayer::onUpdateItemBoxCount(int size) {
-    if (size == appliedBagSize_ || !pageView_) return;
+    if (size == appliedBagSize_) return;
+    // Kept while another tab shows: the bag tab marks its cells when it is built again.
     appliedBagSize_ = size;
+    markLockedCells();
+}
+
+void HCharacterLayer::markLockedCells() {
+    if (!pageView_ || appliedBagSize_ <= 0) return;
+    const int size = appliedBagSize_;
     for (int i = 36; i < kBagCells; ++i) {
         CItemViewBox* cell = GetBoxByPackageIndex(i);
         if (!cell) continue;

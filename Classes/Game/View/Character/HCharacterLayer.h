@@ -176,6 +176,8 @@ private:
     HCharacterLayer() = default;
 
     void emptyContent();
+    // Lock marks on the cells past the bag size last applied (none before a size came).
+    void markLockedCells();
     void CreateLayerUI();
     void addNameLabel(float y);
     void addExperience();

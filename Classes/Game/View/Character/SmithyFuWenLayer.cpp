@@ -1,9 +1,12 @@
 #include "Game/View/Character/SmithyFuWenLayer.h"
 
 #include <string>
+#include <vector>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Items/CItemViewBox.h"
+#include "Game/CommonUI/Items/ItemBoxSprite.h"
+#include "Game/CommonUI/Views/HTabInfo.h"
 #include "Game/Config/Core/CDataCenter.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Goods/GoodsInfo.h"
@@ -142,14 +145,16 @@ void SmithyFuWenLayer::showUI() {
     }
     HCommonFun::addLabelInNode(this, 2, 0, eng::Point(20.0f, 510.0f), key("PeiFangFilter").c_str(), "Arial", 20.0f, 6,
                                kWhite, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+    eng::Array* tabs = eng::Array::create();
     for (int tab = 0; tab < 4; ++tab) {
         const std::string picture = "SmithStore_pinzhi_" + std::to_string(tab + 1) + ".png";
-        if (eng::MenuItemSprite* item = HCommonFun::getScaleMenuItemSprite(picture.c_str(), nullptr, nullptr, this,
-                                                                           menu_selector(SmithyFuWenLayer::OnTab))) {
-            item->setPosition(eng::Point(150.0f + 75.0f * static_cast<float>(tab), 510.0f));
-            item->setTag(kTabTagBase + tab);
-            menu->addChild(item);
-        }
+        if (HTabInfo* info = HTabInfo::create(picture.c_str(), picture.c_str(), nullptr, tab)) tabs->addObject(info);
+    }
+    // No tab is selected until one is pressed.
+    tabs_ = HTabView::createWtihTabList(tabs, this, eng::Size(300.0f, 40.0f));
+    if (tabs_) {
+        addChild(tabs_, 5, kTabViewTag);
+        tabs_->showTabView(eng::Point(120.0f, 510.0f), 15, false);
     }
     grid_ = HPageView::create(this, 2, 2, eng::Size(460, 400), kCellSize, nullptr);
     if (grid_) {
@@ -194,6 +199,7 @@ void SmithyFuWenLayer::removeUI() {
     detail_ = nullptr;
     forgeButton_ = nullptr;
     grid_ = nullptr;
+    tabs_ = nullptr;
     runeList_ = nullptr;
     scrollList_ = nullptr;
     HBaseLayer::removeUI();
@@ -276,9 +282,10 @@ void SmithyFuWenLayer::onLongTouched(HViewBoxContainerBoxLayer* /*view*/, IConta
     if (detail_ && goods) detail_->ShowUIWithGoods(goods, eng::Point(240, 320), true, false, false, false);
 }
 
-void SmithyFuWenLayer::OnTab(eng::Ref* sender) {
-    auto* item = dynamic_cast<eng::Node*>(sender);
-    if (item) HTabViewDidClickTab(item->getTag() - kTabTagBase);
+eng::Node* SmithyFuWenLayer::HTabViewDidClickTab(HTabView* /*view*/, int tag) {
+    HTabViewDidClickTab(tag);
+    // The tabs have no content of their own: the grid shows the choice.
+    return eng::Node::create();
 }
 
 void SmithyFuWenLayer::HTabViewDidClickTab(int tab) {
@@ -306,6 +313,47 @@ void SmithyFuWenLayer::OnDuanZao(eng::Ref* /*sender*/) {
     alert->showView();
 }
 
+namespace {
+
+// A line of plain text and tappable names, centred as a whole at y: each part is a label or an item label
+// already made, laid left to right 5 points apart.
+void centreRow(eng::Node* parent, const std::vector<eng::Node*>& parts, float centre, float y) {
+    float width = 0.0f;
+    for (eng::Node* part : parts) width += part->getContentSize().width;
+    width += 5.0f * static_cast<float>(parts.size() > 0 ? parts.size() - 1 : 0);
+    float x = centre - width / 2.0f;
+    for (eng::Node* part : parts) {
+        const eng::Size size = part->getContentSize();
+        if (dynamic_cast<ItemBoxLabel*>(part)) {
+            // The item label's text sits at its origin, centred vertically, from its left edge.
+            part->setPosition(eng::Point(x, y));
+        } else {
+            part->setAnchorPoint(eng::Point(0.0f, 0.5f));
+            part->setPosition(eng::Point(x, y));
+        }
+        parent->addChild(part, 2, part->getTag());
+        x += size.width + 5.0f;
+    }
+}
+
+eng::Node* textPart(const std::string& text, const eng::Color3B& colour, int tag = 0) {
+    eng::LabelTTF* label = eng::LabelTTF::create(text.c_str(), "Arial", 20.0f);
+    label->setColor(colour);
+    label->setTag(tag);
+    return label;
+}
+
+eng::Node* namePart(GoodsInfo* goods, int goodsId, int tag) {
+    const std::string name = "[" + std::string(goods && goods->getName() ? goods->getName()->getCString() : "") + "]";
+    ItemBoxLabel* label = ItemBoxLabel::create(name.c_str(), "Arial", 20.0f, 0.0f, rankColour(goods));
+    if (!label) return textPart(name, rankColour(goods), tag);
+    label->SetGoodsID(goodsId);
+    label->setTag(tag);
+    return label;
+}
+
+}  // namespace
+
 void SmithyFuWenLayer::willShowQivAlertView(QivAlertView* view, const eng::Size& size, int /*ownerTag*/) {
     PeiFangInfo* recipe = selectedRecipe();
     if (!view || !recipe) return;
@@ -314,21 +362,23 @@ void SmithyFuWenLayer::willShowQivAlertView(QivAlertView* view, const eng::Size&
     const float mid = size.width / 2.0f;
     HCommonFun::addLabelInNode(view, 2, 0, eng::Point(mid, size.height - 25.0f),
                                (key("DuanZao") + key("Equipment")).c_str(), "Arial", 24.0f, 12, kWhite);
-    const std::string forging =
-        key("DuanZao") + "[" + (rune && rune->getName() ? rune->getName()->getCString() : "") + "]";
-    HCommonFun::addLabelInNode(view, 2, 0, eng::Point(mid, size.height - 75.0f), forging.c_str(), "Arial", 20.0f, 16,
-                               rankColour(rune));
+    centreRow(view, {textPart(key("DuanZao"), kWhite), namePart(rune, recipe->m_iFuWenID, kRuneNameTag)}, mid,
+              size.height - 75.0f);
     HCommonFun::addLabelInNode(view, 2, 0, eng::Point(mid, size.height - 115.0f), key("NeedXiaoHao").c_str(), "Arial",
                                20.0f, 16, kWhite);
     auto* bag = dynamic_cast<CHeroPartPacket*>(Hero::getInstance()->getPart(PART_ID_PACKET));
-    std::string needs;
     if (bag && bag->GetContainerGoodsInfoByGoodsId(recipe->m_iWarrantID)) {
-        needs = "[" + std::string(scroll && scroll->getName() ? scroll->getName()->getCString() : "") + "]";
+        centreRow(view, {namePart(scroll, recipe->m_iWarrantID, kScrollNameTag)}, mid, size.height - 150.0f);
     } else {
-        needs = key("NotPeiFangTip") + " " + std::to_string(scroll ? scroll->GetButPrice() : 0);
+        // Without the scroll it is bought for gold.
+        std::vector<eng::Node*> parts = {textPart(key("NotPeiFangTip"), kWhite)};
+        if (eng::Sprite* gold = eng::Sprite::create("MoneyIcon_jingbi.png")) {
+            gold->setTag(kPriceIconTag);
+            parts.push_back(gold);
+        }
+        parts.push_back(textPart(std::to_string(scroll ? scroll->GetButPrice() : 0), kWhite, kPriceTag));
+        centreRow(view, parts, mid, size.height - 150.0f);
     }
-    HCommonFun::addLabelInNode(view, 2, 0, eng::Point(mid, size.height - 150.0f), needs.c_str(), "Arial", 20.0f, 16,
-                               rankColour(scroll));
     if (eng::Sprite* crystal = eng::Sprite::create("MoneyIcon_shuijing.png")) {
         crystal->setPosition(eng::Point(mid - 30.0f, size.height - 190.0f));
         view->addChild(crystal, 2);

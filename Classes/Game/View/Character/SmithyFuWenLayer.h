@@ -5,6 +5,7 @@
 #include "Game/CommonUI/Dialogs/QivAlertView.h"
 #include "Game/CommonUI/Items/HEquipInfoLayer.h"
 #include "Game/CommonUI/Views/HPageView.h"
+#include "Game/CommonUI/Views/HTabView.h"
 #include "Game/View/Character/HViewBoxContainerBoxLayer.h"
 
 class IThing;
@@ -31,7 +32,8 @@ class SmithyFuWenLayer : public HScreenLayer<SmithyFuWenLayerDelegate>,
                          public HViewBoxContainerBoxLayerDelegate,
                          public HEquipInfoLayerDelegate,
                          public HPageViewDataSource,
-                         public QivAlertViewDeletate {
+                         public QivAlertViewDeletate,
+                         public HTabViewDelegate {
 public:
     static constexpr int kRuneListTag = 10;
     static constexpr int kScrollListTag = 11;
@@ -41,7 +43,12 @@ public:
     static constexpr int kForgeButtonTag = 105;
     static constexpr int kDetailTag = 106;
     static constexpr int kFrameTag = 107;
-    static constexpr int kTabTagBase = 110;
+    static constexpr int kTabViewTag = 110;
+    // The confirmation's tappable names.
+    static constexpr int kRuneNameTag = 121;
+    static constexpr int kScrollNameTag = 122;
+    static constexpr int kPriceTag = 123;
+    static constexpr int kPriceIconTag = 124;
     static constexpr int kAlertTag = 120;
     static constexpr int kSecondDetailTag = 1500;
     // The smithy level a scroll of the rank needs.
@@ -61,7 +68,9 @@ public:
     void removeGoods(HViewBoxContainerBoxLayer* /*view*/, IContainerGoods* /*goods*/) override {}
     void willShowQivAlertView(QivAlertView* view, const eng::Size& size, int ownerTag) override;
     void didClickQivAlertViewButton(QivAlertView* view, int buttonTag, int ownerTag) override;
+    // Quality tab 0 to 3: the recipes whose scroll has rank tab + 2.
     void HTabViewDidClickTab(int tab);
+    eng::Node* HTabViewDidClickTab(HTabView* view, int tag) override;
     IEquipment* GetEquipmentByUID(int uid) override;
     void reloadDataForCell(HPageView* view, eng::Node* cell) override;
     void PageCellTouched(HPageView* view, eng::Node* cell, eng::Touch* touch) override;
@@ -79,12 +88,12 @@ public:
     void onSelectPeiFangWithGoodID(int scrollId);
     void setSelectPeiFangWithIndex(int index);
     void OnDuanZao(eng::Ref* sender);
-    void OnTab(eng::Ref* sender);
     void refreshMoney();
 
     HPageView* grid() const { return grid_; }
     HViewBoxContainerBoxLayer* runeList() const { return runeList_; }
     HViewBoxContainerBoxLayer* scrollList() const { return scrollList_; }
+    HTabView* qualityTabs() const { return tabs_; }
     eng::MenuItem* forgeButton() const { return forgeButton_; }
     PeiFangInfo* selectedRecipe() const;
 
@@ -100,6 +109,7 @@ private:
     eng::MenuItem* forgeButton_ = nullptr;
     eng::Node* selectionFrame_ = nullptr;
     HPageView* grid_ = nullptr;
+    HTabView* tabs_ = nullptr;
     HViewBoxContainerBoxLayer* runeList_ = nullptr;
     HViewBoxContainerBoxLayer* scrollList_ = nullptr;
 };

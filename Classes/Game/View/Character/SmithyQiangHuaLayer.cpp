@@ -211,11 +211,16 @@ void SmithyQiangHuaLayer::emptyBox(CItemViewBox* box) {
 
 void SmithyQiangHuaLayer::onTouched(HViewBoxContainerBoxLayer* view, IContainerGoods* goods, eng::Node* node) {
     auto* box = dynamic_cast<CItemViewBox*>(node);
-    if (!goods || !box || !strengthenBox_ || !GetEquipmentByUID(static_cast<int>(goods->GetUID()))) return;
-    if (detail_ && detail_->isShowUI()) return;
+    // Any live goods object will do: the stones are no equipment.
+    IThing* live = goods && getDelegate() ? getDelegate()->GetEquipmentByUID(goods->GetUID()) : nullptr;
+    if (!box || !strengthenBox_ || !live) return;
+    if (detail_ && detail_->isShowUI()) {
+        box->PlaySelectedEffect();
+        return;
+    }
     if (view == equipmentList_) {
-        auto* equipment = GetEquipmentByUID(static_cast<int>(goods->GetUID()));
-        if (static_cast<int>(equipment->getSmeltLevel()) < maxLevelOf(goods)) {
+        auto* equipment = dynamic_cast<IEquipment*>(live);
+        if (equipment && static_cast<int>(equipment->getSmeltLevel()) < maxLevelOf(goods)) {
             if (CItemViewBox* previous = strengthenBox_->GetAssistantItemBox()) previous->RemoveSelectedFrame();
             strengthenBox_->SetItem(box->GetItem());
             strengthenBox_->SetAssistantItemBox(box);
@@ -227,7 +232,7 @@ void SmithyQiangHuaLayer::onTouched(HViewBoxContainerBoxLayer* view, IContainerG
             AutoAddGoodsFoQianghua();
             if (auto* prompt = dynamic_cast<eng::LabelTTF*>(getChildByTag(kPromptTag)))
                 prompt->setString(key("StrengthenPrompt"));
-        } else {
+        } else if (equipment) {
             showToast(key("StrengthenWarning"));
         }
     } else if (view == materialsList_) {
@@ -249,6 +254,7 @@ void SmithyQiangHuaLayer::onTouched(HViewBoxContainerBoxLayer* view, IContainerG
         }
     }
     UpdateSuccRate();
+    box->PlaySelectedEffect();
 }
 
 void SmithyQiangHuaLayer::onLongTouched(HViewBoxContainerBoxLayer* /*view*/, IContainerGoods* goods,
@@ -348,10 +354,12 @@ void SmithyQiangHuaLayer::AutoAddGoodsFoQianghua() {
         stones.insert(at, entry);
     }
     if (stones.empty() || stones.size() > 4) return;
+    // Units of each rank over all its stacks, at most the three boxes.
     int available[5] = {0, 0, 0, 0, 0};
     for (const Stone& stone : stones)
         if (stone.rank >= 1 && stone.rank <= 4)
-            available[stone.rank] = std::min(3, static_cast<int>(stone.goods->GetNumber()));
+            available[stone.rank] =
+                std::min(3, available[stone.rank] + static_cast<int>(std::min(3u, stone.goods->GetNumber())));
     ConfigDataCenter* centre = ConfigDataCenter::current();
     EquipmentQiangHuaInfo* record = centre ? centre->GetInfoByLevel(level) : nullptr;
     if (!record) return;
@@ -373,6 +381,8 @@ void SmithyQiangHuaLayer::AutoAddGoodsFoQianghua() {
                     std::copy(counts, counts + 5, chosen);
                     if (reach >= 100.0f) found = true;
                 }
+    // Each box takes a unit of the lowest rank still chosen, from the first stack of it that has one left.
+    std::vector<unsigned int> used(stones.size(), 0);
     for (int i = 0; i < 3; ++i) {
         CItemViewBox* stuff = stuffBox(i);
         if (!stuff) continue;
@@ -380,9 +390,10 @@ void SmithyQiangHuaLayer::AutoAddGoodsFoQianghua() {
         for (int r = 1; r <= 4; ++r) {
             if (chosen[r] <= 0) continue;
             --chosen[r];
-            for (const Stone& stone : stones)
-                if (stone.rank == r) {
-                    stuff->SetItem(stone.box->GetItem());
+            for (std::size_t s = 0; s < stones.size(); ++s)
+                if (stones[s].rank == r && used[s] < stones[s].goods->GetNumber()) {
+                    ++used[s];
+                    stuff->SetItem(stones[s].box->GetItem());
                     if (stuff->getChildByTag(CItemViewBox::kCountTag))
                         stuff->removeChildByTag(CItemViewBox::kCountTag, true);
                     break;

@@ -7,6 +7,7 @@
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Items/HEquipInfoLayer.h"
 #include "Game/CommonUI/Text/HNumberWithImage.h"
+#include "Game/CommonUI/Views/HScrollView.h"
 #include "Game/CommonUI/Items/ItemBoxSprite.h"
 #include "Game/Model/Objects/CContainerGoodsItem.h"
 #include "Game/Model/Objects/IContainerGoods.h"
@@ -254,6 +255,40 @@ TEST_F(GameItemWidgetsTest, LabelOpensGoodsOrCardAndAnUnknownCardOpensNothing) {
     touch.tap(centreOf(card->getLabel()));
     EXPECT_EQ(root()->getChildByTag(kRootTagItemPopup), nullptr);
     EXPECT_EQ(ItemBoxLabel::opener(), nullptr);
+}
+
+// A 200 x 100 view at (100, 100) over a 600 x 100 strip: a label or picture at strip x 450 lies right of the
+// view until it scrolls by 300.
+TEST_F(GameItemWidgetsTest, AWidgetScrolledOutOfViewOpensNothing) {
+    HScrollView* strip = HScrollView::create(eng::Size(200.0f, 100.0f), nullptr);
+    strip->setPosition(eng::Point(100.0f, 100.0f));
+    strip->setDirection(kHScrollViewDirectionHorizontal);
+    strip->setContentSize(eng::Size(600.0f, 100.0f));
+    host()->addChild(strip);
+    ItemBoxLabel* label = ItemBoxLabel::create("[Potion]", "Arial", 20.0f, 0.0f, eng::Color3B(255, 255, 255));
+    label->SetGoodsID(kPotion);
+    label->setPosition(eng::Point(450.0f, 50.0f));
+    strip->getContainer()->addChild(label);
+    touch.tap(centreOf(label->getLabel()));
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(ItemBoxLabel::opener(), nullptr);
+    strip->setContentOffset(eng::Point(-300.0f, 0.0f));
+    touch.tap(centreOf(label->getLabel()));
+    EXPECT_NE(popup(), nullptr);
+    EXPECT_EQ(ItemBoxLabel::opener(), label);
+    ItemBoxLabel::RemoveDetailUI();
+    frame();
+
+    // A goods picture the same, at strip x 450 a row lower.
+    strip->setContentOffset(eng::Point(0.0f, 0.0f));
+    ItemBoxSprite* sprite = goodsSprite(kBlade, eng::Point(450.0f, 20.0f), strip->getContainer());
+    touch.tap(centreOf(sprite));
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(ItemBoxSprite::opener(), nullptr);
+    strip->setContentOffset(eng::Point(-300.0f, 0.0f));
+    touch.tap(centreOf(sprite));
+    EXPECT_NE(popup(), nullptr);
+    EXPECT_EQ(ItemBoxSprite::opener(), sprite);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "Game/Model/Character/GroupDataProxy.h"
 #include "Game/Model/Character/Task.h"
 #include "Game/Model/Character/TaskPart.h"
+#include "Game/Model/Objects/PerCharacterProxies.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "facade/Facade.h"
 #include "game/Model/Character/TaskWorld.h"
@@ -84,7 +86,9 @@ TEST_F(GameTaskModel, ListLengthsAreBoundedByTheBytesReceived) {
     EXPECT_EQ(0, group(0)->GetStatus());
     EXPECT_EQ(3, group(0)->getValue(7));
     EXPECT_EQ(2, group(1)->getValue(7));
-    EXPECT_EQ(0, group(1)->getValue(9));
+    // Nothing is read after the whole entries that arrived: no key 9 from the cut entry, no key 0 past it.
+    EXPECT_EQ(group(1)->getParamsDirct()->allIntKeys(), (std::vector<intptr_t>{1, 2, 6, 7}));
+    EXPECT_EQ(group(0)->getParamsDirct()->allIntKeys(), (std::vector<intptr_t>{1, 2, 7}));
 }
 
 TEST_F(GameTaskModel, RequestsNameTheGroupAndRefuseIdsBeyondSixteenBits) {
@@ -101,6 +105,25 @@ TEST_F(GameTaskModel, RequestsNameTheGroupAndRefuseIdsBeyondSixteenBits) {
     world_->socket()->SendPrize(0);
     EXPECT_EQ(world_->sent(5), (Lines{request(4327, 11), request(4352, 11), request(4408, 65535),
                                       request(4327, 12), request(4327, 0)}));
+}
+
+TEST_F(GameTaskModel, ALogOutOrACharacterSwitchLeavesNoTaskOfTheAccountBefore) {
+    serve({update(11, 100, 1), update(21, 200, 0)});
+    ASSERT_EQ(2u, groups()->count());
+    world_->socket()->onLogOut();
+    EXPECT_EQ(0u, groups()->count());
+    EXPECT_EQ(0, world_->tasks()->GetTaskPart()->GetTaskDone());
+    // The next account's tasks come as new groups.
+    world_->take();
+    serve({update(11, 100, 1)});
+    ASSERT_EQ(1u, groups()->count());
+    EXPECT_EQ(1, world_->tasks()->GetTaskPart()->GetTaskDone());
+    // Another character of the account gets a task proxy of its own.
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    PerCharacterProxies::registerFresh(facade);
+    auto* fresh = dynamic_cast<HTaskPartProxy*>(facade->retrieveProxy(HTaskPartProxy::NAME));
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_EQ(0u, fresh->GetTaskPart()->GetTasks()->count());
 }
 
 TEST_F(GameTaskModel, TaskDoneCountsFinishedGroupsOnly) {

@@ -78,7 +78,7 @@ TaskWorld::TaskWorld(bool freshFacade) {
     tasks_ = new HTaskPartProxy();
     facade->registerProxy(tasks_);
     facade->registerCommand(HMainActionCommand::NAME, &actionCommand_);
-    for (const char* name : {"TASK_UPDATE_E", "C_TASK_PRIZE", "TASKVIEW_EVENT"})
+    for (const char* name : {"TASK_UPDATE_E", "C_TASK_PRIZE", "TASKVIEW_EVENT", "LOGOUT_CLEARDATA"})
         facade->registerCommand(name, &taskCommand_);
     std::map<std::string, arrival::BodyRecorder::Render> renderers = {
         {"E_TASK",

@@ -168,7 +168,8 @@ TEST_F(GameGoodsUseTest, HandlersOpenTheScreensOfTheirUseTypes) {
     }
     EXPECT_EQ(users.getMedicineUser(3), nullptr);
     EXPECT_EQ(users.getMedicineUser(0), nullptr);
-    EXPECT_EQ(bodies, (std::vector<std::string>{"-2147483643", "2147483653", "2147483653"}));
+    // The uid is written unsigned, as the job change reads it.
+    EXPECT_EQ(bodies, (std::vector<std::string>{"2147483653", "2147483653", "2147483653"}));
 }
 
 TEST_F(GameGoodsUseTest, ItemRecordsShowTheirEntrysNumber) {

@@ -211,14 +211,24 @@ TEST_F(GameChangeJob, AnItemChangesTheJobByUseAndAFirstChoiceIsFree) {
     Hero* hero = Hero::getInstance();
     hero->setPropNum(34, 1);
     hero->setPropNum(62, 0);
-    send("ShowHChangeJobLayer_E", eng::String::create("70001"));
-    EXPECT_EQ(layer_->getMode(), 2);
-    tapNode(tab(3));
-    EXPECT_TRUE(ok()->isEnabled());
-    EXPECT_EQ(nullptr, NodeQuery::findByTag(ok(), HChangeJobLayer::kCostTag));
-    tapNode(ok());
-    answer(true);
-    EXPECT_EQ(sent(1), Names{MessageBuilder::message(5, 5).u16(4162).u32(70001).i32(1).u8(4).bytes()});
+    // Uids at and above 2^31 too, written unsigned or signed.
+    struct Item {
+        const char* body;
+        uint32_t uid;
+    };
+    for (const Item& item : {Item{"70001", 70001u}, Item{"2147483653", 0x80000005u}, Item{"-2147483643", 0x80000005u},
+                             Item{"4294967295", 0xFFFFFFFFu}}) {
+        SCOPED_TRACE(item.body);
+        send("ShowHChangeJobLayer_E", eng::String::create(item.body));
+        EXPECT_EQ(layer_->getMode(), 2);
+        tapNode(tab(3));
+        EXPECT_TRUE(ok()->isEnabled());
+        EXPECT_EQ(nullptr, NodeQuery::findByTag(ok(), HChangeJobLayer::kCostTag));
+        tapNode(ok());
+        answer(true);
+        EXPECT_EQ(sent(1), Names{MessageBuilder::message(5, 5).u16(4162).u32(item.uid).i32(1).u8(4).bytes()});
+        EXPECT_FALSE(layer_->isShowUI());
+    }
     // Without a job: mode -1, the first tab, every OK enabled.
     hero->setPropNum(34, 0);
     send("ShowHChangeJobLayer_E");

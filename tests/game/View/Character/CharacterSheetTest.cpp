@@ -286,14 +286,30 @@ TEST_F(GameCharacterSheet, OpeningSlidesInBuildsTheBagTabAndOpensBothContainers)
     testsupport::ScreenPicture::save("character-sheet");
 
     // The account tab empties the content; the bag tab builds it again and opens the containers anew.
+    mvc::Facade::getInstance()->sendNotification("UPDATE_PACKAGE_SIZE", eng::Integer::create(40));
     press(sheet_->getTabItem(2));
     frame();
     EXPECT_EQ(sheet_->getCurrentTab(), 2);
     EXPECT_EQ(sheet_->GetBoxByEquipIndex(0), nullptr);
     EXPECT_EQ(sheet_->getPageView(), nullptr);
+    // Name and look changes put nothing of the bag tab on the account tab; a new bag size waits for it.
+    heroProp(1, 0);
+    mvc::Facade::getInstance()->sendNotification("CHANGE_SHOW_RES", static_cast<eng::Ref*>(Hero::getInstance()));
+    mvc::Facade::getInstance()->sendNotification("UPDATE_PACKAGE_SIZE", eng::Integer::create(44));
+    EXPECT_EQ(content()->getChildrenCount(), 0u);
     press(sheet_->getTabItem(1));
     frames(15);
     EXPECT_EQ(sheet_->getCurrentTab(), 1);
+    // The lock marks of the size last applied, and the unlock button, are on the new cells.
+    for (int i = 36; i < HCharacterLayer::kBagCells; ++i)
+        EXPECT_EQ(sheet_->GetBoxByPackageIndex(i)->getChildByTag(HCharacterLayer::kLockTag) != nullptr, i >= 44) << i;
+    EXPECT_NE(sheet_->GetBoxByPackageIndex(47)->getChildByTag(HCharacterLayer::kLockTag)->getChildByTag(
+                  HCharacterLayer::kUnlockMenuTag),
+              nullptr);
+    EXPECT_NE(content()->getChildByTag(HCharacterLayer::kFigureTag), nullptr);
+    sheet_->getPageView()->didMoveToPage(3, false);
+    frames(5);
+    testsupport::ScreenPicture::save("character-sheet-bag-again");
     EXPECT_EQ(sent(4), (Frames{MessageBuilder::message(5, 7).u16(6).u32(kEquipId).bytes(),
                                MessageBuilder::message(5, 7).u16(5).u32(kEquipId).bytes(),
                                MessageBuilder::message(5, 7).u16(6).u32(kBagId).bytes(),

@@ -11,11 +11,13 @@
 #include "Game/View/Character/SmithyQiangHuaLayer.h"
 #include "Game/View/Character/SmithyQianghuaBuyStoneLayer.h"
 #include "Game/View/Character/SmithyQianghuaBuyStoneMediator.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "facade/Facade.h"
 #include "game/View/Character/SmithyFixture.h"
+#include "support/LabelQuery.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
 
@@ -33,6 +35,7 @@ protected:
         addToBag(21, kStone2, 0, 2);
         addToBag(22, kSword, 1, 1, 0, 19);
         addToBag(23, kGreatSword, 2, 1, 0, 22);
+        addStones();
         frame_ = addScreenWithMediator<HSmithStoreLayer, HSmithStoreMediator>(10);
         popup_ = addScreenWithMediator<SmithyQianghuaBuyStoneLayer, SmithyQianghuaBuyStoneMediator>(20);
         mvc::Facade::getInstance()->sendNotification("ShowHSmithStoreLayer_E");
@@ -51,6 +54,8 @@ protected:
         toasts_.reset();
         SmithyFixture::TearDown();
     }
+    // More bag goods before the page is built.
+    virtual void addStones() {}
     eng::Node* findPage() const {
         for (eng::Ref* child : *frame_->getChildren())
             if (auto* page = dynamic_cast<SmithyQiangHuaLayer*>(child)) return page;
@@ -179,6 +184,69 @@ TEST_F(GameSmithyStrengthen, TheListsFollowTheBagAndRemovalsMatchByUid) {
     ASSERT_NE(popup_->getSelectedBox(), nullptr);
     EXPECT_EQ(popup_->getUnitPrice(), 5);
 }
+
+// Stacks besides the rank-2 stack 21 (two units at bag location 0), placed from location 5 on. Placing the
+// sword (level 3) chooses stones by rank and by stack; then the materials list boxes tapped in turn place
+// one unit each.
+struct StoneCase {
+    const char* what;
+    std::vector<std::pair<unsigned int, unsigned int>> stacks;  // goods id, units
+    std::vector<unsigned int> chosen;                           // the stuff boxes after placing the sword
+    std::vector<int> taps;                                      // materials list boxes tapped after that
+    std::vector<unsigned int> placed;                           // the stuff boxes after the taps
+    const char* rate;
+    const char* base;  // the base term of the breakdown
+};
+
+void PrintTo(const StoneCase& c, std::ostream* os) { *os << c.what; }
+
+class GameSmithyStrengthenStones : public GameSmithyStrengthen, public testing::WithParamInterface<StoneCase> {
+protected:
+    void addStones() override {
+        unsigned int uid = 24;
+        int location = 5;
+        for (const auto& stack : GetParam().stacks) addToBag(uid++, stack.first, location++, stack.second);
+    }
+};
+
+TEST_P(GameSmithyStrengthenStones, StonesAreChosenAndPlacedPerStack) {
+    const StoneCase& c = GetParam();
+    tapListBox(page_->equipmentList(), 0);
+    ASSERT_NE(page_->placedGoods(), nullptr);
+    EXPECT_EQ(stuff(), c.chosen);
+    for (int box : c.taps) tapListBox(page_->materialsList(), box);
+    EXPECT_EQ(stuff(), c.placed);
+    EXPECT_EQ(label(SmithyQiangHuaLayer::kRateTag), c.rate);
+    // The breakdown opens on the rate's caption.
+    touch.tap(centreOf(page_->getChildByTag(SmithyQiangHuaLayer::kSuccessLabelTag)));
+    frames(2);
+    const std::string base = std::string("1: ") + HLocalizedStringGetter::getStringByKey("BaseValue") + " +" + c.base + "%";
+    EXPECT_NE(testsupport::LabelQuery::findLabel(page_, base), nullptr) << base;
+    testsupport::ScreenPicture::save("stones");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, GameSmithyStrengthenStones,
+    testing::Values(
+        StoneCase{"a second stack of the rank adds its units", {{kStone2, 1}}, {21, 21, 24}, {}, {21, 21, 24}, "75.0%",
+                  "75.0"},
+        StoneCase{"a larger last stack does not lend its units to the first", {{kStone2, 3}}, {21, 21, 24}, {},
+                  {21, 21, 24}, "75.0%", "75.0"},
+        StoneCase{"a stone sum of 12 000 holds the base at 100",
+                  {{kStone4, 2}, {kStone1, 1}, {kStone3, 1}, {kStone1, 1}},
+                  {0, 0, 0},
+                  {1, 1},
+                  {24, 24, 0},
+                  "100.0%",
+                  "100.0"},
+        StoneCase{"five stacks choose nothing; taps place a unit each while the stack has one",
+                  {{kStone1, 1}, {kStone3, 1}, {kStone4, 1}, {kStone1, 1}},
+                  {0, 0, 0},
+                  {0, 0, 0, 1},
+                  {21, 21, 24},
+                  "60.0%",
+                  "60.0"}),
+    [](const testing::TestParamInfo<StoneCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace smithy
