@@ -109,13 +109,14 @@ TEST_F(GameHallIdleTip, TasksStartTheTimerForTheTaxAndSmeltingTips) {
         std::vector<std::pair<int, int>> groups;  // type, status
         int finished;
         int unfinished;
+        bool wait;  // waits the three seconds for the bubbles
     };
     const Case cases[] = {
-        {{}, 0, 0},
-        {{{1, 0}}, 0, 1},
-        {{{1, 1}, {3, 3}, {2, 2}}, 1, 1},
-        {{{9, 0}, {9, 1}}, 0, 0},
-        {{{2, 2}}, 0, 0},
+        {{}, 0, 0, false},
+        {{{1, 0}}, 0, 1, false},
+        {{{1, 1}, {3, 3}, {2, 2}}, 1, 1, true},
+        {{{9, 0}, {9, 1}}, 0, 0, false},
+        {{{2, 2}}, 0, 0, false},
     };
     int step = 0;
     for (const Case& c : cases) {
@@ -124,16 +125,20 @@ TEST_F(GameHallIdleTip, TasksStartTheTimerForTheTaxAndSmeltingTips) {
         int group = 10;
         for (const auto& g : c.groups) addTask(++group, g.first, g.second);
         send("HIdleTime_E");
-        run(3.5f);
+        run(0.2f);
         EXPECT_EQ(mediator_->getFinishedTasks(), c.finished);
         EXPECT_EQ(mediator_->getUnfinishedTasks(), c.unfinished);
         const bool tips = c.finished + c.unfinished > 0;
-        EXPECT_EQ(tips, dialog_->isShowUI() && dialog_->isVisible());
-        EXPECT_EQ(tips, dialog_->getChildByTag(HDialogLayer::kShuishouTipTag) != nullptr);
-        EXPECT_EQ(tips, dialog_->getChildByTag(HDialogLayer::kRonlianTipTag) != nullptr);
-        if (tips) {
+        EXPECT_EQ(tips, dialog_->getActionByTag(HIdleTipMediator::kTimerTag) != nullptr);
+        if (c.wait) {
+            run(3.0f);
+            EXPECT_TRUE(dialog_->isShowUI() && dialog_->isVisible());
+            EXPECT_NE(nullptr, dialog_->getChildByTag(HDialogLayer::kShuishouTipTag));
+            EXPECT_NE(nullptr, dialog_->getChildByTag(HDialogLayer::kRonlianTipTag));
+            EXPECT_NE(nullptr, LabelQuery::findByText(dialog_, "#shuishouGet"));
+            EXPECT_NE(nullptr, LabelQuery::findByText(dialog_, "#ronlianRefresh"));
             run(1.0f / 60);
-            if (step == 2) testsupport::ScreenPicture::save("idle-tax-and-smelting");
+            testsupport::ScreenPicture::save("idle-tax-and-smelting");
             // A touch anywhere takes the bubbles away.
             touch.tap(eng::Point(100, 100));
             EXPECT_FALSE(dialog_->isShowUI());
