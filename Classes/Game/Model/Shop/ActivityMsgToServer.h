@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
+
+#include "Net/ByteArray.h"
 #include "engine/base/Ref.h"
 
-class ByteArray;
-
-// A timed-activity prize claim: template id, activity id, command and an optional payload (not owned; valid
-// while the claim is delivered).
+// A timed-activity prize claim: template id, activity id, command and an optional payload, a copy of its
+// own that lives as long as the claim.
 class ActivityMsgToServer : public eng::Ref {
 public:
     static ActivityMsgToServer* create() { return eng::autoreleased(new ActivityMsgToServer()); }
@@ -16,13 +17,22 @@ public:
     void setActID(int id) { actId_ = id; }
     int getCmd() const { return cmd_; }
     void setCmd(int cmd) { cmd_ = cmd; }
-    ByteArray* getBuf() const { return buf_; }
-    void setBuf(ByteArray* buf) { buf_ = buf; }
+    // Null without a payload.
+    ByteArray* getBuf() const { return buf_.get(); }
+    // Copies the bytes of `buf` (null for none), keeping its position.
+    void setBuf(const ByteArray* buf) {
+        if (!buf) {
+            buf_.reset();
+            return;
+        }
+        buf_ = std::make_unique<ByteArray>(buf->getBuffer(), buf->getLength(), true);
+        buf_->setPosition(buf->getPosition());
+    }
 
 private:
     ActivityMsgToServer() = default;
     int templetId_ = 0;
     int actId_ = 0;
     int cmd_ = 0;
-    ByteArray* buf_ = nullptr;
+    std::unique_ptr<ByteArray> buf_;
 };

@@ -1,6 +1,7 @@
 #include "Game/View/Hall/HBannerLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game/Model/Rooms/JingjisaiProxy.h"
 #include "Game/View/Hall/HGameHallLayer.h"
@@ -76,6 +77,12 @@ void HBannerLayer::SetBannerResoure(const std::map<std::string, int>& banners) {
         bases_[name] = base;
         if (!inWritableDirectory(name)) downloads_.push_back(name);
     }
+}
+
+void HBannerLayer::setPageInterval(float seconds) {
+    if (std::isnan(seconds)) return;
+    // An interval of 0 would page the strip every frame.
+    interval_ = std::max(seconds, kMinPageInterval);
 }
 
 eng::Node* HBannerLayer::getBannerSprite(const std::string& name) const {

@@ -17,6 +17,8 @@ public:
     static constexpr std::size_t kNameLimit = 64;
     static constexpr std::size_t kBaseLimit = 256;
     static constexpr float kPageWidth = 415.0f;
+    static constexpr float kDefaultPageInterval = 2.0f;
+    static constexpr float kMinPageInterval = 1.0f;
     static constexpr int kDotsTag = 20;
     static constexpr int kScrollTag = 21;
 
@@ -26,7 +28,8 @@ public:
     // Picture address -> banner kind. Names that are empty, too long, hold a separator or are a dot segment
     // are refused with a log line.
     void SetBannerResoure(const std::map<std::string, int>& banners);
-    void setPageInterval(float seconds) { interval_ = seconds; }
+    // The server's interval, at least kMinPageInterval; one that is not a number keeps the default.
+    void setPageInterval(float seconds);
     float getPageInterval() const { return interval_; }
     void showUI() override;
     void removeUI() override;
@@ -62,7 +65,7 @@ private:
     int page_ = 1;
     int pageCount_ = 0;
     bool backward_ = false;
-    float interval_ = 2.0f;
+    float interval_ = kDefaultPageInterval;
     HScrollView* scroll_ = nullptr;
     eng::Node* container_ = nullptr;
     eng::Node* dots_ = nullptr;

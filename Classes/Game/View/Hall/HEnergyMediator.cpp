@@ -14,7 +14,7 @@ constexpr int kVipLevel = 51;
 
 std::vector<std::string> HEnergyMediator::listNotificationInterests() {
     return {"ShowHEnergyLayer_E", "RemoveHEnergyLayer_E", "DataChange", "ACTOR_NOSAVEDATA_CHANGE",
-            "THING_PROP_CHANGE", "UpdateEnergy_E"};
+            "THING_PROP_CHANGE", "UpdateEnergy_E", "LOGOUT_CLEARDATA"};
 }
 
 void HEnergyMediator::handleNotification(mvc::Notification* notification) {
@@ -40,6 +40,9 @@ void HEnergyMediator::handleNotification(mvc::Notification* notification) {
             HEnergyLayer::showEnergySmallView(energy_);
     } else if (name == "UpdateEnergy_E") {
         HEnergyLayer::showEnergySmallView(energy_);
+    } else if (name == "LOGOUT_CLEARDATA") {
+        // The next account's first energy is announced even when it equals this one's.
+        energy_ = -1;
     }
 }
 

@@ -1,5 +1,7 @@
 // The hall mediator's activity icons: the icon list, countdowns, glints and level locks, the windows behind
 // the icons and their callbacks, the notices and the first-recharge popup.
+#include <limits>
+
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Settings/HConfig.h"
@@ -61,7 +63,11 @@ void removeRootChild(int tag) {
     if (root && root->getChildByTag(tag)) root->removeChildByTag(tag, true);
 }
 
-int shownLevel() { return Hero::getInstance()->getPropNum(33) + 1; }
+// The level value + 1, held at the top of the range.
+int shownLevel() {
+    const int level = Hero::getInstance()->getPropNum(33);
+    return level < std::numeric_limits<int>::max() ? level + 1 : level;
+}
 
 }  // namespace
 
@@ -356,9 +362,10 @@ void HGameHallMediator::gainPrize(int activity, int value, bool alwaysPayload) {
     message->setActID(found->id);
     message->setTempletID(found->templetId);
     message->setCmd(kGainPrizeCommand);
-    char bytes[4] = {};
-    ByteArray payload(bytes, sizeof bytes, false);
     if (alwaysPayload || value > 0) {
+        // The claim keeps a copy of the bytes: it may outlive this call.
+        char bytes[4] = {};
+        ByteArray payload(bytes, sizeof bytes, false);
         payload.writeInt(value);
         payload.setPosition(0);
         message->setBuf(&payload);

@@ -294,7 +294,8 @@ void HGameHallMediator::onLevelUp() {
         eng::log("HGameHallMediator: no level record for level %d; level-up effect left out", level);
     } else if (root) {
         eng::Dictionary* values = eng::Dictionary::create();
-        values->setObject(eng::String::createWithFormat("%d", level + 1), "UpgradeLevel_Key");
+        values->setObject(eng::String::createWithFormat("%lld", static_cast<long long>(level) + 1),
+                          "UpgradeLevel_Key");
         values->setObject(eng::String::createWithFormat("%d", hero->getPropNum(3)), "UpgradeLife_Key");
         values->setObject(eng::String::createWithFormat("%d", info->m_iDeckCapacity), "UpgradeTakeCardNum_Key");
         HCommonFun::playAnimationEffectInNode(root, 0, kEffectTag,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/Config/Battle/ActorLevelInfo.h"
@@ -58,7 +59,11 @@ eng::MenuItemSprite* addButton(eng::Node* parent, int zOrder, int menuTag, int i
     return item;
 }
 
-int heroLevel() { return Hero::getInstance()->getPropNum(33) + 1; }
+int heroLevel() {
+    const int level = Hero::getInstance()->getPropNum(33);
+    // Held at the top of the range rather than wrapping.
+    return level < std::numeric_limits<int>::max() ? level + 1 : level;
+}
 
 bool experiencePercent(float& percent) {
     ConfigDataCenter* data = ConfigDataCenter::current();

@@ -7,15 +7,24 @@
 #include "Game/Config/Scenes/PathPoint.h"
 #include "Game/Config/Scenes/ScenesInfo.h"
 #include "Game/Config/Scenes/ScenesNodeInfo.h"
+#include "Game/Model/Character/HTaskPartProxy.h"
+#include "Game/Model/Character/IGroupDataProxy.h"
+#include "Game/Model/Character/TaskPart.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/View/Hall/HHallParts.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
+
+namespace {
+// Task groups of this type give no idle tip.
+constexpr int kSkippedGroupType = 9;
+}  // namespace
 
 HIdleTipMediator::HIdleTipMediator(HDialogLayer* layer) : HBaseMediator(NAME, layer) {}
 
@@ -117,9 +126,20 @@ void HIdleTipMediator::checkStartTimer() {
 }
 
 void HIdleTipMediator::checkTaskTip() {
-    // The task part holds no task groups yet: nothing to count.
     finished_ = 0;
     unfinished_ = 0;
+    auto* proxy = dynamic_cast<HTaskPartProxy*>(mvc::Facade::getInstance()->retrieveProxy(HTaskPartProxy::NAME));
+    TaskPart* part = proxy ? proxy->GetTaskPart() : nullptr;
+    if (!part) return;
+    for (eng::Ref* object : *part->GetTasks()) {
+        auto* group = dynamic_cast<IGroupDataProxy*>(object);
+        if (!group || group->GetType() == kSkippedGroupType) continue;
+        const int status = group->GetStatus();
+        if (status == 1)
+            ++finished_;
+        else if (status != 2)
+            ++unfinished_;
+    }
 }
 
 bool HIdleTipMediator::checkMapTip() {
@@ -173,6 +193,12 @@ void HIdleTipMediator::onTimer() {
         dialog->showDialogWithKind(HDialogLayer::kKindTip2, eng::String::create(HLocalizedStringGetter::getStringByKey(text)),
                                    eng::Point(685, 55));
     }
-    if (Hero::getInstance()->getPropNum(100) != 0) dialog->showshuishouTip();
+    const bool tax = Hero::getInstance()->getPropNum(100) != 0;
+    if ((tax || smeltingReady_) && !dialog->isShowUI()) {
+        // The bubbles need the layer shown; like the text bubble, a touch closes them and goes on to the hall.
+        dialog->showUI();
+        dialog->setCloseOnTouch(true);
+    }
+    if (tax) dialog->showshuishouTip();
     if (smeltingReady_) dialog->showronlianTip();
 }

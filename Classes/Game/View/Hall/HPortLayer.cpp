@@ -44,9 +44,9 @@ std::string format(const char* fmt, ...) {
     return buffer;
 }
 
-std::string twoDigits(int value) { return value < 10 ? format("0%d", value) : format("%d", value); }
+std::string twoDigits(long long value) { return value < 10 ? format("0%lld", value) : format("%lld", value); }
 
-std::string hms(int seconds) {
+std::string hms(long long seconds) {
     return twoDigits(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" + twoDigits(seconds % 60);
 }
 
@@ -80,7 +80,7 @@ eng::MenuItemSprite* greyPressedButton(const char* picture, eng::Ref* target, en
 }
 
 // An icon with "%d" of the amount beside it.
-eng::Node* createTradeIcon(const char* picture, int amount) {
+eng::Node* createTradeIcon(const char* picture, long long amount) {
     eng::Node* icon = eng::Node::create();
     float x = 0;
     if (eng::Sprite* sprite = eng::Sprite::create(picture)) {
@@ -88,7 +88,7 @@ eng::Node* createTradeIcon(const char* picture, int amount) {
         icon->addChild(sprite, 0);
         x = sprite->getContentSize().width + 4;
     }
-    HCommonFun::addLabelInNode(icon, 1, 1, eng::Point(x, 0), format("%d", amount).c_str(), "Arial", 24, 0, kYellow,
+    HCommonFun::addLabelInNode(icon, 1, 1, eng::Point(x, 0), format("%lld", amount).c_str(), "Arial", 24, 0, kYellow,
                                eng::TextHAlignment::Left);
     return icon;
 }
@@ -393,8 +393,8 @@ void HPortLayer::startExpeditionOfIsland(int island, int minutes) {
     setButtonRunning(true);
     if (button_) button_->setEnabled(true);
     JostIslandInfo* info = getIslandInfoByID(selected_);
-    maxHours_ = info ? info->maxHours : 0;
-    startOffset_ = std::max(0, minutes) * 60;
+    maxHours_ = info ? std::max(0, info->maxHours) : 0;
+    startOffset_ = static_cast<long long>(std::max(0, minutes)) * 60;
     startTime_ = std::chrono::steady_clock::now();
     clockShown_ = false;
     if (eng::Node* result = timeNode_ ? timeNode_->getChildByTag(kResultTag) : nullptr) result->removeFromParent();
@@ -408,8 +408,8 @@ void HPortLayer::updateExpeditionTime(float dt) {
     (void)dt;
     if (!timeNode_) return;
     const auto now = std::chrono::steady_clock::now();
-    elapsed_ = startOffset_ + static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(now - startTime_).count());
-    const int cap = maxHours_ * 3600;
+    elapsed_ = startOffset_ + std::chrono::duration_cast<std::chrono::seconds>(now - startTime_).count();
+    const long long cap = static_cast<long long>(maxHours_) * 3600;
     bool capped = false;
     if (elapsed_ >= cap) {
         elapsed_ = cap;
@@ -451,14 +451,17 @@ void HPortLayer::endExpedition(const MatouEndVO& record) {
     timeNode_->addChild(result, 1, kResultTag);
     HCommonFun::addLabelInNode(result, 1, 1, eng::Point(515, 300),
                                format("%s!\n%s:%s", key("HookExpeditionReturned"), key("AccumulatedHangTime"),
-                                      hms(std::max(0, minutes) * 60).c_str())
+                                      hms(static_cast<long long>(std::max(0, minutes)) * 60).c_str())
                                    .c_str(),
                                "Arial", 20, 0, kPale, eng::TextHAlignment::Left);
-    JostIslandInfo* island = getIslandInfoByID(selected_);
+    // The server's values multiplied in 64 bits.
+    const auto share = [percent](int value) { return static_cast<long long>(value) * percent / 100; };
+    // The result is the island of the server's record, whichever is selected now.
+    JostIslandInfo* island = getIslandInfoByID(record.values[0]);
     if (kind == 1) {
-        const std::string text = format("%s%s: %d \n%s%s: %d \n%s%s: %d", key("Get"), key("Experience"),
-                                        a * percent / 100, key("Get"), key("Silver"), b * percent / 100, key("Get"),
-                                        key("Crystal"), c * percent / 100);
+        const std::string text = format("%s%s: %lld \n%s%s: %lld \n%s%s: %lld", key("Get"), key("Experience"),
+                                        share(a), key("Get"), key("Silver"), share(b), key("Get"), key("Crystal"),
+                                        share(c));
         HCommonFun::addLabelInNode(result, 1, 2, eng::Point(515, 230), text.c_str(), "Arial", 24, 0, kYellow,
                                    eng::TextHAlignment::Left);
     } else if (kind == 2) {
@@ -467,10 +470,10 @@ void HPortLayer::endExpedition(const MatouEndVO& record) {
                                    kYellow, eng::TextHAlignment::Left);
         const Conversion* conversion = conversionOf(island ? island->convertKind : 0);
         if (conversion) {
-            eng::Node* spent = createTradeIcon(conversion->sourceIcon, c - b);
+            eng::Node* spent = createTradeIcon(conversion->sourceIcon, static_cast<long long>(c) - b);
             spent->setPosition(650, 255);
             result->addChild(spent, 1, 3);
-            eng::Node* gained = createTradeIcon(conversion->targetIcon, a * percent / 100);
+            eng::Node* gained = createTradeIcon(conversion->targetIcon, share(a));
             gained->setPosition(760, 255);
             result->addChild(gained, 1, 4);
             eng::Node* left = createTradeIcon(conversion->sourceIcon, b);
@@ -478,10 +481,10 @@ void HPortLayer::endExpedition(const MatouEndVO& record) {
             result->addChild(left, 1, 5);
         }
     }
-    ChuZhengMaTouInfo* record_ = nullptr;
-    if (ConfigDataCenter* data = ConfigDataCenter::current()) record_ = data->GetIslandInfoByID(selected_);
-    if (record_ && record_->getLucks()) {
-        if (auto* entry = dynamic_cast<LuckInfo*>(record_->getLucks()->objectForKey(luck)); entry && entry->getPic())
+    ChuZhengMaTouInfo* islandRecord = nullptr;
+    if (ConfigDataCenter* data = ConfigDataCenter::current()) islandRecord = data->GetIslandInfoByID(record.values[0]);
+    if (islandRecord && islandRecord->getLucks()) {
+        if (auto* entry = dynamic_cast<LuckInfo*>(islandRecord->getLucks()->objectForKey(luck)); entry && entry->getPic())
             if (eng::Sprite* picture = eng::Sprite::create(entry->getPic()->str() + ".png")) {
                 picture->setAnchorPoint(eng::Point(0, 0.5f));
                 picture->setPosition(820, 250);

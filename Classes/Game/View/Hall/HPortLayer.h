@@ -75,7 +75,7 @@ public:
 
     bool isRunning() const { return running_; }
     int getAmount() const { return amount_; }
-    int getElapsedSeconds() const { return elapsed_; }
+    long long getElapsedSeconds() const { return elapsed_; }
     eng::MenuItemSprite* getExpeditionButton() const { return button_; }
     HPortIslandsView* getIslandsView() const { return islandsView_; }
     eng::Node* getTimeNode() const { return timeNode_; }
@@ -107,8 +107,8 @@ private:
     eng::Node* timeNode_ = nullptr;
     eng::LabelTTF* conversion_ = nullptr;
     std::chrono::steady_clock::time_point startTime_;
-    int startOffset_ = 0;
-    int elapsed_ = 0;
+    long long startOffset_ = 0;
+    long long elapsed_ = 0;
     int maxHours_ = 0;
     bool clockShown_ = false;
     eng::Point down_;

@@ -1,7 +1,9 @@
 #include "Game/View/Hall/HPortMediator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "Game/Config/Castle/ChuZhengMaTouInfo.h"
 #include "Game/Config/Castle/IslandParamInfo.h"
@@ -54,7 +56,7 @@ eng::Array* HPortMediator::buildIslandInfos() {
         if (record->getIslandDesID()) info->setDes(data->GetDes(std::atoi(record->getIslandDesID()->getCString())));
         const std::string picture = record->getIslandPic() ? record->getIslandPic()->str() : "";
         if (oneOf(picture, {"cangjingzhihu", "xuanfushengshan", "diyuzhimen", "huangjinzhicheng", "mifahuanjing"})) {
-            info->locked = hero->getPropNum(33) + 1 < record->m_needLevel;
+            info->locked = static_cast<long long>(hero->getPropNum(33)) + 1 < record->m_needLevel;
             if (info->locked) info->needLevel = record->m_needLevel;
         } else if (oneOf(picture, {"czgkdt", "longzhimudi", "shuishangdushi"})) {
             info->locked = hero->getPropNum(97) < record->m_needMatouLevel;
@@ -87,13 +89,15 @@ eng::Array* HPortMediator::buildIslandInfos() {
 
 std::vector<std::string> HPortMediator::listNotificationInterests() {
     return {"ShowHPortLayer_E",          "RemoveHPortLayer_E",      "MATOU_OPERATE",
-            "MATOU_OPERATE_TYPE_START", "MATOU_OPERATE_TYPE_END", "DECK_REAL_UPDATE"};
+            "MATOU_OPERATE_TYPE_START", "MATOU_OPERATE_TYPE_END", "DECK_REAL_UPDATE", "LOGOUT_CLEARDATA"};
 }
 
 int HPortMediator::getMinutes() const {
     if (island_ <= 0) return 0;
     const auto since = std::chrono::steady_clock::now() - since_;
-    return minutes_ + static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(since).count());
+    const long long minutes =
+        static_cast<long long>(minutes_) + std::chrono::duration_cast<std::chrono::minutes>(since).count();
+    return static_cast<int>(std::min<long long>(minutes, std::numeric_limits<int>::max()));
 }
 
 void HPortMediator::handleNotification(mvc::Notification* notification) {
@@ -129,6 +133,11 @@ void HPortMediator::handleNotification(mvc::Notification* notification) {
         }
     } else if (name == "DECK_REAL_UPDATE") {
         if (layer->isShowUI()) updateDeckWithShowPoint(true);
+    } else if (name == "LOGOUT_CLEARDATA") {
+        // The expedition belongs to the account that logged out.
+        island_ = 0;
+        minutes_ = 0;
+        layer->removeUI();
     }
 }
 

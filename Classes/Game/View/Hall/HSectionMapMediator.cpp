@@ -74,7 +74,11 @@ void HSectionMapMediator::handleNotification(mvc::Notification* notification) {
         map->showUI();
         map->showEnergySmallView(currentEnergy_, dayEnergy_);
     } else if (name == "RemoveHSectionMapLayer_E" || name == "CONNECT_CLOSED") {
-        if (name == "CONNECT_CLOSED") HSceneMgrCommand::endWait();
+        if (name == "CONNECT_CLOSED") {
+            HSceneMgrCommand::endWait();
+            // The scene it waited for will not open on this connection.
+            pendingTrigger_ = -1;
+        }
         changes_->removeAllObjects();
         map->removeUI();
     } else if (name == "Notify_ShowEnergySmallView") {

@@ -1,6 +1,7 @@
 #include "Game/View/Hall/HSectionPrestigeLayer.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
@@ -50,6 +51,19 @@ std::string staticText(int id) {
     return text ? text->str() : std::string();
 }
 
+// Products and sums of server values, held at the ends of 64 bits rather than wrapping.
+long long times(long long a, long long b) {
+    long long product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+}
+
+long long plus(long long a, long long b) {
+    long long sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+}
+
 // The value of the reputation level's list at the card's quality; false when the list lacks it.
 bool reputationValue(int level, int quality, int* value) {
     ConfigDataCenter* data = ConfigDataCenter::current();
@@ -70,6 +84,7 @@ eng::Node* HSectionPrestigeLayer::panel() const { return getChildByTag(kPanelTag
 
 void HSectionPrestigeLayer::removeUI() {
     stopCounting();
+    resultShown_ = false;
     HBaseLayer::removeUI();
 }
 
@@ -98,6 +113,7 @@ void HSectionPrestigeLayer::showSweepUI(int triggerId, ScenesInfo* scene) {
         closeMenu->addChild(close);
     }
     triggerId_ = triggerId;
+    resultShown_ = false;
     sceneId_ = scene ? scene->m_iID : 0;
     ITrigger* trigger = scene ? scene->getTrigger(triggerId) : nullptr;
     if (!trigger) {
@@ -173,6 +189,8 @@ void HSectionPrestigeLayer::showEnergyUI() {
         node->addChild(menu, 2);
     }
     setSweepTimes(current);
+    // Until the server's result is in, the list shows the estimate for the energy now.
+    if (!resultShown_) showSweepPrize(nullptr);
 }
 
 void HSectionPrestigeLayer::setSweepTimes(int times) {
@@ -186,16 +204,17 @@ void HSectionPrestigeLayer::setSweepTimes(int times) {
     }
 }
 
-int HSectionPrestigeLayer::sweepWeight(int current, int daily, int sweeps) {
-    const int half = daily / 2;
-    int doubled = 0;
-    int single = 0;
+long long HSectionPrestigeLayer::sweepWeight(int current, int daily, int sweeps) {
+    const long long half = daily / 2;
+    long long doubled = 0;
+    long long single = 0;
     if (current > half) {
-        if (current - sweeps >= half) {
+        const long long after = static_cast<long long>(current) - sweeps;
+        if (after >= half) {
             doubled = sweeps;
         } else {
             doubled = current - half;
-            single = half - (current - sweeps);
+            single = half - after;
         }
     } else {
         single = sweeps;
@@ -215,11 +234,11 @@ HSectionPrestigeLayer::Rewards HSectionPrestigeLayer::estimate() const {
     Rewards rewards;
     const int current = getDelegate() ? getDelegate()->getCurEnergy() : 0;
     const int daily = getDelegate() ? getDelegate()->getDayEnergy() : 0;
-    const int weight = sweepWeight(current, daily, sweepTimes_);
+    const long long weight = sweepWeight(current, daily, sweepTimes_);
     Hero* hero = Hero::getInstance();
     const int factor = levelFactor(hero->getPropNum(kLevel), sceneId_);
-    rewards.experience = (factor * experience_ / 100) * weight;
-    rewards.silver = weight * (factor * silver_ / 100);
+    rewards.experience = times(times(factor, experience_) / 100, weight);
+    rewards.silver = times(weight, times(factor, silver_) / 100);
     Deck* deck = getDelegate() ? getDelegate()->getDeckInfo() : nullptr;
     ConfigDataCenter* data = ConfigDataCenter::current();
     eng::Array* entries = deck ? deck->getCardArray() : nullptr;
@@ -238,12 +257,12 @@ HSectionPrestigeLayer::Rewards HSectionPrestigeLayer::estimate() const {
             // Job-bound creatures (100 and up) belong to no race of the table.
             if (race < 0 || race >= kRaces) continue;
             if (reputationValue(centre->GetHeroCreditInfo(10 + race, 2), card->m_iQuality, &value))
-                rewards.racePrestige[race] += value * copies * weight;
+                rewards.racePrestige[race] = plus(rewards.racePrestige[race], times(times(value, copies), weight));
         } else if (card->m_iType == 2 && card->m_iSkillID > 0) {
             SkillInfo* skill = data->getSkillInfoOf(card->m_iSkillID);
             if (!skill || skill->m_iJobID != job || job < 1) continue;
             if (reputationValue(centre->GetHeroCreditInfo(job, 2), card->m_iQuality, &value))
-                rewards.jobPrestige += value * copies * 4 * weight;
+                rewards.jobPrestige = plus(rewards.jobPrestige, times(times(times(value, copies), 4), weight));
         }
     }
     return rewards;
@@ -265,6 +284,7 @@ void HSectionPrestigeLayer::showSweepPrize(ArrayVO* result) {
 
     Rewards rewards;
     std::string caption;
+    resultShown_ = result != nullptr;
     if (!result) {
         rewards = estimate();
         caption = staticText(70014);
@@ -284,7 +304,7 @@ void HSectionPrestigeLayer::showSweepPrize(ArrayVO* result) {
                                          eng::Color3B(0, 0, 0));
     struct Line {
         std::string name;
-        int value;
+        long long value;
     };
     std::vector<Line> lines = {{localized("Experience"), rewards.experience}, {localized("Silver"), rewards.silver}};
     const int job = Hero::getInstance()->getPropNum(kJob);
@@ -298,9 +318,10 @@ void HSectionPrestigeLayer::showSweepPrize(ArrayVO* result) {
         HCommonFun::addLabelInNode(list, 1, 0, eng::Point(0, y), line.name.c_str(), "Arial", 21, 0, kNameColour,
                                    eng::TextHAlignment::Left);
         eng::LabelTTF* value = HCommonFun::addLabelInNode(
-            list, 1, 0, eng::Point(260, y), eng::String::createWithFormat("+ %d", result ? 0 : line.value)->getCString(),
+            list, 1, 0, eng::Point(260, y), eng::String::createWithFormat("+ %lld", result ? 0 : line.value)->getCString(),
             "Arial", 21, 0, kValueColour, eng::TextHAlignment::Left);
-        if (result && value) counting_.push_back({value, line.value, 0.0f});
+        // A result's values are the server's integers.
+        if (result && value) counting_.push_back({value, static_cast<int>(line.value), 0.0f});
         y -= 41;
     }
     schedule(static_cast<eng::SEL_SCHEDULE>(&HSectionPrestigeLayer::onPlayNumberEffect), 0.05f, kCountTicks - 1, 0.0f);

@@ -63,7 +63,7 @@ public:
 
     // The estimate's pieces, for the rules' own sake: the weight of s sweeps at energy a of daily b, and
     // the level factor in percent for a hero level in a scene.
-    static int sweepWeight(int current, int daily, int sweeps);
+    static long long sweepWeight(int current, int daily, int sweeps);
     static int levelFactor(int heroLevel, int sceneId);
 
     int getSweepTimes() const { return sweepTimes_; }
@@ -71,10 +71,10 @@ public:
 
 private:
     struct Rewards {
-        int experience = 0;
-        int silver = 0;
-        int jobPrestige = 0;
-        int racePrestige[kRaces] = {};
+        long long experience = 0;
+        long long silver = 0;
+        long long jobPrestige = 0;
+        long long racePrestige[kRaces] = {};
     };
     Rewards estimate() const;
     void stopCounting();
@@ -88,5 +88,7 @@ private:
     int silver_ = 0;
     int sceneId_ = 0;
     int ticks_ = 0;
+    // The list shows the server's result rather than the estimate.
+    bool resultShown_ = false;
     std::vector<LABEL_FOR_NUMBER_EFFECT_INFO> counting_;
 };

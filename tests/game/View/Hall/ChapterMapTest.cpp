@@ -53,7 +53,11 @@ protected:
             "INSERT INTO monster VALUES ('Bound', '2002', 'f', '1', '100', '10', '3', '0', '0', '0', '0', '0', '0',"
             " '0', '3001', '0', '1', '', 'walk', '0');"
             "INSERT INTO Card VALUES ('Bound card', '1003', 'c', '1', '1', '2', '2002', '0', 'd', '0', '0', '10',"
-            " 'bound_card', '0', '10', '100', '0', '{1,2}');" +
+            " 'bound_card', '0', '10', '100', '0', '{1,2}');"
+            "INSERT INTO Skill VALUES ('3101', 'Fire', 'Burns', '0', '1', '1', '1', '0', '0', '0', '0', '1', '0',"
+            " '2', '0', '0', '0', '0', '1', '0', 'fire', '0', '0', '0', '0');"
+            "INSERT INTO Card VALUES ('Soldier fire', '1004', 'c', '2', '1', '2', '0', '3101', 'd', '0', '0', '10',"
+            " 'fire_card', '0', '10', '100', '0', '{}');" +
             campaign::sceneRows(1) + campaign::pointRow(101, 1) + campaign::triggerRow(101001, 2, "First") +
             campaign::sceneRows(2, 1, 99, "Wolf pass") + campaign::sceneRows(3, 10, 40);
         for (int stage = 1; stage <= 10; ++stage) {
@@ -342,6 +346,13 @@ TEST_F(GameChapterMap, SweepOnceAndFiveTimesWithTheEstimateAndTheResult) {
     HSectionPrestigeLayer* panel = sweepPanel();
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ(panel->getSweepTimes(), 12);
+    // The panel opens on the estimate for the sweeps the energy allows: 12 of 20, two above the half line
+    // count double, H = 10 + 2 x 2 = 14.
+    EXPECT_TRUE(LabelQuery::findByText(panel, "+ 560"));   // experience 40 x 14
+    EXPECT_TRUE(LabelQuery::findByText(panel, "+ 1400"));  // silver 100 x 14
+    EXPECT_TRUE(LabelQuery::findByText(panel, "+ 280"));   // 5 a copy x 4 copies x 14
+    run(1);
+    testsupport::ScreenPicture::save("sweep-opened");
     // The estimate: 12 of 20 energy, one sweep above the half line counts double.
     panel->setSweepTimes(1);
     panel->showSweepPrize(nullptr);
@@ -372,13 +383,34 @@ TEST_F(GameChapterMap, SweepOnceAndFiveTimesWithTheEstimateAndTheResult) {
     EXPECT_TRUE(LabelQuery::findByText(panel, text("Mankind") + text("Prestige")));
     run(0.1f);
     testsupport::ScreenPicture::save("sweep-result");
-    // With 4 energy only the single sweep is open, with 0 neither.
+    // With 4 energy only the single sweep is open, with 0 neither; the result stays on the list.
     energy(4, 20);
+    EXPECT_TRUE(LabelQuery::findByText(panel, "+ 400"));
     EXPECT_TRUE(once->isEnabled());
     EXPECT_FALSE(five->isEnabled());
     energy(0, 20);
     EXPECT_FALSE(once->isEnabled());
     EXPECT_FALSE(five->isEnabled());
+}
+
+TEST_F(GameChapterMap, TheEstimateOfTheLargestEnergyIsShownWhole) {
+    openScene(2);
+    enable(205001);
+    energy(2147483647, 20);
+    defaultDeck(6, 4)->addCard(Card::create(1004, 3));  // a spell of the soldier's job
+    hero()->setPropNum(34, 1);
+    map_->onSelectSection(205001);
+    ASSERT_NE(nullptr, stagePanel());
+    tapNode(item(stagePanel(), HSectionStartInfoLayer::kSweepItemTag));
+    HSectionPrestigeLayer* panel = sweepPanel();
+    ASSERT_NE(nullptr, panel);
+    // H = 10 + 2 x (2147483647 - 10) = 4294967284 sweeps' worth, past 32 bits.
+    EXPECT_EQ(HSectionPrestigeLayer::sweepWeight(2147483647, 20, 2147483647), 4294967284LL);
+    EXPECT_TRUE(LabelQuery::findByText(panel, "+ 171798691360"));  // experience 40 x H
+    EXPECT_TRUE(LabelQuery::findByText(panel, "+ 429496728400"));  // silver 100 x H
+    EXPECT_TRUE(LabelQuery::findByText(panel, "+ 85899345680"));   // 5 a copy x 4 copies x H
+    EXPECT_TRUE(LabelQuery::findByText(panel, text("Soldier") + text("Prestige")));
+    EXPECT_TRUE(LabelQuery::findByText(panel, "+ 257698037040"));  // 5 a copy x 3 copies x 4 x H
 }
 
 TEST_F(GameChapterMap, ALostConnectionTakesTheOpenWaitDownAndClosesTheMap) {
@@ -393,6 +425,23 @@ TEST_F(GameChapterMap, ALostConnectionTakesTheOpenWaitDownAndClosesTheMap) {
     run(HSceneMgrCommand::kWaitSeconds + 1);
     EXPECT_EQ(toasts(), Names{});
     sent();
+}
+
+TEST_F(GameChapterMap, AStageAskedForBeforeALostConnectionIsNotOpenedLater) {
+    int stage = 201001;
+    mvc::Facade::getInstance()->sendNotification("OpenSectionTrigger_E", &stage);
+    EXPECT_EQ(sent(1), Names{MessageBuilder::message(15, 1).i32(2).bytes()});
+    send("CONNECT_CLOSED");
+    // The scene opened on a later connection shows the map alone.
+    openScene(2);
+    ASSERT_TRUE(map_->isShowUI());
+    EXPECT_EQ(nullptr, stagePanel());
+    // Asked for and opened on one connection, the stage panel comes.
+    send("RemoveHSectionMapLayer_E");
+    mvc::Facade::getInstance()->sendNotification("OpenSectionTrigger_E", &stage);
+    sent(1);
+    openScene(2);
+    EXPECT_NE(nullptr, stagePanel());
 }
 
 TEST_F(GameChapterMap, SweepEstimateRules) {

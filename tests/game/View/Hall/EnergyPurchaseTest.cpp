@@ -152,4 +152,17 @@ TEST_F(GameEnergyPurchase, AVipChangeAnnouncesThePurchasesLeftAgain) {
     EXPECT_EQ(listener_->lines, (Names{"7/20 0", "7/20 1", "7/20 1"}));
 }
 
+TEST_F(GameEnergyPurchase, TheNextAccountsEnergyIsAnnouncedEvenWhenItIsTheSame) {
+    buyer(0, 0, 100);
+    energy(15);
+    EXPECT_EQ(listener_->lines, Names{"15/20 2"});
+    // The hall forgets the energy at log-out; the next account's equal figure must reach it again.
+    send("LOGOUT_CLEARDATA");
+    auto* mediator = static_cast<HEnergyMediator*>(mvc::Facade::getInstance()->retrieveMediator(HEnergyMediator::NAME));
+    ASSERT_NE(nullptr, mediator);
+    EXPECT_EQ(mediator->getCurrentEnergy(), -1);
+    energy(15);
+    EXPECT_EQ(listener_->lines, (Names{"15/20 2", "15/20 2"}));
+}
+
 }  // namespace

@@ -185,6 +185,18 @@ TEST_F(GameHallBanner, PagesBackAndForthAndTapsRunTheKind) {
     popup->removeUI();
     full->removeUI();
     banner->removeUI();
+    // An interval of 0 (or any below a second) from the server pages once a second, not every frame.
+    for (float interval : {0.0f, -3.0f, 0.01f}) {
+        SCOPED_TRACE(interval);
+        banner = show({{"file:///nowhere/a.png", 1004}, {"file:///nowhere/b.png", 1002},
+                       {"file:///nowhere/c.png", 1010}}, interval);
+        EXPECT_FLOAT_EQ(banner->getPageInterval(), HBannerLayer::kMinPageInterval);
+        run(0.5f);
+        EXPECT_EQ(1, banner->getCurrentPage());
+        run(0.6f);
+        EXPECT_EQ(2, banner->getCurrentPage());
+        banner->removeUI();
+    }
 }
 
 }  // namespace

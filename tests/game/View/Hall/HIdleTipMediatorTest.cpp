@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "Game/CommonUI/Dialogs/HDialogLayer.h"
+#include "Game/Model/Character/GroupDataProxy.h"
+#include "Game/Model/Character/HTaskPartProxy.h"
+#include "Game/Model/Character/TaskPart.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/View/Hall/HHallParts.h"
 #include "Game/View/Hall/HIdleTipMediator.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
+#include "engine/base/String.h"
 #include "facade/Facade.h"
 #include "game/View/Hall/HallFixture.h"
 #include "support/LabelQuery.h"
@@ -23,19 +32,33 @@ protected:
         root()->addChild(dialog_, 1000);
         mediator_ = new HIdleTipMediator(dialog_);
         mvc::Facade::getInstance()->registerMediator(mediator_);
+        tasks_ = new HTaskPartProxy();
+        mvc::Facade::getInstance()->registerProxy(tasks_);
         // Past the first tutorial steps.
         setProps({{86, 16}});
     }
     void TearDown() override {
         delete mvc::Facade::getInstance()->removeMediator(HIdleTipMediator::NAME);
+        delete mvc::Facade::getInstance()->removeProxy(HTaskPartProxy::NAME);
         HallFixture::TearDown();
     }
     void send(const char* name, void* body = nullptr) { mvc::Facade::getInstance()->sendNotification(name, body); }
     bool tipShown(const char* text) {
         return dialog_->isShowUI() && LabelQuery::findByText(dialog_, text); }
 
+    // A task group of the hero with its type and status.
+    void addTask(int group, int type, int status) {
+        GroupDataProxy* entry = GroupDataProxy::create(group, type);
+        eng::Dictionary* params = eng::Dictionary::create();
+        params->setObject(eng::String::createWithFormat("%d", group), 1);
+        params->setObject(eng::String::createWithFormat("%d", status), 6);
+        entry->UpdateParams(params);
+        tasks_->GetTaskPart()->GetTasks()->addObject(entry);
+    }
+
     HDialogLayer* dialog_ = nullptr;
     HIdleTipMediator* mediator_ = nullptr;
+    HTaskPartProxy* tasks_ = nullptr;
 };
 
 TEST_F(GameHallIdleTip, MapTipByFurthestTrigger) {
@@ -74,6 +97,55 @@ TEST_F(GameHallIdleTip, TipAfterThreeSecondsInTheHall) {
     // Closing the tip takes it away.
     mediator_->OnDialogClose();
     EXPECT_FALSE(dialog_->isShowUI());
+}
+
+TEST_F(GameHallIdleTip, TasksStartTheTimerForTheTaxAndSmeltingTips) {
+    // No map tip: only the tasks can start the wait for the tax and smelting bubbles.
+    setProps({{59, 0}, {100, 3}, {95, 5}});
+    eng::Dictionary* melting = eng::Dictionary::create();
+    melting->setObject(eng::Integer::create(0), "leftSeconds");
+    mvc::Facade::getInstance()->sendNotification("FUSIONROOM_SC_EVENT", melting, "0");
+    struct Case {
+        std::vector<std::pair<int, int>> groups;  // type, status
+        int finished;
+        int unfinished;
+        bool wait;  // waits the three seconds for the bubbles
+    };
+    const Case cases[] = {
+        {{}, 0, 0, false},
+        {{{1, 0}}, 0, 1, false},
+        {{{1, 1}, {3, 3}, {2, 2}}, 1, 1, true},
+        {{{9, 0}, {9, 1}}, 0, 0, false},
+        {{{2, 2}}, 0, 0, false},
+    };
+    int step = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(step++);
+        tasks_->GetTaskPart()->GetTasks()->removeAllObjects();
+        int group = 10;
+        for (const auto& g : c.groups) addTask(++group, g.first, g.second);
+        send("HIdleTime_E");
+        run(0.2f);
+        EXPECT_EQ(mediator_->getFinishedTasks(), c.finished);
+        EXPECT_EQ(mediator_->getUnfinishedTasks(), c.unfinished);
+        const bool tips = c.finished + c.unfinished > 0;
+        EXPECT_EQ(tips, dialog_->getActionByTag(HIdleTipMediator::kTimerTag) != nullptr);
+        if (c.wait) {
+            run(3.0f);
+            EXPECT_TRUE(dialog_->isShowUI() && dialog_->isVisible());
+            EXPECT_NE(nullptr, dialog_->getChildByTag(HDialogLayer::kShuishouTipTag));
+            EXPECT_NE(nullptr, dialog_->getChildByTag(HDialogLayer::kRonlianTipTag));
+            EXPECT_NE(nullptr, LabelQuery::findByText(dialog_, "#shuishouGet"));
+            EXPECT_NE(nullptr, LabelQuery::findByText(dialog_, "#ronlianRefresh"));
+            run(1.0f / 60);
+            testsupport::ScreenPicture::save("idle-tax-and-smelting");
+            // A touch anywhere takes the bubbles away.
+            touch.tap(eng::Point(100, 100));
+            EXPECT_FALSE(dialog_->isShowUI());
+            EXPECT_EQ(nullptr, dialog_->getChildByTag(HDialogLayer::kShuishouTipTag));
+        }
+        send("RemoveHIdleTip_E");
+    }
 }
 
 TEST_F(GameHallIdleTip, TextByLevelAndSeenFeatures) {

@@ -253,6 +253,12 @@ TEST_F(GameHallIcons, EnteringAddsTheTwoIconsLockedByLevelAndTheFirstRechargeIco
     send("THING_PROP_CHANGE", &change);
     EXPECT_EQ(nullptr, cell(16));
     EXPECT_EQ((std::vector<int>{11, 13}), held());
+    // The largest level value the server can send opens both.
+    setProps({{33, 2147483647}});
+    level = 2147483647;
+    send("ACTOR_UPGRADE", &level);
+    EXPECT_FALSE(locked(11));
+    EXPECT_FALSE(locked(13));
 }
 
 TEST_F(GameHallIcons, TheFirstRechargePopupGoesBeforeEveryClickAndAfterTheIdleTip) {
@@ -613,12 +619,16 @@ TEST_F(GameHallTimedIcons, OpenActivitiesAndPrizeClaims) {
         bool hasPayload;
     };
     std::vector<Claim> claims;
+    // The command may keep a claim past its delivery: each keeps its own payload.
+    std::vector<ActivityMsgToServer*> kept;
     auto* listener = new Listener({"ACTIVITY_GAIN_PRIZE"}, [&](mvc::Notification* n) {
         auto* message = static_cast<ActivityMsgToServer*>(static_cast<eng::Ref*>(n->getBody()));
         Claim claim{message->getTempletID(), message->getActID(), message->getCmd(), "", message->getBuf() != nullptr};
         if (ByteArray* buf = message->getBuf())
             claim.payload = std::to_string(buf->readInt()) + "/" + std::to_string(buf->getLength());
         claims.push_back(claim);
+        message->retain();
+        kept.push_back(message);
     });
     mvc::Facade::getInstance()->registerMediator(listener);
     mediator_->onGainPrize(1, 0);
@@ -632,6 +642,17 @@ TEST_F(GameHallTimedIcons, OpenActivitiesAndPrizeClaims) {
     EXPECT_FALSE(claims[0].hasPayload);
     EXPECT_EQ("6/4", claims[1].payload);
     EXPECT_EQ("0/4", claims[2].payload);
+    mediator_->onGainCardPrize(1, 77);
+    ASSERT_EQ(4u, kept.size());
+    std::vector<int> later;
+    for (ActivityMsgToServer* message : kept) {
+        if (ByteArray* buf = message->getBuf()) {
+            buf->setPosition(0);
+            later.push_back(buf->readInt());
+        }
+        message->release();
+    }
+    EXPECT_EQ((std::vector<int>{6, 0, 77}), later);
     delete mvc::Facade::getInstance()->removeMediator("TestHallIconListener");
 
     mediator_->onBindInvFrendId(4242);

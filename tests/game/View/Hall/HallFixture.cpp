@@ -44,6 +44,7 @@ const Picture kPictures[] = {
     {"GameHallUI_cbajjiantou.png", 24, 18, 250},
     {"GameHallUI_Banner.png", 415, 89, 150},
     {"GameHall_zjmTIP.png", 240, 60, 70},
+    {"GameHall_Tip_BG.png", 200, 56, 70},
     {"MenuIcon_fanyedian_2.png", 12, 12, 255},
     {"pvp_1v1_bg.png", 560, 360, 110},
     {"PVP_ppz2V2di.png", 320, 60, 160},
@@ -68,7 +69,7 @@ const char* const kBattlePictures[] = {"GameHall_zhandoufuben.png", "GameHall_zh
 
 const char* const kKeys[] = {"EctypeHall", "EctypeHallDesc", "OldWorld", "OldWorldDesc", "NewWorld", "NewWorldDesc",
                              "Contest", "ContestDesc", "AthleticsContest", "AthleticsContestDesc", "EnBuild",
-                             "IdleTask3", "IdleTask4", "IdleTask5"};
+                             "IdleTask3", "IdleTask4", "IdleTask5", "shuishouGet", "ronlianRefresh"};
 
 }  // namespace
 

@@ -236,6 +236,79 @@ TEST_F(GamePort, AConversionIslandSpendsTheSliderAmount) {
     EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(5)->getChildByTag(1)), "100");
 }
 
+TEST_F(GamePort, AResultIsDrawnForTheIslandOfTheServersRecord) {
+    send("ShowHPortLayer_E");
+    // The conversion island returns while the coast is selected: its icons, not none.
+    started(12, 30);
+    tapIsland(11);
+    ASSERT_EQ(layer_->getSelectedIslandID(), 11);
+    ended(MatouEndVO{{12, 2, 0, 100, 30, 600, 100, 500}});
+    eng::Node* result = NodeQuery::findByTag(layer_->getTimeNode(), HPortLayer::kResultTag);
+    ASSERT_NE(nullptr, result);
+    ASSERT_NE(nullptr, result->getChildByTag(3));
+    EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(3)->getChildByTag(1)), "400");
+    EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(4)->getChildByTag(1)), "600");
+    EXPECT_EQ(nullptr, layer_->getChildByTag(HPortLayer::kLuckTag));
+    // The coast returns with its luck while the exchange is selected: the coast's luck picture.
+    started(11, 30);
+    tapIsland(12);
+    ASSERT_EQ(layer_->getSelectedIslandID(), 12);
+    ended(MatouEndVO{{11, 1, 7, 100, 30, 10, 20, 30}});
+    EXPECT_NE(nullptr, layer_->getChildByTag(HPortLayer::kLuckTag));
+}
+
+TEST_F(GamePort, TheServersLargestFiguresAreShownWhole) {
+    constexpr int kMax = 2147483647;
+    send("ShowHPortLayer_E");
+    // Minutes far past the island's hours: the clock sits at its cap.
+    started(11, kMax);
+    EXPECT_EQ(layer_->getElapsedSeconds(), 2 * 3600);
+    EXPECT_EQ(clock(), text("AccumulatedAdventureTime") + ":              02:00:00");
+    EXPECT_EQ(mediator()->getMinutes(), kMax);
+    struct Case {
+        MatouEndVO record;
+        int tag;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // Amount times percent and the spent minutes in seconds pass 32 bits.
+        {MatouEndVO{{11, 1, 0, 200, kMax, kMax, 1, 1}}, 2, nullptr},
+        {MatouEndVO{{12, 2, 0, 150, 30, kMax, -5, kMax}}, 4, "3221225470"},
+        {MatouEndVO{{12, 2, 0, 150, 30, kMax, -5, kMax}}, 3, "2147483652"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        started(c.record.values[0], 10);
+        ended(c.record);
+        eng::Node* result = NodeQuery::findByTag(layer_->getTimeNode(), HPortLayer::kResultTag);
+        ASSERT_NE(nullptr, result);
+        ASSERT_NE(nullptr, result->getChildByTag(c.tag));
+        if (c.shown) {
+            EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(c.tag)->getChildByTag(1)), c.shown);
+        } else {
+            EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(c.tag)),
+                      text("Get") + text("Experience") + ": 4294967294 \n" + text("Get") + text("Silver") + ": 2 \n" +
+                          text("Get") + text("Crystal") + ": 2");
+            EXPECT_EQ(LabelQuery::textOf(result->getChildByTag(1)),
+                      text("HookExpeditionReturned") + "!\n" + text("AccumulatedHangTime") + ":35791394:07:00");
+        }
+    }
+}
+
+TEST_F(GamePort, ALogOutForgetsTheRunningExpedition) {
+    send("ShowHPortLayer_E");
+    started(11, 15);
+    ASSERT_TRUE(layer_->isRunning());
+    send("LOGOUT_CLEARDATA");
+    EXPECT_FALSE(layer_->isShowUI());
+    EXPECT_EQ(mediator()->getIsland(), 0);
+    EXPECT_EQ(mediator()->getMinutes(), 0);
+    // The next account opens the port with nothing running.
+    send("ShowHPortLayer_E");
+    EXPECT_FALSE(layer_->isRunning());
+    EXPECT_EQ(layer_->getSelectedIslandID(), 1);
+}
+
 // The slider alone, on the root node.
 class GameJostSlider : public commonui::ScreenFixture {
 protected:
