@@ -196,16 +196,7 @@ void HSocketProxy::doClosed() {
 }
 
 bool HSocketProxy::SendData(const char* data, int length) {
-    if (!data || length <= 0) return false;
-    if (!socket_) {
-        // The ids are the first two little-endian u16 of the message.
-        auto u16At = [&](int at) {
-            return length >= at + 2 ? static_cast<unsigned char>(data[at]) | static_cast<unsigned char>(data[at + 1]) << 8
-                                    : -1;
-        };
-        eng::log("HSocketProxy: no connection; request (%d, %d) not sent", u16At(0), u16At(2));
-        return false;
-    }
+    if (!socket_ || !data || length <= 0) return false;
     socket_->send(data, length);
     return true;
 }

@@ -168,13 +168,11 @@ TEST_F(GameSceneCommand, AnOpenRequestThatCannotGoOutEndsItsWaitAtOnce) {
     proxy_->doClosed();
     EXPECT_FALSE(proxy_->SendOpenScene(4));
     heard().clear();
-    eng::LogCapture log;
     sendInt("REQ_OPEN_SCENE", 2);
     // The wait still goes up, and comes down in the same call with the time-out's toast.
     EXPECT_EQ(heard().count("HDialogWaitOpen_E"), 1u);
     EXPECT_EQ(heard().count("HDialogWaitClose_E"), 1u);
     EXPECT_EQ(toasts(), Names{HLocalizedStringGetter::getStringByKey("NetTimeOut")});
-    EXPECT_TRUE(log.contains("not sent")) << ::testing::PrintToString(log.lines());
     run(HSceneMgrCommand::kWaitSeconds + 1);
     EXPECT_EQ(heard().count("HDialogWaitClose_E"), 1u);
     EXPECT_EQ(toasts().size(), 1u);

@@ -16,7 +16,6 @@
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "Net/HSocketProxy.h"
-#include "engine/base/Log.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "facade/Facade.h"
@@ -203,13 +202,11 @@ TEST_F(GameCastle, TheOpenWaitEndsOnAnyAnswerALostConnectionOrATimeOut) {
 
 TEST_F(GameCastle, AnOpenRequestThatCannotGoOutEndsItsWaitAtOnce) {
     proxy_->doClosed();
-    eng::LogCapture log;
     send("CASTLE_OPEN");
     EXPECT_FALSE(HCastleCommand::isWaiting());
     EXPECT_EQ(countOf("HDialogWaitOpen_E"), 1);
     EXPECT_EQ(countOf("HDialogWaitClose_E"), 1);
     EXPECT_EQ(toasts(), Names{key("NetTimeOut")});
-    EXPECT_TRUE(log.contains("not sent")) << ::testing::PrintToString(log.lines());
     // No time-out is left to close it a second time.
     run(HCastleCommand::kWaitSeconds + 0.5f);
     EXPECT_EQ(countOf("HDialogWaitClose_E"), 1);
