@@ -36,14 +36,16 @@ const std::string& encoded(int width, int height, uint8_t r, uint8_t g, uint8_t 
     TempDir scratch;
     const std::string file = scratch.file("picture.png");
     auto* image = new eng::Image();
-    if (image->initWithRawData(width, height, pixels.data(), true) && image->saveToFile(file)) bytes = scratch.read("picture.png");
+    if (image->initWithRawData(width, height, pixels.data(), true) && image->saveToFile(file))
+        bytes = scratch.read("picture.png");
     image->release();
     return bytes;
 }
 
 }  // namespace
 
-bool writeFilledPng(const std::string& path, int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+bool writeFilledPng(const std::string& path, int width, int height, uint8_t r, uint8_t g, uint8_t b,
+                    uint8_t a) {
     const std::string& bytes = encoded(width, height, r, g, b, a);
     if (bytes.empty()) {
         ADD_FAILURE() << "cannot make a " << width << " x " << height << " picture for " << path;

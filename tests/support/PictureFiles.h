@@ -9,6 +9,7 @@ namespace testsupport {
 // Each distinct picture is encoded once per process and its bytes kept; later copies are plain writes,
 // so a fixture that lays out a hundred pictures for each test pays neither the encoding nor a flush to
 // disk for each of them. False (with a failure reported) when the picture cannot be made or written.
-bool writeFilledPng(const std::string& path, int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+bool writeFilledPng(const std::string& path, int width, int height, uint8_t r, uint8_t g, uint8_t b,
+                    uint8_t a);
 
 }  // namespace testsupport
