@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 TempDir::TempDir() {
     const char* base = std::getenv("TMPDIR");
     std::string folder = base && *base ? base : "/tmp";
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     std::string pattern = folder + "/vuld-test-XXXXXX";
     if (::mkdtemp(pattern.data())) {
         path_ = pattern;

@@ -26,8 +26,8 @@ void giveUpWaiting() {
     g_waiting = false;
     mvc::Facade* facade = mvc::Facade::getInstance();
     facade->sendNotification("HDialogWaitClose_E", nullptr, "");
-    facade->sendNotification("FLOAT_MESSAGE", eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")),
-                             "");
+    facade->sendNotification("FLOAT_MESSAGE",
+                             eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")), "");
 }
 
 // The wait animation for an open request; `sent` false (nothing went out) ends it at once.

@@ -42,8 +42,8 @@ void giveUpWaiting() {
     g_waiting = false;
     mvc::Facade* facade = mvc::Facade::getInstance();
     facade->sendNotification("HDialogWaitClose_E", nullptr, "");
-    facade->sendNotification("FLOAT_MESSAGE", eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")),
-                             "");
+    facade->sendNotification("FLOAT_MESSAGE",
+                             eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")), "");
 }
 
 }  // namespace

@@ -268,7 +268,8 @@ TEST_F(GameAnnounceTicker, ServerCountsAtTheEndsOfIntNeitherWrapNorStall) {
     wait(30.0f);
     EXPECT_EQ("", shown());
     ASSERT_EQ(1u, queued());
-    EXPECT_GT(static_cast<HAnnounceInfo*>(ticker_->getAnnounceQueue()->objectAtIndex(0))->getWaitTime(), kMax - 60);
+    EXPECT_GT(static_cast<HAnnounceInfo*>(ticker_->getAnnounceQueue()->objectAtIndex(0))->getWaitTime(),
+              kMax - 60);
 
     // The lowest repeat count ends its one pass without wrapping round to the highest.
     ticker_->removeUI();

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "Game/Config/Core/CDataCenter.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Core/CDataCenter.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Objects/CardPart.h"
 #include "Game/Model/Objects/HCardPartProxy.h"
 #include "Game/Model/Objects/Hero.h"
-#include "engine/base/Array.h"
 #include "Net/HSocketProxy.h"
+#include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/platform/FileUtils.h"
 #include "facade/Facade.h"
@@ -126,8 +126,9 @@ void CampaignFixture::send(const std::string& name, eng::Ref* body) {
 void CampaignFixture::sendInt(const std::string& name, int value) { send(name, eng::Integer::create(value)); }
 
 void CampaignFixture::picture(const std::string& name, int width, int height, uint32_t rgb) {
-    ASSERT_TRUE(testsupport::writeFilledPng(writablePath() + name, width, height, static_cast<uint8_t>(rgb >> 16),
-                                            static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 255));
+    ASSERT_TRUE(testsupport::writeFilledPng(writablePath() + name, width, height,
+                                            static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                            static_cast<uint8_t>(rgb), 255));
 }
 
 std::vector<std::string> CampaignFixture::toasts() const {
