@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "support/TempDir.h"
 
@@ -52,7 +53,10 @@ bool writeFilledPng(const std::string& path, int width, int height, uint8_t r, u
         return false;
     }
     std::error_code error;
-    const std::filesystem::path target(path);
+    // A relative path is taken under the writable path, as the program's own writer takes it.
+    std::filesystem::path target(path);
+    if (target.is_relative())
+        target = std::filesystem::path(eng::FileUtils::getInstance()->getWritablePath()) / target;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
