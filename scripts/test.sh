@@ -46,7 +46,7 @@ run() {
   fi
   local failing
   failing=$(sed -n '/^The following tests FAILED:/,/^Errors while running/p' "$log" |
-    sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) .*/\1/p' | tr '\n' ' ')
+    sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) .*/\1/p' | paste -sd ' ' -)
   names+=("$name")
   results+=("$passed passed, $failed failed${failing:+ ($failing)}")
   passed_total=$((passed_total + passed))
