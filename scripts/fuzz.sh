@@ -3,6 +3,7 @@
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]     (default: 60 s, every target)
 # New inputs go to build-fuzz/corpus/<Target>/, crashes to build-fuzz/crashes/<Target>/; keep an input
 # that found a fault in tests/fuzz/crashes/<Target>/ so the test run replays it.
+# CMAKE_BUILD_PARALLEL_LEVEL sets the build jobs (all cores when unset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,7 +12,7 @@ shift || true
 BUILD_DIR=${VULD_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVULD_FUZZ=ON -DVULD_BUILD_BENCH=OFF
-cmake --build "$BUILD_DIR" --parallel
+cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in tests/fuzz/*Fuzz.cpp; do targets+=("$(basename "$f" Fuzz.cpp)"); done

@@ -195,13 +195,14 @@ void HSocketProxy::doClosed() {
     socket->doClosed();
 }
 
-void HSocketProxy::SendData(const char* data, int length) {
-    if (!socket_ || !data || length <= 0) return;
+bool HSocketProxy::SendData(const char* data, int length) {
+    if (!socket_ || !data || length <= 0) return false;
     socket_->send(data, length);
+    return true;
 }
 
-void HSocketProxy::sendBuffer(const ByteArray& message) {
-    SendData(message.getBuffer(), message.getPosition());
+bool HSocketProxy::sendBuffer(const ByteArray& message) {
+    return SendData(message.getBuffer(), message.getPosition());
 }
 
 // ---- Incoming messages ------------------------------------------------------

@@ -47,11 +47,13 @@ public:
     // Closes the current socket silently (no close event follows) and forgets it.
     void doClosed();
     // One complete message (ids included, no length prefix) to the current
-    // socket; nothing without a socket.
-    void SendData(const char* data, int length);
+    // socket; nothing without a socket. False when nothing was handed to a
+    // socket (no socket, or no bytes).
+    bool SendData(const char* data, int length);
     // The request builders' send primitive: the first getPosition() bytes of
-    // `message` go out as one message; nothing without a socket.
-    void sendBuffer(const ByteArray& message);
+    // `message` go out as one message; nothing without a socket. False when
+    // nothing went out.
+    bool sendBuffer(const ByteArray& message);
     bool hasSocket() const { return socket_ != nullptr; }
 
     // Re-dispatches a message the battle queue held (buffer at the sub id).
@@ -189,7 +191,8 @@ public:
     void sendRequestSendMail(const std::string& recipient, const std::string& title, const std::string& content);
 
     // Castle (5, 15).
-    void sendOpenCastle();
+    // False when the request could not be sent (no socket): no answer will come.
+    bool sendOpenCastle();
     void sendUpgradeOfType(int type);
     void sendImposeTax(bool flag);
 
@@ -236,7 +239,8 @@ public:
     void sendReqRoomList();
     void sendReqActorList();
     void RequestWorldBoss(int operation, int first, int second);
-    void SendOpenScene(int sceneId);
+    // False when the request could not be sent (no socket): no answer will come.
+    bool SendOpenScene(int sceneId);
     void sendLeaveScene();
     void SendTriggerClick(int triggerId);
     void sendGoldFinishTrigger(int first, int second);

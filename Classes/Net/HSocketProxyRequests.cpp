@@ -55,12 +55,13 @@ public:
     }
     Request& zeros(int n) { return field(std::string(), n, 0); }
 
-    void send(HSocketProxy* proxy) const {
+    // False when nothing went out: the request is broken or there is no socket.
+    bool send(HSocketProxy* proxy) const {
         if (broken_) {
             eng::log("%s: the request does not fit its %zu-byte buffer; not sent", name_, storage_.size());
-            return;
+            return false;
         }
-        proxy->sendBuffer(buffer_);
+        return proxy->sendBuffer(buffer_);
     }
 
 private:
@@ -433,8 +434,8 @@ void HSocketProxy::sendRequestSendMail(const std::string& recipient, const std::
 
 // ---- Castle (5, 15) ---------------------------------------------------------
 
-void HSocketProxy::sendOpenCastle() {
-    Request("sendOpenCastle", 5, 15).i32(0).send(this);
+bool HSocketProxy::sendOpenCastle() {
+    return Request("sendOpenCastle", 5, 15).i32(0).send(this);
 }
 
 void HSocketProxy::sendUpgradeOfType(int type) {
@@ -659,8 +660,8 @@ void HSocketProxy::RequestWorldBoss(int operation, int first, int second) {
     request.send(this);
 }
 
-void HSocketProxy::SendOpenScene(int sceneId) {
-    Request("SendOpenScene", 15, 1).i32(sceneId).send(this);
+bool HSocketProxy::SendOpenScene(int sceneId) {
+    return Request("SendOpenScene", 15, 1).i32(sceneId).send(this);
 }
 
 void HSocketProxy::sendLeaveScene() {

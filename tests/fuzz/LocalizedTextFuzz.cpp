@@ -32,6 +32,7 @@ VULD_FUZZ_TARGET(LocalizedText) {
         HLocalizedStringGetter::formatByKey(key.c_str());
         HLocalizedStringGetter::formatByKey(key.c_str(), 7);
         HLocalizedStringGetter::formatByKey(key.c_str(), "name", 3);
+        HLocalizedStringGetter::formatByKey(key.c_str(), 3, "name");
         HLocalizedStringGetter::formatByKey(key.c_str(), 1, 2.5, "x", 4LL);
         HLocalizedStringGetter::formatChecked(value, "ss", "a", "b");
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,11 +18,15 @@ namespace testsupport {
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
-    char pattern[] = "/tmp/vuld-test-XXXXXX";
-    if (::mkdtemp(pattern)) {
+    const char* base = std::getenv("TMPDIR");
+    std::string folder = base && *base ? base : "/tmp";
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    std::string pattern = folder + "/vuld-test-XXXXXX";
+    if (::mkdtemp(pattern.data())) {
         path_ = pattern;
     } else {
-        std::perror("TempDir: mkdtemp");
+        std::perror(("TempDir: mkdtemp " + pattern).c_str());
     }
 }
 

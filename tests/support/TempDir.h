@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-// A fresh folder under /tmp, removed with everything in it on destruction.
+// A fresh folder under $TMPDIR (/tmp when unset or empty), removed with everything in it on destruction.
 class TempDir {
 public:
     TempDir();

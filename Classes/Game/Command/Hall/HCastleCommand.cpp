@@ -20,22 +20,29 @@ HSocketProxy* socketProxy() {
     return facade ? dynamic_cast<HSocketProxy*>(facade->retrieveProxy(HSocketProxy::NAME)) : nullptr;
 }
 
-void startWait() {
+// Closes the wait animation of an open request that gets no answer and tells the player.
+void giveUpWaiting() {
+    if (!g_waiting) return;
+    g_waiting = false;
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    facade->sendNotification("HDialogWaitClose_E", nullptr, "");
+    facade->sendNotification("FLOAT_MESSAGE",
+                             eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")), "");
+}
+
+// The wait animation for an open request; `sent` false (nothing went out) ends it at once.
+void startWait(bool sent) {
     mvc::Facade::getInstance()->sendNotification("HDialogWaitOpen_E", nullptr, "");
     g_waiting = true;
     eng::Node* root = HBaseLayer::getRootNode();
+    if (root) root->stopActionByTag(HCastleCommand::kWaitTimeoutTag);
+    if (!sent) {
+        giveUpWaiting();
+        return;
+    }
     if (!root) return;
-    root->stopActionByTag(HCastleCommand::kWaitTimeoutTag);
-    eng::Action* timeout = eng::Sequence::create(
-        eng::DelayTime::create(HCastleCommand::kWaitSeconds), eng::CallFunc::create([] {
-            if (!g_waiting) return;
-            g_waiting = false;
-            mvc::Facade* facade = mvc::Facade::getInstance();
-            facade->sendNotification("HDialogWaitClose_E", nullptr, "");
-            facade->sendNotification(
-                "FLOAT_MESSAGE", eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")), "");
-        }),
-        nullptr);
+    eng::Action* timeout = eng::Sequence::create(eng::DelayTime::create(HCastleCommand::kWaitSeconds),
+                                                 eng::CallFunc::create([] { giveUpWaiting(); }), nullptr);
     timeout->setTag(HCastleCommand::kWaitTimeoutTag);
     root->runAction(timeout);
 }
@@ -65,8 +72,7 @@ void HCastleCommand::execute(mvc::Notification* notification) {
         }
         if (socket) socket->sendUpgradeOfType(*type);
     } else if (name == "CASTLE_OPEN") {
-        if (socket) socket->sendOpenCastle();
-        startWait();
+        startWait(socket && socket->sendOpenCastle());
     }
 }
 

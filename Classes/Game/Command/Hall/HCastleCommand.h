@@ -10,7 +10,8 @@ class ByteArray;
 //
 // Opening the castle puts up the wait animation; the next castle message of any kind, endWait (the
 // castle's mediator calls it when the connection is lost) or kWaitSeconds without an answer (with a
-// toast) takes it down again.
+// toast) takes it down again; a request that could not be sent (no socket) takes it down at once, with
+// the same toast.
 class HCastleCommand : public mvc::SimpleCommand {
 public:
     static constexpr int kWaitTimeoutTag = 1502;

@@ -36,6 +36,16 @@ bool enough(ByteArray* buffer, int bytes, const char* what) {
     return false;
 }
 
+// Closes the wait animation of an open-scene request that gets no answer and tells the player.
+void giveUpWaiting() {
+    if (!g_waiting) return;
+    g_waiting = false;
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    facade->sendNotification("HDialogWaitClose_E", nullptr, "");
+    facade->sendNotification("FLOAT_MESSAGE",
+                             eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")), "");
+}
+
 }  // namespace
 
 void HSceneMgrCommand::execute(mvc::Notification* notification) {
@@ -56,20 +66,20 @@ void HSceneMgrCommand::execute(mvc::Notification* notification) {
 }
 
 void HSceneMgrCommand::reqOpenScene(int sceneId) {
-    if (HSocketProxy* proxy = socketProxy()) proxy->SendOpenScene(sceneId);
+    HSocketProxy* proxy = socketProxy();
+    const bool sent = proxy && proxy->SendOpenScene(sceneId);
     sendNotification("HDialogWaitOpen_E", nullptr, "");
     g_waiting = true;
     eng::Node* root = HBaseLayer::getRootNode();
+    if (root) root->stopActionByTag(kWaitTimeoutTag);
+    if (!sent) {
+        // No answer can come: the wait ends now as it would at its time-out.
+        giveUpWaiting();
+        return;
+    }
     if (!root) return;
-    root->stopActionByTag(kWaitTimeoutTag);
-    eng::Action* timeout = eng::Sequence::create(eng::DelayTime::create(kWaitSeconds), eng::CallFunc::create([] {
-        if (!g_waiting) return;
-        g_waiting = false;
-        mvc::Facade* facade = mvc::Facade::getInstance();
-        facade->sendNotification("HDialogWaitClose_E", nullptr, "");
-        facade->sendNotification("FLOAT_MESSAGE", eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")),
-                                 "");
-    }), nullptr);
+    eng::Action* timeout = eng::Sequence::create(eng::DelayTime::create(kWaitSeconds),
+                                                 eng::CallFunc::create([] { giveUpWaiting(); }), nullptr);
     timeout->setTag(kWaitTimeoutTag);
     root->runAction(timeout);
 }

@@ -10,7 +10,7 @@ class ByteArray;
 //
 // An open-scene request puts up the wait animation; the next scene message of any kind, endWait (the
 // chapter map calls it when the connection is lost) or kWaitSeconds without an answer (with a toast) takes
-// it down again.
+// it down again; a request that could not be sent (no socket) takes it down at once, with the same toast.
 class HSceneMgrCommand : public mvc::SimpleCommand {
 public:
     // Action tag of the wait time-out on the root node.

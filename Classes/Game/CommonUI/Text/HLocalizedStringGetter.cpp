@@ -37,18 +37,21 @@ char conversionKind(const char*& p) {
         ++p;
         if (*p == '*' || !skipFieldDigits(p)) return 0;
     }
+    // Only the length modifiers the C library knows for these: "hh", "h", "l" and "ll". Anything more
+    // ("hhh", "lll", "hl") is no conversion to it, and it would print the rest against the wrong arguments.
     int longs = 0;
     bool shortLength = false;
-    for (;; ++p) {
-        if (*p == 'l') ++longs;
-        else if (*p == 'h') shortLength = true;
-        else break;
+    if (*p == 'h') {
+        shortLength = true;
+        p += p[1] == 'h' ? 2 : 1;
+    } else if (*p == 'l') {
+        longs = p[1] == 'l' ? 2 : 1;
+        p += longs;
     }
-    if (*p == '\0' || std::strchr("Lqjzt", *p)) return 0;
+    if (*p == '\0' || !std::strchr("diouxXcfFeEgGaAs", *p)) return 0;
     const char conversion = *p++;
-    if (longs > 2 || (shortLength && longs > 0)) return 0;
     if (std::strchr("diouxX", conversion)) return longs == 0 ? 'i' : longs == 1 ? 'l' : 'L';
-    if (conversion == 'c') return longs == 0 ? 'i' : 0;
+    if (conversion == 'c') return longs == 0 && !shortLength ? 'i' : 0;
     if (std::strchr("fFeEgGaA", conversion)) return shortLength || longs > 1 ? 0 : 'f';
     if (conversion == 's') return longs == 0 && !shortLength ? 's' : 0;
     return 0;

@@ -17,8 +17,9 @@ public:
 
     // The text under `key` used as a printf format for `args` (ints, longs, long longs, doubles and
     // C strings; a null C string prints as ""). A text whose conversions do not take the arguments one for
-    // one - count and kind, no %n, no '*' or positional arguments, no width or precision of more than 3 digits - is not used as a format: the result is
-    // the text as it stands followed by the arguments, each after a space, and one log line is written.
+    // one - count and kind, no %n, no '*' or positional arguments, no width or precision of more than 3
+    // digits, no length modifier but "hh", "h", "l" and "ll" - is not used as a format: the result is the
+    // text as it stands followed by the arguments, each after a space, and one log line is written.
     template <typename... Args>
     static std::string formatByKey(const char* key, Args... args) {
         static const char kinds[] = {kindOf<Args>()..., '\0'};

@@ -1,6 +1,7 @@
 #include "Game/View/Hall/HAnnouceMessageLayer.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
@@ -24,6 +25,15 @@ constexpr float kMarkupFontSize = 26.0f;
 constexpr float kPlainFontSize = 32.0f;
 const eng::Color3B kPlainColour(255, 236, 150);
 const eng::Color3B kStrokeColour(0, 0, 0);
+
+// The whole part (towards zero) of wait - dt, worked out in double so that a server's wait time near the
+// ends of int neither loses the step nor overflows, and kept within int.
+int waitAfter(int wait, float dt) {
+    const double left = std::trunc(static_cast<double>(wait) - static_cast<double>(dt));
+    if (!(left > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (left > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(left);
+}
 
 bool holdsMarkup(const HAnnounceInfo* info) {
     const eng::String* content = info->getContent();
@@ -111,7 +121,7 @@ void HAnnouceMessageLayer::OnUpdateTime(float dt) {
     HAnnounceInfo* chosen = nullptr;
     for (eng::Ref* object : *queue_) {
         auto* info = static_cast<HAnnounceInfo*>(object);
-        info->setWaitTime(static_cast<int>(std::trunc(static_cast<float>(info->getWaitTime()) - dt)));
+        info->setWaitTime(waitAfter(info->getWaitTime(), dt));
         if (!chosen || info->getWaitTime() < chosen->getWaitTime()) chosen = info;
     }
     if (scrolling_ || !chosen || chosen->getWaitTime() >= 1) return;
@@ -181,7 +191,9 @@ void HAnnouceMessageLayer::AnnounceMoveEnd() {
     }
     setStripVisible(false);
     if (current_) {
-        current_->setRepeatCount(current_->getRepeatCount() - 1);
+        // The server's count may be the lowest int: it stays there rather than wrapping round.
+        const int repeats = current_->getRepeatCount();
+        current_->setRepeatCount(repeats > std::numeric_limits<int>::min() ? repeats - 1 : repeats);
         if (current_->getRepeatCount() > 0) {
             current_->setWaitTime(current_->getInterval());
             if (!queue_) setAnnounceQueue(eng::Array::create());

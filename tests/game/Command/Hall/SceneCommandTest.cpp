@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Model/Hall/HSceneProxy.h"
 #include "Game/Model/Objects/ArrayVO.h"
 #include "Game/Model/Objects/ThingActionVO.h"
+#include "Net/HSocketProxy.h"
 #include "engine/base/Log.h"
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
@@ -158,6 +160,22 @@ TEST_F(GameSceneCommand, TheWaitEndsOnEveryAnswerOnALostConnectionAndAfterATimeO
     ASSERT_EQ(toasts().size(), 1u);
     EXPECT_FALSE(toasts()[0].empty());
     sent();
+}
+
+TEST_F(GameSceneCommand, AnOpenRequestThatCannotGoOutEndsItsWaitAtOnce) {
+    EXPECT_TRUE(proxy_->SendOpenScene(4));
+    EXPECT_EQ(sent(1), Names{MessageBuilder::message(15, 1).i32(4).bytes()});
+    proxy_->doClosed();
+    EXPECT_FALSE(proxy_->SendOpenScene(4));
+    heard().clear();
+    sendInt("REQ_OPEN_SCENE", 2);
+    // The wait still goes up, and comes down in the same call with the time-out's toast.
+    EXPECT_EQ(heard().count("HDialogWaitOpen_E"), 1u);
+    EXPECT_EQ(heard().count("HDialogWaitClose_E"), 1u);
+    EXPECT_EQ(toasts(), Names{HLocalizedStringGetter::getStringByKey("NetTimeOut")});
+    run(HSceneMgrCommand::kWaitSeconds + 1);
+    EXPECT_EQ(heard().count("HDialogWaitClose_E"), 1u);
+    EXPECT_EQ(toasts().size(), 1u);
 }
 
 class GameSceneCommandFromServer : public GameSceneCommand {

@@ -121,6 +121,10 @@ TEST_F(GameLocalizedTextTest, FormatsAreCheckedAgainstTheirArguments) {
         {"%d%n", "i", false},           {"%*d", "ii", false},         {"%1$d", "i", false},
         {"%.*f", "if", false},          {"50%", "", false},           {"%Lf", "f", false},
         {"%ls", "s", false},            {"%zu", "i", false},          {"%lld", "l", false},
+        // Length modifiers: only those the C library knows; it takes "%hhhc" as no conversion at all.
+        {"%hhd %hhu", "ii", true},      {"%lf", "f", true},           {"%hhhc%s", "is", false},
+        {"%hhhd", "i", false},          {"%llld", "L", false},        {"%hld", "l", false},
+        {"%lhd", "i", false},           {"%hc", "i", false},          {"%hhs", "s", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " / " + c.kinds);
@@ -145,10 +149,12 @@ TEST_F(GameLocalizedTextTest, WidthAndPrecisionAreBoundedToThreeDigits) {
         EXPECT_EQ(HLocalizedStringGetter::formatFits(c.format, c.kinds), c.fits);
     }
 
-    replaceList("<key>ShowPage</key><string>%1000000000d/%.1000000000f</string>\n");
+    // Through the lookup, with fields just past the bound: were they formatted, the result would be some
+    // two thousand characters long, not gigabytes as with the widths above.
+    replaceList("<key>ShowPage</key><string>%1000d/%.1000f</string>\n");
     HLocalizedStringGetter::reset();
     eng::LogCapture log;
-    EXPECT_EQ(HLocalizedStringGetter::formatByKey("ShowPage", 2, 0.5), "%1000000000d/%.1000000000f 2 0.5");
+    EXPECT_EQ(HLocalizedStringGetter::formatByKey("ShowPage", 2, 0.5), "%1000d/%.1000f 2 0.5");
     EXPECT_EQ(log.count(), 1u);
 }
 

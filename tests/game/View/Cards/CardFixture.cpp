@@ -14,7 +14,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/Image.h"
+#include "support/PictureFiles.h"
 
 namespace cardtest {
 
@@ -59,10 +59,7 @@ const char* const kKeys[] = {"Unknown", "Mankind", "Souls", "Soldier", "Ranger",
 }  // namespace
 
 void CardFixture::writePicture(const std::string& path, int width, int height, uint8_t grey) {
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, grey);
-    eng::Image* image = eng::Image::create();
-    ASSERT_TRUE(image->initWithRawData(width, height, rgba.data()));
-    ASSERT_TRUE(image->saveToFile(path));
+    ASSERT_TRUE(testsupport::writeFilledPng(path, width, height, grey, grey, grey, grey));
 }
 
 void CardFixture::SetUp() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Game/View/Hall/HAnnouceMessageLayer.h"
 #include "Game/View/Hall/HAnnouceMessageMediator.h"
 #include "engine/base/Array.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 #include "engine/text/LabelTTF.h"
 #include "facade/Facade.h"
@@ -234,6 +236,51 @@ TEST_F(GameAnnounceTicker, PlayerTextsNeverBecomeMarkup) {
     HAnnounceInfo* filled = HAnnounceInfo::create();
     filled->setMarkupFromTemplate("%s-%s-%s", {"x%s", "y"});
     EXPECT_EQ("x%s-y-", filled->getContent()->str());
+}
+
+TEST_F(GameAnnounceTicker, ServerCountsAtTheEndsOfIntNeitherWrapNorStall) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    // A second off the wait time, whatever its size.
+    struct Case {
+        int wait;
+        int after;
+    };
+    const Case cases[] = {
+        {kMax, kMax - 1}, {16777217, 16777216}, {5, 4}, {kMin + 1, kMin}, {kMin, kMin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        HAnnounceInfo* info = plain(20, "Waiting");
+        eng::ScopedRetain keep(info);
+        info->setWaitTime(c.wait);
+        eng::Array* queue = eng::Array::create();
+        queue->addObject(info);
+        ticker_->setAnnounceQueue(queue);
+        ticker_->OnUpdateTime(1.0f);
+        EXPECT_EQ(c.after, info->getWaitTime());
+        ticker_->removeUI();
+    }
+
+    // A repeat whose interval is the largest int waits, rather than wrapping round to the front.
+    announce(plain(21, "Once a lifetime", 2, kMax));
+    ASSERT_EQ("Once a lifetime", shown());
+    wait(30.0f);
+    EXPECT_EQ("", shown());
+    ASSERT_EQ(1u, queued());
+    EXPECT_GT(static_cast<HAnnounceInfo*>(ticker_->getAnnounceQueue()->objectAtIndex(0))->getWaitTime(),
+              kMax - 60);
+
+    // The lowest repeat count ends its one pass without wrapping round to the highest.
+    ticker_->removeUI();
+    HAnnounceInfo* lowest = plain(22, "Lowest count", kMin, 5);
+    eng::ScopedRetain keep(lowest);
+    announce(lowest);
+    ASSERT_EQ("Lowest count", shown());
+    wait(30.0f);
+    EXPECT_EQ("", shown());
+    EXPECT_EQ(0u, queued());
+    EXPECT_EQ(kMin, lowest->getRepeatCount());
 }
 
 TEST_F(GameAnnounceTicker, RemovingTheTickerForgetsEverything) {

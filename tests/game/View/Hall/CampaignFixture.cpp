@@ -2,20 +2,20 @@
 
 #include <vector>
 
-#include "Game/Config/Core/CDataCenter.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/Config/Core/CDataCenter.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Objects/CardPart.h"
 #include "Game/Model/Objects/HCardPartProxy.h"
 #include "Game/Model/Objects/Hero.h"
-#include "engine/base/Array.h"
 #include "Net/HSocketProxy.h"
+#include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/Image.h"
 #include "facade/Facade.h"
 #include "support/HeroReset.h"
 #include "support/NodeQuery.h"
+#include "support/PictureFiles.h"
 
 namespace campaign {
 
@@ -76,6 +76,8 @@ void CampaignFixture::SetUp() {
     script(server_);
     server_.start();
     HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
+    // The fixture server plays no log-in: a test that runs a while keeps its connection.
+    proxy_->setLoginTimeout(1.0e6f);
     proxy_->connect();
     ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
         << "no connection";
@@ -124,16 +126,9 @@ void CampaignFixture::send(const std::string& name, eng::Ref* body) {
 void CampaignFixture::sendInt(const std::string& name, int value) { send(name, eng::Integer::create(value)); }
 
 void CampaignFixture::picture(const std::string& name, int width, int height, uint32_t rgb) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4), 0);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = static_cast<uint8_t>(rgb >> 16);
-        pixels[i + 1] = static_cast<uint8_t>(rgb >> 8);
-        pixels[i + 2] = static_cast<uint8_t>(rgb);
-        pixels[i + 3] = 255;
-    }
-    eng::Image image;
-    ASSERT_TRUE(image.initWithRawData(width, height, pixels.data()));
-    ASSERT_TRUE(image.saveToFile(writablePath() + name));
+    ASSERT_TRUE(testsupport::writeFilledPng(writablePath() + name, width, height,
+                                            static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                            static_cast<uint8_t>(rgb), 255));
 }
 
 std::vector<std::string> CampaignFixture::toasts() const {

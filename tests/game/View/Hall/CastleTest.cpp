@@ -9,11 +9,12 @@
 #include "Game/Model/Hall/HBuildingInfo.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/Monster.h"
-#include "engine/base/Dictionary.h"
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/View/Hall/HCastleLayer.h"
 #include "Game/View/Hall/HCastleMediator.h"
+#include "Net/HSocketProxy.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -197,6 +198,19 @@ TEST_F(GameCastle, TheOpenWaitEndsOnAnyAnswerALostConnectionOrATimeOut) {
     // A castle message without its operation is ignored.
     recv(MessageBuilder::message(5, 15).u16(1).bytes());
     EXPECT_FALSE(layer_->isShowUI());
+}
+
+TEST_F(GameCastle, AnOpenRequestThatCannotGoOutEndsItsWaitAtOnce) {
+    proxy_->doClosed();
+    send("CASTLE_OPEN");
+    EXPECT_FALSE(HCastleCommand::isWaiting());
+    EXPECT_EQ(countOf("HDialogWaitOpen_E"), 1);
+    EXPECT_EQ(countOf("HDialogWaitClose_E"), 1);
+    EXPECT_EQ(toasts(), Names{key("NetTimeOut")});
+    // No time-out is left to close it a second time.
+    run(HCastleCommand::kWaitSeconds + 0.5f);
+    EXPECT_EQ(countOf("HDialogWaitClose_E"), 1);
+    EXPECT_EQ(toasts().size(), 1u);
 }
 
 TEST_F(GameCastle, UpgradesFollowTheirRules) {

@@ -300,7 +300,44 @@ TEST_F(GameHallScreen, Picture) {
     hall_->updateActivityIcon(HActivityIconVO::create(2, "activity_icon.png", 75.0f));
     hall_->ShowBanner({{"file:///nowhere/x.png", 1001}}, 3.0f);
     run(0.1f);
-    testsupport::ScreenPicture::save("hall");
+
+    // What the picture shows: the status panel of a level-12 ranger, the buildings open at that level with
+    // their new markers, the task count on the menu button, three activity icons (the second counting
+    // down) and the banner, all on screen.
+    eng::Node* panel = hall_->getChildByTag(HGameHallLayer::kStatusTag);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ("12", LabelQuery::textOf(panel->getChildByTag(215)));
+    EXPECT_EQ("5000", LabelQuery::textOf(panel->getChildByTag(210)));
+    EXPECT_EQ("300", LabelQuery::textOf(panel->getChildByTag(211)));
+    EXPECT_EQ("30/120", LabelQuery::textOf(panel->getChildByTag(201)));
+    EXPECT_TRUE(shows(panel->getChildByTag(214), "GameHall_Ranger.png"));
+    EXPECT_TRUE(shows(panel->getChildByTag(216), "GameHall_RangerTou_1.png"));
+    EXPECT_FALSE(static_cast<eng::MenuItem*>(buildingItem(100))->isEnabled());
+    EXPECT_TRUE(static_cast<eng::MenuItem*>(buildingItem(101))->isEnabled());
+    EXPECT_TRUE(static_cast<eng::MenuItem*>(buildingItem(103))->isEnabled());
+    EXPECT_NE(nullptr, hall_->getChildByTag(400));
+    EXPECT_NE(nullptr, hall_->getChildByTag(401));
+    eng::Node* badge = NodeQuery::byTagPath(hall_, {122, 122, hallparts::kBadgeTag});
+    ASSERT_NE(nullptr, badge);
+    EXPECT_EQ(std::vector<std::string>{"99+"}, LabelQuery::allTexts(badge));
+    auto* bar = static_cast<HGameToolbarLayer*>(hall_->getChildByTag(HGameHallLayer::kActivityBarTag));
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(3, bar->getCellCount());
+    auto* counting = static_cast<eng::MenuItem*>(bar->getCell(2));
+    ASSERT_NE(nullptr, counting);
+    EXPECT_FALSE(counting->isEnabled());
+    EXPECT_EQ("01:15", LabelQuery::textOf(counting->getChildByTag(HGameHallLayer::kCountdownTag)));
+    EXPECT_TRUE(static_cast<eng::MenuItem*>(bar->getCell(1))->isEnabled());
+    eng::Node* banner = hall_->getChildByTag(HGameHallLayer::kBannerTag);
+    ASSERT_NE(nullptr, banner);
+    const eng::Rect window(eng::Point(0.0f, 0.0f), eng::Director::getInstance()->getWinSize());
+    for (eng::Node* shown : std::vector<eng::Node*>{panel, badge, bar, counting, banner}) {
+        SCOPED_TRACE(NodeQuery::tagPath(shown));
+        EXPECT_TRUE(NodeQuery::isEffectivelyVisible(shown));
+        EXPECT_TRUE(window.intersectsRect(NodeQuery::worldBoundingBox(shown)));
+    }
+    const bool saved = testsupport::ScreenPicture::save("hall");
+    EXPECT_EQ(!testsupport::ScreenPicture::folder().empty(), saved);
 }
 
 // ---- The announcement check, against the fixture HTTP server ----
