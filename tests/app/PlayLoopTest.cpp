@@ -171,10 +171,10 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     stepper_.seconds(0.5f);
     ScreenPicture::save("battle-menu");
     // The old world's page of the battle menu, in the middle.
+    testsupport::NotificationRecorder opened({"SCENE_TRIGGER_CHANGE"}, "PlayLoopChapter");
     touch_.tap(eng::Point(480, 320));
     HBaseLayer* world = screenOf("HWorldMapMediator");
     ASSERT_NE(nullptr, world);
-    testsupport::NotificationRecorder opened({"SCENE_TRIGGER_CHANGE"}, "PlayLoopChapter");
     ASSERT_TRUE(stepper_.waitFor([world] { return world->isShowUI(); })) << "the menu slides out, then the map opens";
     ScreenPicture::save("world-map");
     ASSERT_TRUE(waitSent(server, 6));
@@ -197,11 +197,12 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     eng::Node* panel = map->getChildByTag(HSectionMapLayer::kStartInfoTag);
     ASSERT_NE(nullptr, panel);
     ScreenPicture::save("stage-panel");
+    // The battle's start may follow within the frames of the wait below.
+    testsupport::NotificationRecorder turn({"BATTLE_ALLOW_PLAYCARD"}, "PlayLoopTurns");
     tapNode(itemTagged(panel, HSectionStartInfoLayer::kStartItemTag));
     ASSERT_TRUE(waitSent(server, 9)) << ::testing::PrintToString(hexFrames(server, kLogInFrames));
 
     // The battle: loading, join, draws and the player's turn.
-    testsupport::NotificationRecorder turn({"BATTLE_ALLOW_PLAYCARD"}, "PlayLoopTurns");
     ASSERT_TRUE(runUntil([&] { return turn.count("BATTLE_ALLOW_PLAYCARD") > 0; }));
     stepper_.seconds(1.5f);
     ScreenPicture::save("battle-turn");
