@@ -100,7 +100,7 @@ protected:
     bool runUntil(const std::function<bool()>& done, double seconds = FrameStepper::kWaitSeconds) {
         if (splash_) {
             const int splashFrames = static_cast<int>(kSplashSeconds / stepper_.dt()) + 2;
-            stepper_.until([&] { return done() || splash_->count("CHECK_VERISON_START_C") > 0; }, splashFrames);
+            stepper_.until([&] { return splash_->count("CHECK_VERISON_START_C") > 0 || done(); }, splashFrames);
         }
         return stepper_.waitFor(done, seconds);
     }
