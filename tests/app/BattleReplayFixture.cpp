@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Net/HSocketProxy.h"
+#include "engine/graphics/Sprite.h"
 #include "game/Command/Objects/ArrivalFixture.h"
 #include "game/Model/Objects/ThingFixture.h"
 #include "net/ConnectedProxy.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
-#include "engine/graphics/Sprite.h"
 #include "support/ScreenPicture.h"
 #include "support/SolidPicture.h"
 #include "support/TestDatabase.h"
@@ -182,7 +182,8 @@ bool BattleReplayFixture::sendMarker(FixtureGameServer& server) {
     socket->SendData(bytes.data(), static_cast<int>(bytes.size()));
     return stepper_.waitFor([&server, from, &bytes] {
         const std::vector<std::string> frames = server.frames();
-        return std::find(frames.begin() + static_cast<std::ptrdiff_t>(from), frames.end(), bytes) != frames.end();
+        return std::find(frames.begin() + static_cast<std::ptrdiff_t>(from), frames.end(), bytes) !=
+               frames.end();
     });
 }
 

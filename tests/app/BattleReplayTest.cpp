@@ -78,7 +78,8 @@ protected:
         Messages expected;
         for (std::size_t g = 0; g < groups.size(); ++g) expected.push_back(groupAnswer(static_cast<int>(g + 1)));
         expected.push_back(marker());
-        EXPECT_EQ(hexOf(expected), hexFrames(server, before)) << "each group answered once, in order, and nothing else";
+        EXPECT_EQ(hexOf(expected), hexFrames(server, before))
+            << "each group answered once, in order, and nothing else";
         testsupport::expectScriptPlayed(server);
         for (const std::string& line : log.lines())
             EXPECT_EQ(std::string::npos, line.find("gave up waiting")) << line;

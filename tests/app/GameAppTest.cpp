@@ -272,7 +272,8 @@ TEST_F(AppGameApp, SocketEventsThenDownloadsThenScreensInOneFrame) {
         server.waitForConnections(1);
         // Without frames, so that both results wait for the next one.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!eng::FileUtils::getInstance()->isFileExist(target) && std::chrono::steady_clock::now() < deadline)
+        while (!eng::FileUtils::getInstance()->isFileExist(target) &&
+               std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         log.events.clear();

@@ -5,22 +5,22 @@
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Dialogs/HDialogLayer.h"
-#include "Game/View/Battle/HBattleControlLayer.h"
-#include "Game/View/Battle/HBattleControlMediator.h"
-#include "Game/View/Battle/HBattleResultLayer.h"
 #include "Game/Model/Objects/Creature.h"
 #include "Game/Model/Objects/Deck.h"
 #include "Game/Model/Objects/HCardPartProxy.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingTable.h"
+#include "Game/View/Battle/HBattleControlLayer.h"
+#include "Game/View/Battle/HBattleControlMediator.h"
+#include "Game/View/Battle/HBattleResultLayer.h"
 #include "Game/View/Battle/IMapItem.h"
-#include "HIGameApp.h"
 #include "Game/View/Hall/HGameHallLayer.h"
 #include "Game/View/Hall/HGameHallMenuLayer.h"
-#include "Game/View/Hall/HWorldMapLayer.h"
 #include "Game/View/Hall/HSectionMapLayer.h"
 #include "Game/View/Hall/HSectionStartInfoLayer.h"
+#include "Game/View/Hall/HWorldMapLayer.h"
 #include "Game/View/Login/HSettingLayer.h"
+#include "HIGameApp.h"
 #include "app/BattleReplayFixture.h"
 #include "engine/base/Log.h"
 #include "engine/ui/MenuItem.h"
@@ -160,9 +160,11 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     launchAndLogIn(server, true);
     // The script's cards, deck and energy stand in for the log-in's: they are in before the stage starts.
     ASSERT_TRUE(stepper_.waitFor([] {
-        auto* cards = dynamic_cast<HCardPartProxy*>(mvc::Facade::getInstance()->retrieveProxy(HCardPartProxy::NAME));
+        auto* cards =
+            dynamic_cast<HCardPartProxy*>(mvc::Facade::getInstance()->retrieveProxy(HCardPartProxy::NAME));
         Deck* deck = cards ? cards->defaultDeck() : nullptr;
-        return deck && deck->getID() == 1 && deck->getTotal() == 12 && Hero::getInstance()->getNoSaveData(2) == 10;
+        return deck && deck->getID() == 1 && deck->getTotal() == 12 &&
+               Hero::getInstance()->getNoSaveData(2) == 10;
     })) << "the hero's deck 1 and energy arrived";
     ScreenPicture::save("hall");
     HBaseLayer* hall = screenOf("HGameHallMediator");
@@ -175,7 +177,8 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     touch_.tap(eng::Point(480, 320));
     HBaseLayer* world = screenOf("HWorldMapMediator");
     ASSERT_NE(nullptr, world);
-    ASSERT_TRUE(stepper_.waitFor([world] { return world->isShowUI(); })) << "the menu slides out, then the map opens";
+    ASSERT_TRUE(stepper_.waitFor([world] { return world->isShowUI(); }))
+        << "the menu slides out, then the map opens";
     ScreenPicture::save("world-map");
     ASSERT_TRUE(waitSent(server, 6));
     // The chapter map opens on the server's answer, and its first stage is enabled.
@@ -293,7 +296,8 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     ASSERT_NE(nullptr, loginScreen);
     EXPECT_TRUE(loginScreen->isShowUI());
     ScreenPicture::save("logged-out");
-    ASSERT_TRUE(stepper_.waitFor([&server] { return server.peerClosed(); })) << "the log-out closes the connection";
+    ASSERT_TRUE(stepper_.waitFor([&server] { return server.peerClosed(); }))
+        << "the log-out closes the connection";
 
     // Every frame the client sent, in order: the close came after them all.
     const Messages expected{

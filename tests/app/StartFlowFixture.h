@@ -93,14 +93,15 @@ protected:
         ASSERT_NE(nullptr, world_);
     }
 
-    // Frames until done() holds, for an event of a worker thread or a fixture server: game time keeps
-    // behind the wall clock, so the client's own time-outs see no more time than really passed; gives up
-    // after `seconds` of wall time.
-    // The splash's logos before the check run on game time alone, at full frame speed.
+    // Frames until done() holds, for an event of a worker thread or a fixture server; gives up after
+    // `seconds` of wall time. The splash's logos, the client's own timing, run at full frame speed; after
+    // them game time keeps behind the wall clock, so the client's time-outs see no more time than really
+    // passed.
     bool runUntil(const std::function<bool()>& done, double seconds = FrameStepper::kWaitSeconds) {
         if (splash_) {
             const int splashFrames = static_cast<int>(kSplashSeconds / stepper_.dt()) + 2;
-            stepper_.until([&] { return splash_->count("CHECK_VERISON_START_C") > 0 || done(); }, splashFrames);
+            stepper_.until([&] { return splash_->count("CHECK_VERISON_START_C") > 0 || done(); },
+                           splashFrames);
         }
         return stepper_.waitFor(done, seconds);
     }

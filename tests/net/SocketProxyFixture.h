@@ -116,7 +116,8 @@ protected:
     }
     // Socket events as they come, and frames only as far as the wall clock has gone, so the proxy's
     // time-outs see no more time than really passed while the server answers; gives up after `seconds`.
-    bool pumpUntil(const std::function<bool()>& done, double seconds = testsupport::FrameStepper::kWaitSeconds) {
+    bool pumpUntil(const std::function<bool()>& done,
+                   double seconds = testsupport::FrameStepper::kWaitSeconds) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();
         double gameTime = 0.0;
