@@ -1,14 +1,14 @@
 #include "app/BattleReplayFixture.h"
 
 #include <algorithm>
-#include <thread>
 
+#include "Net/HSocketProxy.h"
+#include "engine/graphics/Sprite.h"
 #include "game/Command/Objects/ArrivalFixture.h"
 #include "game/Model/Objects/ThingFixture.h"
 #include "net/ConnectedProxy.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
-#include "engine/graphics/Sprite.h"
 #include "support/ScreenPicture.h"
 #include "support/SolidPicture.h"
 #include "support/TestDatabase.h"
@@ -170,14 +170,21 @@ void BattleReplayFixture::tapNode(eng::Node* node) {
     stepper_.frames(2);
 }
 
-int BattleReplayFixture::framesUntilSent(FixtureGameServer& server, std::size_t count, int bound) {
-    for (int i = 0; i <= bound; ++i) {
-        if (server.frameCount() >= count) return i;
-        stepper_.frames(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    // Sent within the bound, the frame may still be on its way to the server's thread on a busy machine.
-    return server.waitForFrames(count, 2000) ? bound : -1;
+bool BattleReplayFixture::waitSent(FixtureGameServer& server, std::size_t count, double seconds) {
+    return stepper_.waitFor([&server, count] { return server.frameCount() >= count; }, seconds);
+}
+
+bool BattleReplayFixture::sendMarker(FixtureGameServer& server) {
+    auto* socket = dynamic_cast<HSocketProxy*>(facade()->retrieveProxy(HSocketProxy::NAME));
+    if (!socket) return false;
+    const std::size_t from = server.frameCount();
+    const std::string bytes = marker();
+    socket->SendData(bytes.data(), static_cast<int>(bytes.size()));
+    return stepper_.waitFor([&server, from, &bytes] {
+        const std::vector<std::string> frames = server.frames();
+        return std::find(frames.begin() + static_cast<std::ptrdiff_t>(from), frames.end(), bytes) !=
+               frames.end();
+    });
 }
 
 std::vector<std::string> BattleReplayFixture::hexFrames(const FixtureGameServer& server, std::size_t from) {

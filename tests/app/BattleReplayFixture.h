@@ -96,9 +96,13 @@ protected:
     // A tap at the node's world position, and a few frames.
     void tapNode(eng::Node* node);
 
-    // Frames (with the sockets served) until the server holds `count` client frames; the frames it
-    // took, or -1 when they were not sent within `bound` frames (and 2 s more for the server to read).
-    int framesUntilSent(FixtureGameServer& server, std::size_t count, int bound = 600);
+    // Frames (with the sockets served) until the server holds `count` client frames, for at most
+    // `seconds` of wall time; game time keeps behind the wall clock. True when they arrived.
+    bool waitSent(FixtureGameServer& server, std::size_t count, double seconds = FrameStepper::kWaitSeconds);
+    // A known request sent through the client's socket after everything a check looks at; once the server
+    // holds it, every frame sent before it is in too. True when it arrived.
+    static std::string marker() { return luckyDraw(); }
+    bool sendMarker(FixtureGameServer& server);
     // The client frames from `from` on, as hex.
     static std::vector<std::string> hexFrames(const FixtureGameServer& server, std::size_t from);
     static std::vector<std::string> hexOf(const std::vector<std::string>& messages);

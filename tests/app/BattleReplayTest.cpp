@@ -34,9 +34,6 @@ constexpr uint32_t kFootman = 0x40000002u;
 constexpr uint32_t kRock = 0x40000003u;
 constexpr uint32_t kStray = 0x40000004u;
 
-// Frames within which a group's animations end: well below the queue's give-up time (10 s).
-constexpr int kGroupBound = 240;
-
 using AB = testsupport::BattleReplayFixture;
 
 class AppBattleReplay : public testsupport::BattleReplayFixture {
@@ -57,8 +54,8 @@ protected:
     static Messages summon() {
         return {cardPlayed(1, 1001, 1, 0), monster(kFootman, 2003, 1, 0, 0), move(kFootman, 2, 0)};
     }
-    // Plays the groups after the battle's start, each answered; the frames until each answer.
-    std::vector<int> replay(const std::vector<Messages>& groups, const char* picture = nullptr) {
+    // Plays the groups after the battle's start, each answered.
+    void replay(const std::vector<Messages>& groups, const char* picture = nullptr) {
         eng::LogCapture log;
         FixtureGameServer server;
         logInScript(server);
@@ -72,22 +69,20 @@ protected:
         }
         server.start();
         launchAndLogIn(server);
-        std::vector<int> took;
         const std::size_t before = kLogInFrames + 1;  // and the resources' answer
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            took.push_back(framesUntilSent(server, before + g + 1, kGroupBound));
-            EXPECT_GE(took.back(), 0) << "group " << g + 1 << " did not end within " << kGroupBound << " frames";
-        }
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            EXPECT_TRUE(waitSent(server, before + g + 1)) << "group " << g + 1 << " was not answered";
         if (picture) testsupport::ScreenPicture::save(picture);
         stepper_.seconds(1.0f);
+        ASSERT_TRUE(sendMarker(server));
         Messages expected;
         for (std::size_t g = 0; g < groups.size(); ++g) expected.push_back(groupAnswer(static_cast<int>(g + 1)));
-        const Messages all = hexFrames(server, before);
-        EXPECT_EQ(hexOf(expected), all) << "each group answered once, in order, and nothing else";
+        expected.push_back(marker());
+        EXPECT_EQ(hexOf(expected), hexFrames(server, before))
+            << "each group answered once, in order, and nothing else";
         testsupport::expectScriptPlayed(server);
         for (const std::string& line : log.lines())
             EXPECT_EQ(std::string::npos, line.find("gave up waiting")) << line;
-        return took;
     }
 };
 
@@ -277,7 +272,10 @@ TEST_F(AppBattleReplay, ABattleOfSeveralTurnsPlaysToItsResultIsLeftAndASecondOne
         SCOPED_TRACE(round == 1 ? "first battle" : "second battle");
         // The second battle follows the first's answers, its exit and the next stage's click.
         const std::size_t from = round == 1 ? kLogInFrames : kLogInFrames + answers.size() + 2;
-        ASSERT_GE(framesUntilSent(server, from + answers.size(), 3 * kGroupBound), 0);
+        ASSERT_TRUE(waitSent(server, from + answers.size()));
+        // The result and its prize follow the last group's answer.
+        ASSERT_TRUE(stepper_.waitFor([&] { return resultScreen() && resultScreen()->isShowUI(); }))
+            << "the result screen was not shown";
         stepper_.seconds(0.5f);
         EXPECT_EQ(hexOf(answers), hexFrames(server, from)) << "the resources and the three groups answered in order";
         EXPECT_EQ(nullptr, creature(kBoss)) << "the boss died";
@@ -289,9 +287,9 @@ TEST_F(AppBattleReplay, ABattleOfSeveralTurnsPlaysToItsResultIsLeftAndASecondOne
         testsupport::ScreenPicture::save(round == 1 ? "result" : "second-result");
 
         tapExit();
-        ASSERT_GE(framesUntilSent(server, from + answers.size() + 1, 60), 0);
+        ASSERT_TRUE(waitSent(server, from + answers.size() + 1));
         EXPECT_EQ(hex(battle(21).bytes()), hexFrames(server, from + answers.size()).at(0));
-        ASSERT_TRUE(runUntil([&] { return out.count("BATTLE_OUT") == static_cast<std::size_t>(round); }, 5.0));
+        ASSERT_TRUE(runUntil([&] { return out.count("BATTLE_OUT") == static_cast<std::size_t>(round); }));
         EXPECT_EQ(nullptr, g_pGameApp->getMapLayer()) << "the board closed";
         stepper_.seconds(0.5f);
         EXPECT_EQ(nullptr, resultScreen()) << "the result screen left with the battle";
@@ -304,7 +302,10 @@ TEST_F(AppBattleReplay, ABattleOfSeveralTurnsPlaysToItsResultIsLeftAndASecondOne
         if (round == 1) facade()->sendNotification("SCENE_TRIGGER_CLICK", eng::Integer::create(101));
     }
     testsupport::expectScriptPlayed(server);
-    EXPECT_EQ(kLogInFrames + 2 * (answers.size() + 1) + 1, server.frameCount()) << "nothing else was sent";
+    ASSERT_TRUE(sendMarker(server));
+    const std::size_t sent = kLogInFrames + 2 * (answers.size() + 1) + 1;
+    ASSERT_EQ(sent + 1, server.frameCount()) << "nothing else was sent";
+    EXPECT_EQ(hex(marker()), hexFrames(server, sent).at(0));
     for (const std::string& line : log.lines()) EXPECT_EQ(std::string::npos, line.find("gave up waiting")) << line;
 }
 

@@ -214,8 +214,12 @@ TEST_F(AppGameApp, SocketEventsComeBeforeTheScreensOwnUpdateInTheirFrame) {
     HISocket* socket = app->getSocketService()->createAsySocket();
     socket->connect("127.0.0.1", server.port(), &link);
     testsupport::FrameStepper stepper;
-    ASSERT_TRUE(testsupport::pumpUntil([&] { log.events.clear(); stepper.frames(1); },
-                                       [&] { return !log.events.empty() && log.events.front() == "socket"; }));
+    // The events of one frame at a time: cleared before each.
+    ASSERT_TRUE(stepper.waitFor([&] {
+        if (!log.events.empty() && log.events.front() == "socket") return true;
+        log.events.clear();
+        return false;
+    }));
     EXPECT_EQ((Lines{"socket", "screen"}), log.events);
     testsupport::expectScriptPlayed(server);
     socket->doClosed();
@@ -266,13 +270,16 @@ TEST_F(AppGameApp, SocketEventsThenDownloadsThenScreensInOneFrame) {
         socket->connect("127.0.0.1", server.port(), &link);
         app->getDownloadMgr()->requestAsyLoad("a" + std::to_string(attempt) + ".txt", base, &sink);
         server.waitForConnections(1);
-        for (int i = 0; i < 200 && !eng::FileUtils::getInstance()->isFileExist(target); ++i)
+        // Without frames, so that both results wait for the next one.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!eng::FileUtils::getInstance()->isFileExist(target) &&
+               std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         log.events.clear();
         stepper.frames(1);
         sameFrame = log.events == Lines{"socket", "download", "screen"};
-        ASSERT_TRUE(testsupport::pumpUntil([&] { stepper.frames(1); }, [&] { return sink.ended; }));
+        ASSERT_TRUE(stepper.waitFor([&] { return sink.ended; }));
         socket->doClosed();
         stepper.frames(2);
         testsupport::expectScriptPlayed(server);

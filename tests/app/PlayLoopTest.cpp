@@ -5,19 +5,22 @@
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Dialogs/HDialogLayer.h"
+#include "Game/Model/Objects/Creature.h"
+#include "Game/Model/Objects/Deck.h"
+#include "Game/Model/Objects/HCardPartProxy.h"
+#include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Objects/ThingTable.h"
 #include "Game/View/Battle/HBattleControlLayer.h"
 #include "Game/View/Battle/HBattleControlMediator.h"
 #include "Game/View/Battle/HBattleResultLayer.h"
-#include "Game/Model/Objects/Creature.h"
-#include "Game/Model/Objects/ThingTable.h"
 #include "Game/View/Battle/IMapItem.h"
-#include "HIGameApp.h"
 #include "Game/View/Hall/HGameHallLayer.h"
 #include "Game/View/Hall/HGameHallMenuLayer.h"
-#include "Game/View/Hall/HWorldMapLayer.h"
 #include "Game/View/Hall/HSectionMapLayer.h"
 #include "Game/View/Hall/HSectionStartInfoLayer.h"
+#include "Game/View/Hall/HWorldMapLayer.h"
 #include "Game/View/Login/HSettingLayer.h"
+#include "HIGameApp.h"
 #include "app/BattleReplayFixture.h"
 #include "engine/base/Log.h"
 #include "engine/ui/MenuItem.h"
@@ -104,8 +107,6 @@ protected:
 };
 
 constexpr uint32_t kFootman = 0x40000002u;
-// Frames within which a group's animations end: below the battle queue's give-up time (10 s).
-constexpr int kBound = 240;
 
 MessageBuilder heroAction(uint16_t code) { return MessageBuilder::message(5, 5).u32(AB::kHero).u16(code); }
 
@@ -157,6 +158,14 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     playLoopScript(server);
     server.start();
     launchAndLogIn(server, true);
+    // The script's cards, deck and energy stand in for the log-in's: they are in before the stage starts.
+    ASSERT_TRUE(stepper_.waitFor([] {
+        auto* cards =
+            dynamic_cast<HCardPartProxy*>(mvc::Facade::getInstance()->retrieveProxy(HCardPartProxy::NAME));
+        Deck* deck = cards ? cards->defaultDeck() : nullptr;
+        return deck && deck->getID() == 1 && deck->getTotal() == 12 &&
+               Hero::getInstance()->getNoSaveData(2) == 10;
+    })) << "the hero's deck 1 and energy arrived";
     ScreenPicture::save("hall");
     HBaseLayer* hall = screenOf("HGameHallMediator");
     ASSERT_NE(nullptr, hall);
@@ -164,15 +173,21 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     stepper_.seconds(0.5f);
     ScreenPicture::save("battle-menu");
     // The old world's page of the battle menu, in the middle.
+    testsupport::NotificationRecorder opened({"SCENE_TRIGGER_CHANGE"}, "PlayLoopChapter");
     touch_.tap(eng::Point(480, 320));
     HBaseLayer* world = screenOf("HWorldMapMediator");
     ASSERT_NE(nullptr, world);
-    ASSERT_TRUE(stepper_.until([world] { return world->isShowUI(); }, 60)) << "the menu slides out, then the map opens";
+    ASSERT_TRUE(stepper_.waitFor([world] { return world->isShowUI(); }))
+        << "the menu slides out, then the map opens";
     ScreenPicture::save("world-map");
-    ASSERT_GE(framesUntilSent(server, 6, 120), 0);
+    ASSERT_TRUE(waitSent(server, 6));
+    // The chapter map opens on the server's answer, and its first stage is enabled.
+    HBaseLayer* chapter = nullptr;
+    ASSERT_TRUE(stepper_.waitFor([&] {
+        chapter = screenOf("HSectionMapMediator");
+        return chapter && chapter->isShowUI() && opened.count("SCENE_TRIGGER_CHANGE") > 0;
+    })) << "the chapter map was not shown";
     stepper_.seconds(0.5f);
-    HBaseLayer* chapter = screenOf("HSectionMapMediator");
-    ASSERT_NE(nullptr, chapter);
     EXPECT_TRUE(chapter->isShowUI());
     ScreenPicture::save("chapter-map");
 
@@ -185,12 +200,13 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     eng::Node* panel = map->getChildByTag(HSectionMapLayer::kStartInfoTag);
     ASSERT_NE(nullptr, panel);
     ScreenPicture::save("stage-panel");
+    // The battle's start may follow within the frames of the wait below.
+    testsupport::NotificationRecorder turn({"BATTLE_ALLOW_PLAYCARD"}, "PlayLoopTurns");
     tapNode(itemTagged(panel, HSectionStartInfoLayer::kStartItemTag));
-    ASSERT_GE(framesUntilSent(server, 9, 120), 0) << ::testing::PrintToString(hexFrames(server, kLogInFrames));
+    ASSERT_TRUE(waitSent(server, 9)) << ::testing::PrintToString(hexFrames(server, kLogInFrames));
 
     // The battle: loading, join, draws and the player's turn.
-    testsupport::NotificationRecorder turn({"BATTLE_ALLOW_PLAYCARD"}, "PlayLoopTurns");
-    ASSERT_TRUE(runUntil([&] { return turn.count("BATTLE_ALLOW_PLAYCARD") > 0; }, 5.0));
+    ASSERT_TRUE(runUntil([&] { return turn.count("BATTLE_ALLOW_PLAYCARD") > 0; }));
     stepper_.seconds(1.5f);
     ScreenPicture::save("battle-turn");
     HBattleControlLayer* bar = nullptr;
@@ -211,9 +227,9 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     touch_.move(0, cell);
     ScreenPicture::save("drag");
     touch_.end(0, cell);
-    ASSERT_GE(framesUntilSent(server, 10, 60), 0);
+    ASSERT_TRUE(waitSent(server, 10));
     // The group of the summon plays and is answered.
-    ASSERT_GE(framesUntilSent(server, 11, kBound), 0);
+    ASSERT_TRUE(waitSent(server, 11));
     stepper_.seconds(0.3f);
     ScreenPicture::save("summoned");
     auto* footman = dynamic_cast<Creature*>(ThingTable::getInstance()->getThing(kFootman));
@@ -226,20 +242,23 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     eng::Node* endTurn = bar->getChildByTag(HBattleControlLayer::kEndTurnTag);
     ASSERT_NE(nullptr, endTurn);
     tapNode(endTurn->getChildByTag(HBattleControlLayer::kEndTurnTag));
-    ASSERT_GE(framesUntilSent(server, 12, 60), 0);
-    ASSERT_GE(framesUntilSent(server, 14, 2 * kBound), 0);
+    ASSERT_TRUE(waitSent(server, 12));
+    ASSERT_TRUE(waitSent(server, 14));
     testsupport::NotificationRecorder out({"BATTLE_OUT"}, "PlayLoopBattleOut");
+    // The result and its prize follow the last group's answer.
+    HBaseLayer* result = nullptr;
+    ASSERT_TRUE(stepper_.waitFor([&] {
+        result = screenOf("HBattleResultMediator");
+        return result && result->isShowUI();
+    })) << "the result screen was not shown";
     stepper_.seconds(0.5f);
     EXPECT_EQ(nullptr, ThingTable::getInstance()->getThing(AB::kBoss)) << "the boss fell";
-    HBaseLayer* result = screenOf("HBattleResultMediator");
-    ASSERT_NE(nullptr, result);
-    EXPECT_TRUE(result->isShowUI());
     ScreenPicture::save("result");
 
     // The player leaves the result; back on the chapter map.
     tapNode(NodeQuery::findFirst<eng::MenuItem>(result->getChildByTag(kBattleResultMenuTag)));
-    ASSERT_GE(framesUntilSent(server, 15, 60), 0);
-    ASSERT_TRUE(runUntil([&] { return out.count("BATTLE_OUT") > 0; }, 5.0));
+    ASSERT_TRUE(waitSent(server, 15));
+    ASSERT_TRUE(runUntil([&] { return out.count("BATTLE_OUT") > 0; }));
     stepper_.seconds(0.5f);
     EXPECT_TRUE(chapter->isShowUI()) << "back on the chapter map";
     EXPECT_EQ(nullptr, g_pGameApp->getMapLayer()) << "the board is gone";
@@ -277,9 +296,10 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     ASSERT_NE(nullptr, loginScreen);
     EXPECT_TRUE(loginScreen->isShowUI());
     ScreenPicture::save("logged-out");
-    EXPECT_TRUE(server.waitForPeerClose()) << "the log-out closes the connection";
+    ASSERT_TRUE(stepper_.waitFor([&server] { return server.peerClosed(); }))
+        << "the log-out closes the connection";
 
-    // Every frame the client sent, in order.
+    // Every frame the client sent, in order: the close came after them all.
     const Messages expected{
         MessageBuilder::message(15, 1).i32(1).bytes(),   // the world map opens chapter 1
         MessageBuilder::message(15, 3).i32(101).bytes(),  // the stage start clicks its path point twice

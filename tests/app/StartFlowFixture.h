@@ -1,10 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
@@ -23,6 +22,7 @@
 #include "facade/Facade.h"
 #include "support/EngineFixture.h"
 #include "support/FrameStepper.h"
+#include "support/NotificationRecorder.h"
 #include "support/TempDir.h"
 #include "support/TestGameApp.h"
 
@@ -48,6 +48,7 @@ protected:
     }
 
     void TearDown() override {
+        splash_.reset();
         Hero* hero = Hero::getInstance();
         hero->setMapItem(nullptr);
         hero->setStatusArray(nullptr);
@@ -82,6 +83,8 @@ protected:
     void launch() {
         app_ = new HGameApp();
         ASSERT_TRUE(app_->init());
+        splash_ = std::make_unique<NotificationRecorder>(std::vector<std::string>{"CHECK_VERISON_START_C"},
+                                                         "StartFlowSplash");
         world_ = nullptr;
         eng::Scene* scene = VuldWorld::scene();
         runScene(scene);
@@ -90,17 +93,21 @@ protected:
         ASSERT_NE(nullptr, world_);
     }
 
-    // Frames until done() holds, with a short real pause between frames for downloads on worker threads;
-    // gives up after `seconds` of wall time.
-    bool runUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            stepper_.frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    // Frames until done() holds, for an event of a worker thread or a fixture server; gives up after
+    // `seconds` of wall time. The splash's logos, the client's own timing, run at full frame speed; after
+    // them game time keeps behind the wall clock, so the client's time-outs see no more time than really
+    // passed.
+    bool runUntil(const std::function<bool()>& done, double seconds = FrameStepper::kWaitSeconds) {
+        if (splash_) {
+            const int splashFrames = static_cast<int>(kSplashSeconds / stepper_.dt()) + 2;
+            stepper_.until([&] { return splash_->count("CHECK_VERISON_START_C") > 0 || done(); },
+                           splashFrames);
         }
-        return true;
+        return stepper_.waitFor(done, seconds);
     }
+
+    // Both logos of the splash.
+    static constexpr float kSplashSeconds = 3.5f;
 
     mvc::Facade* facade() const { return mvc::Facade::getInstance(); }
     int storedVersion() { return eng::UserDefault::getInstance()->getIntegerForKey("ver", 0); }
@@ -110,6 +117,8 @@ protected:
     HGameApp* app_ = nullptr;
     VuldWorld* world_ = nullptr;
     FrameStepper stepper_;
+    // Hears the end of the splash, from the launch on.
+    std::unique_ptr<NotificationRecorder> splash_;
 };
 
 }  // namespace testsupport

@@ -189,6 +189,8 @@ TEST_F(AppStartFlow, AWholeProgramUpdateStopsAtTheSiteServicePrompt) {
     launch();
     NotificationRecorder recorder(kFlowNames);
     ASSERT_TRUE(runUntil([&] { return sent(recorder, "CHECK_VERISON_START_C"); }));
+    // The version list is read, then nothing follows.
+    ASSERT_TRUE(runUntil([] { return !HLoadingCommand::getInstance()->isFetchingVersions(); }));
     stepper_.frames(30);
 
     auto* loading =

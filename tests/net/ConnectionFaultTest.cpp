@@ -105,8 +105,12 @@ TEST_F(NetConnectionFault, AServerThatAcceptsAndNeverSpeaksLeavesTheClientWaitin
     EXPECT_TRUE(proxy_->hasSocket());
     EXPECT_FALSE(proxy_->isLoggedIn());
     EXPECT_FALSE(proxy_->isReconnecting());
-    EXPECT_EQ(1u, server.frameCount());
+    // Nothing else was sent: a marker request is the next frame the server reads.
     server.resumeReading();
+    const std::string marker = msg(5, 20, std::string(1, '\0'));
+    proxy_->SendData(marker.data(), static_cast<int>(marker.size()));
+    ASSERT_TRUE(eventsUntil([&] { return server.frameCount() >= 2; }));
+    EXPECT_EQ(hex(marker), hex(server.frames().at(1)));
     expectScriptPlayed(server);
 }
 

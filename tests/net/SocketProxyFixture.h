@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Game/Config/Settings/HConfig.h"
@@ -112,8 +114,25 @@ protected:
         app_->pump();
         stepper_.frames(1);
     }
-    bool pumpUntil(const std::function<bool()>& done) {
-        return testsupport::pumpUntil([this] { frame(); }, done);
+    // Socket events as they come, and frames only as far as the wall clock has gone, so the proxy's
+    // time-outs see no more time than really passed while the server answers; gives up after `seconds`.
+    bool pumpUntil(const std::function<bool()>& done,
+                   double seconds = testsupport::FrameStepper::kWaitSeconds) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        double gameTime = 0.0;
+        while (!done()) {
+            const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+            if (wall >= seconds) return done();
+            if (gameTime + stepper_.dt() <= wall) {
+                frame();
+                gameTime += stepper_.dt();
+            } else {
+                app_->pump();
+                if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return true;
     }
     // Socket events only: the scheduler's time stands still.
     bool eventsUntil(const std::function<bool()>& done) {

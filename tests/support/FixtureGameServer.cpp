@@ -527,7 +527,10 @@ void FixtureGameServer::closeListener() {
 
 bool pumpUntil(const std::function<void()>& step, const std::function<bool()>& done, int maxSteps,
                int sleepMs) {
-    for (int i = 0; i < maxSteps; ++i) {
+    const int pauseMs = std::max(sleepMs, 1);
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(static_cast<long long>(maxSteps) * pauseMs);
+    while (Clock::now() < deadline) {
         if (done()) return true;
         step();
         if (done()) return true;

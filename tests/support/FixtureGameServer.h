@@ -158,8 +158,11 @@ private:
     std::vector<std::string> failures_;
 };
 
-// Calls `step` (a frame of the game loop) until `done` holds, at most
-// `maxSteps` times with `sleepMs` between calls; true when `done` held.
+// Calls `step` (a frame of the game loop) until `done` holds, with `sleepMs`
+// between calls; gives up after maxSteps * sleepMs milliseconds of wall time
+// (10 s by default), however many calls that took. True when `done` held.
+// A step that runs game time lets it run ahead of the wall clock; for such
+// waits FrameStepper::waitFor keeps it behind.
 bool pumpUntil(const std::function<void()>& step, const std::function<bool()>& done, int maxSteps = 2000,
                int sleepMs = 5);
 
