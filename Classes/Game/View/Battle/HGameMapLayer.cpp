@@ -97,6 +97,7 @@ void HGameMapLayer::showUI() {
 
 void HGameMapLayer::removeUI() {
     if (!isShowUI()) return;
+    if (HGameMapLayerDelegate* delegate = getDelegate()) delegate->onRemoveUI();
     tellSite(0);
     setchatList(nullptr);
     chatButton_ = nullptr;

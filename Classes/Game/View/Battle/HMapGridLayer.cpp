@@ -28,9 +28,10 @@ bool pointOf(eng::Ref* object, int& x, int& y) {
     char* after = nullptr;
     const double second = std::strtod(comma + 1, &after);
     if (after == comma + 1) return false;
-    x = static_cast<int>(std::floor(first));
-    y = static_cast<int>(std::floor(second));
-    return true;
+    // Far outside the grid is as good as just outside it, and stays within an int.
+    x = static_cast<int>(std::floor(std::clamp(first, -1000.0, 1000.0)));
+    y = static_cast<int>(std::floor(std::clamp(second, -1000.0, 1000.0)));
+    return first == first && second == second;
 }
 
 void outline(const eng::Point& topLeft, const eng::Color4B& colour) {
@@ -78,6 +79,8 @@ void HMapGridLayer::onExit() {
 }
 
 eng::Point HMapGridLayer::cellCentre(const eng::Point& cell) const {
+    // Checked as floats: a cell from the server may hold any int, or more than an int holds.
+    if (!(cell.x > -1.0f && cell.x < kColumns && cell.y > -1.0f && cell.y < kRows)) return eng::Point(0.0f, 0.0f);
     return getGridCellCenterPosByCell(_GridCellXY{static_cast<int>(cell.x), static_cast<int>(cell.y)});
 }
 

@@ -18,6 +18,8 @@
 #include "Game/Model/Objects/Player.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "Game/Model/Objects/ThingTableProxy.h"
+#include "Game/Model/Objects/Topography.h"
+#include "Game/View/Battle/ItemManger.h"
 #include "Net/ByteArray.h"
 #include "Net/HMessageQueueProxy.h"
 #include "Game/View/Battle/HBattleResultLayer.h"
@@ -237,7 +239,12 @@ TEST_F(GameBattleCommandTest, EveryBattleMessageBecomesItsNotification) {
          {"BATTLE_DRAW_CARD:55,2,3", "BATTLE_PRO_READY:55,0,3", "BATTLE_PRO_READY"},
          "3",
          0},
-        {"ready counting more pairs than it holds", {battle(6).u8(200)}, Lines(200, "BATTLE_PRO_READY"), "", 0},
+        {"ready counting more pairs than it holds", {battle(6).u8(200)}, {}, "", 0},
+        {"ready with a short last pair",
+         {battle(2).u16(55).u8(2).i16(0), battle(6).u8(2).u16(9).u8(1).u8(0)},
+         {"BATTLE_DRAW_CARD:55,2,0", "BATTLE_PRO_READY"},
+         "0",
+         0},
         {"card played (7)",
          {battle(2).u16(55).u8(0).i16(3), battle(2).u16(56).u8(0).i16(4), battle(7).u16(3).u16(55).u8(4).u8(1)},
          {"BATTLE_DRAW_CARD:55,0,3", "BATTLE_DRAW_CARD:56,0,4", "BATTLE_PLAYCARD_SUC:3"},
@@ -379,6 +386,22 @@ TEST_F(GameBattleCommandTest, LeavingEmptiesTheBattleAndTheNextBattleStartsAfres
     player(501, 3001);
     recv(join(7, 3, {501, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}));
     recv(battle(2).u16(55).u8(0).i16(3));
+    // A terrain on cell (4, 1), with its effect item in the item manager.
+    ItemManger* items = new ItemManger();
+    items->create();
+    app_->setItemMgr(items);
+    std::string terrain(Topography::kRecordSize, '\0');
+    terrain[40] = 4;
+    terrain[42] = 1;
+    ByteArray terrainRecord(terrain.data(), static_cast<int>(terrain.size()), true);
+    // As the thing table proxy files a terrain message.
+    Topography* rock = Topography::create();
+    rock->setPublicContext(&terrainRecord);
+    rock->setUID(801);
+    rock->CreateToMap(rock->getLoc());
+    ThingTable::getInstance()->addThing(rock);
+    battleRecord()->setTopographyUID(4, 1, 801);
+    ASSERT_EQ(1u, items->getItems()->count());
     HBattleProxy* first = battleProxy();
     first->turnAI();  // auto play on: the root node runs the sequence
     mvc::Facade::getInstance()->sendNotification("BATTLE_TURN_END");
@@ -390,6 +413,11 @@ TEST_F(GameBattleCommandTest, LeavingEmptiesTheBattleAndTheNextBattleStartsAfres
     EXPECT_EQ((Lines{"BATTLE_OUT"}), notes_->take());
     EXPECT_EQ(nullptr, mvc::Facade::getInstance()->retrieveProxy(HBattleProxy::NAME));
     EXPECT_EQ(nullptr, ThingTable::getInstance()->getThing(501)) << "the battle's creatures leave the thing table";
+    EXPECT_EQ(nullptr, ThingTable::getInstance()->getThing(801)) << "and so does its terrain";
+    items->onTick(1.0f / 60.0f);
+    EXPECT_EQ(0u, items->getItems()->count()) << "the terrain's effect went with it";
+    app_->setItemMgr(nullptr);
+    items->release();
     EXPECT_EQ(nullptr, root->getActionByTag(HBattleMgrCommand::kTurnEndTag));
     EXPECT_EQ(nullptr, root->getActionByTag(HBattleProxy::kAutoPlayTag));
     for (int i = 0; i < 30; ++i) step(1.0f / 60.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "Game/Model/Battle/SelectTile.h"
@@ -57,6 +58,17 @@ TEST(GameMapGrid, PointsMapToCellsInsideTheTwelveByThreeGridOnly) {
     }
     EXPECT_EQ(eng::Point(440.0f, 385.0f), grid->getGridCellCenterPosByCell(_GridCellXY{5, 1}));
     EXPECT_EQ(eng::Point(0.0f, 0.0f), grid->getGridCellCenterPosByCell(_GridCellXY{5, 3}));
+    // The board items' cells, as floats from the server.
+    const struct {
+        eng::Point cell;
+        eng::Point centre;
+    } centres[] = {{{5.0f, 1.0f}, {440.0f, 385.0f}},
+                   {{2147483647.0f, 1.0f}, {0.0f, 0.0f}},
+                   {{1.0f, -2147483648.0f}, {0.0f, 0.0f}},
+                   {{1.0e30f, 3.0e38f}, {0.0f, 0.0f}},
+                   {{std::nanf(""), 1.0f}, {0.0f, 0.0f}},
+                   {{12.0f, 0.0f}, {0.0f, 0.0f}}};
+    for (const auto& c : centres) EXPECT_EQ(c.centre, grid->cellCentre(c.cell)) << c.cell.x << "," << c.cell.y;
     grid->setGridCellType(_GridCellXY{4, 3}, 2);  // row 3 is not on the grid
     EXPECT_FALSE(grid->isUsableGridCell(_GridCellXY{4, 3}));
 
@@ -71,6 +83,10 @@ TEST(GameMapGrid, PointsMapToCellsInsideTheTwelveByThreeGridOnly) {
     EXPECT_EQ(3, grid->getEffectGridCellType(_GridCellXY{5, 2}));
     EXPECT_EQ(3, grid->getEffectGridCellType(_GridCellXY{7, 1}));
     EXPECT_EQ(0, grid->getEffectGridCellType(_GridCellXY{3, 1})) << "a lattice marks its points only";
+    grid->clearAllSelectedGridCell();
+    grid->setSkillArea(points({"{-1e300,0}", "{1e300,1}"}));
+    EXPECT_EQ(3, grid->getEffectGridCellType(_GridCellXY{0, 0})) << "a rectangle past both edges";
+    EXPECT_EQ(3, grid->getEffectGridCellType(_GridCellXY{11, 1}));
     grid->setSkillArea(nullptr);
     grid->release();
 }
