@@ -37,6 +37,7 @@
 #include "game/Config/DataCentreFixture.h"
 #include "net/ConnectedProxy.h"
 #include "support/FixtureHttpServer.h"
+#include "support/FrameStepper.h"
 #include "support/MessageBuilder.h"
 
 namespace {
@@ -526,6 +527,60 @@ TEST_F(GameBattleCommandTest, TheLoaderNamesEveryFileOfTheBlockOnce) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(expected, sorted) << "each file once; weapon mode 1 drops model 0 and names staff 70";
     EXPECT_EQ(kSampleFiles.size(), loader->missingFiles().size());
+}
+
+TEST_F(GameBattleCommandTest, EachFieldOfTheBlockAsksForItsOwnFiles) {
+    const Lines footman = {"flash.plist", "flash.pvr.ccz", "footman.plist", "footman.pvr.ccz", "glow.plist",
+                           "glow.pvr.ccz"};
+    Lines footmanCard = footman;
+    footmanCard.insert(footmanCard.begin(), "card_1.jpg");
+    const Lines hero = {"body_6.plist", "body_6.pvr.ccz", "head_8.plist",  "head_8.pvr.ccz",
+                        "weapon_5.plist", "weapon_5.pvr.ccz", "wing_7.plist", "wing_7.pvr.ccz"};
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::size_t, int32_t>> fields;
+        Lines files;  // sorted
+    } rows[] = {
+        {"the map", {{576, 7}}, {"arena_7.jpg"}},
+        {"participant 0", {{16, 1}, {32, 5}, {36, 6}, {40, 7}, {44, 8}}, hero},
+        {"participant 3", {{28, 1}, {80, 5}, {84, 6}, {88, 7}, {92, 8}}, hero},
+        {"a participant without selector", {{32, 5}, {36, 6}, {40, 7}, {44, 8}}, {}},
+        {"first of the 120 cards", {{96, 2}}, {"card_2.jpg"}},
+        {"last of the 120 cards", {{96 + 4 * 119, 1}}, footmanCard},
+        {"a monster in slot 0", {{580, 2001}}, footman},
+        {"a monster in slot 3", {{592, 2001}}, footman},
+        {"first of the 240 cards", {{596, 2}}, {"card_2.jpg"}},
+        {"last of the 240 cards", {{596 + 4 * 239, 2}}, {"card_2.jpg"}},
+        {"first of the 50 cards", {{1556, 1}}, footmanCard},
+        {"last of the 50 cards", {{1556 + 4 * 49, 2}}, {"card_2.jpg"}},
+    };
+    testsupport::FixtureHttpServer server;
+    CCAppConfig::shareAppConfig()->setDownloadUrl(eng::String::create(server.baseUrl()));
+    CCDownloadManager* manager = CCDownloadManager::shareDownloadManager();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ResourceBlock block;
+        for (int p = 0; p < 4; ++p) block.at(16 + 4 * p, -1);
+        for (const auto& [offset, value] : row.fields) block.at(offset, value);
+        const std::size_t before = server.requestCount();
+        notes_->take();
+        recv(block.message());
+        // Every missing file is asked for (none is on the server) and then the battle starts.
+        ASSERT_TRUE(testsupport::FrameStepper().waitFor([&] {
+            manager->update();
+            Lines notes = notes_->take();
+            for (const std::string& note : notes)
+                if (note == "BATTLE_RESOUCE_PREPARED") return true;
+            return false;
+        }));
+        std::vector<testsupport::FixtureHttpServer::Request> requests = server.requests();
+        Lines asked;
+        for (std::size_t i = before; i < requests.size(); ++i) asked.push_back(requests[i].path.substr(1));
+        std::sort(asked.begin(), asked.end());
+        asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+        EXPECT_EQ(row.files, asked);
+        sent(1);
+    }
 }
 
 TEST_F(GameBattleCommandTest, AShortBlockLoadsWhatItHolds) {
