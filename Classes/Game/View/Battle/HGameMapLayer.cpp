@@ -68,8 +68,15 @@ void HGameMapLayer::showUI() {
     HGameMapLayerDelegate* delegate = getDelegate();
     Map* map = delegate ? delegate->getMap() : nullptr;
     if (map && map->getName()) {
-        if (eng::Sprite* picture = eng::Sprite::create(map->getName()->str())) {
+        const std::string name = map->getName()->str();
+        if (eng::Sprite* picture = eng::Sprite::create(name)) {
             picture->setPosition(eng::Point(win.width / 2.0f, win.height / 2.0f));
+            // The labelled stand-in of a missing map covers the board, as the map would.
+            const eng::Size size = picture->getContentSize();
+            if (!HCommonFun::isFileExist(name.c_str()) && size.width > 0 && size.height > 0) {
+                picture->setScaleX(win.width / size.width);
+                picture->setScaleY(win.height / size.height);
+            }
             addChild(picture, 0);
         }
     }

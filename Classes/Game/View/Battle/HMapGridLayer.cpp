@@ -11,8 +11,11 @@
 #include "engine/base/String.h"
 #include "engine/graphics/DrawPrimitives.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
+
+const char* const kMarkerPicture = "CollimateIcon.png";
 
 // "{x,y}" (or "x,y") as a point; false when it holds no two numbers.
 bool pointOf(eng::Ref* object, int& x, int& y) {
@@ -201,8 +204,14 @@ void HMapGridLayer::updateMarker() {
         return;
     }
     if (!marker) {
-        marker = eng::Sprite::create("CollimateIcon.png");
+        marker = eng::Sprite::create(kMarkerPicture);
         if (!marker) return;
+        // A missing marker's labelled stand-in covers the cell.
+        const eng::Size size = marker->getContentSize();
+        if (!eng::FileUtils::getInstance()->isFileExist(kMarkerPicture) && size.width > 0 && size.height > 0) {
+            marker->setScaleX(kCellWidth / size.width);
+            marker->setScaleY(kCellHeight / size.height);
+        }
         addChild(marker, 5, kMarkerTag);
         marker->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::FadeTo::create(0.4f, 100), eng::FadeTo::create(0.2f, 255), nullptr)));
