@@ -6,6 +6,7 @@
 #include "Game/Model/Battle/HMapProxy.h"
 #include "Game/Model/Battle/Map.h"
 #include "Game/Model/Battle/SelectTile.h"
+#include "Game/View/Battle/HBattleControlLayer.h"
 #include "Game/View/Battle/HCreatureSprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
@@ -250,6 +251,21 @@ TEST_F(GameBoardScreenTest, ABoardWithoutArtShowsItsStandInsAtTheirSizesWithEver
         EXPECT_FLOAT_EQ(60.0f, picture->getContentSize().width * picture->getScaleX());
         EXPECT_FLOAT_EQ(80.0f, picture->getContentSize().height * picture->getScaleY());
     }
+
+    // The bar's stand-in spans the screen up to the board.
+    eng::Sprite* barBackground = nullptr;
+    for (eng::Ref* child : *board->getChildren())
+        if (auto* bar = dynamic_cast<HBattleControlLayer*>(child))
+            for (eng::Ref* part : *bar->getChildren()) {
+                auto* sprite = dynamic_cast<eng::Sprite*>(part);
+                if (sprite && sprite->getTexture() == textures->getPlaceholderTexture("battle_tool_background.png"))
+                    barBackground = sprite;
+            }
+    ASSERT_NE(nullptr, barBackground);
+    EXPECT_EQ(eng::Point(0.0f, 0.0f), barBackground->getPosition());
+    EXPECT_FLOAT_EQ(win.width, barBackground->getContentSize().width * barBackground->getScaleX());
+    EXPECT_FLOAT_EQ(HBattleControlLayer::kBoardBottom,
+                    barBackground->getContentSize().height * barBackground->getScaleY());
 
     // A card held over the board: the cells, the offers and the aimed cell.
     HMapGridLayer* grid = board->getMapGridLayer();
