@@ -11,6 +11,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "support/LabelQuery.h"
+#include "support/NodeQuery.h"
 #include "Game/Model/Battle/SkillObject.h"
 #include "Game/View/Battle/BoardGrid.h"
 #include "Game/View/Battle/CreatureItem.h"
@@ -153,6 +154,23 @@ TEST_F(GameBoardScreenTest, NamePlatesGoByTheirSlotAndTheGridFollowsTheOffers) {
     auto* number = dynamic_cast<eng::LabelTTF*>(matePlate->getChildByTag(HGameMapLayer::kPlateNumberTag + 1));
     ASSERT_NE(nullptr, number);
     EXPECT_EQ("12", number->getString());
+    testsupport::ScreenPicture::save("plates");
+    // Without the plate's picture its name and number still show whole on the screen.
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Rect screen(0.0f, 0.0f, win.width, win.height);
+    for (eng::Node* plate : {matePlate, rivalPlate}) {
+        int labels = 0;
+        for (eng::Ref* child : *plate->getChildren()) {
+            auto* label = dynamic_cast<eng::LabelTTF*>(child);
+            if (!label) continue;
+            ++labels;
+            const eng::Rect box = testsupport::NodeQuery::worldBoundingBox(label);
+            EXPECT_TRUE(screen.containsPoint(box.origin) &&
+                        screen.containsPoint(eng::Point(box.getMaxX(), box.getMaxY())))
+                << label->getString();
+        }
+        EXPECT_EQ(2, labels);
+    }
 
     mvc::Facade::getInstance()->sendNotification("GRID_SET_E", SelectTile::create(3, 1, 2));
     HMapGridLayer* grid = board->getMapGridLayer();
