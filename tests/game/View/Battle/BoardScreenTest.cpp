@@ -8,6 +8,7 @@
 #include "Game/Model/Battle/SelectTile.h"
 #include "Game/View/Battle/HBattleControlLayer.h"
 #include "Game/View/Battle/HCreatureSprite.h"
+#include "Update/AsyTextureManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "support/LabelQuery.h"
@@ -121,6 +122,8 @@ protected:
     }
     void TearDown() override {
         testsupport::resetHero();
+        // Figures without files leave their fetches; they go with the test.
+        AsyTextureManager::purgeAsyTextureManager();
         commonui::ScreenFixture::TearDown();
         app_.reset();
     }
