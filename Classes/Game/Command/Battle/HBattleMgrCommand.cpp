@@ -193,7 +193,10 @@ void HBattleMgrCommand::onBattleMessage(ByteArray* body) {
         case 6: {
             const int count = body->readByte();
             Battle* battle = battleProxy()->getBattle();
-            for (int i = 0; i < count; ++i) {
+            // A pair is 3 bytes; a count beyond what the message holds reads only the whole pairs there.
+            const int held = std::max(0, body->leftLength()) / 3;
+            if (count > held) eng::log("HBattleMgrCommand: ready message names %d cards and holds %d", count, held);
+            for (int i = 0; i < std::min(count, held); ++i) {
                 const int cardNo = body->readUnsignedShort();
                 const int cooldown = body->readByte();
                 send("BATTLE_PRO_READY", battle->updateCard(cardNo, cooldown));

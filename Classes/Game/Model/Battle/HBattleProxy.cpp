@@ -1,5 +1,6 @@
 #include "Game/Model/Battle/HBattleProxy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
@@ -203,7 +204,19 @@ void HBattleProxy::destroyBattle() {
         for (eng::Ref* object : *battle->getcreatures()) {
             if (auto* creature = dynamic_cast<Creature*>(object)) uids.push_back(creature->getUID());
         }
+        // Terrain is not in the creature list: the cells name it, and it goes with its effect item.
+        for (int y = 0; y < Battle::kRows; ++y)
+            for (int x = 0; x < Battle::kColumns; ++x) {
+                const unsigned uid = battle->getTopographyUID(x, y);
+                if (uid == 0 || uid == 0xFFFFFFFFu) continue;
+                IThing* thing = table->getThing(uid);
+                if (thing && thing->getThingClass() == THING_CLASS_TERRAIN &&
+                    std::find(uids.begin(), uids.end(), uid) == uids.end())
+                    uids.push_back(uid);
+            }
         for (unsigned uid : uids) table->removeThing(uid);
+        for (int y = 0; y < Battle::kRows; ++y)
+            for (int x = 0; x < Battle::kColumns; ++x) battle->setTopographyUID(x, y, 0xFFFFFFFFu);
     }
     battle->clear();
     setCardVoList(nullptr);

@@ -11,6 +11,7 @@
 #include "Game/Config/Battle/AnimateStatusInfo.h"
 #include "Game/Config/Battle/MagicItemInfo.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
+#include "Game/Model/Battle/Battle.h"
 #include "Game/Model/Battle/MagicContext.h"
 #include "Game/Model/Battle/SkillObject.h"
 #include "Game/Model/Objects/IThing.h"
@@ -245,6 +246,13 @@ bool CreatureItem::inState(const char* name) const {
 }
 
 void CreatureItem::onCmdMove(int kind, const eng::Point& cell) {
+    if (!(cell.x >= 0.0f && cell.x < Battle::kColumns && cell.y >= 0.0f && cell.y < Battle::kRows)) {
+        // Off the board: nothing walks, and the queue still gets this mover's end.
+        eng::log("CreatureItem: a move to cell (%g, %g) is off the board", static_cast<double>(cell.x),
+                 static_cast<double>(cell.y));
+        postMoveEnd();
+        return;
+    }
     if (cell == cell_) {
         // Nothing to walk, but the queue waits for this mover's end.
         postMoveEnd();
@@ -557,11 +565,12 @@ void CreatureItem::floodHP(int value, int hitType) {
     const int r = std::rand() % 20;
     const eng::Point at = sprite_->getPosition() + eng::Point(static_cast<float>(10 - r),
                                                               static_cast<float>(numberOffset_));
-    const bool right = sprite_->isOrientRight();
+    // Mirrored for a figure facing left: the number jumps away behind it.
+    const bool mirror = !sprite_->isOrientRight();
     if ((hitType & 0xFF) != 4 && ((hitType >> 8) & 0xFF) == 1 && value < 0) {
-        HCommonFun::PlayBurstEffectInNode(layer, kNumberZOrder, -1, at, value, right);
+        HCommonFun::PlayBurstEffectInNode(layer, kNumberZOrder, -1, at, value, mirror);
     } else {
-        HCommonFun::playBloodEffectInNode(layer, kNumberZOrder, -1, at, value, right);
+        HCommonFun::playBloodEffectInNode(layer, kNumberZOrder, -1, at, value, mirror);
     }
 }
 

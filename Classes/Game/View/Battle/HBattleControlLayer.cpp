@@ -153,9 +153,15 @@ void HBattleControlLayer::showUI() {
     turnCountdown_ = shuffleCountdown_ = 0.0f;
     leftSeconds_ = 0;
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    if (eng::Sprite* background = eng::Sprite::create("battle_tool_background.png")) {
+    if (eng::Sprite* background = eng::Sprite::create(kBackgroundPicture)) {
         background->setAnchorPoint(eng::Point(0.0f, 0.0f));
         background->setPosition(eng::Point(0.0f, 0.0f));
+        // A missing background's labelled stand-in spans the bar: the width of the screen, up to the board.
+        const eng::Size size = background->getContentSize();
+        if (!HCommonFun::isFileExist(kBackgroundPicture) && size.width > 0 && size.height > 0) {
+            background->setScaleX(win.width / size.width);
+            background->setScaleY(kBoardBottom / size.height);
+        }
         addChild(background, 0);
     }
     // The bar point: the right part of the bar, beside the hand.

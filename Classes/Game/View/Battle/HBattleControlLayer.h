@@ -80,6 +80,7 @@ public:
     static constexpr int kRelayActionTag = 300;
     static constexpr int kMaxHand = 7;
     static constexpr float kBoardBottom = 165.0f;
+    static constexpr const char* kBackgroundPicture = "battle_tool_background.png";
     static constexpr float kSlotWidth = 810.0f / 7.0f;
 
     static HBattleControlLayer* create();

@@ -45,6 +45,11 @@ std::string number(const char* format, int value) {
     return text;
 }
 
+// The whole part of value x rate %, in 64 bits: a large prize at a large rate leaves the int range.
+long long bonusOf(int value, int rate) {
+    return static_cast<long long>(value) * rate / 100;
+}
+
 }  // namespace
 
 HPVEBattlePrizeLayer* HPVEBattlePrizeLayer::create() {
@@ -111,8 +116,8 @@ void HBattleResultLayer::ShowPrizeUIWithDic(eng::Dictionary* result) {
     label(this, eng::Point(600.0f, 504.0f), number("%d", exp), 24.0f);
     label(this, eng::Point(830.0f, 504.0f), number("%d", money), 24.0f);
     label(this, eng::Point(600.0f, 444.0f), number("%d%%", rate), 24.0f);
-    label(this, eng::Point(740.0f, 340.0f), number("%d", static_cast<int>(exp * rate * 0.01)), 24.0f);
-    label(this, eng::Point(740.0f, 290.0f), number("%d", static_cast<int>(money * rate * 0.01)), 24.0f);
+    label(this, eng::Point(740.0f, 340.0f), std::to_string(bonusOf(exp, rate)), 24.0f);
+    label(this, eng::Point(740.0f, 290.0f), std::to_string(bonusOf(money, rate)), 24.0f);
     label(this, eng::Point(740.0f, 245.0f), number("%d", intOf(result, "iScore")), 24.0f);
 
     const bool won = intOf(result, "bWin") == 1;

@@ -84,6 +84,16 @@ HCreatureCardInfoLayer* HCreatureCardInfoLayer::create() {
     return eng::initAndAutorelease(new HCreatureCardInfoLayer(), &HCreatureCardInfoLayer::init);
 }
 
+HCreatureCardInfoLayer::~HCreatureCardInfoLayer() { eng::safeRelease(shownCard_); }
+
+int HCreatureCardInfoLayer::getShownCardId() const {
+    // The detail closes itself on a tap, or another screen's detail takes its place.
+    eng::Node* root = getRootNode();
+    const bool open = shownCard_ && root && shownCard_->getParent() == root &&
+                      root->getChildByTag(kRootTagCardDetail) == shownCard_;
+    return open ? shownCardId_ : -1;
+}
+
 bool HCreatureCardInfoLayer::init() {
     if (!HBaseLayer::init()) return false;
     frameShown_ = false;
@@ -113,6 +123,7 @@ void HCreatureCardInfoLayer::draw() {
 void HCreatureCardInfoLayer::removeAllCardInfo() {
     frameShown_ = false;
     shownCardId_ = -1;
+    eng::safeRelease(shownCard_);
     if (eng::Node* root = getRootNode())
         if (eng::Node* card = root->getChildByTag(kRootTagCardDetail)) card->removeFromParentAndCleanup(true);
     stopActionByTag(kAutoCloseTag);
@@ -135,7 +146,7 @@ eng::LayerColor* HCreatureCardInfoLayer::addPanel(const eng::Point& point, const
 
 void HCreatureCardInfoLayer::showCardInfo(int cardId, const eng::Point& point, Creature* creature) {
     (void)point;
-    if (cardId == shownCardId_) return;
+    if (cardId == getShownCardId()) return;
     removeAllCardInfo();
     shownCardId_ = cardId;
     eng::Node* root = getRootNode();
@@ -144,6 +155,8 @@ void HCreatureCardInfoLayer::showCardInfo(int cardId, const eng::Point& point, C
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     card->setPosition(eng::Point(win.width / 2.0f, win.height / 2.0f));
     root->addChild(card, kCardDetailZOrder, kRootTagCardDetail);
+    card->retain();
+    shownCard_ = card;
     if (!creature) return;
     card->addSummoner(thingName(static_cast<unsigned>(creature->getPropNum(kPropOwner))).c_str());
     ConfigDataCenter* centre = ConfigDataCenter::current();

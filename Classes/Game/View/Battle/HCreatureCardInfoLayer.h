@@ -20,6 +20,7 @@ public:
     static constexpr int kAutoCloseTag = 12;
 
     static HCreatureCardInfoLayer* create();
+    ~HCreatureCardInfoLayer() override;
 
     virtual const std::string& getCreatureName() const { return creatureName_; }
     virtual void setCreatureName(const std::string& name) { creatureName_ = name; }
@@ -40,7 +41,8 @@ public:
 
     bool isFrameShown() const { return frameShown_; }
     const eng::Rect& getFrameRect() const { return frameRect_; }
-    int getShownCardId() const { return shownCardId_; }
+    // The card whose detail is open, -1 when none (a detail that closed itself shows none).
+    int getShownCardId() const;
 
 private:
     // A black panel of the size at the point (tag kPanelTag), framed.
@@ -52,4 +54,6 @@ private:
     eng::Color4B frameColour_ = eng::Color4B(255, 255, 255, 255);
     eng::Rect frameRect_;
     int shownCardId_ = -1;
+    // The detail card this layer put on the root node, held to tell whether it is still there.
+    eng::Node* shownCard_ = nullptr;
 };

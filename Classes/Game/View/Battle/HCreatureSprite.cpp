@@ -1,5 +1,7 @@
 #include "Game/View/Battle/HCreatureSprite.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
@@ -20,6 +22,7 @@
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/text/LabelTTF.h"
 
@@ -31,9 +34,28 @@ int g_nextNumberTag = 100;
 
 bool exists(const std::string& name) { return !name.empty() && eng::FileUtils::getInstance()->isFileExist(name); }
 
-eng::Sprite* pictureOf(const std::string& name) {
-    eng::Sprite* sprite = exists(name) ? eng::Sprite::create(name) : nullptr;
-    return sprite ? sprite : eng::Sprite::create();
+std::string lowerFirst(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// The picture shown while a figure's files are missing: the loading picture, or, when that is missing
+// too, the labelled stand-in of the figure itself; null without either.
+eng::Texture2D* loadingTexture(const std::string& figure) {
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    if (exists(kPlaceholder)) return cache->addImage(kPlaceholder);
+    if (!eng::TextureCache::isPlaceholderForMissing()) return nullptr;
+    return cache->getPlaceholderTexture(figure.empty() ? std::string(kPlaceholder) : figure + ".png");
+}
+
+// The first frame of a prefix: "<prefix>0.png", the same with the first letter lower-cased, "<prefix>.png".
+eng::SpriteFrame* firstFrame(const std::string& prefix) {
+    if (prefix.empty()) return nullptr;
+    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+    eng::SpriteFrame* frame = cache->findSpriteFrame(prefix + "0.png");
+    if (!frame) frame = cache->findSpriteFrame(lowerFirst(prefix) + "0.png");
+    if (!frame) frame = cache->findSpriteFrame(prefix + ".png");
+    return frame;
 }
 
 eng::Color3B colorOf(int rgb) {
@@ -81,7 +103,30 @@ HCreatureSprite::~HCreatureSprite() {
         numberNode_->removeFromParent();
         numberNode_->release();
     }
+    // The pictures go first, so that only other figures still hold the figure's frames.
+    stopAllActions();
+    removeAllChildrenWithCleanup(true);
+    clearTextureCache();
     eng::safeRelease(info_);
+}
+
+void HCreatureSprite::clearTextureCache() {
+    if (name_.empty()) return;
+    eng::TextureCache* textures = eng::TextureCache::getInstance();
+    if (singlePicture_) {
+        eng::Texture2D* texture = textures->textureForKey(name_ + ".png");
+        if (texture && texture->retainCount() == 1) textures->removeTexture(texture);
+        return;
+    }
+    if (!info_ || !info_->getStatusDict() || !exists(name_ + ".plist")) return;
+    // The frame cache holds one reference on a frame; an animation of another figure holds more.
+    for (const char* status : {"stand", "atk", "walk"}) {
+        auto* record = dynamic_cast<AnimateStatusInfo*>(info_->getStatusDict()->objectForKey(status));
+        eng::SpriteFrame* frame = record && record->getFile() ? firstFrame(record->getFile()->str()) : nullptr;
+        if (frame && frame->retainCount() > 1) return;
+    }
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(name_ + ".plist");
+    textures->removeTextureForKey(name_ + ".pvr.ccz");
 }
 
 void HCreatureSprite::setAnimateItemInfo(AnimateItemInfo* info) { eng::safeAssign(info_, info); }
@@ -148,74 +193,142 @@ eng::Sprite* HCreatureSprite::createSpriteByAnimation(const std::string& name, c
     // The figure's record (statuses, attack frames, anchors) comes with its name.
     if (ConfigDataCenter* centre = ConfigDataCenter::current())
         if (AnimateItemInfo* record = centre->getAnimateItemInfo(name.c_str())) setAnimateItemInfo(record);
-    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    waitingFor_.clear();
     eng::Sprite* picture = nullptr;
-    if (exists(name + ".plist") && exists(name + ".pvr.ccz")) {
+    if (exists(name + ".plist")) {
         singlePicture_ = false;
-        frames->addSpriteFramesWithFile(name + ".plist");
-        picture = eng::Sprite::create();
-    } else if (exists(name + ".png")) {
-        singlePicture_ = true;
-        picture = pictureOf(name + ".png");
+        if (exists(name + ".pvr.ccz")) {
+            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name + ".plist");
+        } else {
+            // The sheet is fetched; its frames replace the stand-in when it arrives.
+            waitingFor_ = name;
+            AsyTextureManager::shareAsyTextureManager()->loadAsyTexture(
+                name + ".pvr.ccz", this, callfuncO_selector(HCreatureSprite::onAsyLoadPListCallBack));
+        }
+        if (eng::SpriteFrame* first = firstFrame(prefixOf(status))) picture = eng::Sprite::createWithSpriteFrame(first);
     } else {
-        // Shown until the figure's sheet arrives.
-        singlePicture_ = false;
-        picture = pictureOf(kPlaceholder);
-        waitingFor_ = name;
-        AsyTextureManager::shareAsyTextureManager()->loadAsyTexture(
-            name + ".pvr.ccz", this, callfuncO_selector(HCreatureSprite::onAsyTextureCallBack));
-        return picture;
+        singlePicture_ = true;
+        if (exists(name + ".png")) {
+            picture = eng::Sprite::create(name + ".png");
+        } else {
+            waitingFor_ = name;
+            AsyTextureManager::shareAsyTextureManager()->loadAsyTexture(
+                name + ".png", this, callfuncO_selector(HCreatureSprite::onAsyLoadImageCallBack));
+        }
     }
-    playAnimation(picture, status, delay / 8, repeat);
+    if (!picture) picture = standIn(name);
+    playAnimation(picture, status, delay, repeat);
     return picture;
 }
 
-void HCreatureSprite::onAsyTextureCallBack(eng::Ref* texture) {
+eng::Sprite* HCreatureSprite::standIn(const std::string& name) const {
+    eng::Texture2D* texture = loadingTexture(name);
+    eng::Sprite* picture = texture ? eng::Sprite::createWithTexture(texture) : nullptr;
+    if (!picture) return eng::Sprite::create();
+    // The labelled stand-in of a missing picture takes the figure's size.
+    const eng::Size size = picture->getContentSize();
+    if (!exists(kPlaceholder) && info_ && info_->m_iWidth > 0 && info_->m_iHeight > 0 && size.width > 0 &&
+        size.height > 0) {
+        picture->setScaleX(static_cast<float>(info_->m_iWidth) / size.width);
+        picture->setScaleY(static_cast<float>(info_->m_iHeight) / size.height);
+    }
+    return picture;
+}
+
+std::string HCreatureSprite::prefixOf(const std::string& status) const {
+    if (!info_ || !info_->getStatusDict()) return std::string();
+    auto* record = dynamic_cast<AnimateStatusInfo*>(info_->getStatusDict()->objectForKey(status));
+    return record && record->getFile() ? record->getFile()->str() : std::string();
+}
+
+bool HCreatureSprite::takesLatePicture(eng::Texture2D* texture) const {
     // A sprite taken off the board, or one that died, takes no late picture.
+    return texture && !dead_ && getParent() && !waitingFor_.empty();
+}
+
+void HCreatureSprite::onAsyLoadPListCallBack(eng::Ref* texture) {
     auto* sheet = dynamic_cast<eng::Texture2D*>(texture);
-    if (!sheet || dead_ || !getParent() || waitingFor_.empty() || !exists(waitingFor_ + ".plist")) return;
+    if (!takesLatePicture(sheet) || !exists(waitingFor_ + ".plist")) return;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(waitingFor_ + ".plist", sheet);
     waitingFor_.clear();
+    if (eng::Sprite* picture = getSprite()) picture->setScale(1.0f);
     playAnimation(status_.empty() ? std::string("stand") : status_);
 }
 
-// Frames of a status: its file's prefix, else "<name>_<status>", numbered from 0.
+void HCreatureSprite::onAsyLoadImageCallBack(eng::Ref* texture) {
+    auto* image = dynamic_cast<eng::Texture2D*>(texture);
+    if (!takesLatePicture(image)) return;
+    waitingFor_.clear();
+    if (eng::Sprite* picture = getSprite()) {
+        picture->setTexture(image);
+        const eng::Size size = image->getContentSize();
+        picture->setTextureRect(eng::Rect(0, 0, size.width, size.height));
+        picture->setScale(1.0f);
+    }
+    playAnimation(status_.empty() ? std::string("stand") : status_);
+}
+
+// The frames of a status: "<file><n>.png" from 0 to 15, with the figure's own picture or the loading
+// picture in their place, repeated by the status's frame rate, when the sheet has none.
 void HCreatureSprite::playAnimation(eng::Sprite* picture, const std::string& status, float delay, int repeat) {
-    status_ = status;
     (void)repeat;  // a status without attack frames loops
     AnimateStatusInfo* record = nullptr;
     if (info_ && info_->getStatusDict()) {
         record = dynamic_cast<AnimateStatusInfo*>(info_->getStatusDict()->objectForKey(status));
     }
+    if (!record) return;
+    // A pending attack frame or attack end is not lost to the new status.
+    onReadyAttack();
+    onAttackEnd();
+    status_ = status;
+    eng::Node* runner = picture ? static_cast<eng::Node*>(picture) : static_cast<eng::Node*>(this);
+    runner->stopActionByTag(kAnimationTag);
     int attackFrame = -1;
     int lastFrame = 0;
-    eng::Array* params = record ? record->getAttackParamArray() : nullptr;
+    eng::Array* params = record->getAttackParamArray();
     const bool attack = params && params->count() >= 2;
     if (attack) {
         attackFrame = static_cast<eng::String*>(params->objectAtIndex(0))->intValue();
         lastFrame = static_cast<eng::String*>(params->objectAtIndex(1))->intValue();
     }
-    std::string prefix = record && record->getFile() && !record->getFile()->str().empty()
-                             ? record->getFile()->str()
-                             : name_ + "_" + status;
+    const std::string prefix = record->getFile() ? record->getFile()->str() : std::string();
     eng::Array* frames = eng::Array::create();
-    if (picture && !singlePicture_) {
-        eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
-        for (int i = 0; i < 1000; ++i) {
-            eng::SpriteFrame* frame = cache->findSpriteFrame(prefix + std::to_string(i) + ".png");
-            if (!frame) break;
-            frames->addObject(frame);
+    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+    // Without a picture nothing is shown and no time passes.
+    if (picture && !prefix.empty()) {
+        for (const std::string& stem : {prefix, lowerFirst(prefix)}) {
+            for (int i = 0; i < kMaxFrames; ++i) {
+                eng::SpriteFrame* frame = cache->findSpriteFrame(stem + std::to_string(i) + ".png");
+                if (!frame) break;
+                frames->addObject(frame);
+            }
+            if (frames->count() > 0 || stem == lowerFirst(prefix)) break;
+        }
+        if (eng::SpriteFrame* single = cache->findSpriteFrame(prefix + ".png")) frames->addObject(single);
+    }
+    if (picture && frames->count() == 0 && record->m_iFrameRate > 0) {
+        eng::Texture2D* texture = nullptr;
+        if (singlePicture_ && exists(name_ + ".png")) texture = eng::TextureCache::getInstance()->addImage(name_ + ".png");
+        if (!texture) texture = loadingTexture(name_);
+        if (texture) {
+            const eng::Size size = texture->getContentSize();
+            eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, size.width, size.height));
+            for (int i = 0; i < std::min(record->m_iFrameRate, kMaxFrames); ++i) frames->addObject(frame);
         }
     }
-    eng::Node* runner = picture ? static_cast<eng::Node*>(picture) : static_cast<eng::Node*>(this);
-    runner->stopActionByTag(kAnimationTag);
+    const int count = static_cast<int>(frames->count());
+    // The frames from..to.
+    auto part = [&](int from, int to) -> eng::FiniteTimeAction* {
+        eng::Array* slice = eng::Array::create();
+        for (int i = std::max(0, from); i <= to && i < count; ++i) slice->addObject(frames->objectAtIndex(i));
+        if (slice->count() == 0) return eng::DelayTime::create(0.0f);
+        return eng::Animate::create(eng::Animation::createWithSpriteFrames(slice, delay));
+    };
     if (!attack) {
-        readyPending_ = false;
-        endPending_ = false;
         attacking_ = false;
-        if (frames->count() == 0) return;
-        eng::Animation* animation = eng::Animation::createWithSpriteFrames(frames, delay);
-        eng::Action* loop = eng::RepeatForever::create(eng::Animate::create(animation));
+        if (count == 0) return;
+        eng::Action* loop = eng::RepeatForever::create(
+            eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, delay)));
         loop->setTag(kAnimationTag);
         runner->runAction(loop);
         return;
@@ -224,14 +337,7 @@ void HCreatureSprite::playAnimation(eng::Sprite* picture, const std::string& sta
     attacking_ = true;
     readyPending_ = true;
     endPending_ = true;
-    const int count = static_cast<int>(frames->count());
-    int last = lastFrame == 0 ? count - 1 : std::min(lastFrame, count - 1);
-    auto part = [&](int from, int to) -> eng::FiniteTimeAction* {
-        eng::Array* slice = eng::Array::create();
-        for (int i = std::max(0, from); i <= to && i < count; ++i) slice->addObject(frames->objectAtIndex(i));
-        if (slice->count() == 0) return eng::DelayTime::create(0.0f);
-        return eng::Animate::create(eng::Animation::createWithSpriteFrames(slice, delay));
-    };
+    const int last = lastFrame == 0 ? count - 1 : std::min(lastFrame, count - 1);
     eng::CallFunc* ready = eng::CallFunc::create([this] { onReadyAttack(); });
     eng::CallFunc* end = eng::CallFunc::create([this] { onAttackEnd(); });
     eng::Action* sequence = nullptr;

@@ -10,6 +10,7 @@
 namespace eng {
 class Node;
 class Sprite;
+class Texture2D;
 }  // namespace eng
 class AnimateItemInfo;
 class HCreatureSprite;
@@ -45,6 +46,7 @@ public:
     static constexpr int kAttackTag = 301;
     static constexpr int kHPTag = 302;
     static constexpr float kFrameDelay = 0.09f;
+    static constexpr int kMaxFrames = 16;
 
     static HCreatureSprite* create();
     bool init() override;
@@ -110,8 +112,11 @@ public:
     eng::Node* getNumberNode() const { return numberNode_; }
     bool isNumbersShown() const { return numbersShown_; }
     void setNumbersShown(bool shown) { numbersShown_ = shown; }
-    // The texture of a figure that arrived after the placeholder.
-    void onAsyTextureCallBack(eng::Ref* texture);
+    // A figure's sheet, or its single picture, that arrived after the stand-in.
+    void onAsyLoadPListCallBack(eng::Ref* texture);
+    void onAsyLoadImageCallBack(eng::Ref* texture);
+    // Drops the figure's picture, or its sheet's frames and texture, when no other figure holds them.
+    void clearTextureCache();
     bool isFastMove() const { return fastMove_; }
     bool isHitPending() const { return hitPending_; }
 
@@ -123,6 +128,11 @@ protected:
 
 private:
     void runPictureAction(eng::Action* action);
+    // The picture shown while the figure's files are missing, at the record's size when it is a stand-in.
+    eng::Sprite* standIn(const std::string& name) const;
+    // The frame prefix of a status of the record; empty without one.
+    std::string prefixOf(const std::string& status) const;
+    bool takesLatePicture(eng::Texture2D* texture) const;
     void showNextSkillName();
 
     std::string name_;

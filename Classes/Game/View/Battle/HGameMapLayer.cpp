@@ -26,8 +26,36 @@ namespace {
 constexpr int kPropHP = 2;
 constexpr int kPropJob = 34;
 constexpr int kPropChatLevel = 86;
+const char* const kPlatePicture = "MapGame_ActorInfo.png";
 const char* const kJobIcons[4] = {"deck_manager_warrior.png", "deck_manager_ranger.png", "deck_manager_mage.png",
                                   "deck_manager_priest.png"};
+
+// Where a picture is missing its labelled stand-in takes the given size, so that what is put on it fits.
+void fitStandIn(eng::Sprite* sprite, const char* picture, float width, float height) {
+    const eng::Size size = sprite->getContentSize();
+    if (HCommonFun::isFileExist(picture) || size.width <= 0 || size.height <= 0) return;
+    sprite->setScaleX(width / size.width);
+    sprite->setScaleY(height / size.height);
+}
+
+// Stand-in sizes of the plate and its job icon, which are given by their pictures alone.
+constexpr float kPlateWidth = 260.0f;
+constexpr float kPlateHeight = 60.0f;
+constexpr float kJobIconSide = 30.0f;
+
+// The name plate; without its picture, a plate of the stand-in size (the texts are placed by the
+// plate's size) with the picture's labelled stand-in stretched behind them.
+eng::Sprite* standInPlate() {
+    if (HCommonFun::isFileExist(kPlatePicture)) return eng::Sprite::create(kPlatePicture);
+    eng::Sprite* stand = eng::Sprite::create(kPlatePicture);
+    if (!stand) return nullptr;
+    eng::Sprite* plate = eng::Sprite::create();
+    plate->setContentSize(eng::Size(kPlateWidth, kPlateHeight));
+    fitStandIn(stand, kPlatePicture, kPlateWidth, kPlateHeight);
+    stand->setPosition(eng::Point(kPlateWidth / 2.0f, kPlateHeight / 2.0f));
+    plate->addChild(stand, -1);
+    return plate;
+}
 
 void tellSite(int status) {
     ISiteService* site = g_pGameApp ? g_pGameApp->getSiteService() : nullptr;
@@ -68,8 +96,11 @@ void HGameMapLayer::showUI() {
     HGameMapLayerDelegate* delegate = getDelegate();
     Map* map = delegate ? delegate->getMap() : nullptr;
     if (map && map->getName()) {
-        if (eng::Sprite* picture = eng::Sprite::create(map->getName()->str())) {
+        const std::string name = map->getName()->str();
+        if (eng::Sprite* picture = eng::Sprite::create(name)) {
             picture->setPosition(eng::Point(win.width / 2.0f, win.height / 2.0f));
+            // The stand-in of a missing map covers the board, as the map would.
+            fitStandIn(picture, name.c_str(), win.width, win.height);
             addChild(picture, 0);
         }
     }
@@ -97,6 +128,7 @@ void HGameMapLayer::showUI() {
 
 void HGameMapLayer::removeUI() {
     if (!isShowUI()) return;
+    if (HGameMapLayerDelegate* delegate = getDelegate()) delegate->onRemoveUI();
     tellSite(0);
     setchatList(nullptr);
     chatButton_ = nullptr;
@@ -143,7 +175,7 @@ void HGameMapLayer::showMonsterInfo() {
                     label->setString(number);
                 continue;
             }
-            eng::Sprite* plate = eng::Sprite::create("MapGame_ActorInfo.png");
+            eng::Sprite* plate = standInPlate();
             if (!plate) continue;
             const eng::Size size = plate->getContentSize();
             if (side == 1) plate->setFlipX(true);
@@ -158,6 +190,7 @@ void HGameMapLayer::showMonsterInfo() {
             if (job >= 1 && job <= 4) {
                 if (eng::Sprite* icon = eng::Sprite::create(kJobIcons[job - 1])) {
                     icon->setScale(0.8f);
+                    fitStandIn(icon, kJobIcons[job - 1], kJobIconSide, kJobIconSide);
                     icon->setPosition(eng::Point(size.width * (side == 0 ? 0.22f : 0.78f), size.height * 0.3f));
                     plate->addChild(icon, 2);
                 }

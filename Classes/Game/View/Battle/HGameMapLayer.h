@@ -26,6 +26,9 @@ public:
         return nullptr;
     }
     virtual int getSelfTeamID() { return 0; }
+    // The screen is closing, by its own mediator or by a teardown of every screen: what was added to it
+    // from outside goes now, before its children are freed.
+    virtual void onRemoveUI() {}
 };
 
 // The battle board screen: the map picture, the cell grid, the participants' name plates and the chat

@@ -22,6 +22,8 @@ public:
     int getTeamCreatureCount(int side) override;
     Creature* getCreature(int side, int slot) override;
     int getSelfTeamID() override;
+    // The bar goes with the screen's children, so its mediator goes first.
+    void onRemoveUI() override { removeControlMediator(); }
 
     HGameMapLayer* layer() const { return static_cast<HGameMapLayer*>(getViewComponent()); }
     // Removes the bar's mediator (clearing the bar's delegate, stopping it and taking it off the screen).

@@ -11,8 +11,11 @@
 #include "engine/base/String.h"
 #include "engine/graphics/DrawPrimitives.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
+
+const char* const kMarkerPicture = "CollimateIcon.png";
 
 // "{x,y}" (or "x,y") as a point; false when it holds no two numbers.
 bool pointOf(eng::Ref* object, int& x, int& y) {
@@ -28,9 +31,10 @@ bool pointOf(eng::Ref* object, int& x, int& y) {
     char* after = nullptr;
     const double second = std::strtod(comma + 1, &after);
     if (after == comma + 1) return false;
-    x = static_cast<int>(std::floor(first));
-    y = static_cast<int>(std::floor(second));
-    return true;
+    // Far outside the grid is as good as just outside it, and stays within an int.
+    x = static_cast<int>(std::floor(std::clamp(first, -1000.0, 1000.0)));
+    y = static_cast<int>(std::floor(std::clamp(second, -1000.0, 1000.0)));
+    return first == first && second == second;
 }
 
 void outline(const eng::Point& topLeft, const eng::Color4B& colour) {
@@ -78,6 +82,8 @@ void HMapGridLayer::onExit() {
 }
 
 eng::Point HMapGridLayer::cellCentre(const eng::Point& cell) const {
+    // Checked as floats: a cell from the server may hold any int, or more than an int holds.
+    if (!(cell.x > -1.0f && cell.x < kColumns && cell.y > -1.0f && cell.y < kRows)) return eng::Point(0.0f, 0.0f);
     return getGridCellCenterPosByCell(_GridCellXY{static_cast<int>(cell.x), static_cast<int>(cell.y)});
 }
 
@@ -198,8 +204,14 @@ void HMapGridLayer::updateMarker() {
         return;
     }
     if (!marker) {
-        marker = eng::Sprite::create("CollimateIcon.png");
+        marker = eng::Sprite::create(kMarkerPicture);
         if (!marker) return;
+        // A missing marker's labelled stand-in covers the cell.
+        const eng::Size size = marker->getContentSize();
+        if (!eng::FileUtils::getInstance()->isFileExist(kMarkerPicture) && size.width > 0 && size.height > 0) {
+            marker->setScaleX(kCellWidth / size.width);
+            marker->setScaleY(kCellHeight / size.height);
+        }
         addChild(marker, 5, kMarkerTag);
         marker->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::FadeTo::create(0.4f, 100), eng::FadeTo::create(0.2f, 255), nullptr)));

@@ -18,6 +18,8 @@
 #include "Game/Model/Objects/Player.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "Game/Model/Objects/ThingTableProxy.h"
+#include "Game/Model/Objects/Topography.h"
+#include "Game/View/Battle/ItemManger.h"
 #include "Net/ByteArray.h"
 #include "Net/HMessageQueueProxy.h"
 #include "Game/View/Battle/HBattleResultLayer.h"
@@ -35,6 +37,7 @@
 #include "game/Config/DataCentreFixture.h"
 #include "net/ConnectedProxy.h"
 #include "support/FixtureHttpServer.h"
+#include "support/FrameStepper.h"
 #include "support/MessageBuilder.h"
 
 namespace {
@@ -237,7 +240,12 @@ TEST_F(GameBattleCommandTest, EveryBattleMessageBecomesItsNotification) {
          {"BATTLE_DRAW_CARD:55,2,3", "BATTLE_PRO_READY:55,0,3", "BATTLE_PRO_READY"},
          "3",
          0},
-        {"ready counting more pairs than it holds", {battle(6).u8(200)}, Lines(200, "BATTLE_PRO_READY"), "", 0},
+        {"ready counting more pairs than it holds", {battle(6).u8(200)}, {}, "", 0},
+        {"ready with a short last pair",
+         {battle(2).u16(55).u8(2).i16(0), battle(6).u8(2).u16(9).u8(1).u8(0)},
+         {"BATTLE_DRAW_CARD:55,2,0", "BATTLE_PRO_READY"},
+         "0",
+         0},
         {"card played (7)",
          {battle(2).u16(55).u8(0).i16(3), battle(2).u16(56).u8(0).i16(4), battle(7).u16(3).u16(55).u8(4).u8(1)},
          {"BATTLE_DRAW_CARD:55,0,3", "BATTLE_DRAW_CARD:56,0,4", "BATTLE_PLAYCARD_SUC:3"},
@@ -379,6 +387,22 @@ TEST_F(GameBattleCommandTest, LeavingEmptiesTheBattleAndTheNextBattleStartsAfres
     player(501, 3001);
     recv(join(7, 3, {501, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}));
     recv(battle(2).u16(55).u8(0).i16(3));
+    // A terrain on cell (4, 1), with its effect item in the item manager.
+    ItemManger* items = new ItemManger();
+    items->create();
+    app_->setItemMgr(items);
+    std::string terrain(Topography::kRecordSize, '\0');
+    terrain[40] = 4;
+    terrain[42] = 1;
+    ByteArray terrainRecord(terrain.data(), static_cast<int>(terrain.size()), true);
+    // As the thing table proxy files a terrain message.
+    Topography* rock = Topography::create();
+    rock->setPublicContext(&terrainRecord);
+    rock->setUID(801);
+    rock->CreateToMap(rock->getLoc());
+    ThingTable::getInstance()->addThing(rock);
+    battleRecord()->setTopographyUID(4, 1, 801);
+    ASSERT_EQ(1u, items->getItems()->count());
     HBattleProxy* first = battleProxy();
     first->turnAI();  // auto play on: the root node runs the sequence
     mvc::Facade::getInstance()->sendNotification("BATTLE_TURN_END");
@@ -390,6 +414,11 @@ TEST_F(GameBattleCommandTest, LeavingEmptiesTheBattleAndTheNextBattleStartsAfres
     EXPECT_EQ((Lines{"BATTLE_OUT"}), notes_->take());
     EXPECT_EQ(nullptr, mvc::Facade::getInstance()->retrieveProxy(HBattleProxy::NAME));
     EXPECT_EQ(nullptr, ThingTable::getInstance()->getThing(501)) << "the battle's creatures leave the thing table";
+    EXPECT_EQ(nullptr, ThingTable::getInstance()->getThing(801)) << "and so does its terrain";
+    items->onTick(1.0f / 60.0f);
+    EXPECT_EQ(0u, items->getItems()->count()) << "the terrain's effect went with it";
+    app_->setItemMgr(nullptr);
+    items->release();
     EXPECT_EQ(nullptr, root->getActionByTag(HBattleMgrCommand::kTurnEndTag));
     EXPECT_EQ(nullptr, root->getActionByTag(HBattleProxy::kAutoPlayTag));
     for (int i = 0; i < 30; ++i) step(1.0f / 60.0f);
@@ -498,6 +527,60 @@ TEST_F(GameBattleCommandTest, TheLoaderNamesEveryFileOfTheBlockOnce) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(expected, sorted) << "each file once; weapon mode 1 drops model 0 and names staff 70";
     EXPECT_EQ(kSampleFiles.size(), loader->missingFiles().size());
+}
+
+TEST_F(GameBattleCommandTest, EachFieldOfTheBlockAsksForItsOwnFiles) {
+    const Lines footman = {"flash.plist", "flash.pvr.ccz", "footman.plist", "footman.pvr.ccz", "glow.plist",
+                           "glow.pvr.ccz"};
+    Lines footmanCard = footman;
+    footmanCard.insert(footmanCard.begin(), "card_1.jpg");
+    const Lines hero = {"body_6.plist", "body_6.pvr.ccz", "head_8.plist",  "head_8.pvr.ccz",
+                        "weapon_5.plist", "weapon_5.pvr.ccz", "wing_7.plist", "wing_7.pvr.ccz"};
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::size_t, int32_t>> fields;
+        Lines files;  // sorted
+    } rows[] = {
+        {"the map", {{576, 7}}, {"arena_7.jpg"}},
+        {"participant 0", {{16, 1}, {32, 5}, {36, 6}, {40, 7}, {44, 8}}, hero},
+        {"participant 3", {{28, 1}, {80, 5}, {84, 6}, {88, 7}, {92, 8}}, hero},
+        {"a participant without selector", {{32, 5}, {36, 6}, {40, 7}, {44, 8}}, {}},
+        {"first of the 120 cards", {{96, 2}}, {"card_2.jpg"}},
+        {"last of the 120 cards", {{96 + 4 * 119, 1}}, footmanCard},
+        {"a monster in slot 0", {{580, 2001}}, footman},
+        {"a monster in slot 3", {{592, 2001}}, footman},
+        {"first of the 240 cards", {{596, 2}}, {"card_2.jpg"}},
+        {"last of the 240 cards", {{596 + 4 * 239, 2}}, {"card_2.jpg"}},
+        {"first of the 50 cards", {{1556, 1}}, footmanCard},
+        {"last of the 50 cards", {{1556 + 4 * 49, 2}}, {"card_2.jpg"}},
+    };
+    testsupport::FixtureHttpServer server;
+    CCAppConfig::shareAppConfig()->setDownloadUrl(eng::String::create(server.baseUrl()));
+    CCDownloadManager* manager = CCDownloadManager::shareDownloadManager();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ResourceBlock block;
+        for (int p = 0; p < 4; ++p) block.at(16 + 4 * p, -1);
+        for (const auto& [offset, value] : row.fields) block.at(offset, value);
+        const std::size_t before = server.requestCount();
+        notes_->take();
+        recv(block.message());
+        // Every missing file is asked for (none is on the server) and then the battle starts.
+        ASSERT_TRUE(testsupport::FrameStepper().waitFor([&] {
+            manager->update();
+            Lines notes = notes_->take();
+            for (const std::string& note : notes)
+                if (note == "BATTLE_RESOUCE_PREPARED") return true;
+            return false;
+        }));
+        std::vector<testsupport::FixtureHttpServer::Request> requests = server.requests();
+        Lines asked;
+        for (std::size_t i = before; i < requests.size(); ++i) asked.push_back(requests[i].path.substr(1));
+        std::sort(asked.begin(), asked.end());
+        asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+        EXPECT_EQ(row.files, asked);
+        sent(1);
+    }
 }
 
 TEST_F(GameBattleCommandTest, AShortBlockLoadsWhatItHolds) {

@@ -231,6 +231,39 @@ TEST_F(GameBattleResult, NoCardWonShowsNoCardAndALossBanner) {
     EXPECT_EQ(LabelQuery::findByText(third, "120"), nullptr);
 }
 
+TEST_F(GameBattleResult, BonusesOfLargePrizesAreShownWhole) {
+    const struct {
+        int exp, money, rate;
+        const char* expBonus;
+        const char* moneyBonus;
+    } cases[] = {
+        {30000000, 7, 100, "30000000", "7"},
+        {2147483647, 2000000000, 200, "4294967294", "4000000000"},
+        {-30000000, 150, 100, "-30000000", "150"},
+        {99, 3, 50, "49", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expBonus);
+        HBattleResultLayer* screen = join(0);
+        std::vector<int> record = prize(0);
+        record[0] = c.exp;
+        record[1] = c.money;
+        record[5] = c.rate;
+        send("BATTLE_PRIZE", values(record));
+        // The bonuses stand at (740, 340) and (740, 290).
+        auto textAt = [screen](float y) {
+            for (eng::Ref* child : *screen->getChildren()) {
+                auto* node = static_cast<eng::Node*>(child);
+                if (node->getPosition() == eng::Point(740.0f, y) && LabelQuery::labelOf(node))
+                    return LabelQuery::textOf(node);
+            }
+            return std::string("<none>");
+        };
+        EXPECT_EQ(c.expBonus, textAt(340.0f));
+        EXPECT_EQ(c.moneyBonus, textAt(290.0f));
+    }
+}
+
 TEST_F(GameBattleResult, EachMediatorIgnoresTheOtherKindOfBattle) {
     HBattleResultLayer* screen = join(0);
     Hero::getInstance()->setJionBattleType(2);

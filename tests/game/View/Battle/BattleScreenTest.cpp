@@ -233,6 +233,23 @@ TEST_F(GameBattleScreenTest, JoiningShowsTheBoardWithOneBarAndLeavingTakesThemAw
     view->release();
 }
 
+TEST_F(GameBattleScreenTest, ABoardTornDownWithEveryScreenTakesItsBarsMediatorAndTheNextBattleGetsABar) {
+    join();
+    ASSERT_NE(nullptr, bar());
+    // Log-out and character switch take every screen off the root node at once.
+    HBaseLayer::removeRootUI();
+    EXPECT_FALSE(board_->isShowUI());
+    EXPECT_FALSE(mvc::Facade::getInstance()->hasMediator(HBattleControlMediator::NAME))
+        << "the mediator leaves with its bar";
+    run(0.2f);
+
+    join();
+    ASSERT_TRUE(board_->isShowUI());
+    ASSERT_NE(nullptr, bar());
+    EXPECT_EQ(board_, bar()->getParent());
+    EXPECT_TRUE(bar()->isShowUI());
+}
+
 TEST_F(GameBattleScreenTest, AHandShowsSevenCardsAndADragOntoAnOfferedCellPlaysTheCard) {
     fullHandOnOwnTurn();
     ASSERT_NE(nullptr, bar());

@@ -203,6 +203,17 @@ TEST_F(GameBattlePopupTest, ACardDetailCarriesTheSummonerAndStatusesAndStaysForT
     layer->showCardInfo(cardtest::kCreature, eng::Point(300.0f, 300.0f), knight);
     EXPECT_EQ(card, root()->getChildByTag(kRootTagCardDetail)) << "the same card keeps the detail open";
     ScreenPicture::save("popup-card");
+    // The detail closes itself on a tap; the same card opens it again.
+    knight->retain();
+    touch.tap(eng::Point(480.0f, 320.0f));
+    run(0.1f);
+    ASSERT_EQ(nullptr, root()->getChildByTag(kRootTagCardDetail)) << "closed by the tap";
+    EXPECT_EQ(-1, layer->getShownCardId());
+    layer->showCardInfo(cardtest::kCreature, eng::Point(300.0f, 300.0f), knight);
+    card = root()->getChildByTag(kRootTagCardDetail);
+    ASSERT_NE(nullptr, card) << "opened again";
+    EXPECT_EQ(cardtest::kCreature, layer->getShownCardId());
+    knight->release();
     layer->showCardInfo(cardtest::kSpell, eng::Point(300.0f, 300.0f), nullptr);
     EXPECT_NE(card, root()->getChildByTag(kRootTagCardDetail));
     EXPECT_EQ(cardtest::kSpell, layer->getShownCardId());

@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "Game/Model/Battle/HMapProxy.h"
+#include "Game/Model/Battle/Map.h"
 #include "Game/Model/Battle/SelectTile.h"
+#include "Game/View/Battle/HBattleControlLayer.h"
+#include "Game/View/Battle/HCreatureSprite.h"
+#include "Update/AsyTextureManager.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "support/LabelQuery.h"
+#include "support/NodeQuery.h"
 #include "Game/Model/Battle/SkillObject.h"
 #include "Game/View/Battle/BoardGrid.h"
 #include "Game/View/Battle/CreatureItem.h"
@@ -57,6 +67,17 @@ TEST(GameMapGrid, PointsMapToCellsInsideTheTwelveByThreeGridOnly) {
     }
     EXPECT_EQ(eng::Point(440.0f, 385.0f), grid->getGridCellCenterPosByCell(_GridCellXY{5, 1}));
     EXPECT_EQ(eng::Point(0.0f, 0.0f), grid->getGridCellCenterPosByCell(_GridCellXY{5, 3}));
+    // The board items' cells, as floats from the server.
+    const struct {
+        eng::Point cell;
+        eng::Point centre;
+    } centres[] = {{{5.0f, 1.0f}, {440.0f, 385.0f}},
+                   {{2147483647.0f, 1.0f}, {0.0f, 0.0f}},
+                   {{1.0f, -2147483648.0f}, {0.0f, 0.0f}},
+                   {{1.0e30f, 3.0e38f}, {0.0f, 0.0f}},
+                   {{std::nanf(""), 1.0f}, {0.0f, 0.0f}},
+                   {{12.0f, 0.0f}, {0.0f, 0.0f}}};
+    for (const auto& c : centres) EXPECT_EQ(c.centre, grid->cellCentre(c.cell)) << c.cell.x << "," << c.cell.y;
     grid->setGridCellType(_GridCellXY{4, 3}, 2);  // row 3 is not on the grid
     EXPECT_FALSE(grid->isUsableGridCell(_GridCellXY{4, 3}));
 
@@ -71,6 +92,10 @@ TEST(GameMapGrid, PointsMapToCellsInsideTheTwelveByThreeGridOnly) {
     EXPECT_EQ(3, grid->getEffectGridCellType(_GridCellXY{5, 2}));
     EXPECT_EQ(3, grid->getEffectGridCellType(_GridCellXY{7, 1}));
     EXPECT_EQ(0, grid->getEffectGridCellType(_GridCellXY{3, 1})) << "a lattice marks its points only";
+    grid->clearAllSelectedGridCell();
+    grid->setSkillArea(points({"{-1e300,0}", "{1e300,1}"}));
+    EXPECT_EQ(3, grid->getEffectGridCellType(_GridCellXY{0, 0})) << "a rectangle past both edges";
+    EXPECT_EQ(3, grid->getEffectGridCellType(_GridCellXY{11, 1}));
     grid->setSkillArea(nullptr);
     grid->release();
 }
@@ -97,6 +122,8 @@ protected:
     }
     void TearDown() override {
         testsupport::resetHero();
+        // Figures without files leave their fetches; they go with the test.
+        AsyTextureManager::purgeAsyTextureManager();
         commonui::ScreenFixture::TearDown();
         app_.reset();
     }
@@ -130,6 +157,23 @@ TEST_F(GameBoardScreenTest, NamePlatesGoByTheirSlotAndTheGridFollowsTheOffers) {
     auto* number = dynamic_cast<eng::LabelTTF*>(matePlate->getChildByTag(HGameMapLayer::kPlateNumberTag + 1));
     ASSERT_NE(nullptr, number);
     EXPECT_EQ("12", number->getString());
+    testsupport::ScreenPicture::save("plates");
+    // Without the plate's picture its name and number still show whole on the screen.
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Rect screen(0.0f, 0.0f, win.width, win.height);
+    for (eng::Node* plate : {matePlate, rivalPlate}) {
+        int labels = 0;
+        for (eng::Ref* child : *plate->getChildren()) {
+            auto* label = dynamic_cast<eng::LabelTTF*>(child);
+            if (!label) continue;
+            ++labels;
+            const eng::Rect box = testsupport::NodeQuery::worldBoundingBox(label);
+            EXPECT_TRUE(screen.containsPoint(box.origin) &&
+                        screen.containsPoint(eng::Point(box.getMaxX(), box.getMaxY())))
+                << label->getString();
+        }
+        EXPECT_EQ(2, labels);
+    }
 
     mvc::Facade::getInstance()->sendNotification("GRID_SET_E", SelectTile::create(3, 1, 2));
     HMapGridLayer* grid = board->getMapGridLayer();
@@ -181,6 +225,93 @@ const char* const kBoardParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict>
 </plist>
 )";
+
+TEST_F(GameBoardScreenTest, ABoardWithoutArtShowsItsStandInsAtTheirSizesWithEverythingOnThem) {
+    // An ogre figure of 60 x 80 whose files are all missing, on a map whose picture is missing.
+    gameconfig::DataCentre centre(
+        "INSERT INTO AnimateItemInfo VALUES ('ogre', '1', '60', '80', '1.0', '{0,40}', '{0,90}', '{0,100}', "
+        "'ogre', '1', '{0,0}', '{30,40}', 'stand', '0', 'ogre_stand', '1', '8', '');",
+        false);
+    centre->Create();
+    auto* manager = new ItemManger();
+    manager->create();
+    app_->setItemMgr(manager);
+    auto* maps = new HMapProxy();
+    mvc::Facade::getInstance()->registerProxy(maps);
+    maps->getMap()->setName(eng::String::create("forest_9.jpg"));
+    HGameMapLayer* board = addScreenWithMediator<HGameMapLayer, HGameMapMediator>(1);
+    mvc::Facade::getInstance()->sendNotification("ShowHGameMapLayer_E");
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    eng::TextureCache* textures = eng::TextureCache::getInstance();
+
+    eng::Sprite* map = nullptr;
+    for (eng::Ref* child : *board->getChildren()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child);
+        if (sprite && sprite->getTexture() == textures->getPlaceholderTexture("forest_9.jpg")) map = sprite;
+    }
+    ASSERT_NE(nullptr, map) << "the map's labelled stand-in";
+    EXPECT_FLOAT_EQ(win.width, map->getContentSize().width * map->getScaleX()) << "it covers the board";
+    EXPECT_FLOAT_EQ(win.height, map->getContentSize().height * map->getScaleY());
+
+    auto place = [&](int x, int y, int attack, int hp, int dir) {
+        auto* item = static_cast<CreatureItem*>(manager->createItem(1, 0));
+        item->onCommand(0, 1, eng::String::create("ogre"));
+        std::uint16_t cell[2] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
+        item->onCommand(1, 1, cell);
+        item->onCommand(1, 3, &dir);
+        item->onCommand(1, 4, &attack);
+        item->onCommand(1, 6, &hp);
+        return item;
+    };
+    CreatureItem* own = place(3, 1, 4, 11, 0);
+    CreatureItem* enemy = place(8, 0, 6, 9, 1);
+    for (CreatureItem* item : {own, enemy}) {
+        eng::Sprite* picture = item->getCreatureSprite()->getSprite();
+        ASSERT_NE(nullptr, picture);
+        EXPECT_EQ(textures->getPlaceholderTexture("ogre.png"), picture->getTexture()) << "labelled with its figure";
+        EXPECT_FLOAT_EQ(60.0f, picture->getContentSize().width * picture->getScaleX());
+        EXPECT_FLOAT_EQ(80.0f, picture->getContentSize().height * picture->getScaleY());
+    }
+
+    // The bar's stand-in spans the screen up to the board.
+    eng::Sprite* barBackground = nullptr;
+    for (eng::Ref* child : *board->getChildren())
+        if (auto* bar = dynamic_cast<HBattleControlLayer*>(child))
+            for (eng::Ref* part : *bar->getChildren()) {
+                auto* sprite = dynamic_cast<eng::Sprite*>(part);
+                if (sprite && sprite->getTexture() == textures->getPlaceholderTexture("battle_tool_background.png"))
+                    barBackground = sprite;
+            }
+    ASSERT_NE(nullptr, barBackground);
+    EXPECT_EQ(eng::Point(0.0f, 0.0f), barBackground->getPosition());
+    EXPECT_FLOAT_EQ(win.width, barBackground->getContentSize().width * barBackground->getScaleX());
+    EXPECT_FLOAT_EQ(HBattleControlLayer::kBoardBottom,
+                    barBackground->getContentSize().height * barBackground->getScaleY());
+
+    // A card held over the board: the cells, the offers and the aimed cell.
+    HMapGridLayer* grid = board->getMapGridLayer();
+    ASSERT_NE(nullptr, grid);
+    grid->showGrid(true);
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 3; ++y) grid->setGridCellType(_GridCellXY{x, y}, x >= 1 && x <= 3 ? 2 : 1);
+    grid->setGridCellSelected(_GridCellXY{2, 2}, true);
+    eng::Node* marker = grid->getChildByTag(HMapGridLayer::kMarkerTag);
+    ASSERT_NE(nullptr, marker);
+    EXPECT_EQ(grid->getGridCellCenterPosByCell(_GridCellXY{2, 2}), marker->getPosition());
+    EXPECT_FLOAT_EQ(80.0f, marker->getContentSize().width * marker->getScaleX()) << "the aimed cell";
+    EXPECT_FLOAT_EQ(100.0f, marker->getContentSize().height * marker->getScaleY());
+    testsupport::FrameStepper().frames(3);
+    EXPECT_EQ("11", testsupport::LabelQuery::textOf(
+                        own->getCreatureSprite()->getNumberNode()->getChildByTag(HCreatureSprite::kHPTag)));
+    testsupport::ScreenPicture::save("board-without-art");
+
+    own->onCommand(10, 0, nullptr);
+    enemy->onCommand(10, 0, nullptr);
+    testsupport::FrameStepper().frames(120);
+    mvc::Facade::getInstance()->sendNotification("RemoveHGameMapLayer_E");
+    app_->setItemMgr(nullptr);
+    manager->release();
+}
 
 TEST_F(GameBoardScreenTest, TheShownGridPlacesTheBoardItemsAtTheirCellCentres) {
     gameconfig::DataCentre centre(kBoardEffectRows, false);

@@ -16,6 +16,7 @@
 #include "Game/View/Battle/CreatureItem.h"
 #include "Game/View/Battle/ItemManger.h"
 #include "Game/View/Battle/MagicItem.h"
+#include "Update/AsyTextureManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ScopedRetain.h"
@@ -114,6 +115,8 @@ protected:
         app_->setItemMgr(nullptr);
         app_->setMapLayer(nullptr);
         root()->removeAllChildren();
+        // Figures without files leave their fetches; they go with the test.
+        AsyTextureManager::purgeAsyTextureManager();
         app_.reset();
         centre_.reset();
         ScreenFixture::TearDown();
@@ -241,6 +244,10 @@ TEST_F(GameCreatureItemTest, EveryMoveEndsWithItsMoveEndAndUpdatesTheCell) {
         {"hidden move", true, 5, eng::Point(7, 1)},
         {"to the current cell", true, 0, eng::Point(4, 1)},
         {"without a sprite", false, 0, eng::Point(6, 2)},
+        // Off the board nothing walks; the cell stays.
+        {"to a cell of the largest int", true, 0, eng::Point(2147483647.0f, 1)},
+        {"to a cell of the smallest int", true, 1, eng::Point(1, -2147483648.0f)},
+        {"to column 12", true, 2, eng::Point(12, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,9 +267,11 @@ TEST_F(GameCreatureItemTest, EveryMoveEndsWithItsMoveEndAndUpdatesTheCell) {
         EXPECT_LT(frames, 240);
         EXPECT_EQ(1u, ends_->count("MESSAGE_MOVE_END"));
         EXPECT_EQ(static_cast<const void*>(static_cast<IMapItem*>(item)), ends_->entries()[0].body);
-        EXPECT_EQ(c.to, item->getTilePos());
+        const bool onBoard = c.to.x >= 0 && c.to.x < 12 && c.to.y >= 0 && c.to.y < 4;
+        const eng::Point cell = onBoard ? c.to : eng::Point(4, 1);
+        EXPECT_EQ(cell, item->getTilePos());
         if (c.withSprite) {
-            EXPECT_EQ(grid_.cellCentre(c.to), item->getCreatureSprite()->getPosition());
+            EXPECT_EQ(grid_.cellCentre(cell), item->getCreatureSprite()->getPosition());
         }
         testsupport::FrameStepper().frames(2);
         EXPECT_STREQ("stand", state(item));
@@ -430,6 +439,37 @@ TEST_F(GameCreatureItemTest, HitNumbersRiseInTurnAndCriticalsBurst) {
     a->floodHP(20, 512);
     EXPECT_EQ(before + 3, numbersOnBoard());
     testsupport::ScreenPicture::save("board-hit-numbers");
+}
+
+TEST_F(GameCreatureItemTest, HitNumbersAndTheCriticalBadgeGoToTheSideBehindTheFacing) {
+    const struct {
+        int dir;
+        int hitType;
+        float sign;  // +1: to the right of the figure
+    } cases[] = {{0, 0, -1.0f}, {1, 0, 1.0f}, {0, 0x0100, -1.0f}, {1, 0x0100, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dir) + " " + std::to_string(c.hitType));
+        CreatureItem* a = monster(5, 1);
+        a->onCommand(1, 3, const_cast<int*>(&c.dir));
+        std::vector<eng::Node*> before;
+        for (eng::Ref* child : *board_->getChildren()) before.push_back(static_cast<eng::Node*>(child));
+        a->floodHP(-30, c.hitType);
+        eng::Node* number = nullptr;
+        for (eng::Ref* child : *board_->getChildren())
+            if (std::find(before.begin(), before.end(), child) == before.end()) number = static_cast<eng::Node*>(child);
+        ASSERT_NE(nullptr, number);
+        number->retain();
+        // The start is 9 left to 10 right of the figure; the badge sits 10 further and the number jumps 50.
+        if (!c.hitType) testsupport::FrameStepper().seconds(0.55f);
+        const float dx = number->getPositionX() - a->getCreatureSprite()->getPositionX();
+        if (c.sign > 0) {
+            EXPECT_GE(dx, 1.0f);
+        } else {
+            EXPECT_LE(dx, 0.0f);
+        }
+        number->release();
+        a->onCommand(10, 0, nullptr);
+    }
 }
 
 // Notes, at delivery, whether the end's body still leads to its thing (as the battle command reads it).

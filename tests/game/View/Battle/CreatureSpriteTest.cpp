@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,11 @@
 #include "Game/View/Battle/HCreatureSprite.h"
 #include "Update/AsyTextureManager.h"
 #include "Update/NetTextureSink.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Dictionary.h"
+#include "engine/graphics/Animate.h"
+#include "engine/graphics/Animation.h"
+#include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
@@ -29,6 +34,10 @@
 namespace {
 
 using testsupport::writeSolidPng;
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // Every callback with the frame it came in.
 class Calls : public HCreatureSpriteDelegate {
@@ -170,6 +179,17 @@ TEST_F(GameCreatureSpriteTest, AttackFramesCallBackAtTheAttackFrameAndTheLastFra
     EXPECT_TRUE(picture->isFrameDisplayed(eng::SpriteFrameCache::getInstance()->findSpriteFrame("fig_atk7.png")))
         << "frames after 7 are not shown";
 
+    // An attack cut short by another status still calls back, at once.
+    sprite->playAnimation(picture, "atk", 0.1f, 1);
+    frames(2);
+    sprite->playAnimation(picture, "stand", 0.1f, -1);
+    got = calls_.take();
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ("ready", got[0].substr(0, 5));
+    EXPECT_EQ("end", got[1].substr(0, 3));
+    frames(60);
+    EXPECT_TRUE(calls_.take().empty()) << "and only once";
+
     sprite->playAnimation(picture, "one", 0.1f, 1);
     frames(120);
     EXPECT_TRUE(calls_.take().empty()) << "one attack parameter loops without callbacks";
@@ -290,26 +310,193 @@ TEST_F(GameCreatureSpriteTest, HitsShakeAndEndEvenWhenOneIsPending) {
     EXPECT_FALSE(sprite->isHitPending());
 }
 
-TEST_F(GameCreatureSpriteTest, ASpriteRemovedWhileItsTextureLoadsIsNeverReached) {
-    // "ghost" has no files yet: the placeholder shows and the sheet is asked for.
+TEST_F(GameCreatureSpriteTest, AMissingFigureIsFetchedAndShownWhenItArrivesUnlessItsSpriteLeft) {
+    const struct {
+        const char* what;
+        bool sheet;       // the figure's sheet list is on the device, its texture is not
+        bool leaves;      // the sprite leaves the board before the file arrives
+    } cases[] = {
+        {"no files: its single picture is fetched", false, false},
+        {"no files, and the sprite leaves", false, true},
+        {"a sheet without its texture: the texture is fetched", true, false},
+        {"a sheet without its texture, and the sprite leaves", true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = writablePath() + "ghost" + std::to_string(n++);
+        const std::string stem = name.substr(writablePath().size());
+        if (c.sheet) {
+            writeText(name + ".plist",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key>"
+                      "<dict><key>" + stem + "_stand0.png</key><dict><key>frame</key><string>{{0,0},{10,20}}"
+                      "</string></dict><key>" + stem + "_stand1.png</key><dict><key>frame</key><string>"
+                      "{{10,0},{10,20}}</string></dict></dict></dict></plist>\n");
+        }
+        HCreatureSprite* sprite = creature(eng::Point(300, 300));
+        AnimateItemInfo* info = record({{"stand", ""}});
+        auto* stand = static_cast<AnimateStatusInfo*>(info->getStatusDict()->objectForKey("stand"));
+        stand->setFile(eng::String::create(stem + "_stand"));
+        stand->m_iFrameRate = 3;
+        sprite->setAnimateItemInfo(info);
+        sprite->showSprite(name);
+        eng::Sprite* picture = sprite->getSprite();
+        ASSERT_NE(nullptr, picture) << "a stand-in shows";
+        const std::string path = name + (c.sheet ? ".pvr.ccz" : ".png");
+        NetTextureSink* sink = AsyTextureManager::shareAsyTextureManager()->getTextureSink(path);
+        ASSERT_NE(nullptr, sink);
+        picture->retain();
+        eng::Texture2D* standIn = picture->getTexture();
+        if (c.leaves) sprite->removeFromParent();
+        frames(1);
+        writeSolidPng(name + ".png", 20, 20, 1, 2, 3);
+        if (c.sheet) writeSolidPng(path, 20, 20, 1, 2, 3);
+        sink->onFileLoaded(path);
+        // The picture decodes on the texture cache's loader thread; the request ends when it is handed over.
+        EXPECT_TRUE(testsupport::FrameStepper().waitFor(
+            [&] { return AsyTextureManager::shareAsyTextureManager()->getTextureSink(path) == nullptr; }));
+        frames(2);
+        eng::Texture2D* arrived = eng::TextureCache::getInstance()->textureForKey(name + ".png");
+        if (c.leaves) {
+            EXPECT_EQ(standIn, picture->getTexture()) << "a sprite off the board takes no late picture";
+        } else {
+            ASSERT_NE(nullptr, arrived);
+            EXPECT_EQ(arrived, picture->getTexture());
+            EXPECT_EQ(1.0f, picture->getScaleX());
+            auto* loop = dynamic_cast<eng::RepeatForever*>(picture->getActionByTag(HCreatureSprite::kAnimationTag));
+            ASSERT_NE(nullptr, loop) << "the status plays again";
+            auto* animate = dynamic_cast<eng::Animate*>(loop->getInnerAction());
+            ASSERT_NE(nullptr, animate);
+            // The sheet's two frames; a single picture repeated by the frame rate.
+            EXPECT_EQ(c.sheet ? 2u : 3u, animate->getAnimation()->getFrames()->count());
+            sprite->removeFromParent();
+        }
+        picture->release();
+        AsyTextureManager::purgeAsyTextureManager();
+    }
+}
+
+TEST_F(GameCreatureSpriteTest, FramesAreSixteenAtMostWithTheirFallbacks) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> frames;  // frame names in the frame cache
+        const char* file;                 // the status's frame prefix
+        int frameRate;
+        std::size_t shown;                // frames of the loop; 0 for none
+    };
+    const Case cases[] = {
+        {"numbered 0 to 19: 0 to 15", {}, "Fig_walk", 0, 16},
+        {"frame 0 missing: the first letter lower-cased", {"fig_walk0.png", "fig_walk1.png"}, "Fig_walk", 0, 2},
+        {"numbered, then the unnumbered frame", {"fig_walk0.png", "fig_walk1.png", "fig_walk.png"}, "fig_walk", 0, 3},
+        {"only the unnumbered frame", {"fig_walk.png"}, "fig_walk", 0, 1},
+        {"a gap ends the frames", {"fig_walk0.png", "fig_walk2.png"}, "fig_walk", 0, 1},
+        {"no frames: the stand-in, by the frame rate", {}, "nothing_walk", 5, 5},
+        {"no frames and no frame rate", {}, "nothing_walk", 0, 0},
+    };
+    const std::string path = writablePath() + "strip.png";
+    writeSolidPng(path, 200, 20, 90, 160, 220);
+    eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(path);
+    ASSERT_NE(nullptr, texture);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+        cache->removeSpriteFrames();
+        std::vector<std::string> names = c.frames;
+        if (names.empty() && std::string(c.file) == "Fig_walk")
+            for (int i = 0; i < 20; ++i) names.push_back("Fig_walk" + std::to_string(i) + ".png");
+        for (std::size_t i = 0; i < names.size(); ++i)
+            cache->addSpriteFrame(
+                eng::SpriteFrame::createWithTexture(texture, eng::Rect(10.0f * static_cast<float>(i), 0, 10, 20)),
+                names[i]);
+        HCreatureSprite* sprite = creature(eng::Point(300, 300));
+        AnimateItemInfo* info = record({{"walk", ""}});
+        auto* walk = static_cast<AnimateStatusInfo*>(info->getStatusDict()->objectForKey("walk"));
+        walk->setFile(eng::String::create(c.file));
+        walk->m_iFrameRate = c.frameRate;
+        sprite->setAnimateItemInfo(info);
+        eng::Sprite* picture = givePicture(sprite);
+        sprite->playAnimation(picture, "walk", 0.1f, -1);
+        auto* loop = dynamic_cast<eng::RepeatForever*>(picture->getActionByTag(HCreatureSprite::kAnimationTag));
+        if (c.shown == 0) {
+            EXPECT_EQ(nullptr, loop);
+        } else {
+            ASSERT_NE(nullptr, loop);
+            auto* animate = dynamic_cast<eng::Animate*>(loop->getInnerAction());
+            ASSERT_NE(nullptr, animate);
+            EXPECT_EQ(c.shown, animate->getAnimation()->getFrames()->count());
+        }
+        EXPECT_EQ("walk", sprite->getStatus());
+        sprite->removeFromParent();
+    }
+    // A status the record does not have plays nothing.
     HCreatureSprite* sprite = creature(eng::Point(300, 300));
-    sprite->showSprite("ghost");
-    ASSERT_NE(nullptr, sprite->getSprite());
-    const std::string path = writablePath() + "ghost.pvr.ccz";
-    NetTextureSink* sink = AsyTextureManager::shareAsyTextureManager()->getTextureSink(path);
-    ASSERT_NE(nullptr, sink);
-    eng::Sprite* placeholder = sprite->getSprite();
-    placeholder->retain();
-    sprite->removeFromParent();
+    sprite->setAnimateItemInfo(record({{"stand", ""}}));
+    eng::Sprite* picture = givePicture(sprite);
+    sprite->playAnimation(picture, "walk", 0.1f, -1);
+    EXPECT_EQ(nullptr, picture->getActionByTag(HCreatureSprite::kAnimationTag));
+}
+
+TEST_F(GameCreatureSpriteTest, AFigureWithoutPicturesShowsItsLabelledStandInAtItsSize) {
+    HCreatureSprite* sprite = creature(eng::Point(300, 300));
+    AnimateItemInfo* info = record({{"stand", ""}});
+    info->m_iWidth = 60;
+    info->m_iHeight = 80;
+    sprite->setAnimateItemInfo(info);
+    sprite->setHP(7);
+    sprite->setHarm(3);
+    sprite->setNumbersShown(true);
+    sprite->showSprite("ogre");
+    eng::Sprite* picture = sprite->getSprite();
+    ASSERT_NE(nullptr, picture);
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    EXPECT_EQ(cache->getPlaceholderTexture("ogre.png"), picture->getTexture()) << "labelled with the figure";
+    EXPECT_FLOAT_EQ(60.0f, picture->getContentSize().width * picture->getScaleX());
+    EXPECT_FLOAT_EQ(80.0f, picture->getContentSize().height * picture->getScaleY());
     frames(1);
-    // The sheet arrives after the sprite left the board.
-    writeSolidPng(writablePath() + "ghost.png", 20, 20, 1, 2, 3);
-    writeSolidPng(path, 20, 20, 1, 2, 3);
-    sink->onFileLoaded(path);
-    frames(30);
-    EXPECT_EQ(nullptr, placeholder->getActionByTag(HCreatureSprite::kAnimationTag)) << "nothing played";
-    placeholder->release();
+    EXPECT_EQ("3", labelText(sprite->getNumberNode(), HCreatureSprite::kAttackTag));
+    EXPECT_EQ("7", labelText(sprite->getNumberNode(), HCreatureSprite::kHPTag));
+    testsupport::ScreenPicture::save("creature-stand-in");
+    sprite->removeFromParent();
     AsyTextureManager::purgeAsyTextureManager();
+}
+
+TEST_F(GameCreatureSpriteTest, AFigureLeavingDropsItsPicturesOnceNoOtherFigureShowsThem) {
+    // A sheet "fig" with two stand frames, and a single picture "solo".
+    writeText(writablePath() + "fig.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+              "<key>fig_stand0.png</key><dict><key>frame</key><string>{{0,0},{10,20}}</string></dict>"
+              "<key>fig_stand1.png</key><dict><key>frame</key><string>{{10,0},{10,20}}</string></dict>"
+              "</dict></dict></plist>\n");
+    writeSolidPng(writablePath() + "fig.png", 20, 20, 200, 40, 40);
+    writeSolidPng(writablePath() + "fig.pvr.ccz", 20, 20, 200, 40, 40);
+    writeSolidPng(writablePath() + "solo.png", 20, 20, 40, 40, 200);
+    eng::SpriteFrameCache* frameCache = eng::SpriteFrameCache::getInstance();
+    eng::TextureCache* textures = eng::TextureCache::getInstance();
+    for (const char* stem : {"fig", "solo"}) {
+        SCOPED_TRACE(stem);
+        const bool sheet = std::string(stem) == "fig";
+        const std::string name = writablePath() + stem;
+        HCreatureSprite* first = creature(eng::Point(200, 300));
+        HCreatureSprite* second = creature(eng::Point(400, 300));
+        for (HCreatureSprite* sprite : {first, second}) {
+            sprite->setAnimateItemInfo(record({{"stand", ""}, {"atk", "1,1"}, {"walk", ""}}));
+            sprite->showSprite(name);
+            sprite->playAnimation(std::string("stand"));
+        }
+        auto held = [&] {
+            return sheet ? frameCache->findSpriteFrame("fig_stand0.png") != nullptr &&
+                               textures->textureForKey(writablePath() + "fig.pvr.ccz") != nullptr
+                         : textures->textureForKey(writablePath() + "solo.png") != nullptr;
+        };
+        ASSERT_TRUE(held());
+        frames(2);
+        first->removeFromParent();
+        frames(1);
+        EXPECT_TRUE(held()) << "the other figure still shows them";
+        second->removeFromParent();
+        frames(1);
+        EXPECT_FALSE(held()) << "gone with the last figure";
+    }
 }
 
 // Sex 1: kinds 2, 1, 3, 0 of models 5, 6, 7, 8; fashion 9 (kind 1) has weapon mode 1 and kind 3 of
