@@ -191,9 +191,9 @@ protected:
         ByteArray context(record.data(), static_cast<int>(record.size()), true);
         hero->setPrivateContext(&context);
     }
-    // Steps frames until the server holds `count` more messages (or 2 s of frames pass).
+    // Steps frames until the server holds `count` more messages (or the wait's wall-clock bound passes).
     std::vector<std::string> sentAfterFrames(std::size_t count) {
-        for (int i = 0; i < 120 && server_.frameCount() < seen_ + count; ++i) step(1.0f / 60.0f);
+        testsupport::FrameStepper().waitFor([&] { return server_.frameCount() >= seen_ + count; });
         return sent(count);
     }
     std::string hand() const {
@@ -280,7 +280,7 @@ TEST_F(GameBattleCommandTest, EveryBattleMessageBecomesItsNotification) {
         EXPECT_EQ(c.hand, hand());
         EXPECT_EQ(c.grave, battleRecord()->getgraveCards()->count());
     }
-    EXPECT_TRUE(sent().empty()) << "battle messages alone send nothing";
+    EXPECT_TRUE(nothingSent()) << "battle messages alone send nothing";
 }
 
 TEST_F(GameBattleCommandTest, TurnsSetWhoseTurnItIs) {

@@ -46,6 +46,9 @@ protected:
     // requests differ from those expected (byte for byte) or `done` never held.
     bool exchange(const std::vector<std::string>& requests, const std::vector<testsupport::MessageBuilder>& replies,
                   const std::function<void()>& act, const std::function<bool()>& done);
+    // Success when nothing was sent to the server in use (the last exchange's, else the fixture's) since
+    // the last look: a marker request sent now is the next frame it sees.
+    ::testing::AssertionResult nothingSent();
     static testsupport::MessageBuilder workSkill(uint16_t operation);
     static std::string request(const testsupport::MessageBuilder& body) { return body.bytes(); }
     static void setProp(int id, int value);
@@ -53,6 +56,8 @@ protected:
 
     HFusionRoomLayer* room_ = nullptr;
     std::unique_ptr<testsupport::FixtureGameServer> scripted_;
+    // Frames of the scripted server already looked at: its opening frame and the requests it expected.
+    std::size_t scriptedSeen_ = 0;
 
 private:
     HWorkSkillCommand workSkill_;

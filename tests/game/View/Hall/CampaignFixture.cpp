@@ -16,6 +16,7 @@
 #include "facade/Facade.h"
 #include "support/HeroReset.h"
 #include "support/NodeQuery.h"
+#include "support/SentRequests.h"
 
 namespace campaign {
 
@@ -77,7 +78,7 @@ void CampaignFixture::SetUp() {
     server_.start();
     HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
     proxy_->connect();
-    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
         << "no connection";
     seen_ = 1;
 }
@@ -105,11 +106,11 @@ void CampaignFixture::clearCards() {
 }
 
 std::vector<std::string> CampaignFixture::sent(std::size_t count) {
-    server_.waitForFrames(seen_ + count);
-    std::vector<std::string> frames = server_.frames();
-    std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-    seen_ = frames.size();
-    return fresh;
+    return testsupport::sent::since(server_, seen_, count);
+}
+
+::testing::AssertionResult CampaignFixture::nothingSent() {
+    return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_);
 }
 
 void CampaignFixture::recv(const std::string& message) {

@@ -249,7 +249,7 @@ TEST_F(GameCastle, UpgradesFollowTheirRules) {
         }
         send("RemoveHCastle_E");
     }
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameCastle, PropertyChangesRedrawTheBuildingsTheyConcern) {
@@ -297,7 +297,7 @@ TEST_F(GameCastle, TheNormalTaxIsOneRequestAndThenTheForcedTaxTakesOver) {
     change(100, 0);
     EXPECT_TRUE(tax->isEnabled());
     EXPECT_FALSE(layer_->getNormalTaxEnable());
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameCastle, AForcedTaxIsOnePaidCollectionUnderADoubleTap) {
@@ -346,7 +346,7 @@ TEST_F(GameCastle, AForcedTaxIsOnePaidCollectionUnderADoubleTap) {
     EXPECT_FALSE(alert->getEnable());
     tapNode(button(alert, HCastleTaxAlertView::kCloseTag));
     EXPECT_EQ(nullptr, layer_->taxAlert());
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameCastle, TooLittleGoldDisablesTheForcedTax) {
