@@ -195,6 +195,9 @@ bool FusionRoomFixture::exchange(const std::vector<std::string>& requests,
     auto next = std::make_unique<testsupport::FixtureGameServer>();
     next->accept();
     next->expectFrame();
+    // Nothing is read, so no reply comes, until act() is over: what it sets by hand stands for the
+    // server's messages that come before the replies.
+    next->holdReading();
     for (const std::string& r : requests) next->expectFrame(r);
     std::vector<std::string> frames;
     for (const auto& reply : replies) frames.push_back(reply.bytes());
@@ -208,6 +211,7 @@ bool FusionRoomFixture::exchange(const std::vector<std::string>& requests,
     scripted_ = std::move(next);
     scriptedSeen_ = 1 + requests.size();
     act();
+    scripted_->resumeReading();
     app_->pump();
     if (!testsupport::sent::pumpUntil([this] { app_->pump(); }, [this, &requests] {
             return scripted_->frameCount() >= requests.size() + 1 || !scripted_->failures().empty();
