@@ -47,7 +47,8 @@ protected:
         // The server never gives the log-in reply: its time-out must not end the connection mid-test.
         proxy_->setLoginTimeout(1.0e6f);
         proxy_->connect();
-        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }))
             << "no connection";
         seen_ = 1;
     }
@@ -65,7 +66,9 @@ protected:
     // time-out for at least `count` of them.
     std::vector<std::string> sent(std::size_t count = 0) { return testsupport::sent::since(server_, seen_, count); }
     // Success when nothing was sent since the last call: a marker request sent now is the next frame.
-    ::testing::AssertionResult nothingSent() { return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_); }
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_);
+    }
 
     std::unique_ptr<TestGameApp> app_;
     HSocketProxy* proxy_ = nullptr;

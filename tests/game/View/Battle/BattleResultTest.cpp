@@ -89,7 +89,8 @@ protected:
         server_.start();
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         proxy_->connect();
-        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = 1;
 
         Hero* hero = Hero::getInstance();
@@ -130,7 +131,9 @@ protected:
     }
     std::vector<std::string> sent(std::size_t count) { return testsupport::sent::since(server_, seen_, count); }
     // Success when nothing was sent since the last call: a marker request sent now is the next frame.
-    ::testing::AssertionResult nothingSent() { return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_); }
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_);
+    }
     // Presses what is on screen at the node's centre.
     void tapOn(const eng::Node* node) {
         const eng::Rect box = testsupport::NodeQuery::worldBoundingBox(node);

@@ -85,7 +85,8 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         proxy_->setLoginTimeout(1.0e6f);
         proxy_->connect();
-        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = 1;
         ThingTable::getInstance()->clear();
         facade->registerProxy(new ThingTableProxy());
@@ -129,7 +130,9 @@ protected:
     }
     Lines sent(std::size_t count) { return testsupport::sent::since(server_, seen_, count); }
     // Success when nothing was sent since the last call: a marker request sent now is the next frame.
-    ::testing::AssertionResult nothingSent() { return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_); }
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_);
+    }
     // What the client sent after `seconds` of frames.
     Lines sentAfter(float seconds, std::size_t count) {
         run(seconds);

@@ -90,12 +90,15 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         socket_->setLoginTimeout(1.0e6f);
         socket_->connect();
-        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = server_.frameCount();
     }
     std::vector<std::string> sent(std::size_t count) { return testsupport::sent::since(server_, seen_, count); }
     // Success when nothing was sent since the last call: a marker request sent now is the next frame.
-    ::testing::AssertionResult nothingSent() { return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_); }
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
+    }
     static void setMoney(int gold, int silver) {
         unsigned char* record = Hero::getInstance()->getProperty();
         for (int i = 0; i < 4; ++i) {

@@ -46,7 +46,8 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         socket_->setLoginTimeout(1.0e6f);
         socket_->connect();
-        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = server_.frameCount();
     }
     void TearDown() override {
@@ -57,7 +58,9 @@ protected:
     }
     std::vector<std::string> sent(std::size_t count) { return testsupport::sent::since(server_, seen_, count); }
     // Success when nothing was sent since the last call: a marker request sent now is the next frame.
-    ::testing::AssertionResult nothingSent() { return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_); }
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
+    }
     void open(int version) {
         mvc::Facade::getInstance()->sendNotification("ShowHViewAwardsLayer_E",
                                                      eng::String::create(std::to_string(version)), "");

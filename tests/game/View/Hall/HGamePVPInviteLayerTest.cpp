@@ -49,7 +49,8 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         socket_->setLoginTimeout(1.0e6f);
         socket_->connect();
-        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = server_.frameCount();
         // A card part of the test's own; the hero's is put back afterwards.
         Hero* hero = Hero::getInstance();
@@ -100,7 +101,9 @@ protected:
         return testsupport::sent::since(server_, seen_);
     }
     // Success when nothing was sent since the last call: a marker request sent now is the next frame.
-    ::testing::AssertionResult nothingSent() { return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_); }
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
+    }
     std::string deckLabel(HGamePVPInviteLayer* popup, int tag) {
         return LabelQuery::textOf(popup->getChildByTag(HGamePVPInviteLayer::kPanelTag)->getChildByTag(tag));
     }

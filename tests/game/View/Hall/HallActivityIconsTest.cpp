@@ -144,7 +144,8 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         socket_->setLoginTimeout(1.0e6f);
         socket_->connect();
-        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return socket_->isLoggedIn(); }))
+        ASSERT_TRUE(
+            testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return socket_->isLoggedIn(); }))
             << ::testing::PrintToString(server_.failures());
         ASSERT_TRUE(server_.waitForFrames(seen_ + 4));
         seen_ = server_.frameCount();
@@ -156,7 +157,9 @@ protected:
         return testsupport::sent::since(server_, seen_);
     }
     // Success when nothing was sent since the last call: a marker request sent now is the next frame.
-    ::testing::AssertionResult nothingSent() { return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_); }
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
+    }
     // Entering the hall as the hero's record does after a log-in; the entry's lucky-draw request is taken.
     void enter() {
         send("ShowHGameHallLayer_E");
@@ -747,7 +750,8 @@ TEST_F(GameHallIcons, AnnouncementPageOpensWhenTheStateSaysSo) {
     testsupport::ScopedPlatformRecorder platform;
     enter();
     auto settle = [this] {
-        EXPECT_TRUE(testsupport::FrameStepper().waitFor([this] { return hall_->announceRequests().running() == 0; }));
+        EXPECT_TRUE(
+            testsupport::FrameStepper().waitFor([this] { return hall_->announceRequests().running() == 0; }));
     };
     auto announce = [this](const std::string& page, const std::string& api) {
         eng::Array* urls = eng::Array::create();
