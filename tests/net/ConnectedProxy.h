@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "support/EngineFixture.h"
 #include "support/FixtureGameServer.h"
 #include "support/FrameStepper.h"
+#include "support/SentRequests.h"
 #include "support/TestGameApp.h"
 
 namespace testsupport {
@@ -44,7 +47,8 @@ protected:
         // The server never gives the log-in reply: its time-out must not end the connection mid-test.
         proxy_->setLoginTimeout(1.0e6f);
         proxy_->connect();
-        ASSERT_TRUE(pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }))
             << "no connection";
         seen_ = 1;
     }
@@ -60,12 +64,10 @@ protected:
 
     // The messages sent since the last call, waiting up to the fixture's
     // time-out for at least `count` of them.
-    std::vector<std::string> sent(std::size_t count = 0) {
-        server_.waitForFrames(seen_ + count);
-        std::vector<std::string> frames = server_.frames();
-        std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-        seen_ = frames.size();
-        return fresh;
+    std::vector<std::string> sent(std::size_t count = 0) { return testsupport::sent::since(server_, seen_, count); }
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_);
     }
 
     std::unique_ptr<TestGameApp> app_;

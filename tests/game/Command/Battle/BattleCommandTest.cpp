@@ -194,9 +194,9 @@ protected:
         ByteArray context(record.data(), static_cast<int>(record.size()), true);
         hero->setPrivateContext(&context);
     }
-    // Steps frames until the server holds `count` more messages (or 2 s of frames pass).
+    // Steps frames until the server holds `count` more messages (or the wait's wall-clock bound passes).
     std::vector<std::string> sentAfterFrames(std::size_t count) {
-        for (int i = 0; i < 120 && server_.frameCount() < seen_ + count; ++i) step(1.0f / 60.0f);
+        testsupport::FrameStepper().waitFor([&] { return server_.frameCount() >= seen_ + count; });
         return sent(count);
     }
     std::string hand() const {
@@ -288,7 +288,7 @@ TEST_F(GameBattleCommandTest, EveryBattleMessageBecomesItsNotification) {
         EXPECT_EQ(c.hand, hand());
         EXPECT_EQ(c.grave, battleRecord()->getgraveCards()->count());
     }
-    EXPECT_TRUE(sent().empty()) << "battle messages alone send nothing";
+    EXPECT_TRUE(nothingSent()) << "battle messages alone send nothing";
 }
 
 TEST_F(GameBattleCommandTest, TurnsSetWhoseTurnItIs) {
@@ -305,9 +305,7 @@ TEST_F(GameBattleCommandTest, RequestsGoOutByteForByte) {
     step(0.1f);
     facade->sendNotification("BATTLE_TURN_END");
     step(0.15f);
-    proxy_->sendBuyJingLi();
-    Lines first = sent(1);
-    ASSERT_EQ(1u, first.size()) << "nothing before the delay";
+    ASSERT_TRUE(nothingSent()) << "nothing before the delay";
     step(0.1f);
     Lines turnEnd = sentAfterFrames(1);
     ASSERT_EQ(1u, turnEnd.size());
@@ -422,9 +420,7 @@ TEST_F(GameBattleCommandTest, LeavingEmptiesTheBattleAndTheNextBattleStartsAfres
     EXPECT_EQ(nullptr, root->getActionByTag(HBattleMgrCommand::kTurnEndTag));
     EXPECT_EQ(nullptr, root->getActionByTag(HBattleProxy::kAutoPlayTag));
     for (int i = 0; i < 30; ++i) step(1.0f / 60.0f);
-    proxy_->sendBuyJingLi();
-    Lines after = sent(1);
-    ASSERT_EQ(1u, after.size()) << "the pending turn end died with the battle";
+    ASSERT_TRUE(nothingSent()) << "the pending turn end died with the battle";
 
     player(601, 3001);
     recv(join(7, 3, {0xFFFFFFFFu, 0xFFFFFFFFu, 601, 0xFFFFFFFFu}));
@@ -631,8 +627,7 @@ TEST_F(GameBattleCommandTest, AnimationEndsReleaseTheQueue) {
     recv(battle(12).i32(5));
     recv(battle(7).u16(3).u16(55).u8(4).u8(1));
     recv(battle(13));
-    proxy_->sendBuyJingLi();
-    EXPECT_EQ(1u, sent(1).size()) << "the group waits for the flight";
+    EXPECT_TRUE(nothingSent()) << "the group waits for the flight";
     int other = 56;
     mvc::Facade::getInstance()->sendNotification("MESSAGE_FLY_CARD_END", &other);
     int card = 55;

@@ -13,6 +13,7 @@
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
 #include "game/View/Hall/CampaignFixture.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ protected:
 };
 
 TEST_F(GameSceneCommandFromServer, TheFixtureServersMessagesReachTheCommand) {
-    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); },
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
                                        [this] { return heard().count("SCENE_TRIGGER_CHANGE") == 1; }));
     ASSERT_NE(nullptr, sceneProxy());
     EXPECT_EQ(7, sceneProxy()->getSceneID());

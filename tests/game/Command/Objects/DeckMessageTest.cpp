@@ -14,6 +14,7 @@
 #include "engine/base/String.h"
 #include "game/Command/Objects/ArrivalFixture.h"
 #include "support/FixtureGameServer.h"
+#include "support/SentRequests.h"
 
 namespace arrival {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(GameDeckMessage, ListsFromTheGameServerReachTheHerosCardPart) {
     server.start();
     HConfig::getInstance()->SetServerIP("127.0.0.1", server.port());
     proxy_->connect();
-    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [] {
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [] {
         auto* part = static_cast<CardPart*>(Hero::getInstance()->getPart(PART_ID_CARD));
         return part && part->getDeck(5) != nullptr;
     })) << ::testing::PrintToString(server.failures());

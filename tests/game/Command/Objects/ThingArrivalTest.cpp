@@ -27,6 +27,7 @@
 #include "facade/Facade.h"
 #include "game/Command/Objects/ArrivalFixture.h"
 #include "support/FixtureGameServer.h"
+#include "support/SentRequests.h"
 
 namespace arrival {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(GameThingArrival, LogInEndsWithTheHeroInTheTableAndTheHallAsked) {
     server.start();
     HConfig::getInstance()->SetServerIP("127.0.0.1", server.port());
     proxy_->connect();
-    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); },
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
                                        [] { return table()->getThing(0x80000011u) != nullptr; }))
         << ::testing::PrintToString(server.failures());
 

@@ -111,14 +111,6 @@ protected:
         battle()->getcreatures()->addObject(creature);
         return creature;
     }
-    // A request that marks the end of what a step may have sent.
-    void expectNothingSentBefore() {
-        proxy_->sendBuyJingLi();
-        std::vector<std::string> got = sent(1);
-        ASSERT_FALSE(got.empty());
-        EXPECT_EQ(hex(got.front()), hex(MessageBuilder::message(5, 5).u16(4369).bytes()));
-        EXPECT_EQ(got.size(), 1u);
-    }
 
     std::unique_ptr<gameconfig::DataCentre> centre_;
     ThingTableProxy* things_ = nullptr;
@@ -347,7 +339,7 @@ TEST_F(GameBattleProxyTest, TheAutomaticTurnEndCountsCellsWithoutPlayingOrShowin
             EXPECT_EQ(hex(got[0]), hex(MessageBuilder::message(16, 5).bytes()));
         }
     }
-    expectNothingSentBefore();
+    EXPECT_TRUE(nothingSent());
 
     // The toggle flips the flag and checks at once.
     battle()->setAutoEnd(false);
@@ -406,7 +398,7 @@ TEST_F(GameBattleAutoPlayTest, PlaysOneReadyCardPerStepThenEndsTheTurn) {
     EXPECT_EQ(hex(got[0]), hex(MessageBuilder::message(16, 5).bytes()));
     EXPECT_FALSE(running());
     run(3, 0);
-    expectNothingSentBefore();
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameBattleAutoPlayTest, SummonsOfASequenceStayInTheSummonColumns) {
@@ -440,7 +432,7 @@ TEST_F(GameBattleAutoPlayTest, ATurnSwitchInTheMiddleStopsTheSequenceUntilTheNex
     run(1, 0);
     EXPECT_FALSE(running());
     run(5, 0);
-    expectNothingSentBefore();
+    EXPECT_TRUE(nothingSent());
     battleProxy_->onAI();  // not the player's turn: does not start
     EXPECT_FALSE(running());
 
@@ -465,7 +457,7 @@ TEST_F(GameBattleAutoPlayTest, SwitchingAutoPlayOffStopsTheSequence) {
     EXPECT_FALSE(battle()->getAI());
     run(4, 0);
     EXPECT_FALSE(running());
-    expectNothingSentBefore();
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameBattleProxyTest, ParticipantsTakeTheirSidesColumnAndRows) {

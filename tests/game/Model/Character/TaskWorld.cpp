@@ -7,6 +7,7 @@
 #include "Game/Model/Objects/Hero.h"
 #include "engine/platform/FileUtils.h"
 #include "support/HeroReset.h"
+#include "support/SentRequests.h"
 #include "Game/Model/Character/IGroupDataProxy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
@@ -127,7 +128,7 @@ void TaskWorld::connect(const std::function<void(testsupport::FixtureGameServer&
 }
 
 bool TaskWorld::pumpUntil(const std::function<bool()>& done) {
-    return testsupport::pumpUntil([this] { app_->pump(); }, done);
+    return testsupport::sent::pumpUntil([this] { app_->pump(); }, done);
 }
 
 bool TaskWorld::waitFor(const std::string& name, std::size_t count) {
@@ -141,11 +142,12 @@ bool TaskWorld::waitFor(const std::string& name, std::size_t count) {
 
 Lines TaskWorld::sent(std::size_t count) {
     if (!server_) return {};
-    server_->waitForFrames(seen_ + count);
-    Lines frames = server_->frames();
-    Lines fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-    seen_ = frames.size();
-    return fresh;
+    return testsupport::sent::since(*server_, seen_, count);
+}
+
+::testing::AssertionResult TaskWorld::nothingSent() {
+    if (!server_) return ::testing::AssertionFailure() << "no server";
+    return testsupport::sent::nothingBeforeMarker(socket_, *server_, seen_);
 }
 
 }  // namespace tasktest

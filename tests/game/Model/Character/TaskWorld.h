@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +54,8 @@ public:
     bool waitFor(const std::string& name, std::size_t count);
     // The requests sent since the last call (the opening frame excluded), after at least `count` came.
     Lines sent(std::size_t count = 0);
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent();
 
     Lines take() { return recorder_->take(); }
     const Lines& lines() const { return recorder_->lines; }

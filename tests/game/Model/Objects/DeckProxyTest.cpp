@@ -122,11 +122,6 @@ protected:
         for (const std::string& frame : sent(count)) out.push_back(hex(frame));
         return out;
     }
-    // A request that marks the end of what an operation may have sent.
-    void expectNothingSent() {
-        proxy_->sendAutoDeck();
-        EXPECT_EQ(hexes(1), (std::vector<std::string>{hex(action(4364).bytes())}));
-    }
 
     std::unique_ptr<gameconfig::DataCentre> centre_;
     std::unique_ptr<CContainerMgr> containers_;
@@ -202,7 +197,7 @@ TEST_F(GameDeckProxyTest, RemovingACopySavesAndTheLastCopyTakesTheEntryOut) {
                                                   hex(saveRequest(6, "Spare", {{1, 1}}).bytes())}));
     cards_->delCardFromSelectDeck(3);  // not in the deck: nothing, not even a save
     EXPECT_EQ(take(), Lines{});
-    expectNothingSent();
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameDeckProxyTest, SelectingMakesADeckTheDefaultOnlyWhenItIsFitForTheHero) {
@@ -224,7 +219,7 @@ TEST_F(GameDeckProxyTest, SelectingMakesADeckTheDefaultOnlyWhenItIsFitForTheHero
             EXPECT_EQ(hexes(1), (std::vector<std::string>{hex(defaultRequest(c.deck))}));
         }
     }
-    expectNothingSent();
+    EXPECT_TRUE(nothingSent());
     // The same deck again: nothing, until the selection is reset.
     cards_->SetSelectDeck(cards_->getDeck(5));
     EXPECT_EQ(take(), Lines{});
@@ -273,7 +268,7 @@ TEST_F(GameDeckProxyTest, SavingRenamingAndTheSmallRequests) {
     cards_->setDefaultDeck(nullptr);
     deck(7, "Huge", {{1, 3}, {2, 3}, {3, 3}});   // 9 cards: above the capacity, invalid
     cards_->setDefaultDeck(cards_->getDeck(7));
-    expectNothingSent();
+    EXPECT_TRUE(nothingSent());
 
     cards_->SetSelectDeck(cards_->getDeck(5));
     cards_->changeSelectDeckName("Main");  // unchanged: nothing
@@ -309,7 +304,7 @@ TEST_F(GameDeckProxyTest, DeletingADeckSavesItEmptyAndNeverMakesItTheDefault) {
     cards_->delDeck(5);  // the only deck left
     EXPECT_NE(cards_->getDeck(5), nullptr);
     EXPECT_EQ(take(), Lines{});
-    expectNothingSent();
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameDeckProxyTest, TheContestDeckFollowsTheRulesOverItsOwnPoolWithoutSaving) {
@@ -346,7 +341,7 @@ TEST_F(GameDeckProxyTest, TheContestDeckFollowsTheRulesOverItsOwnPoolWithoutSavi
     helper->delCardFromDeck(5);
     helper->delCardFromDeck(9);
     EXPECT_EQ(take(), (Lines{"JINGJISAI_DECK_CARD_CHANGE|DEL::1x1", "JINGJISAI_DECK_DELETE_CARD|:5x0"}));
-    expectNothingSent();
+    EXPECT_TRUE(nothingSent());
 
     struct Size {
         int total;

@@ -30,6 +30,7 @@
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 #include "support/ScreenPicture.h"
+#include "support/SentRequests.h"
 #include "support/TestGameApp.h"
 
 namespace cardtest {
@@ -88,7 +89,8 @@ protected:
         server_.start();
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         proxy_->connect();
-        ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = 1;
 
         Hero* hero = Hero::getInstance();
@@ -127,12 +129,10 @@ protected:
     static void send(const std::string& name, ArrayVO* body = nullptr) {
         mvc::Facade::getInstance()->sendNotification(name, body);
     }
-    std::vector<std::string> sent(std::size_t count) {
-        server_.waitForFrames(seen_ + count);
-        std::vector<std::string> frames = server_.frames();
-        std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-        seen_ = frames.size();
-        return fresh;
+    std::vector<std::string> sent(std::size_t count) { return testsupport::sent::since(server_, seen_, count); }
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_);
     }
     // Presses what is on screen at the node's centre.
     void tapOn(const eng::Node* node) {
@@ -309,7 +309,7 @@ TEST_F(GameBattleResult, FlipPrizeRefreshesSendsTheBoxAndIgnoresBoxesItDoesNotHa
     EXPECT_EQ(LabelQuery::textOf(popup->getChildByTag(HGameOnlinePrizeLayer::kPrizeLabelTagBase + 3)), "Knight x2");
     // An open box is not asked for again.
     tapOn(third);
-    EXPECT_TRUE(sent(0).empty());
+    EXPECT_TRUE(nothingSent());
     // Boxes the window does not have, and a short message, change nothing.
     for (int index : {-1, HGameOnlinePrizeLayer::kBoxCount, 1000}) {
         send("BATTLE_FAN_PAI_RESULT", values({index, 1, 2, kCreature, 1}));

@@ -43,6 +43,7 @@
 #include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"
 #include "support/ScreenPicture.h"
+#include "support/SentRequests.h"
 #include "support/TestGameApp.h"
 
 namespace {
@@ -84,7 +85,8 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         proxy_->setLoginTimeout(1.0e6f);
         proxy_->connect();
-        ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = 1;
         ThingTable::getInstance()->clear();
         facade->registerProxy(new ThingTableProxy());
@@ -126,12 +128,10 @@ protected:
         std::vector<char> bytes(message.bytes().begin(), message.bytes().end());
         proxy_->onRecv(bytes.data(), static_cast<int>(bytes.size()));
     }
-    Lines sent(std::size_t count) {
-        server_.waitForFrames(seen_ + count);
-        Lines frames = server_.frames();
-        Lines fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-        seen_ = frames.size();
-        return fresh;
+    Lines sent(std::size_t count) { return testsupport::sent::since(server_, seen_, count); }
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_);
     }
     // What the client sent after `seconds` of frames.
     Lines sentAfter(float seconds, std::size_t count) {
@@ -294,7 +294,7 @@ TEST_F(GameBattleScreenTest, AHandShowsSevenCardsAndADragOntoAnOfferedCellPlaysT
     touch.move(0, cellCentre(refusedX, 0));
     touch.end(0, cellCentre(refusedX, 0));
     run(0.3f);
-    EXPECT_EQ(seen_, server_.frameCount()) << "nothing is sent for a refused cell";
+    EXPECT_TRUE(nothingSent()) << "nothing is sent for a refused cell";
 }
 
 TEST_F(GameBattleScreenTest, EndTurnAutoPlayAndAutoEndAreSentAndStored) {
@@ -348,7 +348,7 @@ TEST_F(GameBattleScreenTest, SurrenderAsksFirstThenSendsTheRequest) {
     ASSERT_NE(nullptr, box);
     ScreenPicture::save("surrender");
     run(0.1f);
-    EXPECT_EQ(seen_, server_.frameCount()) << "nothing before OK";
+    EXPECT_TRUE(nothingSent()) << "nothing before OK";
     box->okMenuItemCallback(static_cast<eng::Ref*>(nullptr));
     Lines surrender = sent(1);
     ASSERT_EQ(1u, surrender.size());

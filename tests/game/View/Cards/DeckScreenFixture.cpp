@@ -20,6 +20,7 @@
 #include "game/Model/Objects/ThingFixture.h"
 #include "support/FrameStepper.h"
 #include "support/NodeQuery.h"
+#include "support/SentRequests.h"
 
 namespace cardtest {
 
@@ -69,7 +70,7 @@ void DeckScreenFixture::SetUp() {
     HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
     proxy_->setLoginTimeout(1.0e6f);
     proxy_->connect();
-    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
     seen_ = 1;
 
     containers_ = std::make_unique<CContainerMgr>();
@@ -113,25 +114,15 @@ void DeckScreenFixture::deck(int id, const std::string& name, const std::vector<
 
 std::vector<std::string> DeckScreenFixture::sent(std::size_t count) {
     app_->pump();
-    server_.waitForFrames(seen_ + count);
-    std::vector<std::string> frames = server_.frames();
-    std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-    seen_ = frames.size();
-    return fresh;
+    return testsupport::sent::since(server_, seen_, count);
 }
 
 std::vector<std::string> DeckScreenFixture::sentUpToMarker() {
-    proxy_->sendTakeCardAward(-77);
-    const std::string marker = action(4399).i32(-77).bytes();
-    std::vector<std::string> frames;
-    for (int i = 0; i < 50; ++i) {
-        // Waits for one more frame each round until the marker is in.
-        for (const std::string& frame : sent(1)) frames.push_back(frame);
-        if (!frames.empty() && frames.back() == marker) break;
-    }
-    EXPECT_FALSE(frames.empty());
-    if (!frames.empty() && frames.back() == marker) frames.pop_back();
-    return frames;
+    return testsupport::sent::beforeMarker(proxy_, server_, seen_);
+}
+
+::testing::AssertionResult DeckScreenFixture::nothingSent() {
+    return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_);
 }
 
 testsupport::MessageBuilder DeckScreenFixture::action(uint16_t code) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +36,8 @@ protected:
     std::vector<std::string> sent(std::size_t count = 0);
     // What the client sent before a marker request (an album award request) that this sends.
     std::vector<std::string> sentUpToMarker();
+    // Success when nothing was sent since the last call: the marker request is the next frame.
+    ::testing::AssertionResult nothingSent();
     // The deck-save request the client sends for a deck.
     static std::string saveRequest(int deck, const std::string& name, const std::vector<std::pair<int, int>>& entries);
     static testsupport::MessageBuilder action(uint16_t code);

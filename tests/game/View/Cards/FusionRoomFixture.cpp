@@ -18,7 +18,9 @@
 #include "Game/View/Cards/HFusionRoomMediator.h"
 #include "Net/HSocketProxy.h"
 #include "facade/Facade.h"
+#include "support/FrameStepper.h"
 #include "support/NodeQuery.h"
+#include "support/SentRequests.h"
 
 namespace cardtest {
 
@@ -193,6 +195,9 @@ bool FusionRoomFixture::exchange(const std::vector<std::string>& requests,
     auto next = std::make_unique<testsupport::FixtureGameServer>();
     next->accept();
     next->expectFrame();
+    // Nothing is read, so no reply comes, until act() is over: what it sets by hand stands for the
+    // server's messages that come before the replies.
+    next->holdReading();
     for (const std::string& r : requests) next->expectFrame(r);
     std::vector<std::string> frames;
     for (const auto& reply : replies) frames.push_back(reply.bytes());
@@ -201,11 +206,14 @@ bool FusionRoomFixture::exchange(const std::vector<std::string>& requests,
     next->start();
     HConfig::getInstance()->SetServerIP("127.0.0.1", next->port());
     proxy_->connect();
-    if (!testsupport::pumpUntil([this] { app_->pump(); }, [&next] { return next->frameCount() >= 1; })) return false;
+    if (!testsupport::sent::pumpUntil([this] { app_->pump(); }, [&next] { return next->frameCount() >= 1; }))
+        return false;
     scripted_ = std::move(next);
+    scriptedSeen_ = 1 + requests.size();
     act();
+    scripted_->resumeReading();
     app_->pump();
-    if (!testsupport::pumpUntil([this] { app_->pump(); }, [this, &requests] {
+    if (!testsupport::sent::pumpUntil([this] { app_->pump(); }, [this, &requests] {
             return scripted_->frameCount() >= requests.size() + 1 || !scripted_->failures().empty();
         }))
         return false;
@@ -222,12 +230,15 @@ bool FusionRoomFixture::exchange(const std::vector<std::string>& requests,
         ADD_FAILURE() << failure << "; frames: " << shown;
     }
     if (!scripted_->failures().empty()) return false;
-    return testsupport::pumpUntil(
-        [this] {
-            app_->pump();
-            run(1.0f / 60.0f);
-        },
-        done, 400, 2);
+    return testsupport::FrameStepper().waitFor([this, &done] {
+        app_->pump();
+        return done();
+    });
+}
+
+::testing::AssertionResult FusionRoomFixture::nothingSent() {
+    if (!scripted_) return DeckScreenFixture::nothingSent();
+    return testsupport::sent::nothingBeforeMarker(proxy_, *scripted_, scriptedSeen_);
 }
 
 }  // namespace cardtest

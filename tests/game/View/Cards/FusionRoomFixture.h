@@ -42,10 +42,14 @@ protected:
     void tapNode(eng::Node* node);
     void openTab(int tab);
     // A fresh scripted server takes the connection: it expects each request in turn, then sends the replies.
-    // `act` makes the client send the requests; the client pumps until `done` holds. False when the
-    // requests differ from those expected (byte for byte) or `done` never held.
+    // `act` makes the client send the requests; the server reads them only once `act` returned, so what
+    // `act` sets by hand is in place before any reply. The client pumps until `done` holds. False when
+    // the requests differ from those expected (byte for byte) or `done` never held.
     bool exchange(const std::vector<std::string>& requests, const std::vector<testsupport::MessageBuilder>& replies,
                   const std::function<void()>& act, const std::function<bool()>& done);
+    // Success when nothing was sent to the server in use (the last exchange's, else the fixture's) since
+    // the last look: a marker request sent now is the next frame it sees.
+    ::testing::AssertionResult nothingSent();
     static testsupport::MessageBuilder workSkill(uint16_t operation);
     static std::string request(const testsupport::MessageBuilder& body) { return body.bytes(); }
     static void setProp(int id, int value);
@@ -53,6 +57,8 @@ protected:
 
     HFusionRoomLayer* room_ = nullptr;
     std::unique_ptr<testsupport::FixtureGameServer> scripted_;
+    // Frames of the scripted server already looked at: its opening frame and the requests it expected.
+    std::size_t scriptedSeen_ = 0;
 
 private:
     HWorkSkillCommand workSkill_;

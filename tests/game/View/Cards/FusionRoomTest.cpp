@@ -516,14 +516,13 @@ TEST_F(GameFusionRoom, TheFillOptionNeedsVipEightAndOpensThePaymentBox) {
     tapNode(view->fillBox());
     EXPECT_TRUE(view->getFill());
     ASSERT_TRUE(view->slot(0)->meltButton()->isEnabled());
-    const std::size_t before = server_.frameCount();
     tapNode(view->slot(0)->meltButton());
     // The payment box, not a request.
     eng::Node* box = nullptr;
     for (eng::Ref* child : *root()->getChildren())
         if (dynamic_cast<QivAlertView*>(child)) box = static_cast<eng::Node*>(child);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(server_.frameCount(), before);
+    EXPECT_TRUE(nothingSent());
     testsupport::ScreenPicture::save("fusion-room-melting-fill");
     // Gold 100 pays the 25 due: melt slot 1 with the fill flag.
     auto* alert = static_cast<QivAlertView*>(box);

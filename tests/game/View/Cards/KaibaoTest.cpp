@@ -30,6 +30,7 @@
 #include "support/MessageBuilder.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
+#include "support/SentRequests.h"
 #include "support/TestGameApp.h"
 
 namespace cardtest {
@@ -91,15 +92,14 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         socket_->setLoginTimeout(1.0e6f);
         socket_->connect();
-        ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = server_.frameCount();
     }
-    std::vector<std::string> sent(std::size_t count) {
-        server_.waitForFrames(seen_ + count, 3000);
-        std::vector<std::string> frames = server_.frames();
-        std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-        seen_ = frames.size();
-        return fresh;
+    std::vector<std::string> sent(std::size_t count) { return testsupport::sent::since(server_, seen_, count); }
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
     }
     static void setMoney(int gold, int silver) {
         unsigned char* record = Hero::getInstance()->getProperty();
@@ -201,7 +201,7 @@ TEST_F(GameKaibao, TheServersPackReplyIsDealtAndTheCloseButtonBringsTheShopBack)
     connect(true);
     setMoney(100, 0);
     HCardPackageCell::buyPack(32, 1);
-    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return layer_->isShowUI(); }));
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return layer_->isShowUI(); }));
     EXPECT_TRUE(server_.failures().empty());
     EXPECT_EQ(layer_->getCurrentPackId(), 32);
     EXPECT_EQ(dealtIds(layer_), (std::vector<int>{kSpell, kJobCreature, kCreature, kNoMonster, kDeadSkill, kWall}));
@@ -268,7 +268,7 @@ TEST_F(GameKaibao, PricesFollowTheShopDiscountAndComeBackWhenItEnds) {
     activities_->deleteActivity(7);
     testsupport::NotificationRecorder toasts({"FLOAT_MESSAGE"}, "KaibaoToasts");
     layer_->onBuy(layer_->getBuyButton(1));
-    EXPECT_TRUE(sent(0).empty());
+    EXPECT_TRUE(nothingSent());
     EXPECT_EQ(toasts.count("FLOAT_MESSAGE"), 1u);
     layer_->removeUI();
     layer_->showUI();

@@ -17,6 +17,7 @@
 #include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"
 #include "support/ScreenPicture.h"
+#include "support/SentRequests.h"
 
 namespace cardtest {
 namespace {
@@ -45,7 +46,8 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         socket_->setLoginTimeout(1.0e6f);
         socket_->connect();
-        ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = server_.frameCount();
     }
     void TearDown() override {
@@ -54,12 +56,10 @@ protected:
         HConfig::destroyInstance();
         AlbumFixture::TearDown();
     }
-    std::vector<std::string> sent(std::size_t count) {
-        server_.waitForFrames(seen_ + count, count ? 3000 : 300);
-        std::vector<std::string> frames = server_.frames();
-        std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-        seen_ = frames.size();
-        return fresh;
+    std::vector<std::string> sent(std::size_t count) { return testsupport::sent::since(server_, seen_, count); }
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
     }
     void open(int version) {
         mvc::Facade::getInstance()->sendNotification("ShowHViewAwardsLayer_E",
@@ -135,7 +135,7 @@ TEST_F(GameViewAwards, OnlyTheNextTierCanBeClaimedAndADoubleTapClaimsOnce) {
     touch.tap(at);
     run(0.1f);
     EXPECT_EQ(sent(1), std::vector<std::string>{MessageBuilder::message(5, 5).u16(4399).i32(1010100).bytes()});
-    EXPECT_TRUE(sent(0).empty());
+    EXPECT_TRUE(nothingSent());
     EXPECT_FALSE(enabled(1));
     EXPECT_TRUE(prize()->isClaimPending());
 

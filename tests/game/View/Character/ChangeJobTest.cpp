@@ -153,7 +153,7 @@ TEST_F(GameChangeJob, NamesAreCheckedByBytesAndBannedWordsOnEditAndOnOk) {
     EXPECT_EQ(layer_->getNameBox()->getText(), "");
     layer_->getNameBox()->setText("xbadwordx");
     tapNode(ok());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     EXPECT_TRUE(ok()->isEnabled());
     // 15 bytes go out in the 32-byte field padded with zeros.
     layer_->getNameBox()->setText("abcdefghijklmno");
@@ -189,7 +189,7 @@ TEST_F(GameChangeJob, ChangeForGoldChecksGoldAndTheCurrentJob) {
     ASSERT_NE(nullptr, dialog());
     answer(false);
     EXPECT_EQ(nullptr, dialog());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     EXPECT_TRUE(layer_->isShowUI());
     tapNode(ok());
     answer(true);

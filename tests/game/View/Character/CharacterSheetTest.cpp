@@ -399,7 +399,7 @@ TEST_F(GameCharacterSheet, EquippingAndUnequippingByTapsGoByteForByte) {
     // Before the equipment container is open nothing goes out.
     equipment()->SetOpen(false);
     doubleTapCell(0);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     equipment()->SetOpen(true);
     // A double tap on the blade in the bag wears it in its slot (2).
     doubleTapCell(0);
@@ -437,7 +437,7 @@ TEST_F(GameCharacterSheet, EquippingAndUnequippingByTapsGoByteForByte) {
     touch.tap(centreOf(sheet_->GetBoxByEquipIndex(0)));
     touch.tap(centreOf(sheet_->GetBoxByEquipIndex(0)));
     frames(20);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameCharacterSheet, SaleRenewalTrimAndUnlockGoByteForByte) {
@@ -471,7 +471,7 @@ TEST_F(GameCharacterSheet, SaleRenewalTrimAndUnlockGoByteForByte) {
     frame();
     EXPECT_FALSE(panelShown());
     EXPECT_FALSE(companion->isShowUI());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
 
     // The expired blade is renewed for its third period.
     tapCell(7);
@@ -540,7 +540,7 @@ TEST_F(GameCharacterSheet, ASaleOfAnItemThatLeftTheBagWhileItsBoxWasOpenIsRefuse
     frames(2);
     pressOk(box);
     EXPECT_EQ(toasts(), (std::vector<std::string>{local("GoodsNotExist")}));
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
 
     // Moved into the equipment container: refused as well.
     tapCell(2);
@@ -552,7 +552,7 @@ TEST_F(GameCharacterSheet, ASaleOfAnItemThatLeftTheBagWhileItsBoxWasOpenIsRefuse
     frames(2);
     pressOk(box);
     EXPECT_EQ(toasts().size(), 2u);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameCharacterSheet, ConsumablesAreUsedByTheirRules) {
@@ -563,7 +563,7 @@ TEST_F(GameCharacterSheet, ConsumablesAreUsedByTheirRules) {
     HUserGoodsView* popup = NodeQuery::findFirst<HUserGoodsView>(sheet_);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getMaxCount(), 5);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     popup->removeUI();
     frame();
     // A single tonic, and a chest of process 3, are used at once with count 1.
@@ -591,7 +591,7 @@ TEST_F(GameCharacterSheet, ConsumablesAreUsedByTheirRules) {
     press(NodeQuery::findFirst<eng::MenuItem>(content()->getChildByTag(HCharacterLayer::kChangeJobMenuTag)));
     frame();
     EXPECT_EQ(notes_->count("ShowHChangeJobLayer_E"), 1u);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameCharacterSheet, APaidUseAsksWithItsCostAndChecksTheGold) {
@@ -605,7 +605,7 @@ TEST_F(GameCharacterSheet, APaidUseAsksWithItsCostAndChecksTheGold) {
     EXPECT_NE(LabelQuery::findLabel(alert, "[Elixir]"), nullptr);
     frames(2);
     testsupport::ScreenPicture::save("character-sheet-paid-use");
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     press(alert->getBackground()->getChildByTag(alert->m_mainTag)->getChildren()->count() > 0
               ? static_cast<eng::Node*>(alert->getBackground()->getChildByTag(alert->m_mainTag)->getChildren()->objectAtIndex(0))
               : alert->getBackground()->getChildByTag(alert->m_mainTag));
@@ -625,7 +625,7 @@ TEST_F(GameCharacterSheet, APaidUseAsksWithItsCostAndChecksTheGold) {
     alert->onSure(alert->getBackground()->getChildByTag(alert->m_mainTag));
     frame();
     EXPECT_EQ(toasts(), (std::vector<std::string>{"T30411"}));
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     EXPECT_EQ(sheet_->getChildByTag(HCharacterLayer::kAlertTag), nullptr);
 
     // A paid-use consumable without a cost is used at once.
@@ -682,7 +682,7 @@ TEST_F(GameCharacterSheet, LeavingClosesBothContainersWhoeverRemovesTheSheet) {
     EXPECT_FALSE(sheet_->isShowUI());
     mvc::Facade::getInstance()->sendNotification("RemoveHCharacterLayer_E");
     frames(2);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     // Changes that come while it is closed do nothing.
     heroProp(62, 5);
     mvc::Facade::getInstance()->sendNotification("UPDATE_PACKAGE_SIZE", eng::Integer::create(40));

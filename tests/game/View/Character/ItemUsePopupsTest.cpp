@@ -170,7 +170,7 @@ TEST_F(GameItemUsePopups, ChangeOfSexKeepsOneToggleChosen) {
     third->showUI();
     touch.tap(eng::Point(20, 20));
     EXPECT_FALSE(third->isShowUI());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameItemUsePopups, ReceivedGoodsShowTheirPicturesAndCounts) {

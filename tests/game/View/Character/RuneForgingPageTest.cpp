@@ -112,7 +112,7 @@ TEST_F(GameSmithyRunes, OwnedScrollsListTheirRecipesAndTheOpeningScrollIsSelecte
     // A rank-4 scroll needs smithy level 11: at 10 the confirmation refuses and sends nothing.
     confirm();
     ASSERT_EQ(toasts_->entries().size(), 1u);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     setProp(94, 11);
     confirm();
     const std::vector<std::string> got = sent(2);

@@ -8,6 +8,7 @@
 #include "game/Model/Objects/ThingFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "facade/Facade.h"
+#include "support/SentRequests.h"
 
 namespace smithy {
 
@@ -112,7 +113,7 @@ bool SmithyFixture::connectTo(testsupport::FixtureGameServer* server) {
     HConfig::getInstance()->SetServerIP("127.0.0.1", server->port());
     proxy_->connect();
     seen_ = 1;
-    return testsupport::pumpUntil([this] { app_->pump(); }, [server] { return server->frameCount() >= 1; });
+    return testsupport::sent::pumpUntil([this] { app_->pump(); }, [server] { return server->frameCount() >= 1; });
 }
 
 bool SmithyFixture::serverSends(const std::vector<testsupport::MessageBuilder>& messages,
@@ -125,7 +126,7 @@ bool SmithyFixture::serverSends(const std::vector<testsupport::MessageBuilder>& 
     next->wait(60000);
     if (!connectTo(next.get())) return false;
     server_ = std::move(next);
-    return testsupport::pumpUntil([this] { app_->pump(); }, done, 500, 2);
+    return testsupport::sent::pumpUntil([this] { app_->pump(); }, done);
 }
 
 void SmithyFixture::TearDown() {
@@ -142,11 +143,11 @@ void SmithyFixture::TearDown() {
 }
 
 std::vector<std::string> SmithyFixture::sent(std::size_t count) {
-    server_->waitForFrames(seen_ + count, 2000);
-    std::vector<std::string> frames = server_->frames();
-    std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-    seen_ = frames.size();
-    return fresh;
+    return testsupport::sent::since(*server_, seen_, count);
+}
+
+::testing::AssertionResult SmithyFixture::nothingSent() {
+    return testsupport::sent::nothingBeforeMarker(proxy_, *server_, seen_);
 }
 
 testsupport::MessageBuilder SmithyFixture::workSkill(uint16_t operation) {

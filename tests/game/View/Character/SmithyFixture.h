@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +48,8 @@ protected:
 
     // Requests sent since the last call, waiting for at least `count` of them.
     std::vector<std::string> sent(std::size_t count = 0);
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent();
     // A fresh fixture server takes the connection and sends the messages (ids and bodies); the client pumps
     // until `done` holds (false when it never did). Later requests go to that server.
     bool serverSends(const std::vector<testsupport::MessageBuilder>& messages, const std::function<bool()>& done);

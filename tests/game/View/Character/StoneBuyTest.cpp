@@ -80,7 +80,7 @@ TEST_F(GameStoneBuy, APreselectedOfferWithoutABoxFallsBackToTheFirstBox) {
     // Buying without an offer only closes.
     popup_->OnBuy(nullptr);
     EXPECT_FALSE(popup_->isShowUI());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameStoneBuy, HoldingPlusStepsAtOnceThenRepeatsAndMinusStopsAtOne) {

@@ -163,7 +163,7 @@ TEST_F(GameSmithyStrengthen, TheCostTablesAreHeldToTheirEnds) {
     setProp(62, 3);
     press(page_->strengthenButton());
     EXPECT_EQ(toastTexts().back(), "T30449");
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameSmithyStrengthen, TheListsFollowTheBagAndRemovalsMatchByUid) {

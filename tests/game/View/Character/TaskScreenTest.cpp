@@ -226,7 +226,7 @@ TEST_F(GameTaskScreen, TouchesClearTheNewMarkOnceTakePrizesAndFinishForGold) {
     tapNode(cell(0, 1));
     tapNode(cell(0, 2));
     tapNode(cell(0, 1));
-    EXPECT_EQ(0u, world_->sent().size());
+    EXPECT_TRUE(world_->nothingSent());
 
     // Finish at once: too little gold gives the toast and nothing else; enough sends the group id.
     tapNode(cell(0, 2));
@@ -236,7 +236,7 @@ TEST_F(GameTaskScreen, TouchesClearTheNewMarkOnceTakePrizesAndFinishForGold) {
     world_->take();
     tapNode(pass);
     EXPECT_EQ((Lines{"FLOAT_MESSAGE|"}), world_->take());
-    EXPECT_EQ(0u, world_->sent().size());
+    EXPECT_TRUE(world_->nothingSent());
     setHero({{62, 10}});
     tapNode(pass);
     EXPECT_FALSE(static_cast<eng::MenuItem*>(pass)->isEnabled());

@@ -16,6 +16,7 @@
 #include "support/HeroReset.h"
 #include "support/NodeQuery.h"
 #include "support/PictureFiles.h"
+#include "support/SentRequests.h"
 
 namespace campaign {
 
@@ -79,7 +80,7 @@ void CampaignFixture::SetUp() {
     // The fixture server plays no log-in: a test that runs a while keeps its connection.
     proxy_->setLoginTimeout(1.0e6f);
     proxy_->connect();
-    ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }))
         << "no connection";
     seen_ = 1;
 }
@@ -107,11 +108,11 @@ void CampaignFixture::clearCards() {
 }
 
 std::vector<std::string> CampaignFixture::sent(std::size_t count) {
-    server_.waitForFrames(seen_ + count);
-    std::vector<std::string> frames = server_.frames();
-    std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-    seen_ = frames.size();
-    return fresh;
+    return testsupport::sent::since(server_, seen_, count);
+}
+
+::testing::AssertionResult CampaignFixture::nothingSent() {
+    return testsupport::sent::nothingBeforeMarker(proxy_, server_, seen_);
 }
 
 void CampaignFixture::recv(const std::string& message) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,8 @@ protected:
 
     // The messages the client sent since the last call, waiting for at least `count`.
     std::vector<std::string> sent(std::size_t count = 0);
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent();
     // Hands a server message (ids and body, no length prefix) to the socket proxy.
     void recv(const std::string& message);
     void recv(const MessageBuilder& message) { recv(message.bytes()); }

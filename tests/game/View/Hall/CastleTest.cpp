@@ -263,7 +263,7 @@ TEST_F(GameCastle, UpgradesFollowTheirRules) {
         }
         send("RemoveHCastle_E");
     }
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameCastle, PropertyChangesRedrawTheBuildingsTheyConcern) {
@@ -311,7 +311,7 @@ TEST_F(GameCastle, TheNormalTaxIsOneRequestAndThenTheForcedTaxTakesOver) {
     change(100, 0);
     EXPECT_TRUE(tax->isEnabled());
     EXPECT_FALSE(layer_->getNormalTaxEnable());
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameCastle, AForcedTaxIsOnePaidCollectionUnderADoubleTap) {
@@ -360,7 +360,7 @@ TEST_F(GameCastle, AForcedTaxIsOnePaidCollectionUnderADoubleTap) {
     EXPECT_FALSE(alert->getEnable());
     tapNode(button(alert, HCastleTaxAlertView::kCloseTag));
     EXPECT_EQ(nullptr, layer_->taxAlert());
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameCastle, TooLittleGoldDisablesTheForcedTax) {

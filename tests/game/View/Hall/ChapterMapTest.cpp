@@ -29,6 +29,7 @@
 #include "game/View/Hall/CampaignFixture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
+#include "support/FrameStepper.h"
 #include "support/ScreenPicture.h"
 
 namespace {
@@ -235,14 +236,14 @@ TEST_F(GameChapterMap, AStageStartChecksEnergyAndDeckAndClicksTwice) {
     energy(0, 20);
     tapNode(start);
     EXPECT_EQ(toasts(), Names{text("BattleTip")});
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
     // An invalid deck of the player's own: the chooser opens, nothing is sent.
     energy(5, 20);
     defaultDeck(4, 3);
     tapNode(start);
     EXPECT_EQ(heard().count("DECK_GET_DECKITEMS"), 1u);
     EXPECT_EQ(toasts().back(), text("DefaultDeckError"));
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
     run(0.1f);
     testsupport::ScreenPicture::save("stage-panel");
     // A valid deck: two clicks of the path point.
@@ -274,7 +275,7 @@ TEST_F(GameChapterMap, AStartWithoutADeckWaitsForTheServersDeck) {
     EXPECT_EQ(sent(2), (Names{click(203), click(203)}));
     // Another deck list starts nothing more.
     proxy->UpdateDeckID(0, "Auto", 0, cards);
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameChapterMap, TheStagePictureArrivesLaterAndNeverReachesAClosedPanel) {
@@ -285,9 +286,8 @@ TEST_F(GameChapterMap, TheStagePictureArrivesLaterAndNeverReachesAClosedPanel) {
     ASSERT_NE(nullptr, stagePanel());
     auto* shown = dynamic_cast<eng::Sprite*>(stagePanel()->getChildByTag(HSectionStartInfoLayer::kPictureTag));
     ASSERT_NE(nullptr, shown);
-    ASSERT_TRUE(testsupport::pumpUntil([this] { run(1.0f / 60); }, [this] {
-        return eng::TextureCache::getInstance()->textureForKey("sample_card.jpg") != nullptr;
-    }));
+    ASSERT_TRUE(testsupport::FrameStepper().waitFor(
+        [] { return eng::TextureCache::getInstance()->textureForKey("sample_card.jpg") != nullptr; }));
     run(0.1f);
     shown = dynamic_cast<eng::Sprite*>(stagePanel()->getChildByTag(HSectionStartInfoLayer::kPictureTag));
     EXPECT_EQ(shown->getTexture(), eng::TextureCache::getInstance()->textureForKey("sample_card.jpg"));
@@ -320,7 +320,7 @@ TEST_F(GameChapterMap, ChapterButtonsOpenTheirScenesWithinTheLevelRange) {
     hero()->setPropNum(33, 8);  // level 9, one short
     tapNode(next);
     EXPECT_EQ(toasts(), Names{text("NeedHeroLevel") + "10" + text("NeedHeroLevelb")});
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
     hero()->setPropNum(33, 9);
     tapNode(next);
     EXPECT_EQ(sent(2), (Names{click(211), click(211)}));

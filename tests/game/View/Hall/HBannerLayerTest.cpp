@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "game/View/Hall/HallFixture.h"
 #include "support/FixtureHttpServer.h"
+#include "support/FrameStepper.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
@@ -57,13 +58,10 @@ protected:
         return banner;
     }
     bool pumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 400; ++i) {
+        return testsupport::FrameStepper().waitFor([&] {
             CCDownloadManager::shareDownloadManager()->update();
-            if (done()) return true;
-            run(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
+            return done();
+        });
     }
     bool served(const std::string& name) { return server_->requestCount("/banners/" + name) > 0; }
 

@@ -26,6 +26,7 @@
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
+#include "support/SentRequests.h"
 #include "support/TestGameApp.h"
 
 using testsupport::LabelQuery;
@@ -48,7 +49,8 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         socket_->setLoginTimeout(1.0e6f);
         socket_->connect();
-        ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+        ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                                 [this] { return server_.frameCount() >= 1; }));
         seen_ = server_.frameCount();
         // A card part of the test's own; the hero's is put back afterwards.
         Hero* hero = Hero::getInstance();
@@ -92,13 +94,15 @@ protected:
     eng::Node* button(HGamePVPInviteLayer* popup, int tag) {
         return NodeQuery::byTagPath(popup, {HGamePVPInviteLayer::kPanelTag, HGamePVPInviteLayer::kMenuTag, tag});
     }
-    // Frames sent since the last call, after a few frames of the loop.
+    // Frames sent since the last call, pumping the loop until at least `atLeast` came.
     std::vector<std::string> sent(std::size_t atLeast) {
-        testsupport::pumpUntil([this] { app_->pump(); }, [&] { return server_.frameCount() >= seen_ + atLeast; }, 100);
-        std::vector<std::string> frames = server_.frames();
-        std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-        seen_ = frames.size();
-        return fresh;
+        testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                     [&] { return server_.frameCount() >= seen_ + atLeast; });
+        return testsupport::sent::since(server_, seen_);
+    }
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
     }
     std::string deckLabel(HGamePVPInviteLayer* popup, int tag) {
         return LabelQuery::textOf(popup->getChildByTag(HGamePVPInviteLayer::kPanelTag)->getChildByTag(tag));
@@ -165,7 +169,7 @@ TEST_F(GameHallInvite, RejectSendsNothing) {
     eng::ScopedRetain holdClosed(closed);
     touch.tap(NodeQuery::worldPosition(button(closed, HGamePVPInviteLayer::kCloseTag)));
     EXPECT_EQ(nullptr, closed->getParent());
-    EXPECT_TRUE(sent(0).empty());
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameHallInvite, DeckChangeAsksForTheDeckListAndRedraws) {

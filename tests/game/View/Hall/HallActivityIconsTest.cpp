@@ -56,6 +56,7 @@
 #include "support/NotificationRecorder.h"
 #include "support/PlatformRecorder.h"
 #include "support/ScreenPicture.h"
+#include "support/SentRequests.h"
 #include "support/TempDir.h"
 #include "support/TestGameApp.h"
 
@@ -143,19 +144,21 @@ protected:
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
         socket_->setLoginTimeout(1.0e6f);
         socket_->connect();
-        ASSERT_TRUE(testsupport::pumpUntil([this] { app_->pump(); }, [this] { return socket_->isLoggedIn(); }))
+        ASSERT_TRUE(
+            testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return socket_->isLoggedIn(); }))
             << ::testing::PrintToString(server_.failures());
         ASSERT_TRUE(server_.waitForFrames(seen_ + 4));
         seen_ = server_.frameCount();
     }
     // The client's frames since the last call, waiting for at least `atLeast`.
     std::vector<std::string> sent(std::size_t atLeast = 0) {
-        testsupport::pumpUntil([this] { app_->pump(); }, [&] { return server_.frameCount() >= seen_ + atLeast; },
-                               100);
-        std::vector<std::string> frames = server_.frames();
-        std::vector<std::string> fresh(frames.begin() + static_cast<long>(seen_), frames.end());
-        seen_ = frames.size();
-        return fresh;
+        testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                     [&] { return server_.frameCount() >= seen_ + atLeast; });
+        return testsupport::sent::since(server_, seen_);
+    }
+    // Success when nothing was sent since the last call: a marker request sent now is the next frame.
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
     }
     // Entering the hall as the hero's record does after a log-in; the entry's lucky-draw request is taken.
     void enter() {
@@ -447,7 +450,7 @@ TEST_F(GameHallIcons, ActivityDegreeCallbacksAskTheServer) {
     // Without a record neither prize is asked for.
     mediator_->onPrize();
     mediator_->OnOpenBox(kFanPaiWeeklyActivity, 1);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     ActorActiveVO vo = record(600, 1, 75, 2);
     send("UPDATE_ACTOR_ACTIVE", &vo);
     mediator_->onPrize();
@@ -768,10 +771,8 @@ TEST_F(GameHallIcons, AnnouncementPageOpensWhenTheStateSaysSo) {
     testsupport::ScopedPlatformRecorder platform;
     enter();
     auto settle = [this] {
-        for (int i = 0; i < 300 && hall_->announceRequests().running() > 0; ++i) {
-            run(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        EXPECT_TRUE(
+            testsupport::FrameStepper().waitFor([this] { return hall_->announceRequests().running() == 0; }));
     };
     auto announce = [this](const std::string& page, const std::string& api) {
         eng::Array* urls = eng::Array::create();
@@ -1192,7 +1193,7 @@ TEST_F(GameHallIcons, ArenaEntryAsksTheSeasonAndLeavingDropsTheArenaContest) {
     enter();
     // Without the arena proxy nothing is asked.
     mediator_->onToolbarMenu(120);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     auto* f = mvc::Facade::getInstance();
     f->registerProxy(new JingjisaiProxy());
     mediator_->onToolbarMenu(120);

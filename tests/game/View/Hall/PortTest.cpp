@@ -126,7 +126,7 @@ TEST_F(GamePort, IslandsAreSortedLockedLastAndTheFirstIsSelected) {
     EXPECT_EQ(layer_->getSelectedIslandID(), 13);
     EXPECT_FALSE(layer_->getExpeditionButton()->isEnabled());
     tapNode(layer_->getExpeditionButton());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     // A port-locked island is open at port level 5.
     JostIslandInfo* coast = layer_->getIslandInfoByID(11);
     EXPECT_FALSE(coast->locked);
@@ -225,7 +225,7 @@ TEST_F(GamePort, AConversionIslandSpendsTheSliderAmount) {
     // Nothing to spend: no request.
     slider->setPercent(0);
     tapNode(layer_->getExpeditionButton());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(nothingSent());
     // The conversion result.
     started(12, 30);
     ended(MatouEndVO{{12, 2, 0, 100, 30, 600, 100, 500}});

@@ -336,7 +336,7 @@ TEST_F(GamePrestigeTabs, TheShopListsTheFirstThreeGoodsOfEachLevelAndLocksTheHig
     testsupport::ScreenPicture::save("prestige-shop-tab");
     // A locked item opens nothing and sends nothing.
     EXPECT_EQ(nullptr, openBuy(goods(1, 0)));
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GamePrestigeTabs, PurchasesAreCheckedAgainstTheirOwnCurrencyAndSentAtTheCountLimit) {
@@ -390,7 +390,7 @@ TEST_F(GamePrestigeTabs, PurchasesAreCheckedAgainstTheirOwnCurrencyAndSentAtTheC
         const int card = c.index == 0 ? 1101 : 1102;
         if (c.toast) {
             EXPECT_EQ(toasts(), Names{c.toast});
-            EXPECT_EQ(sent(), Names{});
+            EXPECT_TRUE(nothingSent());
         } else {
             EXPECT_EQ(toasts(), Names{});
             EXPECT_EQ(sent(1), Names{buy(card, c.count, 11, 1)});
@@ -448,7 +448,7 @@ TEST_F(GamePrestigeTabs, ThePickerStepsByHoldingAndSendsNothingForZero) {
     EXPECT_EQ(priceOf(picker), "0");
     confirm(box);
     EXPECT_FALSE(box->isShowUI());
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 
     // 99 copies held: the box closes at once with the toast.
     clearCards();
@@ -456,7 +456,7 @@ TEST_F(GamePrestigeTabs, ThePickerStepsByHoldingAndSendsNothingForZero) {
     heard().clear();
     EXPECT_EQ(nullptr, openBuy(goods(0, 0)));
     EXPECT_EQ(toasts(), Names{"You hold enough of this card"});
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(GamePrestige, LevelPrizesAreTakenOnlyWhenTheServerSaysSo) {
     EXPECT_TRUE(view->cellOfLevel(20)->isNext());
     EXPECT_FALSE(view->cellOfLevel(20)->canTake());
     EXPECT_FALSE(dynamic_cast<HPTableViewCell*>(row(0, 1))->hasPrizeMark());
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GamePrestige, WithoutARowPrizeZeroIsTakenAndTheLastPrizeHasNoNext) {

@@ -111,7 +111,7 @@ TEST_F(GameWorldMap, LevelAndReachedSceneBothGateTheIcons) {
     EXPECT_EQ(sent(1), Names{open(4)});
     // Showing again while shown changes nothing.
     show();
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(GameWorldMap, APressAndReleaseOnOneIconOpensIt) {
@@ -126,13 +126,13 @@ TEST_F(GameWorldMap, APressAndReleaseOnOneIconOpensIt) {
     EXPECT_EQ(map_->getSelectedIndex(), -1);
     EXPECT_EQ(nullptr, map_->getHighlight());
     run(0.5f);
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
     // Press and release on the same icon.
     touch.tap(iconAt(0));
     EXPECT_EQ(sent(1), Names{open(1)});
     // A locked icon takes no touch.
     touch.tap(iconAt(5));
-    EXPECT_EQ(sent(), Names{});
+    EXPECT_TRUE(nothingSent());
     // The close button closes the map.
     eng::Node* close = map_->getChildByTag(HWorldMapLayer::kCloseMenuTag);
     ASSERT_NE(nullptr, close);
