@@ -17,18 +17,6 @@
 
 namespace testsupport {
 
-// Bytes as lower-case hexadecimal pairs separated by spaces.
-inline std::string hex(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char c : bytes) {
-        if (!text.empty()) text += ' ';
-        text += digits[c >> 4];
-        text += digits[c & 15];
-    }
-    return text;
-}
-
 // A registered socket proxy connected to a loopback fixture server that
 // records every message the client sends. The opening (2, 5) of the handshake
 // is taken off the record, so sent() starts with the test's own requests.

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "Net/HSocketProxy.h"
 #include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"
 
 namespace testsupport {
+
+std::string hex(const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char c : bytes) {
+        if (!text.empty()) text += ' ';
+        text += digits[c >> 4];
+        text += digits[c & 15];
+    }
+    return text;
+}
+
 namespace sent {
 
 namespace {
@@ -24,17 +35,6 @@ Clock::time_point deadlineAfter(double seconds) {
 int msUntil(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
-}
-
-std::string hexOf(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char c : bytes) {
-        if (!text.empty()) text += ' ';
-        text += digits[c >> 4];
-        text += digits[c & 15];
-    }
-    return text;
 }
 
 }  // namespace
@@ -85,19 +85,13 @@ std::vector<std::string> beforeMarker(HSocketProxy* proxy, const FixtureGameServ
     if (before.empty()) return ::testing::AssertionSuccess();
     ::testing::AssertionResult result = ::testing::AssertionFailure();
     result << before.size() << " request(s) before the marker:";
-    for (const std::string& frame : before) result << "\n  " << hexOf(frame);
+    for (const std::string& frame : before) result << "\n  " << hex(frame);
     return result;
 }
 
 bool pumpUntil(const std::function<void()>& step, const std::function<bool()>& done, double seconds) {
-    const Clock::time_point deadline = deadlineAfter(seconds);
-    while (!done()) {
-        if (Clock::now() >= deadline) return done();
-        step();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    // Steps of 1 ms each: the step count is the bound in milliseconds.
+    return testsupport::pumpUntil(step, done, static_cast<int>(seconds * 1000.0), 1);
 }
 
 }  // namespace sent

@@ -13,6 +13,9 @@ namespace testsupport {
 
 class FixtureGameServer;
 
+// Bytes as lower-case hexadecimal pairs separated by spaces.
+std::string hex(const std::string& bytes);
+
 // The requests a client sent to a fixture server, read in turns: `seen` counts the frames already read.
 // Requests leave through the socket's worker thread, so that nothing was sent is known only once a
 // marker request, sent afterwards through the same socket, arrived as the next frame.

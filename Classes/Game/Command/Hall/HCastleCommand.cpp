@@ -1,13 +1,12 @@
 #include "Game/Command/Hall/HCastleCommand.h"
 
+#include "Game/Command/Hall/HRequestTimeout.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
-#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
-#include "engine/base/String.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 
@@ -24,10 +23,7 @@ HSocketProxy* socketProxy() {
 void giveUpWaiting() {
     if (!g_waiting) return;
     g_waiting = false;
-    mvc::Facade* facade = mvc::Facade::getInstance();
-    facade->sendNotification("HDialogWaitClose_E", nullptr, "");
-    facade->sendNotification("FLOAT_MESSAGE",
-                             eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")), "");
+    closeWaitWithTimeOutToast();
 }
 
 // The wait animation for an open request; `sent` false (nothing went out) ends it at once.

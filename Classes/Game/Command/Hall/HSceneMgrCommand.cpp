@@ -1,7 +1,7 @@
 #include "Game/Command/Hall/HSceneMgrCommand.h"
 
+#include "Game/Command/Hall/HRequestTimeout.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
-#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Model/Hall/HSceneProxy.h"
 #include "Game/Model/Objects/ArrayVO.h"
 #include "Game/Model/Objects/ThingActionVO.h"
@@ -11,7 +11,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
-#include "engine/base/String.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 
@@ -40,10 +39,7 @@ bool enough(ByteArray* buffer, int bytes, const char* what) {
 void giveUpWaiting() {
     if (!g_waiting) return;
     g_waiting = false;
-    mvc::Facade* facade = mvc::Facade::getInstance();
-    facade->sendNotification("HDialogWaitClose_E", nullptr, "");
-    facade->sendNotification("FLOAT_MESSAGE",
-                             eng::String::create(HLocalizedStringGetter::getStringByKey("NetTimeOut")), "");
+    closeWaitWithTimeOutToast();
 }
 
 }  // namespace

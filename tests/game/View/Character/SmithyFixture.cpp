@@ -22,17 +22,6 @@ std::string goodsRow(int id, const char* name, int subClass, int rank, int type,
 
 }  // namespace
 
-std::string hex(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char c : bytes) {
-        if (!text.empty()) text += ' ';
-        text += digits[c >> 4];
-        text += digits[c & 15];
-    }
-    return text;
-}
-
 std::string SmithyFixture::moreSql() const {
     std::string sql = goodsRow(kStone1, "Stone I", 1, 1, 3) + goodsRow(kStone2, "Stone II", 1, 2, 3) +
                       goodsRow(kStone3, "Stone III", 1, 3, 3) + goodsRow(kStone4, "Stone IV", 1, 4, 3) +

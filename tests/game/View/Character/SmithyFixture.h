@@ -13,6 +13,7 @@
 #include "game/CommonUI/GoodsScreenFixture.h"
 #include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"
+#include "support/SentRequests.h"
 #include "support/TestGameApp.h"
 
 class HSocketProxy;
@@ -77,7 +78,6 @@ private:
     HContainerCommand container_;
 };
 
-// Bytes as hexadecimal pairs.
-std::string hex(const std::string& bytes);
+using testsupport::hex;
 
 }  // namespace smithy
