@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
@@ -19,6 +20,8 @@ void EngineFixture::SetUp() {
     savedSearchPaths_ = files->getSearchPaths();
     files->setSearchPaths({VULD_TEST_RESOURCE_DIR});
     files->purgeCachedEntries();
+    // Texts read (or found unreadable) under another test's package are not this test's.
+    HLocalizedStringGetter::reset();
     eng::AudioEngine::forceSilent(true);
     eng::GLView* glview = eng::GLView::getInstance();
     glview->setFrameSize(kWidth, kHeight);
@@ -42,6 +45,7 @@ void EngineFixture::TearDown() {
     PlatformBridge::set(nullptr);
     eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
     eng::FileUtils::getInstance()->purgeCachedEntries();
+    HLocalizedStringGetter::reset();
     writable_.reset();
     eng::Clock::useSystemTime();
 }
