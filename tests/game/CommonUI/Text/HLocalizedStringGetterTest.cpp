@@ -17,17 +17,9 @@ std::string plist(const std::string& body) {
            "</dict>\n</plist>\n";
 }
 
+// The engine fixture drops loaded texts before and after each test.
 class GameLocalizedTextTest : public testsupport::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        HLocalizedStringGetter::reset();
-    }
-    void TearDown() override {
-        HLocalizedStringGetter::reset();
-        EngineFixture::TearDown();
-    }
-
     // Puts a list of the given entries in front of the shipped one.
     void replaceList(const std::string& body) {
         ASSERT_TRUE(update_.write("LocalizedString.plist", plist(body)));

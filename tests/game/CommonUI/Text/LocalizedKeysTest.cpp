@@ -402,17 +402,8 @@ std::map<std::string, std::string> keysAskedFor(const std::vector<Source>& sourc
     return keys;
 }
 
-class GameLocalizedKeys : public testsupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        HLocalizedStringGetter::reset();
-    }
-    void TearDown() override {
-        HLocalizedStringGetter::reset();
-        EngineFixture::TearDown();
-    }
-};
+// The engine fixture drops loaded texts before and after each test.
+class GameLocalizedKeys : public testsupport::EngineFixture {};
 
 TEST_F(GameLocalizedKeys, EveryKeyTheProgramAsksForIsShipped) {
     const std::vector<Source> sources = programSources();
