@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AppEntry.h"
 #include "Game/Command/Shell/HLoadingCommand.h"
 #include "Game/Command/Shell/HStartupCommand.h"
 #include "Game/CommonUI/Dialogs/HDialogLayer.h"
@@ -257,6 +258,19 @@ TEST_F(AppStartFlow, ADatabaseThatCannotBeOpenedShowsAMessageAndEndsTheProgram) 
     EXPECT_EQ(HLocalizedStringGetter::getStringByKey("OpenDataBaseFail"),
               LabelQuery::textOf(world_->getChildByTag(HLoadingCommand::kDatabaseFailureTag)));
     EXPECT_TRUE(director()->getScheduler()->isScheduled("HLoadingCommand.quit", world_));
+    // The message stays a while; then the program ends with its status for unusable game data.
+    ASSERT_TRUE(runUntil([&] { return director()->isEnded(); }));
+    EXPECT_EQ(HLoadingCommand::kDatabaseFailureStatus, vuldExitStatus());
+}
+
+// A working copy of the database left by an earlier start is made afresh from the package.
+TEST_F(AppStartFlow, AnEarlierWorkingCopyOfTheDatabaseIsReplacedByThePackagesOne) {
+    ASSERT_TRUE(writableDir().write("Images/Data/VULDSqlite.db", "an earlier copy"));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "STARTUP_C"); }));
+    EXPECT_TRUE(app_->getSqlLite()->isOpen());
+    EXPECT_EQ(package_.read("Images/Data/VULDSqlite.db"), writableDir().read("Images/Data/VULDSqlite.db"));
 }
 
 // The working copy of the database is written on a worker from the launch on; a version check that ends
