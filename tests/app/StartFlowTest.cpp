@@ -263,6 +263,20 @@ TEST_F(AppStartFlow, ADatabaseThatCannotBeOpenedShowsAMessageAndEndsTheProgram) 
     EXPECT_EQ(HLoadingCommand::kDatabaseFailureStatus, vuldExitStatus());
 }
 
+// A server list at its address that cannot be read is said on the screen as a failed version list is,
+// and the start goes on to the login screen.
+TEST_F(AppStartFlow, AServerListThatCannotBeReadShowsTheFailureText) {
+    ASSERT_TRUE(package_.write("update/serverlist.xml", "not a document <"));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E"); }));
+    eng::Node* label = world_->getChildByTag(HLoadingCommand::kFailureLabelTag);
+    ASSERT_NE(nullptr, label);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(HLocalizedStringGetter::getStringByKey("LoadServerfail"), LabelQuery::textOf(label));
+    EXPECT_TRUE(CCAppConfig::shareAppConfig()->getServerList().empty());
+}
+
 // A working copy of the database left by an earlier start is made afresh from the package.
 TEST_F(AppStartFlow, AnEarlierWorkingCopyOfTheDatabaseIsReplacedByThePackagesOne) {
     ASSERT_TRUE(writableDir().write("Images/Data/VULDSqlite.db", "an earlier copy"));

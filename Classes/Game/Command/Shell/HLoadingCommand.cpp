@@ -160,7 +160,13 @@ void HLoadingCommand::endHalf() {
                               kDatabaseFailureSeconds, false);
         return;
     }
-    CCAppConfig::shareAppConfig()->downloadServerlist();
+    if (!CCAppConfig::shareAppConfig()->downloadServerlist()) {
+        // Said as a failed version list is: without it the login screen has no server to offer.
+        eng::log("HLoadingCommand: the server list could not be fetched or read");
+        eng::Node* root = HBaseLayer::getRootNode();
+        if (root && !root->getChildByTag(kFailureLabelTag))
+            addCentredLabel(root, "LoadServerfail", kFailureLabelTag, eng::Point(480, 180));
+    }
     mvc::Facade::getInstance()->sendNotification("STARTUP_C", nullptr, "");
 
     eng::Node* root = HBaseLayer::getRootNode();
