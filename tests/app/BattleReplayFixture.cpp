@@ -1,6 +1,7 @@
 #include "app/BattleReplayFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include "game/Command/Objects/ArrivalFixture.h"
@@ -82,6 +83,12 @@ void BattleReplayFixture::art(const std::string& name, int width, int height, ui
                   static_cast<uint8_t>(rgb));
 }
 
+void BattleReplayFixture::saveStep(const std::string& name) {
+    char number[16];
+    std::snprintf(number, sizeof(number), "%02d-", ++step_);
+    ScreenPicture::save(number + name);
+}
+
 void BattleReplayFixture::logInScript(FixtureGameServer& server) {
     server.loginHandshake({{"Kai", 7, {0, 0, 0}}});
     server.sendFrame(arrival::ArrivalTest::context(1, kHero, 1)
@@ -106,7 +113,7 @@ void BattleReplayFixture::launchAndLogIn(FixtureGameServer& server, bool byTouch
     ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHLoginLayer_E") > 0; }));
     if (byTouch) {
         stepper_.seconds(0.3f);
-        ScreenPicture::save("login");
+        saveStep("login");
         // The player touches the server's entry; the site service hears the choice.
         eng::Node* entry = NodeQuery::find(world_, [](eng::Node* node) {
             return node->getTag() == 0 && dynamic_cast<eng::Sprite*>(node) && node->getParent() &&

@@ -95,6 +95,9 @@ protected:
     void art(const std::string& name, int width, int height, uint32_t rgb);
     // A tap at the node's world position, and a few frames.
     void tapNode(eng::Node* node);
+    // The screen picture of the test's next step, its number first ("03-world-map"), so that a folder
+    // listing shows the steps in order.
+    void saveStep(const std::string& name);
 
     // Frames (with the sockets served) until the server holds `count` client frames; the frames it
     // took, or -1 when they were not sent within `bound` frames (and 2 s more for the server to read).
@@ -104,6 +107,7 @@ protected:
     static std::vector<std::string> hexOf(const std::vector<std::string>& messages);
 
     TouchInjector touch_;
+    int step_ = 0;
 };
 
 }  // namespace testsupport

@@ -157,24 +157,24 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     playLoopScript(server);
     server.start();
     launchAndLogIn(server, true);
-    ScreenPicture::save("hall");
+    saveStep("hall");
     HBaseLayer* hall = screenOf("HGameHallMediator");
     ASSERT_NE(nullptr, hall);
     tapNode(itemTagged(hall, 123));
     stepper_.seconds(0.5f);
-    ScreenPicture::save("battle-menu");
+    saveStep("battle-menu");
     // The old world's page of the battle menu, in the middle.
     touch_.tap(eng::Point(480, 320));
     HBaseLayer* world = screenOf("HWorldMapMediator");
     ASSERT_NE(nullptr, world);
     ASSERT_TRUE(stepper_.until([world] { return world->isShowUI(); }, 60)) << "the menu slides out, then the map opens";
-    ScreenPicture::save("world-map");
+    saveStep("world-map");
     ASSERT_GE(framesUntilSent(server, 6, 120), 0);
     stepper_.seconds(0.5f);
     HBaseLayer* chapter = screenOf("HSectionMapMediator");
     ASSERT_NE(nullptr, chapter);
     EXPECT_TRUE(chapter->isShowUI());
-    ScreenPicture::save("chapter-map");
+    saveStep("chapter-map");
 
     // The stage, its panel and the start.
     auto* map = static_cast<HSectionMapLayer*>(chapter);
@@ -184,7 +184,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     stepper_.seconds(0.3f);
     eng::Node* panel = map->getChildByTag(HSectionMapLayer::kStartInfoTag);
     ASSERT_NE(nullptr, panel);
-    ScreenPicture::save("stage-panel");
+    saveStep("stage-panel");
     tapNode(itemTagged(panel, HSectionStartInfoLayer::kStartItemTag));
     ASSERT_GE(framesUntilSent(server, 9, 120), 0) << ::testing::PrintToString(hexFrames(server, kLogInFrames));
 
@@ -192,7 +192,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     testsupport::NotificationRecorder turn({"BATTLE_ALLOW_PLAYCARD"}, "PlayLoopTurns");
     ASSERT_TRUE(runUntil([&] { return turn.count("BATTLE_ALLOW_PLAYCARD") > 0; }, 5.0));
     stepper_.seconds(1.5f);
-    ScreenPicture::save("battle-turn");
+    saveStep("battle-turn");
     HBattleControlLayer* bar = nullptr;
     if (mvc::Mediator* m = facade()->retrieveMediator(HBattleControlMediator::NAME))
         bar = static_cast<HBattleControlMediator*>(m)->bar();
@@ -209,13 +209,13 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     stepper_.seconds(0.2f);
     const eng::Point cell(80.0f * 1 + 40.0f, 535.0f - 50.0f);
     touch_.move(0, cell);
-    ScreenPicture::save("drag");
+    saveStep("drag");
     touch_.end(0, cell);
     ASSERT_GE(framesUntilSent(server, 10, 60), 0);
     // The group of the summon plays and is answered.
     ASSERT_GE(framesUntilSent(server, 11, kBound), 0);
     stepper_.seconds(0.3f);
-    ScreenPicture::save("summoned");
+    saveStep("summoned");
     auto* footman = dynamic_cast<Creature*>(ThingTable::getInstance()->getThing(kFootman));
     ASSERT_NE(nullptr, footman);
     ASSERT_NE(nullptr, footman->getMapItem());
@@ -234,7 +234,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     HBaseLayer* result = screenOf("HBattleResultMediator");
     ASSERT_NE(nullptr, result);
     EXPECT_TRUE(result->isShowUI());
-    ScreenPicture::save("result");
+    saveStep("result");
 
     // The player leaves the result; back on the chapter map.
     tapNode(NodeQuery::findFirst<eng::MenuItem>(result->getChildByTag(kBattleResultMenuTag)));
@@ -243,7 +243,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     stepper_.seconds(0.5f);
     EXPECT_TRUE(chapter->isShowUI()) << "back on the chapter map";
     EXPECT_EQ(nullptr, g_pGameApp->getMapLayer()) << "the board is gone";
-    ScreenPicture::save("chapter-map-again");
+    saveStep("chapter-map-again");
 
     // The chapter map's close button leads back to the hall.
     tapNode(NodeQuery::findFirst<eng::MenuItem>(chapter->getChildByTag(HSectionMapLayer::kCloseMenuTag)));
@@ -251,20 +251,20 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     EXPECT_FALSE(chapter->isShowUI());
     EXPECT_FALSE(world->isShowUI());
     EXPECT_TRUE(hall->isShowUI()) << "back in the hall";
-    ScreenPicture::save("hall-again");
+    saveStep("hall-again");
 
     // The main menu's settings entry, then the log-out.
     tapNode(itemTagged(hall, 122));
     stepper_.seconds(0.5f);
     eng::Node* grid = hall->getChildByTag(HGameHallLayer::kMainMenuTag);
     ASSERT_NE(nullptr, grid);
-    ScreenPicture::save("main-menu");
+    saveStep("main-menu");
     tapNode(itemTagged(grid, 115));
     stepper_.seconds(0.5f);
     auto* settings = dynamic_cast<HSettingLayer*>(screenOf("HSettingMediator"));
     ASSERT_NE(nullptr, settings);
     ASSERT_TRUE(settings->isShowUI());
-    ScreenPicture::save("settings");
+    saveStep("settings");
     // The product builds its log-out button hidden and nothing shows it; the test shows it to press it.
     ASSERT_NE(nullptr, settings->getLogOutButton());
     settings->getLogOutButton()->setVisible(true);
@@ -276,7 +276,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     HBaseLayer* loginScreen = screenOf("HLoginMediator");
     ASSERT_NE(nullptr, loginScreen);
     EXPECT_TRUE(loginScreen->isShowUI());
-    ScreenPicture::save("logged-out");
+    saveStep("logged-out");
     EXPECT_TRUE(server.waitForPeerClose()) << "the log-out closes the connection";
 
     // Every frame the client sent, in order.
