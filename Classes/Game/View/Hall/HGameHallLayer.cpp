@@ -396,6 +396,14 @@ void HGameHallLayer::LockGameMainMenuPage(int page) {
 
 void HGameHallLayer::onOpenIndex(HGameHallMenuLayer* sender, int id) {
     (void)sender;
+    // The settings window is no full-screen window that would hide the menu: the menu closes for it.
+    if (id == kSettingsEntry) {
+        if (eng::Node* menu = getChildByTag(kMainMenuTag)) {
+            eng::ScopedRetain hold(menu);
+            if (auto* layer = dynamic_cast<HBaseLayer*>(menu)) layer->removeUI();
+            removeChild(menu, true);
+        }
+    }
     if (HGameHallLayerDelegate* delegate = getDelegate()) delegate->onToolbarMenu(id);
 }
 
@@ -579,6 +587,20 @@ void HGameHallLayer::fillStatusPanel(eng::Node* panel) {
                  std::to_string(hallparts::heroLevel()), 18, true);
     replaceLabel(panel, kGoldTag, eng::Point(size.width * 0.35f, -14), std::to_string(hero->getPropNum(62)), 18);
     replaceLabel(panel, kSilverTag, eng::Point(size.width * 0.7f, -14), std::to_string(hero->getPropNum(84)), 18);
+    spreadStatusNumbers(panel);
+}
+
+void HGameHallLayer::spreadStatusNumbers(eng::Node* panel) {
+    // A narrow panel (its picture missing) or long numbers would put the numbers on each other: each one
+    // starts at least a gap right of the one before it.
+    const float kGap = 12.0f;
+    eng::Node* gold = panel->getChildByTag(kGoldTag);
+    eng::Node* silver = panel->getChildByTag(kSilverTag);
+    if (!gold || !silver) return;
+    const eng::Rect left = gold->boundingBox();
+    const eng::Rect right = silver->boundingBox();
+    const float shift = left.getMaxX() + kGap - right.getMinX();
+    if (shift > 0) silver->setPosition(silver->getPosition() + eng::Point(shift, 0));
 }
 
 void HGameHallLayer::onUpdateUI() {

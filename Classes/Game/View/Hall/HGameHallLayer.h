@@ -40,6 +40,8 @@ public:
     static constexpr int kActivityBarTag = 260;
     static constexpr int kMainMenuTag = 300;
     static constexpr int kStatusTag = 350;
+    // The main menu's settings entry.
+    static constexpr int kSettingsEntry = 115;
     static constexpr int kBannerTag = 403;
     static constexpr int kCountdownTag = 351;
     static constexpr int kGlintTag = 350;
@@ -104,6 +106,7 @@ private:
     void checkAnnouceNew();
     void buildStatusPanel();
     void fillStatusPanel(eng::Node* panel);
+    void spreadStatusNumbers(eng::Node* panel);
     void onBuilding(eng::Ref* sender);
     void onToolbar(eng::Ref* sender);
     eng::Node* activityItem(int id) const;

@@ -13,6 +13,7 @@
 #include "Game/View/Hall/HHallParts.h"
 #include "Platform/AccountRequest.h"
 #include "Update/CCAppConfig.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
@@ -135,6 +136,33 @@ TEST_F(GameHallScreen, StatusPanelByHeroProperties) {
         hall_->showEnergySmallView(60, 120);
         EXPECT_EQ("60/120", LabelQuery::textOf(panel->getChildByTag(201)));
         EXPECT_FLOAT_EQ(50.0f, static_cast<eng::ProgressTimer*>(panel->getChildByTag(200))->getPercentage());
+        hall_->removeUI();
+    }
+}
+
+// The level, gold and silver never lie on each other, whatever their lengths and the panel's width.
+TEST_F(GameHallScreen, StatusNumbersNeverLieOnEachOther) {
+    const std::pair<int, int> cases[] = {{10, 100}, {1000, 10}, {1000000, 1000000}, {2147483647, 100}};
+    for (const auto& [gold, silver] : cases) {
+        SCOPED_TRACE(std::to_string(gold) + " " + std::to_string(silver));
+        setProps({{33, 99}, {62, gold}, {84, silver}});
+        hall_->showUI();
+        hall_->showEnergySmallView(30, 120);
+        for (int refill = 0; refill < 2; ++refill) {
+            if (refill) hall_->onUpdateUI();
+            eng::Node* panel = hall_->getChildByTag(HGameHallLayer::kStatusTag);
+            ASSERT_NE(nullptr, panel);
+            std::vector<eng::Node*> numbers;
+            for (int tag : {215, 210, 211}) {
+                numbers.push_back(panel->getChildByTag(tag));
+                ASSERT_NE(nullptr, numbers.back()) << tag;
+            }
+            EXPECT_EQ(std::to_string(gold), LabelQuery::textOf(numbers[1]));
+            for (std::size_t i = 0; i < numbers.size(); ++i)
+                for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                    EXPECT_FALSE(numbers[i]->boundingBox().intersectsRect(numbers[j]->boundingBox()))
+                        << numbers[i]->getTag() << " and " << numbers[j]->getTag();
+        }
         hall_->removeUI();
     }
 }
@@ -266,6 +294,22 @@ TEST_F(GameHallScreen, MainMenuOpensFromTheHallAndReportsThroughIt) {
     ASSERT_NE(nullptr, menu);
     EXPECT_FLOAT_EQ(0.0f, menu->getPositionX());
     EXPECT_EQ("12/100", LabelQuery::textOf(menu->getChildByTag(HGameHallMenuLayer::kPanelTag)->getChildByTag(202)));
+    menu->onOpenIndex(112);
+    EXPECT_EQ(std::vector<int>{112}, delegate_.toolbar);
+    EXPECT_EQ(menu, hall_->getChildByTag(HGameHallLayer::kMainMenuTag)) << "a grid choice keeps the menu";
+    // The settings entry opens a window over the hall: the menu closes for it.
+    {
+        eng::ScopedRetain hold(menu);
+        menu->onOpenIndex(HGameHallLayer::kSettingsEntry);
+        EXPECT_EQ((std::vector<int>{112, HGameHallLayer::kSettingsEntry}), delegate_.toolbar);
+        EXPECT_EQ(nullptr, hall_->getChildByTag(HGameHallLayer::kMainMenuTag));
+        EXPECT_FALSE(menu->isShowUI());
+    }
+    hall_->showMainMenuUI(0);
+    run(0.3f);
+    menu = dynamic_cast<HGameHallMenuLayer*>(hall_->getChildByTag(HGameHallLayer::kMainMenuTag));
+    ASSERT_NE(nullptr, menu);
+    delegate_.toolbar.clear();
     menu->onOpenIndex(112);
     EXPECT_EQ(std::vector<int>{112}, delegate_.toolbar);
     // A banner list closes the menu.
