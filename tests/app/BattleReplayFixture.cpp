@@ -10,6 +10,8 @@
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/text/PlaceholderNames.h"
 #include "support/ScreenPicture.h"
 #include "support/SolidPicture.h"
 #include "support/TestDatabase.h"
@@ -75,7 +77,16 @@ void BattleReplayFixture::SetUp() {
     art("card_kapaibeimianxiao.jpg", 120, 160, 0x604830);
     art("card_frame_small.png", 120, 160, 0xb09060);
     art("sample_card.png", 100, 130, 0x9090c0);
+    // Missing pictures stand in as the program draws them: labelled placeholders.
+    eng::TextureCache::setPlaceholderForMissing(true);
+    eng::usePictureNamesOnPlaceholders();
     ScreenPicture::begin();
+}
+
+void BattleReplayFixture::TearDown() {
+    StartFlowFixture::TearDown();
+    eng::TextureCache::setPlaceholderForMissing(false);
+    eng::usePictureNamesOnPlaceholders(false);
 }
 
 void BattleReplayFixture::art(const std::string& name, int width, int height, uint32_t rgb) {

@@ -31,6 +31,7 @@ public:
 
 protected:
     void SetUp() override;
+    void TearDown() override;
 
 public:
     // The client's four frames of the log-in, then the lucky-draw state asked on entering the hall.

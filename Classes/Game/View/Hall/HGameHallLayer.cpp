@@ -269,9 +269,13 @@ void HGameHallLayer::showMainGameUI() {
         item->setEnabled(false);
         char text[160];
         std::snprintf(text, sizeof text, "Lv.%d%s", openLevel[i], HLocalizedStringGetter::getStringByKey("EnBuild"));
-        HCommonFun::addStrokeLabelInNodeW(node, 2, 0, plateAt, text, "Arial", 22, 0, white(),
-                                          eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1,
-                                          eng::Color3B(0, 0, 0));
+        eng::LabelTTF* lock = HCommonFun::addStrokeLabelInNodeW(node, 2, kBuildingLockTag + building.id, plateAt, text,
+                                                                "Arial", 22, 0, white(), eng::TextHAlignment::Center,
+                                                                eng::TextVAlignment::Center, 1, eng::Color3B(0, 0, 0));
+        // The activity bar lies over the top right: a lock text there goes just under it.
+        const eng::Rect bar = activityBarRect();
+        if (lock && lock->boundingBox().intersectsRect(bar))
+            lock->setPositionY(bar.getMinY() - lock->boundingBox().size.height / 2 - 4);
     }
     showTeachNewIcon();
 }
@@ -427,11 +431,10 @@ void HGameHallLayer::addActivityIcon(HActivityIconVO* icon) {
     if (!icon) return;
     auto* bar = static_cast<HGameToolbarLayer*>(getChildByTag(kActivityBarTag));
     if (!bar) {
-        const eng::Size win = winSize();
         bar = HGameToolbarLayer::create();
         bar->setDelegate(this);
         addChild(bar, 5, kActivityBarTag);
-        bar->showUI(eng::Rect(win.width - 600, win.height - 100, 600, 100), eng::Size(80, 100), true, true);
+        bar->showUI(activityBarRect(), eng::Size(kActivityCellWidth, 100), true, true);
     }
     if (bar->getCell(icon->id) || bar->getCellCount() > 5 || icon->picture.empty()) return;
     eng::MenuItemSprite* item = hallparts::button(icon->picture.c_str(), nullptr);
@@ -504,8 +507,9 @@ void HGameHallLayer::setActivityIconStatus(int id, bool open, int level) {
         char text[160];
         std::snprintf(text, sizeof text, "Lv.%d\n%s", level, HLocalizedStringGetter::getStringByKey("AlchemyOpen"));
         const eng::Size size = item->getContentSize();
+        // Wrapped to the bar's cell, so neighbouring icons' texts stay apart.
         HCommonFun::addStrokeLabelInNodeW(item, 4, kLevelLockTag, eng::Point(size.width / 2, size.height / 2), text,
-                                          "Arial", 20, 0, white(), eng::TextHAlignment::Center,
+                                          "Arial", 20, kActivityCellWidth - 4, white(), eng::TextHAlignment::Center,
                                           eng::TextVAlignment::Center, 1, eng::Color3B(0, 0, 0));
     }
     syncGlint(item);
@@ -588,6 +592,11 @@ void HGameHallLayer::fillStatusPanel(eng::Node* panel) {
     replaceLabel(panel, kGoldTag, eng::Point(size.width * 0.35f, -14), std::to_string(hero->getPropNum(62)), 18);
     replaceLabel(panel, kSilverTag, eng::Point(size.width * 0.7f, -14), std::to_string(hero->getPropNum(84)), 18);
     spreadStatusNumbers(panel);
+}
+
+eng::Rect HGameHallLayer::activityBarRect() {
+    const eng::Size win = winSize();
+    return eng::Rect(win.width - 600, win.height - 100, 600, 100);
 }
 
 void HGameHallLayer::spreadStatusNumbers(eng::Node* panel) {

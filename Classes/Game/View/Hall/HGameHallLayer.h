@@ -42,6 +42,11 @@ public:
     static constexpr int kStatusTag = 350;
     // The main menu's settings entry.
     static constexpr int kSettingsEntry = 115;
+    // The lock text of a closed building: this plus the building's id, on the buildings node.
+    static constexpr int kBuildingLockTag = 1000;
+    static constexpr float kActivityCellWidth = 80.0f;
+    // Where the activity bar lies, in the window.
+    static eng::Rect activityBarRect();
     static constexpr int kBannerTag = 403;
     static constexpr int kCountdownTag = 351;
     static constexpr int kGlintTag = 350;

@@ -140,6 +140,24 @@ TEST_F(GameHallScreen, StatusPanelByHeroProperties) {
     }
 }
 
+// A closed building's lock text is drawn where the activity bar cannot cover it.
+TEST_F(GameHallScreen, LockTextsOfClosedBuildingsLieOutsideTheActivityBar) {
+    setLevel(1);
+    hall_->showUI();
+    hall_->addActivityIcon(HActivityIconVO::create(1, "activity_icon.png"));
+    eng::Node* buildings = hall_->getChildByTag(HGameHallLayer::kBuildingsTag);
+    ASSERT_NE(nullptr, buildings);
+    int locks = 0;
+    for (int id : {100, 101, 103, 104, 108}) {
+        eng::Node* lock = buildings->getChildByTag(HGameHallLayer::kBuildingLockTag + id);
+        if (!lock) continue;
+        ++locks;
+        EXPECT_FALSE(lock->boundingBox().intersectsRect(HGameHallLayer::activityBarRect())) << id;
+    }
+    EXPECT_GE(locks, 1);
+    EXPECT_NE(nullptr, buildings->getChildByTag(HGameHallLayer::kBuildingLockTag + 100)) << "the tower is closed";
+}
+
 // The level, gold and silver never lie on each other, whatever their lengths and the panel's width.
 TEST_F(GameHallScreen, StatusNumbersNeverLieOnEachOther) {
     const std::pair<int, int> cases[] = {{10, 100}, {1000, 10}, {1000000, 1000000}, {2147483647, 100}};
@@ -275,6 +293,14 @@ TEST_F(GameHallScreen, ActivityBarHoldsSixIcons) {
     EXPECT_FALSE(icon->isEnabled());
     EXPECT_FALSE(icon->getChildByTag(HGameHallLayer::kGlintTag)->isVisible());
     EXPECT_EQ("Lv.30\n open", LabelQuery::textOf(icon->getChildByTag(HGameHallLayer::kLevelLockTag)));
+    // Lock texts of neighbouring icons stay within their cells, so they never run into each other.
+    hall_->setActivityIconStatus(4, false, 17);
+    for (int id : {3, 4}) {
+        eng::Node* lock = bar->getCell(id)->getChildByTag(HGameHallLayer::kLevelLockTag);
+        ASSERT_NE(nullptr, lock) << id;
+        EXPECT_LE(lock->boundingBox().size.width, HGameHallLayer::kActivityCellWidth) << id;
+    }
+    hall_->setActivityIconStatus(4, true, 17);
     hall_->setActivityIconStatus(3, true, 30);
     EXPECT_EQ(nullptr, icon->getChildByTag(HGameHallLayer::kLevelLockTag));
     EXPECT_TRUE(icon->getChildByTag(HGameHallLayer::kGlintTag)->isVisible());
