@@ -44,10 +44,7 @@ protected:
     void SetUp() override {
         BattleReplayFixture::SetUp();
         art("GameHall_Bg.jpg", 960, 640, 0x2a3040);
-        for (const char* name : {"GameHall_zjmrenwu.png", "GameHall_zjmkapai.png", "GameHall_zjmrenwu_2.png",
-                                 "GameHall_zjmcaidan.png", "GameHall_zjmshangcheng.png", "GameHall_zjmzhandou.png",
-                                 "GameHall_zjmliaotian.png", "GameHall_caidangonggao_2.png"})
-            art(name, 80, 80, 0x8a6a30);
+        // The hall's toolbar buttons draw as the program's labelled placeholders.
         art("GameHall_zjmzhandoudi.png", 700, 420, 0x403020);
         for (const char* name : {"GameHall_zhandoufuben.png", "GameHall_zhandouditu.png", "GameHall_zhandouditu_2.png",
                                  "GameHall_zhandoujingjichang.png", "GameHall_zhandoujingjisai.png"})
