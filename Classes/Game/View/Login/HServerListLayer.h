@@ -21,6 +21,7 @@ public:
     static constexpr int kPanelTag = 1;
     static constexpr int kPageViewTag = 2;
     static constexpr int kLastServerMenuTag = 3;
+    static constexpr int kLastServerCaptionTag = 4;
     static constexpr int kRows = 3;
     static constexpr int kColumns = 2;
 

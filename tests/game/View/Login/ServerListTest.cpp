@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Game/View/Login/HServerListLayer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "game/View/Login/LoginFixture.h"
 #include "support/LabelQuery.h"
 
@@ -147,6 +149,40 @@ TEST_F(GameServerList, TheStoredChoiceMarksOneServerOnly) {
     EXPECT_EQ(0, lastMarked(open()));
     EXPECT_FALSE(HServerListLayer::isLastServer("3:10", server(31, 0)));
     EXPECT_FALSE(HServerListLayer::isLastServer("31:0", server(3, 10)));
+}
+
+// Every server button lies on the screen, and the last server's row reads apart from the list below it,
+// whatever size the panel picture has (a missing one stands in at the size of what it holds).
+TEST_F(GameServerList, ButtonsLieOnTheScreenAndTheLastServersRowApartFromTheList) {
+    setServers(servers(4));
+    eng::UserDefault::getInstance()->setStringForKey(HServerListLayer::kLastServerKey, "20");
+    HServerListLayer* list = open();
+    ASSERT_NE(nullptr, list);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Rect screen(0, 0, win.width, win.height);
+    std::vector<eng::Rect> cells;
+    for (int i = 0; i < 4; ++i) {
+        eng::Node* cell = list->getPageView()->getCellAtIndex(i);
+        ASSERT_NE(nullptr, cell) << i;
+        eng::Node* button = NodeQuery::findFirst<eng::Sprite>(cell);
+        ASSERT_NE(nullptr, button) << i;
+        const eng::Rect box = NodeQuery::worldBoundingBox(button);
+        EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint(eng::Point(box.getMaxX(), box.getMaxY())))
+            << "server " << i << " at " << box.origin.x << ".." << box.getMaxX();
+        cells.push_back(box);
+    }
+    eng::Node* caption = list->getPanel()->getChildByTag(HServerListLayer::kLastServerCaptionTag);
+    eng::Node* menu = list->getPanel()->getChildByTag(HServerListLayer::kLastServerMenuTag);
+    ASSERT_NE(nullptr, caption);
+    ASSERT_NE(nullptr, menu);
+    const eng::Rect captionBox = NodeQuery::worldBoundingBox(caption);
+    const eng::Rect buttonBox = NodeQuery::worldBoundingBox(NodeQuery::findFirst<eng::MenuItem>(menu));
+    EXPECT_FALSE(captionBox.intersectsRect(buttonBox));
+    for (const eng::Rect& cell : cells) {
+        EXPECT_FALSE(captionBox.intersectsRect(cell));
+        EXPECT_FALSE(buttonBox.intersectsRect(cell));
+    }
+    EXPECT_TRUE(screen.containsPoint(eng::Point(buttonBox.getMaxX(), buttonBox.getMaxY())));
 }
 
 TEST_F(GameServerList, VersionTextOfTheConfiguration) {
