@@ -148,6 +148,7 @@ void HServerListLayer::addServerSelector() {
     for (size_t i = 0; i < servers_.size(); ++i) {
         cells->addObject(eng::Node::create());
         if (!isLastServer(stored, servers_[i]) || panel->getChildByTag(kLastServerMenuTag)) continue;
+        lastPosition_ = static_cast<int>(i);
         eng::Node* button = buttonFor(static_cast<int>(i), this, true);
         if (!button) continue;
         const eng::Size size = button->getContentSize();
@@ -202,6 +203,39 @@ void HServerListLayer::tableCellHighlight(HPageView* view, eng::Node* cell) {
 void HServerListLayer::tableCellUnhighlight(HPageView* view, eng::Node* cell) {
     if (!view || !cell) return;
     if (eng::Node* button = cell->getChildByTag(positionOfCell(view->getIndexAtCell(cell)))) button->setOpacity(255);
+}
+
+int HServerListLayer::defaultPosition() const {
+    if (servers_.empty()) return -1;
+    if (lastPosition_ >= 0 && lastPosition_ < static_cast<int>(servers_.size())) return lastPosition_;
+    return positionOfCell(0);
+}
+
+bool HServerListLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    (void)event;
+    tapStarted_ = false;
+    if (!touch || !isShowUI() || servers_.empty()) return false;
+    // Taps on the list itself are the page view's.
+    if (pageView_) {
+        const eng::Point at = pageView_->convertToNodeSpace(touch->getLocation());
+        const eng::Size size = pageView_->getViewSize();
+        if (at.x >= 0 && at.y >= 0 && at.x <= size.width && at.y <= size.height) return false;
+    }
+    tapStarted_ = true;
+    return true;
+}
+
+void HServerListLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
+    (void)event;
+    if (!tapStarted_ || !touch || !isShowUI()) return;
+    tapStarted_ = false;
+    const eng::Point moved = touch->getLocation() - touch->getStartLocation();
+    if (moved.x * moved.x + moved.y * moved.y > 20.0f * 20.0f) return;
+    const int position = defaultPosition();
+    if (position < 0) return;
+    eng::Node* chosen = eng::Node::create();
+    chosen->setTag(position);
+    onServerListMenu(chosen);
 }
 
 void HServerListLayer::onServerListMenu(eng::Ref* sender) {

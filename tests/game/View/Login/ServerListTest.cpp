@@ -185,6 +185,35 @@ TEST_F(GameServerList, ButtonsLieOnTheScreenAndTheLastServersRowApartFromTheList
     EXPECT_TRUE(screen.containsPoint(eng::Point(buttonBox.getMaxX(), buttonBox.getMaxY())));
 }
 
+// "Touch the screen to start": a tap off the buttons starts with the server played last, else with the
+// first one shown; a tap on a cell still chooses that cell.
+TEST_F(GameServerList, ATapOffTheButtonsStartsWithTheLastOrTheFirstServer) {
+    struct Case {
+        const char* stored;
+        int chosenId;
+    };
+    for (const Case& c : {Case{"", 1}, Case{"3:0", 3}}) {
+        SCOPED_TRACE(c.stored);
+        site_.chosen.clear();
+        setServers(servers(4));
+        eng::UserDefault::getInstance()->setStringForKey(HServerListLayer::kLastServerKey, c.stored);
+        HServerListLayer* list = open();
+        ASSERT_NE(nullptr, list);
+        EXPECT_EQ(c.chosenId - 1, list->defaultPosition());
+        touch.tap(eng::Point(480, 50));  // on the "Touch the screen to start" line
+        ASSERT_EQ(1u, site_.chosen.size());
+        EXPECT_EQ(c.chosenId, site_.chosen[0].id);
+        EXPECT_EQ(nullptr, login_->getChildByTag(HLoginLayer::kServerListTag)) << "the panel closes";
+    }
+    site_.chosen.clear();
+    HServerListLayer* list = open();
+    ASSERT_NE(nullptr, list);
+    run(0.1f);
+    tapCell(list, 1);
+    ASSERT_EQ(1u, site_.chosen.size());
+    EXPECT_EQ(2, site_.chosen[0].id);
+}
+
 TEST_F(GameServerList, VersionTextOfTheConfiguration) {
     const std::pair<int, const char*> cases[] = {
         {0, "V 0.0.0"}, {123, "V 1.2.3"}, {9999, "V 99.9.9"}, {10000, "V 1.0.0"}, {10203, "V 1.0.2"}, {123456, "V 12.3.4"}};
