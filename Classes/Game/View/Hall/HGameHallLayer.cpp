@@ -1,5 +1,7 @@
 #include "Game/View/Hall/HGameHallLayer.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <climits>
@@ -36,6 +38,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ProgressTimer.h"
+#include "engine/ui/Scale9Sprite.h"
 #include "facade/Facade.h"
 
 namespace {
@@ -66,6 +69,10 @@ const Building kBuildings[5] = {
     {108, "GameHall_Build_SmithStore.png", eng::Point(195, 230), "GameHallUI_BN_SmithStore.png", eng::Point(20, 95)}};
 
 eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+
+const char kStatusPicture[] = "GameHall_RuWuZhuangTai.png";
+// The hero's status panel: portrait, name, energy bar and badges.
+const eng::Size kStatusPanelSize(300, 90);
 
 eng::Color3B white() { return eng::Color3B(255, 255, 255); }
 
@@ -536,8 +543,18 @@ void HGameHallLayer::showEnergySmallView(int current, int day) {
 
 void HGameHallLayer::buildStatusPanel() {
     const eng::Size win = winSize();
-    eng::Sprite* panel = eng::Sprite::create("GameHall_RuWuZhuangTai.png");
+    eng::Node* panel = eng::Sprite::create(kStatusPicture);
     if (!panel) return;
+    // A smaller picture (a missing one's placeholder) is stretched to the size its contents are laid
+    // out for.
+    const eng::Size picture = panel->getContentSize();
+    if (picture.width < kStatusPanelSize.width || picture.height < kStatusPanelSize.height) {
+        if (eng::Scale9Sprite* stretched = eng::Scale9Sprite::create(kStatusPicture)) {
+            stretched->setContentSize(eng::Size(std::max(picture.width, kStatusPanelSize.width),
+                                                std::max(picture.height, kStatusPanelSize.height)));
+            panel = stretched;
+        }
+    }
     const eng::Size size = panel->getContentSize();
     panel->setPosition(eng::Point(size.width / 2, win.height - size.height / 2));
     addChild(panel, 4, kStatusTag);
