@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "Update/AsyTextureManager.h"
 #include "game/Command/Objects/ArrivalFixture.h"
 #include "game/Model/Objects/ThingFixture.h"
 #include "net/ConnectedProxy.h"
@@ -84,6 +85,8 @@ void BattleReplayFixture::SetUp() {
 }
 
 void BattleReplayFixture::TearDown() {
+    // Placeholder card pictures ask for downloads: none is left for the next test.
+    AsyTextureManager::purgeAsyTextureManager();
     StartFlowFixture::TearDown();
     eng::TextureCache::setPlaceholderForMissing(false);
     eng::usePictureNamesOnPlaceholders(false);
