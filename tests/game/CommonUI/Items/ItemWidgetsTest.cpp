@@ -11,6 +11,7 @@
 #include "Game/Model/Objects/CContainerGoodsItem.h"
 #include "Game/Model/Objects/IContainerGoods.h"
 #include "Game/View/Cards/HCardSprite.h"
+#include "Update/AsyTextureManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
@@ -28,6 +29,11 @@ using testsupport::NodeQuery;
 
 class GameItemWidgetsTest : public GoodsScreenFixture {
 protected:
+    void TearDown() override {
+        // Goods pictures that are missing were asked for: no download is left for the next test.
+        AsyTextureManager::purgeAsyTextureManager();
+        GoodsScreenFixture::TearDown();
+    }
     CItemViewBox* slot() {
         CItemViewBox* box = CItemViewBox::create(eng::Color4B(0, 0, 0, 0), 100.0f, 100.0f);
         host()->addChild(box);
