@@ -17,7 +17,21 @@ std::unique_ptr<AppDelegate>& delegate() {
     return instance;
 }
 
+int& exitStatus() {
+    static int status = 0;
+    return status;
+}
+
 }  // namespace
+
+int vuldExitStatus() {
+    return exitStatus();
+}
+
+void vuldEndWithStatus(int status) {
+    exitStatus() = status;
+    eng::Director::getInstance()->end();
+}
 
 void vuldLibraryLoad() {
     // The platform side is ready from here on.
@@ -44,6 +58,7 @@ void vuldRemoveUnusedTextures() {
 }
 
 void vuldShutdown() {
+    exitStatus() = 0;
     delegate().reset();
     if (eng::Director* director = eng::Director::peekInstance()) director->end();
     eng::AutoreleasePool::getInstance()->drain();

@@ -15,3 +15,10 @@ void vuldRemoveUnusedTextures();
 // Deletes the application delegate, ends the director and deletes it; the
 // next vuldRendererInit launches afresh.
 void vuldShutdown();
+
+// Exit status of the program: 0 unless the game asked to end with another
+// one through vuldEndWithStatus. vuldShutdown keeps it.
+int vuldExitStatus();
+// Ends the director; the host then exits with `status` (e.g. 2 when the
+// game data or the writable folder cannot be used).
+void vuldEndWithStatus(int status);

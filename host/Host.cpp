@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -96,8 +100,10 @@ int Host::run() {
 
     loop();
 
-    int code = kExitOk;
-    if (!options_.screenshot.empty() && !writeScreenshot()) code = kExitFailure;
+    // The game may end itself with a status of its own (2: its data or the writable folder unusable).
+    int code = vuldExitStatus();
+    if (!options_.screenshot.empty() && !writeScreenshot() && code == kExitOk) code = kExitFailure;
+    if (code != kExitOk) std::fprintf(stderr, "vuld: the game ended with status %d (the log above says why)\n", code);
     shutDown();
     return code;
 }
@@ -108,6 +114,11 @@ bool Host::setUpFiles() {
     std::string writable = files->getWritablePath();
     if (!files->createDirectories(writable)) {
         std::fprintf(stderr, "vuld: cannot create the writable folder %s\n", writable.c_str());
+        return false;
+    }
+    if (::access(writable.c_str(), R_OK | W_OK | X_OK) != 0) {
+        std::fprintf(stderr, "vuld: the writable folder %s cannot be used: %s\n", writable.c_str(),
+                     std::strerror(errno));
         return false;
     }
     std::string resources = findResources();

@@ -19,6 +19,7 @@ int CRecvBuffer::recv(CSock* socket, char** message) {
         if (pending > 1) {
             int length = frameLength(buffer_ + start_);
             if (isBrokenLength(length)) {
+                brokenLength_ = length;
                 start_ = 0;
                 end_ = 0;
                 return -1;
@@ -48,6 +49,7 @@ int CRecvBuffer::recvFrames(CSock* socket, char** frames) {
         while (end_ - scan > 1) {
             int length = frameLength(buffer_ + scan);
             if (isBrokenLength(length)) {
+                brokenLength_ = length;
                 broken = true;
                 break;
             }

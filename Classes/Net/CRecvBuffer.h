@@ -28,6 +28,8 @@ public:
     }
 
     int pending() const { return end_ - start_; }
+    // The length read where the stream broke, once recv or recvFrames returned -1 for it; -1 otherwise.
+    int brokenLength() const { return brokenLength_; }
 
 private:
     // Makes room for the frame at the head, which is not complete, and reads
@@ -38,4 +40,5 @@ private:
     char buffer_[kSize];
     int start_;
     int end_;
+    int brokenLength_ = -1;
 };

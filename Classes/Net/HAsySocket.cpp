@@ -265,7 +265,15 @@ void HAsySocket::onAsyRecv() {
         }
         // Everything received goes over before the state can say closing.
         recvQueue_.publish(received_);
-        if (size < 0) moveState(kConnected, kClosing);
+        if (size < 0) {
+            const int broken = recvBuffer_.brokenLength();
+            if (broken >= 0) {
+                HMutexGuard guard(errorMutex_);
+                closeReason_ = "the server sent a frame of length " + std::to_string(broken) + " (1 to " +
+                               std::to_string(CRecvBuffer::kMaxMessage) + " allowed)";
+            }
+            moveState(kConnected, kClosing);
+        }
         return;
     }
 }
@@ -312,6 +320,13 @@ bool HAsySocket::update() {
             reportConnected();
             deliver();
         }
+        std::string reason;
+        {
+            HMutexGuard guard(errorMutex_);
+            reason = closeReason_;
+        }
+        if (!reason.empty())
+            eng::log("HAsySocket: the connection to %s:%d is closed: %s", host_.c_str(), port_, reason.c_str());
         if (link_) {
             std::string text = errorText();
             if (!text.empty()) {

@@ -145,6 +145,8 @@ private:
     // update() is running.
     bool inUpdate_ = false;
     std::string errorText_;
+    // Why the worker ended the connection (a broken stream), said when the close is reported.
+    std::string closeReason_;
 
     HMutex errorMutex_;
     // Written by the main thread to wake the worker from its wait.

@@ -17,6 +17,7 @@
 #include "Net/HSocketService.h"
 #include "Platform/CChargeService.h"
 #include "Platform/ISiteService.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/scene/Director.h"
@@ -535,6 +536,7 @@ void HSocketProxy::onClosed() {
 void HSocketProxy::requestReconnect() {
     if (!loggedIn_ || reconnecting_) return;
     reconnecting_ = true;
+    reconnectDue_ = eng::Clock::seconds() + kReconnectDelay;
     eng::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(HSocketProxy::onReconnect),
                                                                    this, kReconnectDelay, false);
     notify(kConnectReconnect);
@@ -547,8 +549,14 @@ void HSocketProxy::requestReconnect() {
 
 void HSocketProxy::onReconnect(float dt) {
     (void)dt;
-    eng::Director::getInstance()->getScheduler()->unscheduleSelector(schedule_selector(HSocketProxy::onReconnect),
-                                                                     this);
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    // Frames may run ahead of the wall clock (a headless run steps them as fast as it can): a try
+    // waits for its real second too, looked at every frame from here on.
+    if (eng::Clock::seconds() < reconnectDue_) {
+        scheduler->scheduleSelector(schedule_selector(HSocketProxy::onReconnect), this, 0.0f, false);
+        return;
+    }
+    scheduler->unscheduleSelector(schedule_selector(HSocketProxy::onReconnect), this);
     connect();
 }
 

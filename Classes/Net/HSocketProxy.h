@@ -292,6 +292,8 @@ private:
 
     HISocket* socket_ = nullptr;
     bool reconnecting_ = false;
+    // Wall-clock time (eng::Clock) before which the pending reconnection attempt does not start.
+    double reconnectDue_ = 0.0;
     bool loggedIn_ = false;
     bool awaitingReply_ = false;
     float loginTimeout_ = 15.0f;

@@ -12,6 +12,7 @@
 
 #include "Update/CCDownloadManager.h"
 #include "Update/FileHelpers.h"
+#include "Update/HSqlLite.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -181,11 +182,14 @@ bool CCAppConfig::init() {
         ver_ = stored;
         writableLast = false;
     } else {
-        // The shipped files are current: drop copies left by older updates.
+        // The shipped files are current: drop copies left by older updates. The working copy of the
+        // database is made afresh from the package, and the old one stays until the new one is in place.
         const std::string writable = files->getWritablePath();
-        for (const char* name : {"files.xml", "VULDSqlite.db", "Images/Data/VULDSqlite.db"}) {
+        for (const char* name : {"files.xml", "VULDSqlite.db"}) {
             files->removeFile(writable + name);
         }
+        if (files->isFileExist(writable + HSqlLite::kStaticDataBase))
+            HSqlLite::renewWorkingCopy(HSqlLite::kStaticDataBase);
     }
     configScreen();
     configPath(writableLast);

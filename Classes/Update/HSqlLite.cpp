@@ -4,11 +4,15 @@
 
 #include <atomic>
 #include <cfloat>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <system_error>
+#include <cstdio>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -45,6 +49,32 @@ bool& holding() {
     return held;
 }
 
+// Full paths of working copies to be made afresh (main thread only).
+std::set<std::string>& renewals() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+std::string workingPath(const char* name) {
+    return eng::FileUtils::getInstance()->getWritablePath() + name;
+}
+
+// Writes the new copy beside the old one and renames it over it, so the old one stays until the new one is
+// whole. False (logged) when it could not be made.
+bool replaceCopy(const std::string& path, const std::vector<uint8_t>& data) {
+    const std::string fresh = path + ".new";
+    std::remove(fresh.c_str());  // a leftover of a run cut short
+    if (eng::FileUtils::createFileAtomically(fresh, data.data(), data.size()) ==
+        eng::FileUtils::CreateResult::Failed)
+        return false;
+    if (std::rename(fresh.c_str(), path.c_str()) != 0) {
+        eng::log("database copy: cannot put %s in place: %s", path.c_str(), std::strerror(errno));
+        std::remove(fresh.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The folder holding the file at path, with its slash; "" for a bare name.
 std::string folderOf(const std::string& path) {
     std::string::size_type slash = path.rfind('/');
@@ -55,6 +85,7 @@ std::string folderOf(const std::string& path) {
 
 struct HSqlLite::Copy {
     std::string name;
+    bool renewing = false;
     std::thread worker;
     // Set last by the worker; ok is read only after it.
     std::atomic<bool> done{false};
@@ -77,19 +108,29 @@ void HSqlLite::holdCopiesForTests(bool hold) {
     holdChanged().notify_all();
 }
 
+void HSqlLite::renewWorkingCopy(const char* name) {
+    if (name && *name) renewals().insert(workingPath(name));
+}
+
+bool HSqlLite::isRenewing(const char* name) {
+    return name && *name && renewals().count(workingPath(name)) > 0;
+}
+
 void HSqlLite::prepareDataBase(const char* name) {
     if (!name || !*name || copy_ || db_) return;
     eng::FileUtils* files = eng::FileUtils::getInstance();
     const std::string path = files->getWritablePath() + name;
-    if (files->isFileExist(path)) return;
+    const bool renewing = renewals().count(path) > 0;
+    if (!renewing && files->isFileExist(path)) return;
     // Resolved here (the search paths are the main thread's); a package without it is reported by
     // openDataBase as before.
     const std::string source = files->fullPathForFilename(name);
     if (source.empty()) return;
     copy_ = std::make_unique<Copy>();
     copy_->name = name;
+    copy_->renewing = renewing;
     Copy* copy = copy_.get();
-    auto work = [copy, source, path] {
+    auto work = [copy, source, path, renewing] {
         {
             std::unique_lock<std::mutex> lock(holdMutex());
             holdChanged().wait(lock, [] { return !holding(); });
@@ -102,6 +143,8 @@ void HSqlLite::prepareDataBase(const char* name) {
             std::vector<uint8_t> data = eng::FileUtils::readAbsoluteFile(source);
             if (data.empty()) {
                 eng::log("read data file from zip failed");
+            } else if (renewing) {
+                ok = replaceCopy(path, data);
             } else {
                 ok = eng::FileUtils::createFileAtomically(path, data.data(), data.size()) !=
                      eng::FileUtils::CreateResult::Failed;
@@ -144,22 +187,35 @@ bool HSqlLite::openDataBase(const char* name) {
 
     // A copy started by prepareDataBase: its result (a failure was logged by it), waited for when it is
     // still under way.
-    if (copy_ && copy_->name == name && !finishCopy()) return false;
+    bool copied = false;
+    bool copyFailed = false;
+    if (copy_ && copy_->name == name) {
+        copied = true;
+        copyFailed = !finishCopy();
+    }
+    const bool renewing = renewals().erase(path) > 0;
+    const bool present = files->isFileExist(path);
+    if (copyFailed && !(renewing && present)) return false;
 
-    if (!files->isFileExist(path)) {
+    if (!copied && (!present || renewing)) {
         std::string directory = folderOf(path);
         if (!createFullDirector(directory)) {
             eng::log("make database path error %s", directory.c_str());
-            return false;
+            copyFailed = true;
+        } else {
+            std::vector<uint8_t> data = files->getFileData(name);
+            if (data.empty()) {
+                eng::log("read data file from zip failed");
+                copyFailed = true;
+            } else {
+                // Written under a temporary name and renamed, so a cut-short copy never becomes the working
+                // copy and the one it replaces stays until then.
+                copyFailed = !files->writeFileAtomically(path, data);
+            }
         }
-        std::vector<uint8_t> data = files->getFileData(name);
-        if (data.empty()) {
-            eng::log("read data file from zip failed");
-            return false;
-        }
-        // Written under a temporary name and renamed, so a cut-short copy never becomes the working copy.
-        if (!files->writeFileAtomically(path, data)) return false;
+        if (copyFailed && !present) return false;
     }
+    if (copyFailed) eng::log("database copy failed: the working copy %s is kept and opened", path.c_str());
 
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {

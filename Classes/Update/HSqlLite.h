@@ -43,6 +43,12 @@ public:
     // file has the name by then (a working copy put there meanwhile stays). openDataBase(name) takes its
     // result: a copy that failed (logged by the worker) is reported there.
     void prepareDataBase(const char* name);
+    // Marks the working copy of `name` under the current writable folder as out of date: the next
+    // prepareDataBase or openDataBase makes a new one from the package, and the old one stays in place
+    // until the new one has replaced it (a copy that fails keeps it, and the open uses it, with a log line).
+    static void renewWorkingCopy(const char* name);
+    // True while the working copy of `name` under the current writable folder is marked so.
+    static bool isRenewing(const char* name);
     // True while a copy started by prepareDataBase is being written.
     bool isPreparing() const;
     // While held, started copies wait before they begin (tests).

@@ -127,10 +127,15 @@ Texture2D* TextureCache::insert(const std::string& key, Image* image) {
     return texture;
 }
 
+void TextureCache::reportMissing(const std::string& path) {
+    if (reportedMissing_.insert(path).second)
+        log("TextureCache: cannot find picture \"%s\" (said once per name)", path.c_str());
+}
+
 Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full = resolve(path);
     if (full.empty()) {
-        log("TextureCache: cannot find picture \"%s\"", path.c_str());
+        reportMissing(path);
         return s_placeholderForMissing ? getPlaceholderTexture(path) : nullptr;
     }
     auto found = textures_.find(full);
@@ -279,7 +284,7 @@ void TextureCache::addImageAsync(const std::string& path, Callback callback) {
 
 void TextureCache::enqueue(const std::string& path, Request request) {
     std::string full = resolve(path);
-    if (full.empty()) log("TextureCache: cannot find picture \"%s\"", path.c_str());
+    if (full.empty()) reportMissing(path);
     if (full.empty() || textures_.count(full) != 0) {
         const std::string missing = full.empty() ? path : std::string();
         auto due = std::find_if(due_.begin(), due_.end(),

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -131,6 +132,8 @@ private:
     // The full path of a file name (".pvr.ccz" read as ".png"); "" if none.
     static std::string resolve(const std::string& name);
     Texture2D* insert(const std::string& key, Image* image);
+    // Logs a picture that cannot be found, once per name for the life of the cache.
+    void reportMissing(const std::string& path);
     void enqueue(const std::string& path, Request request);
     void postDrain();
     void drainAsync();
@@ -144,6 +147,7 @@ private:
     std::unordered_map<std::string, Texture2D*> textures_;
     Texture2D* placeholder_ = nullptr;
     std::unordered_map<std::string, Texture2D*> namedPlaceholders_;
+    std::unordered_set<std::string> reportedMissing_;
 
     // Main thread: requests waiting for a decode, and requests due in the
     // next frame (key "" means the file is missing).

@@ -2,9 +2,13 @@
 
 #include <tinyxml2.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/platform/FileUtils.h"
@@ -20,6 +24,45 @@ UserDefault* s_instance = nullptr;
 const char kFileName[] = "UserDefault.xml";
 const char kRootName[] = "userDefaultRoot";
 const char kEntryName[] = "entry";
+
+// Reads a regular file whole without logging; false with errno's value on failure.
+bool readWhole(const std::string& path, std::string& text, int& error) {
+    errno = 0;
+    std::error_code typeError;
+    if (!std::filesystem::is_regular_file(path, typeError)) {
+        error = typeError ? typeError.value() : std::filesystem::is_directory(path, typeError) ? EISDIR : EINVAL;
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = errno ? errno : EACCES;
+        return false;
+    }
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    if (in.bad()) {
+        error = errno ? errno : EIO;
+        return false;
+    }
+    text = whole.str();
+    return true;
+}
+
+// Renames a broken settings file to a free "<name>.broken[-N]" beside it; the
+// new path, or "" (errno set) when it cannot be moved.
+std::string moveAside(const std::string& path) {
+    for (int n = 0; n < 1000; ++n) {
+        std::string aside = path + ".broken";
+        if (n > 0) aside += "-" + std::to_string(n);
+        std::error_code existsError;
+        if (std::filesystem::symlink_status(aside, existsError).type() != std::filesystem::file_type::not_found)
+            continue;
+        if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        return std::string();
+    }
+    errno = EEXIST;
+    return std::string();
+}
 
 std::string formatNumber(const char* format, double value) {
     char text[64];
@@ -55,30 +98,49 @@ void UserDefault::reload() {
 void UserDefault::load(const std::string& path) {
     loaded_ = true;
     loadedPath_ = path;
+    writeBlocked_ = false;
     values_.clear();
 
-    FileUtils* files = FileUtils::getInstance();
-    if (!files->isFileExist(path)) {
+    std::error_code statusError;
+    std::filesystem::file_status status = std::filesystem::symlink_status(path, statusError);
+    if (status.type() == std::filesystem::file_type::not_found) {
         log("UserDefault: no settings file at %s; starting empty", path.c_str());
         return;
     }
-    std::error_code sizeError;
-    if (std::filesystem::file_size(path, sizeError) == 0 && !sizeError) {
+    std::string text;
+    int readError = 0;
+    if (statusError || !readWhole(path, text, readError)) {
+        // Whatever is there is kept: nothing is written over it this run.
+        writeBlocked_ = true;
+        log("UserDefault: cannot read settings file %s (%s); kept as it is, settings are not saved",
+            path.c_str(), std::strerror(statusError ? statusError.value() : readError));
+        return;
+    }
+    if (text.empty()) {
         log("UserDefault: settings file %s is empty; starting empty", path.c_str());
         return;
     }
-    std::string text = files->getStringFromFile(path);
-    if (text.empty()) return;  // unreadable: logged by the read
     tinyxml2::XMLDocument doc;
+    const char* problem = nullptr;
     if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        log("UserDefault: settings file %s is broken (%s); starting empty", path.c_str(), doc.ErrorName());
+        problem = doc.ErrorName();
+    } else if (!doc.RootElement() || std::string(doc.RootElement()->Name()) != kRootName) {
+        problem = "holds no settings";
+    }
+    if (problem) {
+        std::string aside = moveAside(path);
+        if (aside.empty()) {
+            writeBlocked_ = true;
+            log("UserDefault: settings file %s is broken (%s) and cannot be moved aside (%s); kept as it is, "
+                "settings are not saved",
+                path.c_str(), problem, std::strerror(errno));
+        } else {
+            log("UserDefault: settings file %s is broken (%s); moved to %s, starting empty", path.c_str(), problem,
+                aside.c_str());
+        }
         return;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
-    if (!root || std::string(root->Name()) != kRootName) {
-        log("UserDefault: %s holds no settings; starting empty", path.c_str());
-        return;
-    }
     for (const tinyxml2::XMLElement* entry = root->FirstChildElement(kEntryName); entry;
          entry = entry->NextSiblingElement(kEntryName)) {
         const char* key = entry->Attribute("key");
@@ -171,6 +233,7 @@ bool UserDefault::flush() {
     xml += kRootName;
     xml += ">\n";
 
+    if (writeBlocked_) return false;  // an unreadable file stays as it was; said at the read
     FileUtils* files = FileUtils::getInstance();
     if (!files->createDirectories(files->getWritablePath())) return false;  // logged
     return files->writeFileAtomically(loadedPath_, xml);                    // logs on failure

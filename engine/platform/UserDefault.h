@@ -18,6 +18,11 @@ namespace eng {
 // "true"/"false". A getter reads the stored text as its type (integers as
 // atoi, empty/"0"/"false" as false) and returns the default only when the key
 // is absent. A null key is refused with a log line. Main thread only.
+//
+// A settings file that cannot be read is kept as it is and never written over
+// while it is the one loaded (values set are held in memory only); a broken
+// one is moved aside to "UserDefault.xml.broken" (or ".broken-N") and the
+// settings start empty. Either is said in one log line.
 class UserDefault {
 public:
     static UserDefault* getInstance();
@@ -43,7 +48,8 @@ public:
     void setDoubleForKey(const char* key, double value);
     void setStringForKey(const char* key, const std::string& value);
 
-    // Replaces the settings file atomically; false (one log line) on failure.
+    // Replaces the settings file atomically; false (one log line) on failure,
+    // and false without a line while the loaded file could not be read.
     bool flush();
     // Drops the values in memory and reads the file again.
     void reload();
@@ -59,6 +65,7 @@ private:
     void store(const char* key, const std::string& text);
 
     bool loaded_ = false;
+    bool writeBlocked_ = false;
     std::string loadedPath_;
     std::map<std::string, std::string> values_;
 };

@@ -1,14 +1,17 @@
 #include "app/BattleReplayFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Net/HSocketProxy.h"
-#include "engine/graphics/Sprite.h"
 #include "game/Command/Objects/ArrivalFixture.h"
 #include "game/Model/Objects/ThingFixture.h"
 #include "net/ConnectedProxy.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/text/PlaceholderNames.h"
 #include "support/ScreenPicture.h"
 #include "support/SolidPicture.h"
 #include "support/TestDatabase.h"
@@ -74,12 +77,27 @@ void BattleReplayFixture::SetUp() {
     art("card_kapaibeimianxiao.jpg", 120, 160, 0x604830);
     art("card_frame_small.png", 120, 160, 0xb09060);
     art("sample_card.png", 100, 130, 0x9090c0);
+    // Missing pictures stand in as the program draws them: labelled placeholders.
+    eng::TextureCache::setPlaceholderForMissing(true);
+    eng::usePictureNamesOnPlaceholders();
     ScreenPicture::begin();
+}
+
+void BattleReplayFixture::TearDown() {
+    StartFlowFixture::TearDown();
+    eng::TextureCache::setPlaceholderForMissing(false);
+    eng::usePictureNamesOnPlaceholders(false);
 }
 
 void BattleReplayFixture::art(const std::string& name, int width, int height, uint32_t rgb) {
     writeSolidPng(package_.file(name), width, height, static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
                   static_cast<uint8_t>(rgb));
+}
+
+void BattleReplayFixture::saveStep(const std::string& name) {
+    char number[16];
+    std::snprintf(number, sizeof(number), "%02d-", ++step_);
+    ScreenPicture::save(number + name);
 }
 
 void BattleReplayFixture::logInScript(FixtureGameServer& server) {
@@ -106,7 +124,7 @@ void BattleReplayFixture::launchAndLogIn(FixtureGameServer& server, bool byTouch
     ASSERT_TRUE(runUntil([&] { return recorder.count("ShowHLoginLayer_E") > 0; }));
     if (byTouch) {
         stepper_.seconds(0.3f);
-        ScreenPicture::save("login");
+        saveStep("login");
         // The player touches the server's entry; the site service hears the choice.
         eng::Node* entry = NodeQuery::find(world_, [](eng::Node* node) {
             return node->getTag() == 0 && dynamic_cast<eng::Sprite*>(node) && node->getParent() &&

@@ -31,6 +31,7 @@ public:
 
 protected:
     void SetUp() override;
+    void TearDown() override;
 
 public:
     // The client's four frames of the log-in, then the lucky-draw state asked on entering the hall.
@@ -95,6 +96,9 @@ protected:
     void art(const std::string& name, int width, int height, uint32_t rgb);
     // A tap at the node's world position, and a few frames.
     void tapNode(eng::Node* node);
+    // The screen picture of the test's next step, its number first ("03-world-map"), so that a folder
+    // listing shows the steps in order.
+    void saveStep(const std::string& name);
 
     // Frames (with the sockets served) until the server holds `count` client frames, for at most
     // `seconds` of wall time; game time keeps behind the wall clock. True when they arrived.
@@ -108,6 +112,7 @@ protected:
     static std::vector<std::string> hexOf(const std::vector<std::string>& messages);
 
     TouchInjector touch_;
+    int step_ = 0;
 };
 
 }  // namespace testsupport

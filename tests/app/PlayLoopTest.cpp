@@ -47,10 +47,7 @@ protected:
     void SetUp() override {
         BattleReplayFixture::SetUp();
         art("GameHall_Bg.jpg", 960, 640, 0x2a3040);
-        for (const char* name : {"GameHall_zjmrenwu.png", "GameHall_zjmkapai.png", "GameHall_zjmrenwu_2.png",
-                                 "GameHall_zjmcaidan.png", "GameHall_zjmshangcheng.png", "GameHall_zjmzhandou.png",
-                                 "GameHall_zjmliaotian.png", "GameHall_caidangonggao_2.png"})
-            art(name, 80, 80, 0x8a6a30);
+        // The hall's toolbar buttons draw as the program's labelled placeholders.
         art("GameHall_zjmzhandoudi.png", 700, 420, 0x403020);
         for (const char* name : {"GameHall_zhandoufuben.png", "GameHall_zhandouditu.png", "GameHall_zhandouditu_2.png",
                                  "GameHall_zhandoujingjichang.png", "GameHall_zhandoujingjisai.png"})
@@ -166,12 +163,12 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
         return deck && deck->getID() == 1 && deck->getTotal() == 12 &&
                Hero::getInstance()->getNoSaveData(2) == 10;
     })) << "the hero's deck 1 and energy arrived";
-    ScreenPicture::save("hall");
+    saveStep("hall");
     HBaseLayer* hall = screenOf("HGameHallMediator");
     ASSERT_NE(nullptr, hall);
     tapNode(itemTagged(hall, 123));
     stepper_.seconds(0.5f);
-    ScreenPicture::save("battle-menu");
+    saveStep("battle-menu");
     // The old world's page of the battle menu, in the middle.
     testsupport::NotificationRecorder opened({"SCENE_TRIGGER_CHANGE"}, "PlayLoopChapter");
     touch_.tap(eng::Point(480, 320));
@@ -179,7 +176,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     ASSERT_NE(nullptr, world);
     ASSERT_TRUE(stepper_.waitFor([world] { return world->isShowUI(); }))
         << "the menu slides out, then the map opens";
-    ScreenPicture::save("world-map");
+    saveStep("world-map");
     ASSERT_TRUE(waitSent(server, 6));
     // The chapter map opens on the server's answer, and its first stage is enabled.
     HBaseLayer* chapter = nullptr;
@@ -189,7 +186,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     })) << "the chapter map was not shown";
     stepper_.seconds(0.5f);
     EXPECT_TRUE(chapter->isShowUI());
-    ScreenPicture::save("chapter-map");
+    saveStep("chapter-map");
 
     // The stage, its panel and the start.
     auto* map = static_cast<HSectionMapLayer*>(chapter);
@@ -199,7 +196,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     stepper_.seconds(0.3f);
     eng::Node* panel = map->getChildByTag(HSectionMapLayer::kStartInfoTag);
     ASSERT_NE(nullptr, panel);
-    ScreenPicture::save("stage-panel");
+    saveStep("stage-panel");
     // The battle's start may follow within the frames of the wait below.
     testsupport::NotificationRecorder turn({"BATTLE_ALLOW_PLAYCARD"}, "PlayLoopTurns");
     tapNode(itemTagged(panel, HSectionStartInfoLayer::kStartItemTag));
@@ -208,7 +205,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     // The battle: loading, join, draws and the player's turn.
     ASSERT_TRUE(runUntil([&] { return turn.count("BATTLE_ALLOW_PLAYCARD") > 0; }));
     stepper_.seconds(1.5f);
-    ScreenPicture::save("battle-turn");
+    saveStep("battle-turn");
     HBattleControlLayer* bar = nullptr;
     if (mvc::Mediator* m = facade()->retrieveMediator(HBattleControlMediator::NAME))
         bar = static_cast<HBattleControlMediator*>(m)->bar();
@@ -225,13 +222,13 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     stepper_.seconds(0.2f);
     const eng::Point cell(80.0f * 1 + 40.0f, 535.0f - 50.0f);
     touch_.move(0, cell);
-    ScreenPicture::save("drag");
+    saveStep("drag");
     touch_.end(0, cell);
     ASSERT_TRUE(waitSent(server, 10));
     // The group of the summon plays and is answered.
     ASSERT_TRUE(waitSent(server, 11));
     stepper_.seconds(0.3f);
-    ScreenPicture::save("summoned");
+    saveStep("summoned");
     auto* footman = dynamic_cast<Creature*>(ThingTable::getInstance()->getThing(kFootman));
     ASSERT_NE(nullptr, footman);
     ASSERT_NE(nullptr, footman->getMapItem());
@@ -253,7 +250,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     })) << "the result screen was not shown";
     stepper_.seconds(0.5f);
     EXPECT_EQ(nullptr, ThingTable::getInstance()->getThing(AB::kBoss)) << "the boss fell";
-    ScreenPicture::save("result");
+    saveStep("result");
 
     // The player leaves the result; back on the chapter map.
     tapNode(NodeQuery::findFirst<eng::MenuItem>(result->getChildByTag(kBattleResultMenuTag)));
@@ -262,7 +259,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     stepper_.seconds(0.5f);
     EXPECT_TRUE(chapter->isShowUI()) << "back on the chapter map";
     EXPECT_EQ(nullptr, g_pGameApp->getMapLayer()) << "the board is gone";
-    ScreenPicture::save("chapter-map-again");
+    saveStep("chapter-map-again");
 
     // The chapter map's close button leads back to the hall.
     tapNode(NodeQuery::findFirst<eng::MenuItem>(chapter->getChildByTag(HSectionMapLayer::kCloseMenuTag)));
@@ -270,20 +267,20 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     EXPECT_FALSE(chapter->isShowUI());
     EXPECT_FALSE(world->isShowUI());
     EXPECT_TRUE(hall->isShowUI()) << "back in the hall";
-    ScreenPicture::save("hall-again");
+    saveStep("hall-again");
 
     // The main menu's settings entry, then the log-out.
     tapNode(itemTagged(hall, 122));
     stepper_.seconds(0.5f);
     eng::Node* grid = hall->getChildByTag(HGameHallLayer::kMainMenuTag);
     ASSERT_NE(nullptr, grid);
-    ScreenPicture::save("main-menu");
+    saveStep("main-menu");
     tapNode(itemTagged(grid, 115));
     stepper_.seconds(0.5f);
     auto* settings = dynamic_cast<HSettingLayer*>(screenOf("HSettingMediator"));
     ASSERT_NE(nullptr, settings);
     ASSERT_TRUE(settings->isShowUI());
-    ScreenPicture::save("settings");
+    saveStep("settings");
     // The product builds its log-out button hidden and nothing shows it; the test shows it to press it.
     ASSERT_NE(nullptr, settings->getLogOutButton());
     settings->getLogOutButton()->setVisible(true);
@@ -295,7 +292,7 @@ TEST_F(AppPlayLoop, FromLaunchThroughAStageBattleBackToTheHallAndOut) {
     HBaseLayer* loginScreen = screenOf("HLoginMediator");
     ASSERT_NE(nullptr, loginScreen);
     EXPECT_TRUE(loginScreen->isShowUI());
-    ScreenPicture::save("logged-out");
+    saveStep("logged-out");
     ASSERT_TRUE(stepper_.waitFor([&server] { return server.peerClosed(); }))
         << "the log-out closes the connection";
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AppEntry.h"
 #include "Game/Command/Shell/HLoadingCommand.h"
 #include "Game/Command/Shell/HStartupCommand.h"
 #include "Game/CommonUI/Dialogs/HDialogLayer.h"
@@ -259,6 +260,33 @@ TEST_F(AppStartFlow, ADatabaseThatCannotBeOpenedShowsAMessageAndEndsTheProgram) 
     EXPECT_EQ(HLocalizedStringGetter::getStringByKey("OpenDataBaseFail"),
               LabelQuery::textOf(world_->getChildByTag(HLoadingCommand::kDatabaseFailureTag)));
     EXPECT_TRUE(director()->getScheduler()->isScheduled("HLoadingCommand.quit", world_));
+    // The message stays a while; then the program ends with its status for unusable game data.
+    ASSERT_TRUE(runUntil([&] { return director()->isEnded(); }));
+    EXPECT_EQ(HLoadingCommand::kDatabaseFailureStatus, vuldExitStatus());
+}
+
+// A server list at its address that cannot be read is said on the screen as a failed version list is,
+// and the start goes on to the login screen.
+TEST_F(AppStartFlow, AServerListThatCannotBeReadShowsTheFailureText) {
+    ASSERT_TRUE(package_.write("update/serverlist.xml", "not a document <"));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "ShowHLoginLayer_E"); }));
+    eng::Node* label = world_->getChildByTag(HLoadingCommand::kFailureLabelTag);
+    ASSERT_NE(nullptr, label);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(HLocalizedStringGetter::getStringByKey("LoadServerfail"), LabelQuery::textOf(label));
+    EXPECT_TRUE(CCAppConfig::shareAppConfig()->getServerList().empty());
+}
+
+// A working copy of the database left by an earlier start is made afresh from the package.
+TEST_F(AppStartFlow, AnEarlierWorkingCopyOfTheDatabaseIsReplacedByThePackagesOne) {
+    ASSERT_TRUE(writableDir().write("Images/Data/VULDSqlite.db", "an earlier copy"));
+    launch();
+    NotificationRecorder recorder(kFlowNames);
+    ASSERT_TRUE(runUntil([&] { return sent(recorder, "STARTUP_C"); }));
+    EXPECT_TRUE(app_->getSqlLite()->isOpen());
+    EXPECT_EQ(package_.read("Images/Data/VULDSqlite.db"), writableDir().read("Images/Data/VULDSqlite.db"));
 }
 
 // The working copy of the database is written on a worker from the launch on; a version check that ends

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -192,6 +193,22 @@ TEST(HostProgram, WritableFolderThatCannotBeMadeStopsIt) {
         runProgram({"--headless", "--frames", "1", "--writable", dir.file("file/data")}, dir, kQuietAudio);
     EXPECT_EQ(2, run.exitCode) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("writable folder")) << run.output;
+}
+
+// A package without its database: the start shows its message and the program ends with status 2.
+TEST(HostProgram, GameDataThatCannotBeOpenedEndsItWithStatusTwo) {
+    TempDir dir;
+    TempDir resources;
+    for (const auto& entry : std::filesystem::directory_iterator(VULD_TEST_RESOURCE_DIR)) {
+        if (entry.path().filename() == "Images") continue;
+        std::filesystem::create_symlink(entry.path(), resources.file(entry.path().filename().string()));
+    }
+    RunResult run = runProgram(
+        {"--headless", "--frames", "3000", "--resources", resources.path(), "--writable", dir.file("data")}, dir,
+        kQuietAudio);
+    EXPECT_EQ(2, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("open data base failed")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("ended with status 2")) << run.output;
 }
 
 // With --frame-log every frame writes when it ended and how long it took, in order; without it, none.

@@ -5,6 +5,9 @@
 
 #include "Net/CRecvBuffer.h"
 #include "Net/HSocketProxy.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "net/SocketProxyFixture.h"
 
 // What the connection does when the game server misbehaves: each case checks that the messages
@@ -59,6 +62,50 @@ TEST_F(NetConnectionFault, BrokenStreamsEndTheConnectionAfterWhatCameBefore) {
         proxy_->onLogOut();
         take();
     }
+}
+
+// A stream broken by a bad length says so in the log; the tries that follow keep to a second of the wall
+// clock each, also when frames run ahead of it.
+TEST_F(NetConnectionFault, ABrokenLengthIsLoggedAndRetriesKeepToTheWallClock) {
+    FixtureGameServer server;
+    server.loginHandshake(kOne).sendRaw(std::string("\x00\x00", 2) + mail(9)).closeConnection();
+    server.start();
+    FixtureGameServer dead;
+    dead.refuseNow();
+    logIn(server);
+    take();
+    useServer(dead.port());
+    eng::LogCapture capture;
+    ASSERT_TRUE(eventsUntil([&] { return recorder_->count("CONNECT_CLOSED") == 1; }));
+    EXPECT_TRUE(capture.contains("HAsySocket: the connection to 127.0.0.1:" + std::to_string(server.port()) +
+                                 " is closed: the server sent a frame of length 0 (1 to 16638 allowed)"));
+
+    struct Case {
+        const char* what;
+        double clockStep;  // wall seconds per 0.25 s frame
+        int frames;
+        int attempts;
+    } cases[] = {
+        {"frames five times faster than the clock", 0.05, 40, 2},
+        {"frames in step with the clock", 0.25, 12, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int attempts = 0;
+        for (int i = 0; i < c.frames; ++i) {
+            eng::Clock::advance(c.clockStep);
+            app_->pump();
+            eng::Director::getInstance()->mainLoop(0.25f);
+            if (proxy_->hasSocket()) {
+                ++attempts;
+                ASSERT_TRUE(eventsUntil([&] { return !proxy_->hasSocket(); }));
+            }
+        }
+        EXPECT_EQ(c.attempts, attempts);
+        EXPECT_TRUE(proxy_->isReconnecting());
+    }
+    proxy_->onLogOut();
+    take();
 }
 
 TEST_F(NetConnectionFault, FramesSplitIntoSingleBytesArriveWholeAndInOrder) {

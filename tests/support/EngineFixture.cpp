@@ -1,6 +1,7 @@
 #include "support/EngineFixture.h"
 
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Update/AsyTextureManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
@@ -46,6 +47,8 @@ void EngineFixture::TearDown() {
     eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
     eng::FileUtils::getInstance()->purgeCachedEntries();
     HLocalizedStringGetter::reset();
+    // Pictures a test asked for and never got leave no fetch for the next test.
+    AsyTextureManager::purgeAsyTextureManager();
     writable_.reset();
     eng::Clock::useSystemTime();
 }

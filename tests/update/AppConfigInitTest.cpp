@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Update/CCAppConfig.h"
+#include "Update/HSqlLite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -37,7 +38,7 @@ TEST_F(UpdateAppConfigInit, StoredVersionDecidesWhichFilesWin) {
     };
     writeConfig(1, 0, 3, 21, "");
     ASSERT_TRUE(package.write("files.xml", kShippedFiles));
-    const char* writableFiles[] = {"files.xml", "VULDSqlite.db", "Images/Data/VULDSqlite.db"};
+    const char* writableFiles[] = {"files.xml", "VULDSqlite.db"};
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,6 +58,9 @@ TEST_F(UpdateAppConfigInit, StoredVersionDecidesWhichFilesWin) {
         for (const char* name : writableFiles) {
             EXPECT_EQ(c.updateInstalled, files->isFileExist(writable.path() + name)) << name;
         }
+        // The working copy of the database stays until its new copy is in place.
+        EXPECT_EQ("db", writable.dir().read("Images/Data/VULDSqlite.db"));
+        EXPECT_EQ(!c.updateInstalled, HSqlLite::isRenewing("Images/Data/VULDSqlite.db"));
         const std::vector<std::string>& paths = files->getSearchPaths();
         ASSERT_EQ(2u, paths.size());
         EXPECT_EQ(writable.path(), c.updateInstalled ? paths.front() : paths.back());

@@ -4,7 +4,9 @@
 #include <cfloat>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -243,6 +245,63 @@ TEST_F(UpdateSqlLiteTest, APreparedCopyWithNoFolderForItIsReportedByTheOpen) {
     EXPECT_TRUE(capture.contains("make database path error " + writable_.path() + "Images/Data/"));
     EXPECT_FALSE(handle_.openDataBase(kName));
     EXPECT_FALSE(handle_.isOpen());
+}
+
+// A working copy marked out of date is replaced from the package, on the worker or by the open; a new copy
+// that fails keeps the old one, which the open then uses.
+TEST_F(UpdateSqlLiteTest, AnOutOfDateWorkingCopyStaysUntilItsReplacementIsInPlace) {
+    ASSERT_NO_FATAL_FAILURE(makeBigPackage());
+    struct Case {
+        const char* what;
+        bool prepared;
+        bool copyFails;
+    };
+    const Case cases[] = {
+        {"prepared, copied", true, false},
+        {"prepared, copy fails", true, true},
+        {"by the open, copied", false, false},
+        {"by the open, copy fails", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handle_.closeDataBase();
+        std::remove(workingPath().c_str());
+        makeWorkingCopy("old");
+        HSqlLite::renewWorkingCopy(kName);
+        EXPECT_TRUE(HSqlLite::isRenewing(kName));
+        eng::LogCapture capture;
+        {
+            std::unique_ptr<testsupport::FileSizeLimit> limit;
+            if (c.copyFails) limit = std::make_unique<testsupport::FileSizeLimit>(8192);
+            if (c.prepared) {
+                handle_.prepareDataBase(kName);
+                ASSERT_TRUE(copyEnds(handle_));
+            }
+            ASSERT_TRUE(handle_.openDataBase(kName));
+        }
+        EXPECT_EQ(origin(), c.copyFails ? "old" : "package");
+        EXPECT_EQ(capture.contains("database copy failed: the working copy " + workingPath() + " is kept and opened"),
+                  c.copyFails);
+        EXPECT_FALSE(HSqlLite::isRenewing(kName));
+        EXPECT_EQ(writable_.dir().list("Images/Data"), std::vector<std::string>{"VULDSqlite.db"});
+    }
+    // Unmarked, a present copy is opened as it is.
+    handle_.closeDataBase();
+    std::remove(workingPath().c_str());
+    makeWorkingCopy("later");
+    ASSERT_TRUE(handle_.openDataBase(kName));
+    EXPECT_EQ(origin(), "later");
+}
+
+// With nothing to keep, a failed copy still fails the open.
+TEST_F(UpdateSqlLiteTest, AMarkedCopyWithNoOldOneFailsAsAMissingOne) {
+    ASSERT_NO_FATAL_FAILURE(makeBigPackage());
+    HSqlLite::renewWorkingCopy(kName);
+    testsupport::FileSizeLimit limit(8192);
+    eng::LogCapture capture;
+    EXPECT_FALSE(handle_.openDataBase(kName));
+    EXPECT_FALSE(handle_.isOpen());
+    EXPECT_TRUE(writable_.dir().list("Images/Data").empty());
 }
 
 TEST_F(UpdateSqlLiteTest, AHandleGoneBeforeItsCopyEndedLeavesTheCopyWhole) {

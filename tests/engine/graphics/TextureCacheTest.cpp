@@ -66,17 +66,40 @@ struct PlaceholderOn {
 
 TEST_F(EngineTextureCacheTest, MissingOrBrokenFileGivesNullAndOneLogLine) {
     writeText("broken.png", "not a png");
-    const std::string names[] = {path("missing.png"), "missing-relative.png", path("broken.png"),
-                                 path("missing.pvr.ccz")};
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
+    struct Case {
+        std::string name;
+        bool missing;
+    };
+    const Case cases[] = {{path("missing.png"), true},
+                          {"missing-relative.png", true},
+                          {path("broken.png"), false},
+                          {path("missing.pvr.ccz"), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         eng::LogCapture capture;
-        EXPECT_EQ(cache()->addImage(name), nullptr);
+        EXPECT_EQ(cache()->addImage(c.name), nullptr);
         EXPECT_EQ(capture.count(), 1u);
-        EXPECT_EQ(eng::Sprite::create(name), nullptr);
-        EXPECT_EQ(capture.count(), 2u);
+        EXPECT_EQ(eng::Sprite::create(c.name), nullptr);
+        // A missing picture is said once per name; a broken one each time it is read.
+        EXPECT_EQ(capture.count(), c.missing ? 1u : 2u);
     }
     EXPECT_EQ(cache()->getTextureCount(), 0u);
+}
+
+// A screen asks for its missing pictures every frame: the log names each one once.
+TEST_F(EngineTextureCacheTest, AMissingPictureIsLoggedOncePerNameHoweverOftenAsked) {
+    PlaceholderOn on;
+    eng::LogCapture capture;
+    int answered = 0;
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_NE(cache()->addImage(path("countdown_2.png")), nullptr);
+        cache()->addImageAsync(path("countdown_2.png"), [&](Texture2D*) { ++answered; });
+        EXPECT_NE(eng::Sprite::create("countdown_3.png"), nullptr);
+    }
+    ASSERT_TRUE(framesUntil([&] { return answered == 50; }));
+    EXPECT_EQ(capture.count(), 2u);
+    EXPECT_TRUE(capture.contains("cannot find picture \"" + path("countdown_2.png") + "\""));
+    EXPECT_TRUE(capture.contains("cannot find picture \"countdown_3.png\""));
 }
 
 TEST_F(EngineTextureCacheTest, LoadsOnceAndPvrCczNamesReadThePng) {
@@ -332,7 +355,7 @@ TEST_F(EngineTextureCacheTest, PlaceholderStandsInForMissingFilesOnlyWhenSwitche
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->getTexture(), placeholder);
         EXPECT_EQ(sprite->getContentSize(), eng::Size(64, 64));
-        EXPECT_EQ(capture.count(), 2u);
+        EXPECT_EQ(capture.count(), 1u);  // the name was said already
         EXPECT_EQ(cache()->textureForKey(name), nullptr);
     }
     eng::Scale9Sprite* nine = eng::Scale9Sprite::create(path("missing.png"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <filesystem>
+#include <fstream>
 #include <climits>
 #include <string>
 #include <vector>
@@ -138,7 +140,7 @@ TEST_F(EngineUserDefaultTest, FlushFailsWhenTheWritableFolderCannotBeMade) {
     EXPECT_EQ(capture.count(), 1u);
 }
 
-TEST_F(EngineUserDefaultTest, UnreadableSettingsFileGivesEmptySettingsAndOneLogLine) {
+TEST_F(EngineUserDefaultTest, BrokenSettingsFileIsMovedAsideWithOneLogLine) {
     settings()->setStringForKey("LOGINNAME", "tom");
     settings()->setIntegerForKey("12TeachID", 512);
     const std::string good = fileText();
@@ -147,17 +149,18 @@ TEST_F(EngineUserDefaultTest, UnreadableSettingsFileGivesEmptySettingsAndOneLogL
     struct Case {
         const char* what;
         bool present;
+        bool movedAside;
         std::string text;
     };
     const Case cases[] = {
-        {"missing", false, ""},
-        {"empty", true, ""},
-        {"cut before the end", true, good.substr(0, good.size() - 4)},
-        {"cut in an entry", true, good.substr(0, good.find("LOGINNAME"))},
-        {"cut after the declaration", true, good.substr(0, good.find('>') + 1)},
-        {"not XML", true, "LOGINNAME=tom\n"},
-        {"binary", true, std::string("\0\xff\x01", 3)},
-        {"another XML document", true, "<plist><dict><key>LOGINNAME</key><string>x</string></dict></plist>"},
+        {"missing", false, false, ""},
+        {"empty", true, false, ""},
+        {"cut before the end", true, true, good.substr(0, good.size() - 4)},
+        {"cut in an entry", true, true, good.substr(0, good.find("LOGINNAME"))},
+        {"cut after the declaration", true, true, good.substr(0, good.find('>') + 1)},
+        {"not XML", true, true, "LOGINNAME=tom\n"},
+        {"binary", true, true, std::string("\0\xff\x01", 3)},
+        {"another XML document", true, true, "<plist><dict><key>LOGINNAME</key><string>x</string></dict></plist>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,10 +173,76 @@ TEST_F(EngineUserDefaultTest, UnreadableSettingsFileGivesEmptySettingsAndOneLogL
             EXPECT_EQ(settings()->getIntegerForKey("12TeachID", -1), -1);
             EXPECT_EQ(capture.count(), 1u);
         }
-        // The next write starts a valid file again.
+        if (c.movedAside) {
+            EXPECT_EQ(writable_.dir().list(), (std::vector<std::string>{"UserDefault.xml.broken"}));
+            EXPECT_EQ(writable_.dir().read("UserDefault.xml.broken"), c.text);
+        } else {
+            EXPECT_EQ(writable_.dir().list().size(), c.present ? 1u : 0u);
+        }
+        // The next write starts a valid file again; the broken one stays aside.
         settings()->setIntegerForKey("ver", 2);
         EXPECT_EQ(restarted()->getIntegerForKey("ver"), 2);
         EXPECT_EQ(settings()->getStringForKey("LOGINNAME", "none"), "none");
+        if (c.movedAside) {
+            EXPECT_EQ(writable_.dir().read("UserDefault.xml.broken"), c.text);
+            eng::FileUtils::getInstance()->removeFile(writable_.path() + "UserDefault.xml.broken");
+        }
+    }
+}
+
+TEST_F(EngineUserDefaultTest, ASecondBrokenFileIsMovedAsideWithoutReplacingTheFirst) {
+    writable_.dir().write("UserDefault.xml", "first<");
+    settings()->reload();
+    settings()->setIntegerForKey("ver", 1);
+    writable_.dir().write("UserDefault.xml", "second<");
+    settings()->reload();
+    EXPECT_EQ(writable_.dir().read("UserDefault.xml.broken"), "first<");
+    EXPECT_EQ(writable_.dir().read("UserDefault.xml.broken-1"), "second<");
+    EXPECT_EQ(settings()->getIntegerForKey("ver", -1), -1);
+}
+
+TEST_F(EngineUserDefaultTest, UnreadableSettingsFileIsNeverWrittenOver) {
+    const std::string path = writable_.path() + "UserDefault.xml";
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        bool (*unchanged)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a link to itself",
+         [](const std::string& p) { std::filesystem::create_symlink("UserDefault.xml", p); },
+         [](const std::string& p) {
+             return std::filesystem::is_symlink(p) && std::filesystem::read_symlink(p) == "UserDefault.xml";
+         }},
+        {"a folder",
+         [](const std::string& p) {
+             std::filesystem::create_directory(p);
+             std::ofstream(p + "/inside") << "kept";
+         },
+         [](const std::string& p) { return std::filesystem::is_directory(p) && std::filesystem::exists(p + "/inside"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(path);
+        {
+            eng::LogCapture capture;
+            settings()->reload();
+            EXPECT_EQ(settings()->getStringForKey("LOGINNAME", "none"), "none");
+            EXPECT_EQ(capture.count(), 1u);
+            capture.clear();
+            settings()->setStringForKey("LOGINNAME", "tom");  // held, not written
+            EXPECT_FALSE(settings()->flush());
+            EXPECT_EQ(capture.count(), 0u);
+        }
+        EXPECT_EQ(settings()->getStringForKey("LOGINNAME"), "tom");
+        EXPECT_TRUE(c.unchanged(path));
+        EXPECT_EQ(writable_.dir().list(), (std::vector<std::string>{"UserDefault.xml"}));
+        std::filesystem::remove_all(path);
+        // Once it is gone, saving works again.
+        settings()->reload();
+        settings()->setStringForKey("LOGINNAME", "ann");
+        EXPECT_EQ(restarted()->getStringForKey("LOGINNAME"), "ann");
+        std::filesystem::remove_all(path);
     }
 }
 

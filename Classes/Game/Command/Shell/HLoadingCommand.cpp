@@ -10,6 +10,7 @@
 #include "Game/View/Login/HLoadResourceEx.h"
 #include "Game/View/Login/LoadingLayer.h"
 #include "Game/View/Login/LoadingLayerMediator.h"
+#include "AppEntry.h"
 #include "HIGameApp.h"
 #include "Platform/CSiteService.h"
 #include "Platform/ISiteService.h"
@@ -150,16 +151,22 @@ void HLoadingCommand::endHalf() {
         eng::log("open data base failed");
         eng::Node* root = HBaseLayer::getRootNode();
         if (!root) {
-            eng::Director::getInstance()->end();
+            vuldEndWithStatus(kDatabaseFailureStatus);
             return;
         }
         if (!root->getChildByTag(kDatabaseFailureTag))
             addCentredLabel(root, "OpenDataBaseFail", kDatabaseFailureTag, eng::Point(480, 320));
-        scheduler()->schedule([](float) { eng::Director::getInstance()->end(); }, root, kQuitKey, 0.0f, 0,
+        scheduler()->schedule([](float) { vuldEndWithStatus(kDatabaseFailureStatus); }, root, kQuitKey, 0.0f, 0,
                               kDatabaseFailureSeconds, false);
         return;
     }
-    CCAppConfig::shareAppConfig()->downloadServerlist();
+    if (!CCAppConfig::shareAppConfig()->downloadServerlist()) {
+        // Said as a failed version list is: without it the login screen has no server to offer.
+        eng::log("HLoadingCommand: the server list could not be fetched or read");
+        eng::Node* root = HBaseLayer::getRootNode();
+        if (root && !root->getChildByTag(kFailureLabelTag))
+            addCentredLabel(root, "LoadServerfail", kFailureLabelTag, eng::Point(480, 180));
+    }
     mvc::Facade::getInstance()->sendNotification("STARTUP_C", nullptr, "");
 
     eng::Node* root = HBaseLayer::getRootNode();

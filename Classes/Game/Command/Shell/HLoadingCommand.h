@@ -14,7 +14,7 @@ class Node;
 // per frame and at most ten tries (after ten failures the label with tag 100 says so), the site service
 // starts, and the update check runs.
 // End half: the database is opened (once; while its working copy is still being written the half waits for
-// it frame by frame; when it cannot be opened a message is shown and the program ends), the server list is
+// it frame by frame; when it cannot be opened a message is shown and the program ends with status 2), the server list is
 // fetched, "STARTUP_C" wires the program, and then (after a 3 s pause in back-key mode 1) the missing-art
 // download or the sound preload and the announcement request follow.
 class HLoadingCommand : public mvc::SimpleCommand {
@@ -24,6 +24,8 @@ public:
     static constexpr int kDatabaseFailureTag = 101;
     // Seconds the message of a database that cannot be opened stays before the program ends.
     static constexpr float kDatabaseFailureSeconds = 3.0f;
+    // The program's exit status after that message.
+    static constexpr int kDatabaseFailureStatus = 2;
 
     // The one command object, made on first use and kept to process end.
     static HLoadingCommand* getInstance();

@@ -139,7 +139,7 @@ void CItemViewBox::AddHeroEquipIcon() {
     if (getChildByTag(kEquippedTag)) return;
     const eng::Size size = getContentSize();
     eng::LabelTTF* label =
-        HCommonFun::addLabelInNode(this, 0, 0, eng::Point(0.2f * size.width, 0.8f * size.height - 4.0f), "E", "Arial",
+        HCommonFun::addLabelInNode(this, kMarkZOrder, 0, eng::Point(0.2f * size.width, 0.8f * size.height - 4.0f), "E", "Arial",
                                    24.0f, 10, kGreen, eng::TextHAlignment::Center, eng::TextVAlignment::Center);
     if (label) label->setTag(kEquippedTag);
 }
@@ -159,7 +159,7 @@ void CItemViewBox::AddExpireEquipIcon() {
     const std::string text = stringResText(40001);
     const eng::Size size = getContentSize();
     eng::LabelTTF* label =
-        HCommonFun::addLabelInNode(this, 0, 0, eng::Point(0.5f * size.width, 0.4f * size.height), text.c_str(), "Arial", 22.0f,
+        HCommonFun::addLabelInNode(this, kMarkZOrder, 0, eng::Point(0.5f * size.width, 0.4f * size.height), text.c_str(), "Arial", 22.0f,
                                    10, eng::Color3B(231, 0, 0), eng::TextHAlignment::Center,
                                    eng::TextVAlignment::Center);
     if (label) label->setTag(kExpireTag);

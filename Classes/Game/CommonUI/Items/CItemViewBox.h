@@ -15,6 +15,8 @@ public:
     static constexpr int kEquippedTag = 355;
     static constexpr int kFillTag = 356;
     static constexpr int kExpireTag = 357;
+    // The "E" and expiry marks are drawn over the goods picture (z-order 1).
+    static constexpr int kMarkZOrder = 3;
 
     // Autoreleased; null when the colour layer cannot be made.
     static CItemViewBox* create(const eng::Color4B& color, float width, float height);

@@ -1,5 +1,6 @@
 #include "Game/View/Battle/HBattleResultLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -75,7 +76,14 @@ void HBattleResultLayer::showUI() {
     if (eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage("battle_ResultUI_Bg.jpg")) {
         eng::Sprite* background = eng::Sprite::createWithTexture(texture);
         background->setPosition(eng::Point(window.width / 2.0f, window.height / 2.0f));
-        addChild(background, -1);
+        // The result covers the battle: a smaller picture (a missing one's placeholder) is stretched to the
+        // window, so nothing of the board or its timer shows at its edges.
+        const eng::Size size = background->getContentSize();
+        if (size.width > 0.0f && size.height > 0.0f && (size.width < window.width || size.height < window.height)) {
+            background->setScaleX(std::max(1.0f, window.width / size.width));
+            background->setScaleY(std::max(1.0f, window.height / size.height));
+        }
+        addChild(background, -1, kBattleResultBackgroundTag);
     }
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0.0f, 0.0f));
@@ -124,7 +132,11 @@ void HBattleResultLayer::ShowPrizeUIWithDic(eng::Dictionary* result) {
     if (eng::Texture2D* banner =
             eng::TextureCache::getInstance()->addImage(won ? "battle_ResultUI_Win.png" : "battle_ResultUI_Failed.png")) {
         eng::Sprite* sprite = eng::Sprite::createWithTexture(banner);
-        sprite->setPosition(eng::Point(840.0f, 592.0f));
+        // Kept whole on the screen, however wide the picture.
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        const eng::Size size = sprite->getContentSize();
+        sprite->setPosition(eng::Point(std::min(840.0f, win.width - size.width / 2.0f),
+                                       std::min(592.0f, win.height - size.height / 2.0f)));
         addChild(sprite, 5, kBattleResultBannerTag);
     }
 

@@ -21,6 +21,7 @@ constexpr int kBattleResultBannerTag = 2;
 constexpr int kBattleResultCardTag = 3;
 constexpr int kBattleResultBarTagBase = 40;  // + bar index
 constexpr int kBattleResultListTag = 60;
+constexpr int kBattleResultBackgroundTag = 61;
 constexpr int kBattleResultProgressTag = 1;  // on a bar
 
 class HBattleResultLayerDelegate : public HBaseLayerDelegate {

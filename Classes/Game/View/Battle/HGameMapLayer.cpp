@@ -1,5 +1,6 @@
 #include "Game/View/Battle/HGameMapLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
@@ -15,6 +16,7 @@
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
@@ -22,6 +24,8 @@
 #include "facade/Facade.h"
 
 namespace {
+
+const char kPlatePicture[] = "MapGame_ActorInfo.png";
 
 constexpr int kPropHP = 2;
 constexpr int kPropJob = 34;
@@ -159,6 +163,26 @@ void HGameMapLayer::onReceivePlayAnim() {
     chatButton_->runAction(shake);
 }
 
+void HGameMapLayer::keepNameOnScreen(eng::Node* plate, eng::Node* name, eng::Node* number, int side) {
+    if (!plate || !name) return;
+    // Side 0's plate starts at the left edge and side 1's ends at the right one: the name stays on the
+    // plate, on the inner side of the number.
+    const float kGap = 6.0f;
+    const eng::Size size = plate->getContentSize();
+    eng::Rect box = name->boundingBox();
+    float shift = 0.0f;
+    if (side == 1) {
+        float right = size.width - kGap;
+        if (number) right = std::min(right, number->boundingBox().getMinX() - kGap);
+        if (box.getMaxX() > right) shift = right - box.getMaxX();
+    } else {
+        float left = kGap;
+        if (number) left = std::max(left, number->boundingBox().getMaxX() + kGap);
+        if (box.getMinX() < left) shift = left - box.getMinX();
+    }
+    if (shift != 0.0f) name->setPositionX(name->getPositionX() + shift);
+}
+
 void HGameMapLayer::showMonsterInfo() {
     HGameMapLayerDelegate* delegate = getDelegate();
     if (!delegate) return;
@@ -178,14 +202,16 @@ void HGameMapLayer::showMonsterInfo() {
             eng::Sprite* plate = standInPlate();
             if (!plate) continue;
             const eng::Size size = plate->getContentSize();
+            // The mirrored plate of side 1; a stand-in (no picture) keeps its label unmirrored in a child.
             if (side == 1) plate->setFlipX(true);
             const float x = side == 0 ? size.width / 2.0f : win.width - size.width / 2.0f;
             // By slot: slot 0 at the top, slot 1 392 points lower.
             plate->setPosition(eng::Point(x, win.height - 35.0f - 392.0f * slot));
             addChild(plate, 5, tag);
-            HCommonFun::addLabelInNodeW(plate, 2, kPlateNumberTag + 100 * side + slot,
-                                        eng::Point(size.width * (side == 0 ? 0.1f : 0.9f), size.height / 2.0f),
-                                        number.c_str(), "Arial", 22.0f, 0.0f, eng::Color3B(255, 255, 255));
+            eng::LabelTTF* numberLabel = HCommonFun::addLabelInNodeW(
+                plate, 2, kPlateNumberTag + 100 * side + slot,
+                eng::Point(size.width * (side == 0 ? 0.1f : 0.9f), size.height / 2.0f), number.c_str(), "Arial", 22.0f,
+                0.0f, eng::Color3B(255, 255, 255));
             const int job = creature->getPropNum(kPropJob);
             if (job >= 1 && job <= 4) {
                 if (eng::Sprite* icon = eng::Sprite::create(kJobIcons[job - 1])) {
@@ -197,10 +223,11 @@ void HGameMapLayer::showMonsterInfo() {
             }
             eng::String* name = creature->getName();
             const eng::Color3B colour = side == own ? eng::Color3B(255, 255, 255) : eng::Color3B(231, 0, 0);
-            HCommonFun::addLabelInNodeW(
-                plate, 2, 0,
+            eng::LabelTTF* nameLabel = HCommonFun::addLabelInNodeW(
+                plate, 2, kPlateNameTag + 100 * side + slot,
                 eng::Point(side == 0 ? size.width * 0.3f : size.width * 0.7f + 18.0f, size.height * 0.6f - 2.0f),
                 name ? name->getCString() : "", "Arial", 22.0f, 0.0f, colour);
+            keepNameOnScreen(plate, nameLabel, numberLabel, side);
         }
     }
 }

@@ -40,6 +40,8 @@ public:
     static constexpr int kShakeTag = 100;
     static constexpr int kPlateTag = 150;
     static constexpr int kPlateNumberTag = 160;
+    // The participant's name on its plate (plus 100 × side + slot, as the number).
+    static constexpr int kPlateNameTag = 170;
 
     static HGameMapLayer* create() {
         return eng::initAndAutorelease(new HGameMapLayer(), &HGameMapLayer::init);
@@ -51,6 +53,7 @@ public:
 
     HMapGridLayer* getMapGridLayer() const;
     void showMonsterInfo();
+    static void keepNameOnScreen(eng::Node* plate, eng::Node* name, eng::Node* number, int side);
     void onReceivePlayAnim();
     void onChatMenu(eng::Ref* sender);
     eng::Node* getChatButton() const { return chatButton_; }

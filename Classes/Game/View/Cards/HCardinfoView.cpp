@@ -1,5 +1,6 @@
 #include "Game/View/Cards/HCardinfoView.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +24,10 @@
 #include "facade/Facade.h"
 
 namespace {
+
+const char kPanelPicture[] = "deck_info_background2.png";
+// What the statistics need: the race pages end at 570, the kind lines start at 654.
+const eng::Size kPanelSize(860, 440);
 
 constexpr const char* kBarPicture = "deck_info_percent.png";
 const eng::Color3B kStatColour(159, 121, 72);
@@ -60,8 +65,18 @@ void HCardinfoView::showUI() {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     setContentSize(win);
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 180), win.width, win.height), -1);
-    panel_ = eng::Sprite::create("deck_info_background2.png");
+    panel_ = eng::Sprite::create(kPanelPicture);
     if (!panel_) return;
+    // The statistics reach to the kind lines at the right: a smaller picture (a missing one's placeholder)
+    // is stretched to hold them.
+    const eng::Size picture = panel_->getContentSize();
+    if (picture.width < kPanelSize.width || picture.height < kPanelSize.height) {
+        if (eng::Scale9Sprite* stretched = eng::Scale9Sprite::create(kPanelPicture)) {
+            stretched->setContentSize(eng::Size(std::max(picture.width, kPanelSize.width),
+                                                std::max(picture.height, kPanelSize.height)));
+            panel_ = stretched;
+        }
+    }
     panel_->setPosition(eng::Point(win.width / 2.0f, win.height / 2.0f));
     addChild(panel_, 1, kTagPanel);
     const eng::Size size = panel_->getContentSize();
@@ -130,12 +145,17 @@ void HCardinfoView::createInfoPanel(eng::Dictionary* statistics) {
     races->setPosition(eng::Point(390.0f, 125.0f));
     panel_->addChild(races, 3, kTagRacePages);
 
-    HCommonFun::addLabelInNodeW(panel_, 3, kTagFirstKind, eng::Point(654.0f, 358.0f),
-                                countLine("Soldier2", counterOf(statistics, "type", 0)).c_str(), "Arial", 22.0f, 0.0f,
-                                kStatColour, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
-    HCommonFun::addLabelInNodeW(panel_, 3, kTagFirstKind + 1, eng::Point(654.0f, 330.0f),
-                                countLine("Skill", counterOf(statistics, "type", 1)).c_str(), "Arial", 22.0f, 0.0f,
-                                kStatColour, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+    const char* const kinds[2] = {"Soldier2", "Skill"};
+    for (int kind = 0; kind < 2; ++kind) {
+        eng::LabelTTF* line = HCommonFun::addLabelInNodeW(
+            panel_, 3, kTagFirstKind + kind, eng::Point(654.0f, 358.0f - 28.0f * kind),
+            countLine(kinds[kind], counterOf(statistics, "type", kind)).c_str(), "Arial", 22.0f, 0.0f, kStatColour,
+            eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+        // A long line ends inside the panel, right of the race pages.
+        if (!line) continue;
+        const float overflow = line->boundingBox().getMaxX() - (panel_->getContentSize().width - 10.0f);
+        if (overflow > 0.0f) line->setPositionX(std::max(580.0f, line->getPositionX() - overflow));
+    }
 
     auto* totalText = dynamic_cast<eng::String*>(statistics->objectForKey("total"));
     const int total = totalText ? totalText->intValue() : 0;

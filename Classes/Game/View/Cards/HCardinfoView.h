@@ -45,7 +45,7 @@ public:
     void createInfoPanel(eng::Dictionary* statistics);
 
     bool isNameChanged() const { return nameChanged_; }
-    eng::Sprite* panel() const { return panel_; }
+    eng::Node* panel() const { return panel_; }
     eng::EditBox* nameField() const { return nameField_; }
 
 private:
@@ -54,6 +54,6 @@ private:
     eng::String* deckName_ = nullptr;
     bool canChangeName_ = true;
     bool nameChanged_ = false;
-    eng::Sprite* panel_ = nullptr;
+    eng::Node* panel_ = nullptr;
     eng::EditBox* nameField_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Game/View/Cards/HFigureDisLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
@@ -78,7 +79,7 @@ void HFigureDisLayer::showUI() {
     }
     eng::LayerColor* strip = eng::LayerColor::create(eng::Color4B(0, 0, 0, 0), 247.0f, 46.0f);
     strip->setPosition(eng::Point(30.0f, window.height - 72.0f));
-    addChild(strip, 3);
+    addChild(strip, 3, kFigureStripTag);
     eng::Menu* stripMenu = eng::Menu::create();
     stripMenu->setPosition(eng::Point(0.0f, 0.0f));
     strip->addChild(stripMenu);
@@ -179,6 +180,13 @@ void HFigureDisLayer::showHFigureDis() {
         addChild(pageView_, 2, kFigurePageViewTag);
     }
     fillGrid();
+    // The grid's top row stays under the filter strip: the grid moves down by what it would cover.
+    if (eng::Node* first = pageView_->getCellAtIndex(0)) {
+        const float stripBottom = eng::Director::getInstance()->getWinSize().height - 72.0f;
+        const eng::Point at = pageView_->convertToWorldSpace(first->getPosition());
+        const float top = at.y + (1.0f - first->getAnchorPoint().y) * first->getContentSize().height;
+        if (top > stripBottom) pageView_->setPositionY(pageView_->getPositionY() - (top - stripBottom));
+    }
 }
 
 void HFigureDisLayer::reloadDataForCell(HPageView* view, eng::Node* cell) {

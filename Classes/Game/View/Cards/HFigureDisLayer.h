@@ -36,6 +36,7 @@ constexpr int kFigureVersionChooserTag = 123;
 constexpr int kFigurePickerTag = 124;
 constexpr int kFigureMenuTag = 125;
 constexpr int kFigureCloseTag = 126;
+constexpr int kFigureStripTag = 127;
 
 // The card album: every card of an album version in a paged grid, collected cards in colour and missing
 // ones grey; a version chooser, a node picker and the way to the collection awards.

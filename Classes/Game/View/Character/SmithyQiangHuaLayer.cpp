@@ -322,11 +322,14 @@ void SmithyQiangHuaLayer::drawEffects(int level, IContainerGoods* goods) {
             addChild(arrow, 2, 253);
         }
     }
-    HCommonFun::addLabelInNode(this, 2, 261, eng::Point(at.x + 60.0f, at.y - 20.0f),
-                               key("CurrentStrengthenLevel").c_str(), "Arial", 18.0f, 10, kGreen,
-                               eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+    eng::LabelTTF* caption = HCommonFun::addLabelInNode(this, 2, 261, eng::Point(at.x + 60.0f, at.y - 20.0f),
+                                                        key("CurrentStrengthenLevel").c_str(), "Arial", 18.0f, 10,
+                                                        kGreen, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
     const std::string levelText = std::to_string(level) + " " + key("Level");
-    HCommonFun::addLabelInNode(this, 2, 262, eng::Point(at.x + 200.0f, at.y - 20.0f), levelText.c_str(), "Arial",
+    // The level follows the caption's text, a space after its end.
+    float levelX = at.x + 200.0f;
+    if (caption) levelX = std::max(levelX, caption->getPositionX() + static_cast<float>(caption->getLayout().width) + 8.0f);
+    HCommonFun::addLabelInNode(this, 2, 262, eng::Point(levelX, at.y - 20.0f), levelText.c_str(), "Arial",
                                18.0f, 8, kGreen, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
 }
 

@@ -1,5 +1,7 @@
 #include "Game/View/Hall/HGameHallLayer.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <climits>
@@ -36,6 +38,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ProgressTimer.h"
+#include "engine/ui/Scale9Sprite.h"
 #include "facade/Facade.h"
 
 namespace {
@@ -66,6 +69,10 @@ const Building kBuildings[5] = {
     {108, "GameHall_Build_SmithStore.png", eng::Point(195, 230), "GameHallUI_BN_SmithStore.png", eng::Point(20, 95)}};
 
 eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+
+const char kStatusPicture[] = "GameHall_RuWuZhuangTai.png";
+// The hero's status panel: portrait, name, energy bar and badges.
+const eng::Size kStatusPanelSize(300, 90);
 
 eng::Color3B white() { return eng::Color3B(255, 255, 255); }
 
@@ -269,9 +276,13 @@ void HGameHallLayer::showMainGameUI() {
         item->setEnabled(false);
         char text[160];
         std::snprintf(text, sizeof text, "Lv.%d%s", openLevel[i], HLocalizedStringGetter::getStringByKey("EnBuild"));
-        HCommonFun::addStrokeLabelInNodeW(node, 2, 0, plateAt, text, "Arial", 22, 0, white(),
-                                          eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1,
-                                          eng::Color3B(0, 0, 0));
+        eng::LabelTTF* lock = HCommonFun::addStrokeLabelInNodeW(node, 2, kBuildingLockTag + building.id, plateAt, text,
+                                                                "Arial", 22, 0, white(), eng::TextHAlignment::Center,
+                                                                eng::TextVAlignment::Center, 1, eng::Color3B(0, 0, 0));
+        // The activity bar lies over the top right: a lock text there goes just under it.
+        const eng::Rect bar = activityBarRect();
+        if (lock && lock->boundingBox().intersectsRect(bar))
+            lock->setPositionY(bar.getMinY() - lock->boundingBox().size.height / 2 - 4);
     }
     showTeachNewIcon();
 }
@@ -396,6 +407,14 @@ void HGameHallLayer::LockGameMainMenuPage(int page) {
 
 void HGameHallLayer::onOpenIndex(HGameHallMenuLayer* sender, int id) {
     (void)sender;
+    // The settings window is no full-screen window that would hide the menu: the menu closes for it.
+    if (id == kSettingsEntry) {
+        if (eng::Node* menu = getChildByTag(kMainMenuTag)) {
+            eng::ScopedRetain hold(menu);
+            if (auto* layer = dynamic_cast<HBaseLayer*>(menu)) layer->removeUI();
+            removeChild(menu, true);
+        }
+    }
     if (HGameHallLayerDelegate* delegate = getDelegate()) delegate->onToolbarMenu(id);
 }
 
@@ -419,11 +438,10 @@ void HGameHallLayer::addActivityIcon(HActivityIconVO* icon) {
     if (!icon) return;
     auto* bar = static_cast<HGameToolbarLayer*>(getChildByTag(kActivityBarTag));
     if (!bar) {
-        const eng::Size win = winSize();
         bar = HGameToolbarLayer::create();
         bar->setDelegate(this);
         addChild(bar, 5, kActivityBarTag);
-        bar->showUI(eng::Rect(win.width - 600, win.height - 100, 600, 100), eng::Size(80, 100), true, true);
+        bar->showUI(activityBarRect(), eng::Size(kActivityCellWidth, 100), true, true);
     }
     if (bar->getCell(icon->id) || bar->getCellCount() > 5 || icon->picture.empty()) return;
     eng::MenuItemSprite* item = hallparts::button(icon->picture.c_str(), nullptr);
@@ -496,8 +514,9 @@ void HGameHallLayer::setActivityIconStatus(int id, bool open, int level) {
         char text[160];
         std::snprintf(text, sizeof text, "Lv.%d\n%s", level, HLocalizedStringGetter::getStringByKey("AlchemyOpen"));
         const eng::Size size = item->getContentSize();
+        // Wrapped to the bar's cell, so neighbouring icons' texts stay apart.
         HCommonFun::addStrokeLabelInNodeW(item, 4, kLevelLockTag, eng::Point(size.width / 2, size.height / 2), text,
-                                          "Arial", 20, 0, white(), eng::TextHAlignment::Center,
+                                          "Arial", 20, kActivityCellWidth - 4, white(), eng::TextHAlignment::Center,
                                           eng::TextVAlignment::Center, 1, eng::Color3B(0, 0, 0));
     }
     syncGlint(item);
@@ -524,8 +543,18 @@ void HGameHallLayer::showEnergySmallView(int current, int day) {
 
 void HGameHallLayer::buildStatusPanel() {
     const eng::Size win = winSize();
-    eng::Sprite* panel = eng::Sprite::create("GameHall_RuWuZhuangTai.png");
+    eng::Node* panel = eng::Sprite::create(kStatusPicture);
     if (!panel) return;
+    // A smaller picture (a missing one's placeholder) is stretched to the size its contents are laid
+    // out for.
+    const eng::Size picture = panel->getContentSize();
+    if (picture.width < kStatusPanelSize.width || picture.height < kStatusPanelSize.height) {
+        if (eng::Scale9Sprite* stretched = eng::Scale9Sprite::create(kStatusPicture)) {
+            stretched->setContentSize(eng::Size(std::max(picture.width, kStatusPanelSize.width),
+                                                std::max(picture.height, kStatusPanelSize.height)));
+            panel = stretched;
+        }
+    }
     const eng::Size size = panel->getContentSize();
     panel->setPosition(eng::Point(size.width / 2, win.height - size.height / 2));
     addChild(panel, 4, kStatusTag);
@@ -579,6 +608,25 @@ void HGameHallLayer::fillStatusPanel(eng::Node* panel) {
                  std::to_string(hallparts::heroLevel()), 18, true);
     replaceLabel(panel, kGoldTag, eng::Point(size.width * 0.35f, -14), std::to_string(hero->getPropNum(62)), 18);
     replaceLabel(panel, kSilverTag, eng::Point(size.width * 0.7f, -14), std::to_string(hero->getPropNum(84)), 18);
+    spreadStatusNumbers(panel);
+}
+
+eng::Rect HGameHallLayer::activityBarRect() {
+    const eng::Size win = winSize();
+    return eng::Rect(win.width - 600, win.height - 100, 600, 100);
+}
+
+void HGameHallLayer::spreadStatusNumbers(eng::Node* panel) {
+    // A narrow panel (its picture missing) or long numbers would put the numbers on each other: each one
+    // starts at least a gap right of the one before it.
+    const float kGap = 12.0f;
+    eng::Node* gold = panel->getChildByTag(kGoldTag);
+    eng::Node* silver = panel->getChildByTag(kSilverTag);
+    if (!gold || !silver) return;
+    const eng::Rect left = gold->boundingBox();
+    const eng::Rect right = silver->boundingBox();
+    const float shift = left.getMaxX() + kGap - right.getMinX();
+    if (shift > 0) silver->setPosition(silver->getPosition() + eng::Point(shift, 0));
 }
 
 void HGameHallLayer::onUpdateUI() {

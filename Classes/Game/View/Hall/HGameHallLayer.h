@@ -40,6 +40,13 @@ public:
     static constexpr int kActivityBarTag = 260;
     static constexpr int kMainMenuTag = 300;
     static constexpr int kStatusTag = 350;
+    // The main menu's settings entry.
+    static constexpr int kSettingsEntry = 115;
+    // The lock text of a closed building: this plus the building's id, on the buildings node.
+    static constexpr int kBuildingLockTag = 1000;
+    static constexpr float kActivityCellWidth = 80.0f;
+    // Where the activity bar lies, in the window.
+    static eng::Rect activityBarRect();
     static constexpr int kBannerTag = 403;
     static constexpr int kCountdownTag = 351;
     static constexpr int kGlintTag = 350;
@@ -104,6 +111,7 @@ private:
     void checkAnnouceNew();
     void buildStatusPanel();
     void fillStatusPanel(eng::Node* panel);
+    void spreadStatusNumbers(eng::Node* panel);
     void onBuilding(eng::Ref* sender);
     void onToolbar(eng::Ref* sender);
     eng::Node* activityItem(int id) const;

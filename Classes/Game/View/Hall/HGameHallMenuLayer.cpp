@@ -68,7 +68,10 @@ const char* battleWord(int id) { return id == 118 ? "PVE" : id == 119 ? "PVP" : 
 
 std::string lockText(int level) {
     char text[160];
-    std::snprintf(text, sizeof text, "Lv.%d%s", level, HLocalizedStringGetter::getStringByKey("AlchemyOpen"));
+    // A text that starts with a word of its own ("Opens alchemy") gets a space before it.
+    const char* open = HLocalizedStringGetter::getStringByKey("AlchemyOpen");
+    const bool spaced = open && (*open == ' ' || *open == '\n' || *open == '\0');
+    std::snprintf(text, sizeof text, spaced ? "Lv.%d%s" : "Lv.%d %s", level, open ? open : "");
     return text;
 }
 
@@ -248,6 +251,8 @@ void HGameHallMenuLayer::buildGrid() {
     grid_ = HPageView::create(this, 3, 3, page, eng::Size(544.0f / 3, 380.0f / 3), cells);
     if (!grid_) return;
     grid_->setShowPage(true);
+    // The page number lies on the dark menu background.
+    grid_->setPageNuberLabelColor(eng::Color3B(255, 255, 255));
     grid_->setPosition(eng::Point(win.width / 2 - page.width / 2 + 100, win.height / 2 - page.height / 2));
     addChild(grid_, 1, kGridTag);
 }

@@ -335,14 +335,21 @@ void HPortLayer::updateNotNormalExpedition(JostIslandInfo* island, float fractio
     conversion_->removeAllChildrenWithCleanup(true);
     if (!kind) return;
     const eng::Size size = conversion_->getContentSize();
+    float iconWidth = 0.0f;
     if (eng::Sprite* source = eng::Sprite::create(kind->sourceIcon)) {
         source->setPosition(size.width + 40, size.height * 0.75f);
         conversion_->addChild(source);
+        iconWidth = std::max(iconWidth, source->getContentSize().width);
     }
     if (eng::Sprite* target = eng::Sprite::create(kind->targetIcon)) {
         target->setPosition(size.width + 40, size.height * 0.25f);
         conversion_->addChild(target);
+        iconWidth = std::max(iconWidth, target->getContentSize().width);
     }
+    // The text with its icons stays on the screen: a long text moves left from its place.
+    const float right = size.width + 40 + iconWidth / 2 + 4;
+    const float winWidth = eng::Director::getInstance()->getWinSize().width;
+    conversion_->setPositionX(std::max(0.0f, std::min(500.0f, winWidth - right)));
 }
 
 void HPortLayer::jostSliderView(JostSliderView* slider, float value) {

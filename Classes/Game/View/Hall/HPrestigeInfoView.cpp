@@ -1,6 +1,7 @@
 #include "Game/View/Hall/HPrestigeInfoView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
@@ -199,7 +200,35 @@ void HPrestigeInfoView::showUI() {
                                "Arial-Bold", 26, 0, kWhite);
     createProgressPanel();
     createDesc();
+    clearTabTitle();
     createPrizePanel();
+}
+
+namespace {
+
+eng::Rect boxInWindow(eng::Node* node) {
+    const eng::Size size = node->getContentSize();
+    const eng::Point low = node->convertToWorldSpace(eng::Point(0, 0));
+    const eng::Point high = node->convertToWorldSpace(eng::Point(size.width, size.height));
+    return eng::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::fabs(high.x - low.x),
+                     std::fabs(high.y - low.y));
+}
+
+}  // namespace
+
+void HPrestigeInfoView::clearTabTitle() {
+    // The progress panel's own title must not lie on the tab's title: the panel, the description and the
+    // quality line move down together by what they would cover.
+    eng::Node* tabTitle = getChildByTag(kTitleTag);
+    eng::Node* panel = getChildByTag(kProgressTag);
+    eng::Node* panelTitle = panel ? panel->getChildByTag(kPanelTitleTag) : nullptr;
+    if (!tabTitle || !panelTitle) return;
+    const eng::Rect above = boxInWindow(tabTitle);
+    const eng::Rect below = boxInWindow(panelTitle);
+    if (!above.intersectsRect(below)) return;
+    const float shift = below.getMaxY() - above.getMinY() + 2.0f;
+    for (int tag : {kProgressTag, kDescTag, kQualityLineTag})
+        if (eng::Node* node = getChildByTag(tag)) node->setPositionY(node->getPositionY() - shift);
 }
 
 void HPrestigeInfoView::createProgressPanel() {
@@ -236,8 +265,8 @@ void HPrestigeInfoView::createProgressPanel() {
     HCommonFun::addLabelInNode(panel, 2, kLevelTag, eng::Point(68, 21), eng::String::createWithFormat("%d", info_->level),
                                "Arial-Bold", 20, 0, kLevelColour);
     const std::string title = info_->name + res(info_->race ? 30161 : 30162);
-    HCommonFun::addLabelInNode(panel, 2, 0, eng::Point(88, 92), title.c_str(), "Arial", 18, 0, kDescColour,
-                               eng::TextHAlignment::Left);
+    HCommonFun::addLabelInNode(panel, 2, kPanelTitleTag, eng::Point(88, 92), title.c_str(), "Arial", 18, 0,
+                               kDescColour, eng::TextHAlignment::Left);
     const bool levelled = info_->level >= 1 && current;
     const float dodge = levelled ? static_cast<float>(current->m_iAliedForcesDodge) / 100.0f : 0.0f;
     HCommonFun::addLabelInNode(panel, 2, kDodgeTag, eng::Point(88, 30),

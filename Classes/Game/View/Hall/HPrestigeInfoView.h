@@ -61,6 +61,8 @@ public:
     static constexpr int kDescTag = 7;
     static constexpr int kQualityLineTag = 8;
     static constexpr int kLevelTag = 9;
+    // The progress panel's own title, on the panel.
+    static constexpr int kPanelTitleTag = 10;
     static constexpr int kCellTagBase = 100;
 
     static HPrestigeInfoView* create();
@@ -75,5 +77,6 @@ public:
 private:
     void createProgressPanel();
     void createDesc();
+    void clearTabTitle();
     void createPrizePanel();
 };

@@ -1,5 +1,7 @@
 #include "Game/View/Login/HServerListLayer.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
@@ -18,8 +20,15 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/Scale9Sprite.h"
 
 namespace {
+
+const char kPanelPicture[] = "Login_serverList_bg.png";
+const eng::Point kPageViewAt(35, 40);
+const eng::Size kPageViewSize(650, 300);
+// The page view with its margins, and the last server's row above it.
+const eng::Size kPanelSize(720, 430);
 
 ISiteService* siteService() { return g_pGameApp ? g_pGameApp->getSiteService() : nullptr; }
 
@@ -114,10 +123,20 @@ void HServerListLayer::addServerSelector() {
     stroke(HLocalizedStringGetter::getStringByKey("JP_LONGIN_TIP1"), win.width / 2, win.height - 32);
     stroke(HLocalizedStringGetter::getStringByKey("JP_LONGIN_TIP2"), win.width / 2, 50);
 
-    eng::Sprite* panel = eng::Sprite::create("Login_serverList_bg.png");
+    eng::Node* panel = eng::Sprite::create(kPanelPicture);
     if (!panel) {
         eng::log("server list: no panel picture");
         return;
+    }
+    // The panel holds the page view and, above it, the last server's row; a picture smaller than that
+    // (a missing one's placeholder) is stretched to it.
+    const eng::Size picture = panel->getContentSize();
+    if (picture.width < kPanelSize.width || picture.height < kPanelSize.height) {
+        if (eng::Scale9Sprite* stretched = eng::Scale9Sprite::create(kPanelPicture)) {
+            stretched->setContentSize(eng::Size(std::max(picture.width, kPanelSize.width),
+                                                std::max(picture.height, kPanelSize.height)));
+            panel = stretched;
+        }
     }
     panel->setPosition(win.width / 2, win.height / 2);
     backdrop->addChild(panel, 2, kPanelTag);
@@ -129,27 +148,32 @@ void HServerListLayer::addServerSelector() {
     for (size_t i = 0; i < servers_.size(); ++i) {
         cells->addObject(eng::Node::create());
         if (!isLastServer(stored, servers_[i]) || panel->getChildByTag(kLastServerMenuTag)) continue;
+        lastPosition_ = static_cast<int>(i);
         eng::Node* button = buttonFor(static_cast<int>(i), this, true);
         if (!button) continue;
         const eng::Size size = button->getContentSize();
         auto* item = static_cast<eng::MenuItem*>(button);
         item->setPosition(0, 0);
         eng::Menu* menu = eng::Menu::create();
-        const float y = panelSize.height - size.height + 10;
-        menu->setPosition(win.width / 2 - size.width / 2 + 30, y);
+        // The row lies above the page view, its caption on the left and the button right of it.
+        const float y = std::max(panelSize.height - size.height + 10, kPageViewAt.y + kPageViewSize.height + size.height / 2 + 6);
+        eng::LabelTTF* caption = HCommonFun::addStrokeLabelInNode(
+            panel, 3, kLastServerCaptionTag, eng::Point(120, y), HLocalizedStringGetter::getStringByKey("LastLoad"),
+            "Arial", 26, 0, kWhite, eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1, kBlack);
+        float x = win.width / 2 - size.width / 2 + 30;
+        if (caption) x = std::max(x, caption->boundingBox().getMaxX() + 20 + size.width / 2);
+        x = std::min(x, panelSize.width - size.width / 2);
+        menu->setPosition(x, y);
         menu->addChild(item);
         panel->addChild(menu, 3, kLastServerMenuTag);
-        HCommonFun::addStrokeLabelInNode(panel, 3, -1, eng::Point(120, y),
-                                         HLocalizedStringGetter::getStringByKey("LastLoad"), "Arial", 26, 0, kWhite,
-                                         eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1, kBlack);
     }
 
-    pageView_ = HPageView::create(this, kRows, kColumns, eng::Size(650, 300), eng::Size(302, 82), cells);
+    pageView_ = HPageView::create(this, kRows, kColumns, kPageViewSize, eng::Size(302, 82), cells);
     if (!pageView_) return;
     pageView_->setDirection(kHScrollViewDirectionVertical);
     pageView_->setVerticalFillOrder(kHPageViewFillTopDown);
     pageView_->reloadAllData();
-    pageView_->setPosition(35, 40);
+    pageView_->setPosition(kPageViewAt);
     if (servers_.size() <= static_cast<size_t>(kRows * kColumns)) pageView_->touchScrollEnabled = false;
     panel->addChild(pageView_, 3, kPageViewTag);
 }
@@ -179,6 +203,39 @@ void HServerListLayer::tableCellHighlight(HPageView* view, eng::Node* cell) {
 void HServerListLayer::tableCellUnhighlight(HPageView* view, eng::Node* cell) {
     if (!view || !cell) return;
     if (eng::Node* button = cell->getChildByTag(positionOfCell(view->getIndexAtCell(cell)))) button->setOpacity(255);
+}
+
+int HServerListLayer::defaultPosition() const {
+    if (servers_.empty()) return -1;
+    if (lastPosition_ >= 0 && lastPosition_ < static_cast<int>(servers_.size())) return lastPosition_;
+    return positionOfCell(0);
+}
+
+bool HServerListLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    (void)event;
+    tapStarted_ = false;
+    if (!touch || !isShowUI() || servers_.empty()) return false;
+    // Taps on the list itself are the page view's.
+    if (pageView_) {
+        const eng::Point at = pageView_->convertToNodeSpace(touch->getLocation());
+        const eng::Size size = pageView_->getViewSize();
+        if (at.x >= 0 && at.y >= 0 && at.x <= size.width && at.y <= size.height) return false;
+    }
+    tapStarted_ = true;
+    return true;
+}
+
+void HServerListLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
+    (void)event;
+    if (!tapStarted_ || !touch || !isShowUI()) return;
+    tapStarted_ = false;
+    const eng::Point moved = touch->getLocation() - touch->getStartLocation();
+    if (moved.x * moved.x + moved.y * moved.y > 20.0f * 20.0f) return;
+    const int position = defaultPosition();
+    if (position < 0) return;
+    eng::Node* chosen = eng::Node::create();
+    chosen->setTag(position);
+    onServerListMenu(chosen);
 }
 
 void HServerListLayer::onServerListMenu(eng::Ref* sender) {

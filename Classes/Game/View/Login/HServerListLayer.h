@@ -21,6 +21,7 @@ public:
     static constexpr int kPanelTag = 1;
     static constexpr int kPageViewTag = 2;
     static constexpr int kLastServerMenuTag = 3;
+    static constexpr int kLastServerCaptionTag = 4;
     static constexpr int kRows = 3;
     static constexpr int kColumns = 2;
 
@@ -36,6 +37,12 @@ public:
     void tableCellUnhighlight(HPageView* view, eng::Node* cell) override;
 
     void onServerListMenu(eng::Ref* sender);
+    // "Touch the screen to start": a tap off the servers' buttons starts with the server played last, or
+    // with the first one shown when none is marked.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    // The entry a tap off the buttons starts with; -1 when there is none.
+    int defaultPosition() const;
 
     const std::vector<server_item>& getServers() const { return servers_; }
     HPageView* getPageView() const { return pageView_; }
@@ -58,4 +65,6 @@ private:
     std::vector<server_item> servers_;
     HPageView* pageView_ = nullptr;
     eng::Node* panel_ = nullptr;
+    int lastPosition_ = -1;
+    bool tapStarted_ = false;
 };

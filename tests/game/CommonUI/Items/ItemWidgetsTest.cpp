@@ -134,9 +134,15 @@ TEST_F(GameItemWidgetsTest, SelectionFramesMarksAndClone) {
     box->AddSelectedEffectLayer();
     EXPECT_EQ(box->getChildByTag(CItemViewBox::kSelectedFrameTag)->getOpacity(), 100);
 
+    box->ShowGoods(kBlade, 1);
     box->AddHeroEquipIcon();
     box->AddExpireEquipIcon();
     box->AddFillEquipIcon();
+    // The marks are drawn over the goods picture.
+    eng::Node* picture = box->getChildByTag(CItemViewBox::kPictureTag);
+    ASSERT_NE(picture, nullptr);
+    for (int tag : {CItemViewBox::kEquippedTag, CItemViewBox::kExpireTag})
+        EXPECT_GT(box->getChildByTag(tag)->getZOrder(), picture->getZOrder()) << tag;
     EXPECT_EQ(LabelQuery::textOf(box->getChildByTag(CItemViewBox::kEquippedTag)), "E");
     EXPECT_EQ(LabelQuery::textOf(box->getChildByTag(CItemViewBox::kExpireTag)), "Expired");
     box->RemoveBoxSign();

@@ -22,6 +22,7 @@
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ProgressTimer.h"
 #include "facade/Facade.h"
 #include "game/View/Cards/CardFixture.h"
@@ -174,6 +175,21 @@ TEST_F(GameBattleResult, MonsterBattleShowsThePrizeAndOkSendsTheSkip) {
     for (const char* text : {"120", "50", "50%", "60", "25", "33", "#GetCard:2#Zhang"})
         EXPECT_NE(LabelQuery::findByText(screen, text), nullptr) << text;
     EXPECT_NE(screen->getChildByTag(kBattleResultBannerTag), nullptr);
+    // The background covers the whole window (the battle's timer does not show at its edge) and the
+    // banner lies whole on the screen.
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Rect screenRect(0, 0, win.width, win.height);
+    eng::Node* background = screen->getChildByTag(kBattleResultBackgroundTag);
+    ASSERT_NE(background, nullptr);
+    const eng::Rect cover = testsupport::NodeQuery::worldBoundingBox(background);
+    EXPECT_LE(cover.getMinX(), 0.0f);
+    EXPECT_LE(cover.getMinY(), 0.0f);
+    EXPECT_GE(cover.getMaxX(), win.width);
+    EXPECT_GE(cover.getMaxY(), win.height);
+    const eng::Rect banner = testsupport::NodeQuery::worldBoundingBox(screen->getChildByTag(kBattleResultBannerTag));
+    EXPECT_GE(banner.getMinX(), 0.0f);
+    EXPECT_LE(banner.getMaxX(), win.width);
+    EXPECT_LE(banner.getMaxY(), win.height);
 
     // Bars: Soldier (own job: 7 points, and the credit), then the races 13 and 14; Mankind is at its top level
     // and Souls has no progress.

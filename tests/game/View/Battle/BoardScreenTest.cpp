@@ -8,7 +8,6 @@
 #include "Game/Model/Battle/SelectTile.h"
 #include "Game/View/Battle/HBattleControlLayer.h"
 #include "Game/View/Battle/HCreatureSprite.h"
-#include "Update/AsyTextureManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "support/LabelQuery.h"
@@ -24,6 +23,7 @@
 #include "HIGameApp.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "facade/Facade.h"
@@ -34,6 +34,7 @@
 #include "support/ScreenPicture.h"
 #include "support/SolidPicture.h"
 #include "support/HeroReset.h"
+#include "support/NodeQuery.h"
 #include "Game/View/Social/HChatMediator.h"
 #include "support/TestGameApp.h"
 #include "Game/Model/Objects/Hero.h"
@@ -122,8 +123,6 @@ protected:
     }
     void TearDown() override {
         testsupport::resetHero();
-        // Figures without files leave their fetches; they go with the test.
-        AsyTextureManager::purgeAsyTextureManager();
         commonui::ScreenFixture::TearDown();
         app_.reset();
     }
@@ -152,6 +151,22 @@ TEST_F(GameBoardScreenTest, NamePlatesGoByTheirSlotAndTheGridFollowsTheOffers) {
     ASSERT_NE(nullptr, rivalPlate);
     EXPECT_EQ(top - 35.0f, rivalPlate->getPositionY());
     EXPECT_EQ(nullptr, board->getChildByTag(HGameMapLayer::kPlateTag)) << "a missing participant has no plate";
+    // The rival's plate at the right edge keeps its name on the screen, clear of its number, and its
+    // placeholder picture is not mirrored.
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    for (eng::Node* plate : {matePlate, rivalPlate}) {
+        const int side = plate == rivalPlate ? 1 : 0;
+        const int slot = plate == rivalPlate ? 0 : 1;
+        eng::Node* name = plate->getChildByTag(HGameMapLayer::kPlateNameTag + 100 * side + slot);
+        eng::Node* number = plate->getChildByTag(HGameMapLayer::kPlateNumberTag + 100 * side + slot);
+        ASSERT_NE(nullptr, name) << side;
+        ASSERT_NE(nullptr, number) << side;
+        const eng::Rect nameBox = testsupport::NodeQuery::worldBoundingBox(name);
+        EXPECT_GE(nameBox.getMinX(), 0.0f) << side;
+        EXPECT_LE(nameBox.getMaxX(), win.width) << side;
+        EXPECT_FALSE(nameBox.intersectsRect(testsupport::NodeQuery::worldBoundingBox(number))) << side;
+    }
+    EXPECT_FALSE(static_cast<eng::Sprite*>(rivalPlate)->isFlipX());
     mate->props[2] = 12;
     mvc::Facade::getInstance()->sendNotification("THING_PROP_CHANGE");
     auto* number = dynamic_cast<eng::LabelTTF*>(matePlate->getChildByTag(HGameMapLayer::kPlateNumberTag + 1));

@@ -16,7 +16,6 @@
 #include "Game/View/Battle/CreatureItem.h"
 #include "Game/View/Battle/ItemManger.h"
 #include "Game/View/Battle/MagicItem.h"
-#include "Update/AsyTextureManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ScopedRetain.h"
@@ -115,8 +114,6 @@ protected:
         app_->setItemMgr(nullptr);
         app_->setMapLayer(nullptr);
         root()->removeAllChildren();
-        // Figures without files leave their fetches; they go with the test.
-        AsyTextureManager::purgeAsyTextureManager();
         app_.reset();
         centre_.reset();
         ScreenFixture::TearDown();

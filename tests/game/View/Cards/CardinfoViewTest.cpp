@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ protected:
 TEST_F(GameCardinfoView, StatisticsShowAsCountsAndCooldownBars) {
     HCardinfoView* panel = open();
     panel->createInfoPanel(statistics(8));
-    eng::Sprite* p = panel->panel();
+    eng::Node* p = panel->panel();
     EXPECT_EQ(labelText(p->getChildByTag(HCardinfoView::kTagFirstQuality)), "#Normal:1#Zhang");
     EXPECT_EQ(labelText(p->getChildByTag(HCardinfoView::kTagFirstQuality + 6)), "#JueXing:4#Zhang");
     EXPECT_EQ(labelText(p->getChildByTag(HCardinfoView::kTagFirstKind)), "#Soldier2:6#Zhang");
@@ -93,6 +94,28 @@ TEST_F(GameCardinfoView, StatisticsShowAsCountsAndCooldownBars) {
     }
     run(0.1f);
     testsupport::ScreenPicture::save("panel");
+}
+
+// The kind lines end inside the panel, with its picture or with a missing one's placeholder.
+TEST_F(GameCardinfoView, KindLinesLieWithinThePanel) {
+    for (bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "picture missing" : "picture there");
+        if (missing) std::remove((pictures() + "/deck_info_background2.png").c_str());
+        HCardinfoView* panel = open();
+        panel->createInfoPanel(statistics(8));
+        eng::Node* p = panel->panel();
+        ASSERT_NE(p, nullptr);
+        const eng::Size size = p->getContentSize();
+        for (int kind = 0; kind < 2; ++kind) {
+            eng::Node* line = p->getChildByTag(HCardinfoView::kTagFirstKind + kind);
+            ASSERT_NE(line, nullptr) << kind;
+            const eng::Rect box = line->boundingBox();
+            EXPECT_GE(box.getMinX(), 0.0f) << kind;
+            EXPECT_LE(box.getMaxX(), size.width) << kind;
+            EXPECT_LE(box.getMaxY(), size.height) << kind;
+        }
+        panel->removeUI();
+    }
 }
 
 TEST_F(GameCardinfoView, WithoutCardsThereAreNoBarsAndWithoutStatisticsNothing) {

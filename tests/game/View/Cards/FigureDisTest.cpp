@@ -16,6 +16,7 @@
 #include "facade/Facade.h"
 #include "game/View/Cards/AlbumFixture.h"
 #include "support/NotificationRecorder.h"
+#include "support/NodeQuery.h"
 #include "support/ScreenPicture.h"
 
 namespace cardtest {
@@ -81,6 +82,14 @@ TEST_F(GameFigureDis, TheFirstVersionShowsCollectedCardsInColourAndMissingOnesGr
     EXPECT_EQ(layer_->getPageView()->getPageCount(), 2u);
     EXPECT_TRUE(awardsButton()->isVisible());
     EXPECT_EQ(layer_->getFilterLabel()->getString(), HLocalizedStringGetter::getStringByKey("All"));
+    // The first row of cells lies wholly under the filter strip.
+    const eng::Rect strip = testsupport::NodeQuery::worldBoundingBox(layer_->getChildByTag(kFigureStripTag));
+    for (int i = 0; i < 6; ++i) {
+        eng::Node* cell = layer_->getPageView()->getCellAtIndex(i);
+        ASSERT_NE(cell, nullptr) << i;
+        const eng::Rect box = testsupport::NodeQuery::worldBoundingBox(cell);
+        EXPECT_LE(box.getMaxY(), strip.getMinY()) << i;
+    }
     testsupport::ScreenPicture::save("album");
 
     // Dragged past the first page and past the last one, the grid stays on its pages.

@@ -104,6 +104,12 @@ TEST_F(GameSmithyStrengthen, PlacingEquipmentChoosesStonesAndTheRequestGoesOutBy
     // One stack of two rank-2 stones at 2500 each: both boxes it can fill, 50 %.
     EXPECT_EQ(stuff(), (std::vector<unsigned int>{21, 21, 0}));
     EXPECT_EQ(label(SmithyQiangHuaLayer::kRateTag), "50.0%");
+    // The caption of the current level and the level itself read apart.
+    auto* caption = dynamic_cast<eng::LabelTTF*>(page_->getChildByTag(261));
+    auto* level = dynamic_cast<eng::LabelTTF*>(page_->getChildByTag(262));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(level, nullptr);
+    EXPECT_LT(caption->getPositionX() + static_cast<float>(caption->getLayout().width), level->getPositionX());
     EXPECT_EQ(label(SmithyQiangHuaLayer::kSuccessCostTag), "2");
     EXPECT_EQ(label(SmithyQiangHuaLayer::kPreventCostTag), "2");
     EXPECT_TRUE(page_->strengthenButton()->isEnabled());

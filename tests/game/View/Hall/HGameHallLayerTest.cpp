@@ -13,6 +13,7 @@
 #include "Game/View/Hall/HHallParts.h"
 #include "Platform/AccountRequest.h"
 #include "Update/CCAppConfig.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
@@ -139,6 +140,51 @@ TEST_F(GameHallScreen, StatusPanelByHeroProperties) {
     }
 }
 
+// A closed building's lock text is drawn where the activity bar cannot cover it.
+TEST_F(GameHallScreen, LockTextsOfClosedBuildingsLieOutsideTheActivityBar) {
+    setLevel(1);
+    hall_->showUI();
+    hall_->addActivityIcon(HActivityIconVO::create(1, "activity_icon.png"));
+    eng::Node* buildings = hall_->getChildByTag(HGameHallLayer::kBuildingsTag);
+    ASSERT_NE(nullptr, buildings);
+    int locks = 0;
+    for (int id : {100, 101, 103, 104, 108}) {
+        eng::Node* lock = buildings->getChildByTag(HGameHallLayer::kBuildingLockTag + id);
+        if (!lock) continue;
+        ++locks;
+        EXPECT_FALSE(lock->boundingBox().intersectsRect(HGameHallLayer::activityBarRect())) << id;
+    }
+    EXPECT_GE(locks, 1);
+    EXPECT_NE(nullptr, buildings->getChildByTag(HGameHallLayer::kBuildingLockTag + 100)) << "the tower is closed";
+}
+
+// The level, gold and silver never lie on each other, whatever their lengths and the panel's width.
+TEST_F(GameHallScreen, StatusNumbersNeverLieOnEachOther) {
+    const std::pair<int, int> cases[] = {{10, 100}, {1000, 10}, {1000000, 1000000}, {2147483647, 100}};
+    for (const auto& [gold, silver] : cases) {
+        SCOPED_TRACE(std::to_string(gold) + " " + std::to_string(silver));
+        setProps({{33, 99}, {62, gold}, {84, silver}});
+        hall_->showUI();
+        hall_->showEnergySmallView(30, 120);
+        for (int refill = 0; refill < 2; ++refill) {
+            if (refill) hall_->onUpdateUI();
+            eng::Node* panel = hall_->getChildByTag(HGameHallLayer::kStatusTag);
+            ASSERT_NE(nullptr, panel);
+            std::vector<eng::Node*> numbers;
+            for (int tag : {215, 210, 211}) {
+                numbers.push_back(panel->getChildByTag(tag));
+                ASSERT_NE(nullptr, numbers.back()) << tag;
+            }
+            EXPECT_EQ(std::to_string(gold), LabelQuery::textOf(numbers[1]));
+            for (std::size_t i = 0; i < numbers.size(); ++i)
+                for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                    EXPECT_FALSE(numbers[i]->boundingBox().intersectsRect(numbers[j]->boundingBox()))
+                        << numbers[i]->getTag() << " and " << numbers[j]->getTag();
+        }
+        hall_->removeUI();
+    }
+}
+
 TEST_F(GameHallScreen, BuildingsOpenByLevelAndBuildingLevel) {
     struct Case {
         int level;
@@ -247,6 +293,14 @@ TEST_F(GameHallScreen, ActivityBarHoldsSixIcons) {
     EXPECT_FALSE(icon->isEnabled());
     EXPECT_FALSE(icon->getChildByTag(HGameHallLayer::kGlintTag)->isVisible());
     EXPECT_EQ("Lv.30\n open", LabelQuery::textOf(icon->getChildByTag(HGameHallLayer::kLevelLockTag)));
+    // Lock texts of neighbouring icons stay within their cells, so they never run into each other.
+    hall_->setActivityIconStatus(4, false, 17);
+    for (int id : {3, 4}) {
+        eng::Node* lock = bar->getCell(id)->getChildByTag(HGameHallLayer::kLevelLockTag);
+        ASSERT_NE(nullptr, lock) << id;
+        EXPECT_LE(lock->boundingBox().size.width, HGameHallLayer::kActivityCellWidth) << id;
+    }
+    hall_->setActivityIconStatus(4, true, 17);
     hall_->setActivityIconStatus(3, true, 30);
     EXPECT_EQ(nullptr, icon->getChildByTag(HGameHallLayer::kLevelLockTag));
     EXPECT_TRUE(icon->getChildByTag(HGameHallLayer::kGlintTag)->isVisible());
@@ -266,6 +320,22 @@ TEST_F(GameHallScreen, MainMenuOpensFromTheHallAndReportsThroughIt) {
     ASSERT_NE(nullptr, menu);
     EXPECT_FLOAT_EQ(0.0f, menu->getPositionX());
     EXPECT_EQ("12/100", LabelQuery::textOf(menu->getChildByTag(HGameHallMenuLayer::kPanelTag)->getChildByTag(202)));
+    menu->onOpenIndex(112);
+    EXPECT_EQ(std::vector<int>{112}, delegate_.toolbar);
+    EXPECT_EQ(menu, hall_->getChildByTag(HGameHallLayer::kMainMenuTag)) << "a grid choice keeps the menu";
+    // The settings entry opens a window over the hall: the menu closes for it.
+    {
+        eng::ScopedRetain hold(menu);
+        menu->onOpenIndex(HGameHallLayer::kSettingsEntry);
+        EXPECT_EQ((std::vector<int>{112, HGameHallLayer::kSettingsEntry}), delegate_.toolbar);
+        EXPECT_EQ(nullptr, hall_->getChildByTag(HGameHallLayer::kMainMenuTag));
+        EXPECT_FALSE(menu->isShowUI());
+    }
+    hall_->showMainMenuUI(0);
+    run(0.3f);
+    menu = dynamic_cast<HGameHallMenuLayer*>(hall_->getChildByTag(HGameHallLayer::kMainMenuTag));
+    ASSERT_NE(nullptr, menu);
+    delegate_.toolbar.clear();
     menu->onOpenIndex(112);
     EXPECT_EQ(std::vector<int>{112}, delegate_.toolbar);
     // A banner list closes the menu.

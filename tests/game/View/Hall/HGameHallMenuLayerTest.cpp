@@ -11,6 +11,7 @@
 #include "engine/base/ScopedRetain.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/View/Hall/HallFixture.h"
@@ -64,6 +65,16 @@ protected:
     RecordingMenuDelegate delegate_;
     HGameHallMenuLayer* menu_ = nullptr;
 };
+
+// The grid's page number is light on the menu's dark background.
+TEST_F(GameHallMenu, GridPageNumberIsLight) {
+    open(0);
+    auto* grid = static_cast<HPageView*>(menu_->getChildByTag(HGameHallMenuLayer::kGridTag));
+    ASSERT_NE(nullptr, grid);
+    auto* number = dynamic_cast<eng::LabelTTF*>(grid->getChildByTag(HPageView::kIndicatorTag));
+    ASSERT_NE(nullptr, number);
+    EXPECT_EQ(eng::Color3B(255, 255, 255), number->getColor());
+}
 
 TEST_F(GameHallMenu, GridLocksGuildAndPrestigeByLevel) {
     struct Case {

@@ -20,6 +20,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/scene/Director.h"
 #include "facade/Facade.h"
 #include "facade/Notification.h"
 #include "game/View/Hall/CampaignFixture.h"
@@ -216,6 +217,14 @@ TEST_F(GamePort, AConversionIslandSpendsTheSliderAmount) {
     EXPECT_NE(LabelQuery::textOf(layer_->getConversionLabel()).find(spend + "      1000," + text("GetAtLeast") + "     1500,"),
               std::string::npos);
     run(0.3f);
+    // The text and its two icons lie on the screen.
+    const float winWidth = eng::Director::getInstance()->getWinSize().width;
+    eng::LabelTTF* conversion = layer_->getConversionLabel();
+    ASSERT_NE(nullptr, conversion);
+    EXPECT_GE(testsupport::NodeQuery::worldBoundingBox(conversion).getMinX(), 0.0f);
+    ASSERT_EQ(2u, conversion->getChildrenCount());
+    for (eng::Ref* child : *conversion->getChildren())
+        EXPECT_LE(testsupport::NodeQuery::worldBoundingBox(static_cast<eng::Node*>(child)).getMaxX(), winWidth);
     testsupport::ScreenPicture::save("port-conversion");
     slider->setPercent(0.5f);
     EXPECT_EQ(layer_->getAmount(), 500);

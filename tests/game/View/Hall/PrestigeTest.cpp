@@ -48,6 +48,15 @@ TEST_F(GamePrestige, TheTableListsTheReputationsWithPointsAndEachTabShowsItsRows
     ASSERT_NE(nullptr, info());
     EXPECT_EQ(info()->getInfo()->name, "Human");
     run(0.2f);
+    // The progress panel's title does not lie on the tab's title.
+    eng::Node* tabTitle = info()->getChildByTag(HPrestigeInfoView::kTitleTag);
+    eng::Node* panel = info()->getChildByTag(HPrestigeInfoView::kProgressTag);
+    ASSERT_NE(nullptr, tabTitle);
+    ASSERT_NE(nullptr, panel);
+    eng::Node* panelTitle = panel->getChildByTag(HPrestigeInfoView::kPanelTitleTag);
+    ASSERT_NE(nullptr, panelTitle);
+    EXPECT_FALSE(testsupport::NodeQuery::worldBoundingBox(tabTitle).intersectsRect(
+        testsupport::NodeQuery::worldBoundingBox(panelTitle)));
     testsupport::ScreenPicture::save("prestige-info");
 
     // A row selects itself; the selected row again and a header of the selected first row do nothing.

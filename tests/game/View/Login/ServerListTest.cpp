@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Game/View/Login/HServerListLayer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "game/View/Login/LoginFixture.h"
 #include "support/LabelQuery.h"
 
@@ -147,6 +149,69 @@ TEST_F(GameServerList, TheStoredChoiceMarksOneServerOnly) {
     EXPECT_EQ(0, lastMarked(open()));
     EXPECT_FALSE(HServerListLayer::isLastServer("3:10", server(31, 0)));
     EXPECT_FALSE(HServerListLayer::isLastServer("31:0", server(3, 10)));
+}
+
+// Every server button lies on the screen, and the last server's row reads apart from the list below it,
+// whatever size the panel picture has (a missing one stands in at the size of what it holds).
+TEST_F(GameServerList, ButtonsLieOnTheScreenAndTheLastServersRowApartFromTheList) {
+    setServers(servers(4));
+    eng::UserDefault::getInstance()->setStringForKey(HServerListLayer::kLastServerKey, "20");
+    HServerListLayer* list = open();
+    ASSERT_NE(nullptr, list);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Rect screen(0, 0, win.width, win.height);
+    std::vector<eng::Rect> cells;
+    for (int i = 0; i < 4; ++i) {
+        eng::Node* cell = list->getPageView()->getCellAtIndex(i);
+        ASSERT_NE(nullptr, cell) << i;
+        eng::Node* button = NodeQuery::findFirst<eng::Sprite>(cell);
+        ASSERT_NE(nullptr, button) << i;
+        const eng::Rect box = NodeQuery::worldBoundingBox(button);
+        EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint(eng::Point(box.getMaxX(), box.getMaxY())))
+            << "server " << i << " at " << box.origin.x << ".." << box.getMaxX();
+        cells.push_back(box);
+    }
+    eng::Node* caption = list->getPanel()->getChildByTag(HServerListLayer::kLastServerCaptionTag);
+    eng::Node* menu = list->getPanel()->getChildByTag(HServerListLayer::kLastServerMenuTag);
+    ASSERT_NE(nullptr, caption);
+    ASSERT_NE(nullptr, menu);
+    const eng::Rect captionBox = NodeQuery::worldBoundingBox(caption);
+    const eng::Rect buttonBox = NodeQuery::worldBoundingBox(NodeQuery::findFirst<eng::MenuItem>(menu));
+    EXPECT_FALSE(captionBox.intersectsRect(buttonBox));
+    for (const eng::Rect& cell : cells) {
+        EXPECT_FALSE(captionBox.intersectsRect(cell));
+        EXPECT_FALSE(buttonBox.intersectsRect(cell));
+    }
+    EXPECT_TRUE(screen.containsPoint(eng::Point(buttonBox.getMaxX(), buttonBox.getMaxY())));
+}
+
+// "Touch the screen to start": a tap off the buttons starts with the server played last, else with the
+// first one shown; a tap on a cell still chooses that cell.
+TEST_F(GameServerList, ATapOffTheButtonsStartsWithTheLastOrTheFirstServer) {
+    struct Case {
+        const char* stored;
+        int chosenId;
+    };
+    for (const Case& c : {Case{"", 1}, Case{"3:0", 3}}) {
+        SCOPED_TRACE(c.stored);
+        site_.chosen.clear();
+        setServers(servers(4));
+        eng::UserDefault::getInstance()->setStringForKey(HServerListLayer::kLastServerKey, c.stored);
+        HServerListLayer* list = open();
+        ASSERT_NE(nullptr, list);
+        EXPECT_EQ(c.chosenId - 1, list->defaultPosition());
+        touch.tap(eng::Point(480, 50));  // on the "Touch the screen to start" line
+        ASSERT_EQ(1u, site_.chosen.size());
+        EXPECT_EQ(c.chosenId, site_.chosen[0].id);
+        EXPECT_EQ(nullptr, login_->getChildByTag(HLoginLayer::kServerListTag)) << "the panel closes";
+    }
+    site_.chosen.clear();
+    HServerListLayer* list = open();
+    ASSERT_NE(nullptr, list);
+    run(0.1f);
+    tapCell(list, 1);
+    ASSERT_EQ(1u, site_.chosen.size());
+    EXPECT_EQ(2, site_.chosen[0].id);
 }
 
 TEST_F(GameServerList, VersionTextOfTheConfiguration) {
