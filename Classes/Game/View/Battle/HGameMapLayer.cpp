@@ -25,8 +25,6 @@
 
 namespace {
 
-const char kPlatePicture[] = "MapGame_ActorInfo.png";
-
 constexpr int kPropHP = 2;
 constexpr int kPropJob = 34;
 constexpr int kPropChatLevel = 86;

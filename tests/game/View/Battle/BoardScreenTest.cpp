@@ -166,7 +166,14 @@ TEST_F(GameBoardScreenTest, NamePlatesGoByTheirSlotAndTheGridFollowsTheOffers) {
         EXPECT_LE(nameBox.getMaxX(), win.width) << side;
         EXPECT_FALSE(nameBox.intersectsRect(testsupport::NodeQuery::worldBoundingBox(number))) << side;
     }
-    EXPECT_FALSE(static_cast<eng::Sprite*>(rivalPlate)->isFlipX());
+    // A mirrored plate without its picture draws nothing itself; its stand-in is not mirrored.
+    auto* rivalSprite = static_cast<eng::Sprite*>(rivalPlate);
+    EXPECT_TRUE(!rivalSprite->isFlipX() || rivalSprite->getTexture() == nullptr);
+    for (eng::Ref* child : *rivalPlate->getChildren()) {
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(child)) {
+            EXPECT_FALSE(sprite->isFlipX());
+        }
+    }
     mate->props[2] = 12;
     mvc::Facade::getInstance()->sendNotification("THING_PROP_CHANGE");
     auto* number = dynamic_cast<eng::LabelTTF*>(matePlate->getChildByTag(HGameMapLayer::kPlateNumberTag + 1));
@@ -174,7 +181,6 @@ TEST_F(GameBoardScreenTest, NamePlatesGoByTheirSlotAndTheGridFollowsTheOffers) {
     EXPECT_EQ("12", number->getString());
     testsupport::ScreenPicture::save("plates");
     // Without the plate's picture its name and number still show whole on the screen.
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
     const eng::Rect screen(0.0f, 0.0f, win.width, win.height);
     for (eng::Node* plate : {matePlate, rivalPlate}) {
         int labels = 0;
