@@ -499,12 +499,14 @@ bool HCardSprite::drawCardSpriteWithOption(bool detail) {
         hp->setScale(s);
         hp->setAnchorPoint(eng::Point(0.5f, 0.5f));
         hp->setPosition(eng::Point(0.87f * W, 0.1f * H));
-        renderRoot_->addChild(hp, 6);
+        // Above the small form's ability strip, which may run over two lines.
+        const int numberZ = detail ? 6 : 9;
+        renderRoot_->addChild(hp, numberZ);
         HNumberWithImage* attack = HNumberWithImage::create(model_->getAttack());
         attack->setScale(s);
         attack->setAnchorPoint(eng::Point(0.0f, 0.5f));
         attack->setPosition(detail ? eng::Point(0.035f * W + 56.0f, 0.1f * H) : eng::Point(0.08f * W, 0.1f * H));
-        renderRoot_->addChild(attack, 6);
+        renderRoot_->addChild(attack, numberZ);
         if (detail) {
             const int type = model_->getAttackType();
             const bool leftPlate = addSprite(renderRoot_, "card_dakuangshuzidi.png", 1.0f, eng::Point(0.0f, 0.0f),
@@ -901,10 +903,10 @@ void HCardSprite::addInfoLine(eng::Node* line, bool first) {
 }
 
 void HCardSprite::addSeparator() {
-    eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage("card_icon_separator.png");
-    if (!texture) return;
-    eng::Sprite* separator = eng::Sprite::createWithTexture(texture);
-    addInfoLine(separator);
+    // Without its picture, a thin line of its stand-in across the text.
+    const char* picture = "card_icon_separator.png";
+    if (!loadedTexture(picture) && !eng::TextureCache::isPlaceholderForMissing()) return;
+    addInfoLine(pictureOrStandIn(picture, eng::Size(kScrollWidth - 20.0f, 6.0f)));
 }
 
 void HCardSprite::_createBasicNode() {
