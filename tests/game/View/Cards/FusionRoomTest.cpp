@@ -166,8 +166,9 @@ TEST_F(GameFusionRoom, MixingSendsTheCopiesAndASuccessAddsTheNextCard) {
     const std::size_t collection = cards_->getCards()->count();
     ASSERT_TRUE(exchange({mixRequest(7101, 3, 0)}, {workSkill(2).u16(1)},
                          [&] {
-                             tapNode(view->mixButton());
-                             // The server's card messages: two copies used up, the new card in.
+                             // The tap's frames may already read the result, so the server's card messages
+                             // (two copies used up, the new card in) are applied as it is sent.
+                             tapOn(view->mixButton());
                              cards_->getCard(7101)->setNum(0);
                              cards_->addCardID(7104, 1, 0);
                          },
