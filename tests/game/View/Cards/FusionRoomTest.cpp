@@ -358,7 +358,8 @@ TEST_F(GameFusionRoom, BreakingDownNeedsLevelFiveCountsCopiesAndListsTheGoods) {
     ASSERT_TRUE(exchange({breakRequest(7101, 3)},
                          {workSkill(4).i32(2).i32(5101).i32(2).i32(5102).i32(1)},
                          [&] {
-                             tapNode(view->breakButton());
+                             // Applied as the request is sent: the tap's frames may read the result.
+                             tapOn(view->breakButton());
                              cards_->getCard(7101)->setNum(0);
                          },
                          [&] { return !view->isPending(); }));
@@ -424,7 +425,8 @@ TEST_F(GameFusionRoom, TransfiguringWithTwentyMaterials) {
         MessageBuilder::message(5, 5).u16(4163).u16(6).u16(7101).u16(1).u16(7108).u16(20).bytes();
     ASSERT_TRUE(exchange({request}, {workSkill(6).i32(7104)},
                          [&] {
-                             tapNode(view->transfigureButton());
+                             // Applied as the request is sent: the tap's frames may read the result.
+                             tapOn(view->transfigureButton());
                              cards_->getCard(7101)->setNum(2);
                              cards_->getCard(7108)->setNum(5);
                              cards_->addCardID(7104, 1, 0);
