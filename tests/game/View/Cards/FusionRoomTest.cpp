@@ -166,9 +166,8 @@ TEST_F(GameFusionRoom, MixingSendsTheCopiesAndASuccessAddsTheNextCard) {
     const std::size_t collection = cards_->getCards()->count();
     ASSERT_TRUE(exchange({mixRequest(7101, 3, 0)}, {workSkill(2).u16(1)},
                          [&] {
-                             // The tap's frames may already read the result, so the server's card messages
-                             // (two copies used up, the new card in) are applied as it is sent.
-                             tapOn(view->mixButton());
+                             tapNode(view->mixButton());
+                             // The server's card messages: two copies used up, the new card in.
                              cards_->getCard(7101)->setNum(0);
                              cards_->addCardID(7104, 1, 0);
                          },
@@ -358,8 +357,7 @@ TEST_F(GameFusionRoom, BreakingDownNeedsLevelFiveCountsCopiesAndListsTheGoods) {
     ASSERT_TRUE(exchange({breakRequest(7101, 3)},
                          {workSkill(4).i32(2).i32(5101).i32(2).i32(5102).i32(1)},
                          [&] {
-                             // Applied as the request is sent: the tap's frames may read the result.
-                             tapOn(view->breakButton());
+                             tapNode(view->breakButton());
                              cards_->getCard(7101)->setNum(0);
                          },
                          [&] { return !view->isPending(); }));
@@ -425,8 +423,7 @@ TEST_F(GameFusionRoom, TransfiguringWithTwentyMaterials) {
         MessageBuilder::message(5, 5).u16(4163).u16(6).u16(7101).u16(1).u16(7108).u16(20).bytes();
     ASSERT_TRUE(exchange({request}, {workSkill(6).i32(7104)},
                          [&] {
-                             // Applied as the request is sent: the tap's frames may read the result.
-                             tapOn(view->transfigureButton());
+                             tapNode(view->transfigureButton());
                              cards_->getCard(7101)->setNum(2);
                              cards_->getCard(7108)->setNum(5);
                              cards_->addCardID(7104, 1, 0);
