@@ -4,6 +4,13 @@
 #include <vector>
 
 #include "engine/graphics/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/text/LabelTTF.h"
+
+namespace {
+// About the height of a digit picture.
+constexpr float kTextSize = 30.0f;
+}  // namespace
 
 HNumberWithImage* HNumberWithImage::create(int number) {
     auto* node = new HNumberWithImage();
@@ -26,7 +33,8 @@ void HNumberWithImage::draw(int number) {
     number_ = number;
     digits_->removeAllChildrenWithCleanup(true);
     // Digits from the units up; a negative number draws its magnitude.
-    long long value = number < 0 ? -static_cast<long long>(number) : number;
+    const long long magnitude = number < 0 ? -static_cast<long long>(number) : number;
+    long long value = magnitude;
     std::vector<int> digits;
     do {
         digits.push_back(static_cast<int>(value % 10));
@@ -34,6 +42,19 @@ void HNumberWithImage::draw(int number) {
     } while (value > 0);
     float x = 0.0f;
     float height = 0.0f;
+    // Without the digit pictures the number is written out, so it can still be read.
+    bool pictures = true;
+    for (int digit : digits)
+        if (!eng::FileUtils::getInstance()->isFileExist("kapaishuzi_" + std::to_string(digit) + ".png")) pictures = false;
+    if (!pictures) {
+        eng::LabelTTF* label = eng::LabelTTF::create(std::to_string(magnitude), "Arial", kTextSize);
+        label->setAnchorPoint(eng::Point(0.0f, 0.0f));
+        label->enableStroke(eng::Color3B(0, 0, 0), 2.0f);
+        label->setOpacity(getOpacity());
+        digits_->addChild(label);
+        setContentSize(label->getContentSize());
+        return;
+    }
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         eng::Sprite* picture = eng::Sprite::create("kapaishuzi_" + std::to_string(*it) + ".png");
         if (!picture) continue;

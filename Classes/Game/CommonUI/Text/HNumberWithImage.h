@@ -2,7 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-// A number drawn with the digit pictures "kapaishuzi_<digit>.png", left to right.
+// A number drawn with the digit pictures "kapaishuzi_<digit>.png", left to right; while a digit's picture
+// is missing, the number as a white outlined text instead.
 class HNumberWithImage : public eng::Node {
 public:
     static HNumberWithImage* create(int number);

@@ -16,6 +16,7 @@
 #include "Game/Model/Objects/Hero.h"
 #include "facade/Facade.h"
 #include "Update/AsyTextureManager.h"
+#include "Update/CCAppConfig.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
@@ -73,14 +74,70 @@ const char* const kJobKeys[5] = {"WithoutLimiting", "Soldier", "Ranger", "Master
 
 std::string text(const char* key) { return HLocalizedStringGetter::getStringByKey(key); }
 
+// Face sizes where the frame pictures are missing (the small form a quarter of the detail form).
+const eng::Size kSmallCardSize(120.0f, 160.0f);
+const eng::Size kDetailCardSize(240.0f, 320.0f);
+// Stand-in sizes of pictures given by their pictures alone.
+const eng::Size kStarSize(29.0f, 28.0f);
+const eng::Size kIconSize(30.0f, 30.0f);
+const eng::Size kPlateSize(60.0f, 30.0f);
+constexpr float kNamePlateHeight = 60.0f;
+constexpr int kCardNameTag = 11;
+// A drawn face shown gray.
+const eng::Color3B kGrayTint(110, 110, 110);
+
 // A picture that really loaded (not missing, not the engine's stand-in for a missing file).
 eng::Texture2D* loadedTexture(const std::string& name) {
     if (name.empty()) return nullptr;
+    if (eng::TextureCache::isPlaceholderForMissing() && !HCommonFun::isFileExist(name.c_str())) return nullptr;
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     eng::Texture2D* texture = cache->addImage(name);
     if (!texture || (eng::TextureCache::isPlaceholderForMissing() && texture == cache->getPlaceholderTexture()))
         return nullptr;
     return texture;
+}
+
+// The labelled stand-in of a missing picture stretched to the size; null while stand-ins are off.
+eng::Sprite* standIn(const std::string& name, const eng::Size& size) {
+    if (name.empty() || !eng::TextureCache::isPlaceholderForMissing()) return nullptr;
+    eng::Texture2D* texture = eng::TextureCache::getInstance()->getPlaceholderTexture(name);
+    if (!texture) return nullptr;
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
+    const eng::Size own = sprite->getContentSize();
+    if (own.width > 0.0f && own.height > 0.0f) {
+        sprite->setScaleX(size.width / own.width);
+        sprite->setScaleY(size.height / own.height);
+    }
+    return sprite;
+}
+
+// The picture as a sprite; when it is missing, an empty sprite of the size carrying its stand-in, so
+// what is placed by the picture's size lands where it would.
+eng::Sprite* pictureOrStandIn(const std::string& name, const eng::Size& size) {
+    if (eng::Texture2D* texture = loadedTexture(name)) return eng::Sprite::createWithTexture(texture);
+    eng::Sprite* holder = eng::Sprite::create();
+    holder->setContentSize(size);
+    if (eng::Sprite* stand = standIn(name, size)) {
+        stand->setAnchorPoint(eng::Point(0.0f, 0.0f));
+        holder->addChild(stand, -1);
+    }
+    return holder;
+}
+
+// Colour and opacity set on the node reach everything drawn under it.
+void cascadeAll(eng::Node* node) {
+    node->setCascadeColorEnabled(true);
+    node->setCascadeOpacityEnabled(true);
+    if (eng::Array* children = node->getChildren())
+        for (eng::Ref* child : *children) cascadeAll(static_cast<eng::Node*>(child));
+}
+
+// The art is in the package or was downloaded earlier, so a request of it calls back.
+bool artOnDevice(const std::string& name) {
+    if (name.empty()) return false;
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    if (!files->fullPathForFilename(name).empty()) return true;
+    return files->isFileExist(files->getWritablePath() + CCAppConfig::shareAppConfig()->getFileDirectory(name) + name);
 }
 
 // The job icon of a job, null outside 0 to 4.
@@ -106,16 +163,21 @@ std::string raceText(int race) {
 
 std::string jobText(int job) { return job >= 0 && job <= 4 ? text(kJobKeys[job]) : text("Unknown"); }
 
-eng::Sprite* addSprite(eng::Node* parent, const char* name, float scale, const eng::Point& anchor,
-                       const eng::Point& at, int zOrder = 3) {
+// True when the picture loaded; a missing one puts its stand-in of the given size there instead.
+bool addSprite(eng::Node* parent, const char* name, float scale, const eng::Point& anchor, const eng::Point& at,
+               int zOrder, const eng::Size& standInSize) {
     eng::Texture2D* texture = loadedTexture(name ? name : "");
-    if (!texture) return nullptr;
-    eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
-    sprite->setScale(scale);
+    eng::Sprite* sprite = texture ? eng::Sprite::createWithTexture(texture) : standIn(name ? name : "", standInSize);
+    if (!sprite) return false;
+    if (texture) sprite->setScale(scale);
+    else {
+        sprite->setScaleX(sprite->getScaleX() * scale);
+        sprite->setScaleY(sprite->getScaleY() * scale);
+    }
     sprite->setAnchorPoint(anchor);
     sprite->setPosition(at);
     parent->addChild(sprite, zOrder);
-    return sprite;
+    return texture != nullptr;
 }
 
 eng::Animation* frames(const char* format, int first, int last, float delay) {
@@ -212,6 +274,12 @@ const std::string& HCardSprite::faceKey(bool small) const {
 }
 
 eng::Sprite* HCardSprite::replaceFace(eng::Texture2D* texture) {
+    eng::Sprite* face = eng::Sprite::createWithTexture(texture);
+    installFace(face, false);
+    return face;
+}
+
+void HCardSprite::installFace(eng::Sprite* face, bool live) {
     eng::Point at;
     uint8_t opacity = 255;
     eng::Node* holder = this;
@@ -224,13 +292,22 @@ eng::Sprite* HCardSprite::replaceFace(eng::Texture2D* texture) {
     cdNumber_ = nullptr;
     cdPending_ = false;
     newSign_ = nullptr;
-    eng::Sprite* face = eng::Sprite::createWithTexture(texture);
+    liveFace_ = live;
     face->setAnchorPoint(eng::Point(0.0f, 0.0f));
     face->setPosition(at);
+    if (live) cascadeAll(face);
     face->setOpacity(opacity);
     holder->addChild(face, 0, kCardFaceTag);
     if (small_) setContentSize(face->getContentSize());
-    return face;
+}
+
+void HCardSprite::showBack(const char* picture) {
+    if (eng::Texture2D* back = loadedTexture(picture)) {
+        replaceFace(back);
+        return;
+    }
+    if (!eng::TextureCache::isPlaceholderForMissing()) return;
+    installFace(pictureOrStandIn(picture, small_ ? kSmallCardSize : kDetailCardSize), true);
 }
 
 bool HCardSprite::stillShown() const { return isShowUI() && !leftScene_; }
@@ -275,7 +352,7 @@ bool HCardSprite::CreateCardSpriteWithCache() {
         return true;
     }
     if (eng::FileUtils::getInstance()->isFileExist(saved)) {
-        if (eng::Texture2D* back = cache->addImage("card_kapaibeimianxiao.jpg")) replaceFace(back);
+        showBack("card_kapaibeimianxiao.jpg");
         usedSavedFile_ = true;
         cache->addImageAsync(saved, this, callfuncO_selector(HCardSprite::onAsyCardspriteCallBack));
         return true;
@@ -293,13 +370,15 @@ void HCardSprite::onAsyCardspriteCallBack(eng::Ref* object) {
 
 void HCardSprite::showSmall() {
     if (CreateCardSpriteWithCache()) return;
-    if (eng::Texture2D* back = eng::TextureCache::getInstance()->addImage("card_kapaibeimianxiao.jpg"))
-        replaceFace(back);
+    showBack("card_kapaibeimianxiao.jpg");
     requestArt();
+    // Art that has to be fetched may never come: the face is drawn without it meanwhile.
+    if (awaitingArt_ && !artOnDevice(model_->getIcon())) setupSmallCardSprite();
 }
 
 void HCardSprite::requestArt() {
     requestedArt_ = true;
+    awaitingArt_ = true;
     // The manager keeps this widget until it calls back, so the callback never reaches a released one.
     AsyTextureManager::shareAsyTextureManager()->loadAsyTexture(
         model_->getIcon(), this, callfuncO_selector(HCardSprite::onAsyLoadImageCallBack));
@@ -307,6 +386,7 @@ void HCardSprite::requestArt() {
 
 void HCardSprite::onAsyLoadImageCallBack(eng::Ref* object) {
     (void)object;
+    awaitingArt_ = false;
     if (!stillShown()) return;
     if (small_) {
         eng::Texture2D* cached = eng::TextureCache::getInstance()->textureForKey(faceKey(true));
@@ -341,22 +421,37 @@ bool HCardSprite::drawCardSpriteWithOption(bool detail) {
     renderRoot_ = eng::Node::create();
     renderRoot_->retain();
     const float s = detail ? 1.0f : 0.5f;
-    eng::Sprite* frame = addSprite(renderRoot_, detail ? "card_frame_detail.png" : "card_frame_small.png", 1.0f,
-                                   eng::Point(0.0f, 0.0f), eng::Point(0.0f, 0.0f), 2);
-    if (!frame) return false;
-    frame->setTag(kCardFaceTag);
-    const float W = frame->getContentSize().width;
-    const float H = frame->getContentSize().height;
-    renderRoot_->setContentSize(eng::Size(W, H));
     bool complete = true;
+    // Without its frame the face takes the card's size, and the frame's stand-in lies behind it all.
+    const char* frameName = detail ? "card_frame_detail.png" : "card_frame_small.png";
+    eng::Size frameSize = detail ? kDetailCardSize : kSmallCardSize;
+    eng::Texture2D* frameTexture = loadedTexture(frameName);
+    if (frameTexture) {
+        eng::Sprite* frame = eng::Sprite::createWithTexture(frameTexture);
+        frame->setAnchorPoint(eng::Point(0.0f, 0.0f));
+        renderRoot_->addChild(frame, 2, kCardFaceTag);
+        frameSize = frame->getContentSize();
+    } else {
+        complete = false;
+        if (eng::Sprite* stand = standIn(frameName, frameSize)) {
+            stand->setAnchorPoint(eng::Point(0.0f, 0.0f));
+            renderRoot_->addChild(stand, 0);
+        }
+    }
+    const float W = frameSize.width;
+    const float H = frameSize.height;
+    renderRoot_->setContentSize(frameSize);
 
     eng::Texture2D* art = loadedTexture(model_->getIcon());
-    if (!art) {
+    const bool artMissing = art == nullptr;
+    if (artMissing) {
         complete = false;
         art = loadedTexture("card_frame_detail.png");
     }
-    if (art) {
-        eng::Sprite* picture = eng::Sprite::createWithTexture(art);
+    eng::Sprite* picture = art ? eng::Sprite::createWithTexture(art) : nullptr;
+    // The art's stand-in only where the frame's does not already fill the face.
+    if (!picture && frameTexture) picture = standIn(model_->getIcon(), frameSize);
+    if (picture) {
         picture->setAnchorPoint(eng::Point(0.0f, 0.0f));
         picture->setScaleX(W / std::max(1.0f, picture->getContentSize().width));
         picture->setScaleY(H / std::max(1.0f, picture->getContentSize().height));
@@ -380,50 +475,61 @@ bool HCardSprite::drawCardSpriteWithOption(bool detail) {
         std::snprintf(name, sizeof name, "card_xing_%d.png", quality + 1);
         float x = W / 2.0f - static_cast<float>(quality) * 29.0f * k * s;
         for (int i = 0; i <= quality; ++i) {
-            if (!addSprite(renderRoot_, name, starScale, eng::Point(0.5f, 0.5f), eng::Point(x, bandMiddle), 4))
+            if (!addSprite(renderRoot_, name, starScale, eng::Point(0.5f, 0.5f), eng::Point(x, bandMiddle), 4, kStarSize))
                 complete = false;
             x += starScale * 29.0f;
         }
     }
     const float iconScale = detail ? 1.0f : 0.3f;
     if (detail && !addSprite(renderRoot_, "card_tbshijian.png", iconScale, eng::Point(0.5f, 0.5f),
-                             eng::Point(0.07f * W, bandMiddle), 4))
+                             eng::Point(0.07f * W, bandMiddle), 4, kIconSize))
         complete = false;
 
     if (model_->getType() == 2) {
         if (!addSprite(renderRoot_, jobIcon(model_->getJob()), iconScale, eng::Point(1.0f, 0.5f),
-                       eng::Point(W, bandMiddle), 4))
+                       eng::Point(W, bandMiddle), 4, kIconSize))
             complete = false;
-    } else if (model_->getType() != 2 && model_->getType() == 1) {
+    } else if (model_->getType() == 1) {
+        // A missing race icon leaves a face that is not kept, but its numbers are still shown.
         const std::string race = raceIcon(model_->getRace(), model_->isUnique());
-        if (!addSprite(renderRoot_, race.c_str(), iconScale, eng::Point(1.0f, 1.0f), eng::Point(W, bandTop), 4))
-            return false;
+        if (!addSprite(renderRoot_, race.c_str(), iconScale, eng::Point(1.0f, 1.0f), eng::Point(W, bandTop), 4,
+                       kIconSize))
+            complete = false;
         HNumberWithImage* hp = HNumberWithImage::create(model_->getHP());
         hp->setScale(s);
         hp->setAnchorPoint(eng::Point(0.5f, 0.5f));
         hp->setPosition(eng::Point(0.87f * W, 0.1f * H));
-        renderRoot_->addChild(hp, 6);
+        // Above the small form's ability strip, which may run over two lines.
+        const int numberZ = detail ? 6 : 9;
+        renderRoot_->addChild(hp, numberZ);
         HNumberWithImage* attack = HNumberWithImage::create(model_->getAttack());
         attack->setScale(s);
         attack->setAnchorPoint(eng::Point(0.0f, 0.5f));
         attack->setPosition(detail ? eng::Point(0.035f * W + 56.0f, 0.1f * H) : eng::Point(0.08f * W, 0.1f * H));
-        renderRoot_->addChild(attack, 6);
+        renderRoot_->addChild(attack, numberZ);
         if (detail) {
             const int type = model_->getAttackType();
-            const bool plates =
-                addSprite(renderRoot_, "card_dakuangshuzidi.png", 1.0f, eng::Point(0.0f, 0.0f), eng::Point(15.0f, 20.0f)) &&
-                addSprite(renderRoot_, "card_dakuangshuzidi_1.png", 1.0f, eng::Point(1.0f, 0.0f),
-                          eng::Point(W - 15.0f, 20.0f));
-            const bool attackIcon =
-                type >= 0 && type <= 6 &&
-                addSprite(renderRoot_, kAttackTypeIcons[type], 1.0f, eng::Point(1.0f, 0.5f), eng::Point(0.16f * W, 0.1f * H), 5);
+            const bool leftPlate = addSprite(renderRoot_, "card_dakuangshuzidi.png", 1.0f, eng::Point(0.0f, 0.0f),
+                                             eng::Point(15.0f, 20.0f), 3, kPlateSize);
+            const bool rightPlate = addSprite(renderRoot_, "card_dakuangshuzidi_1.png", 1.0f, eng::Point(1.0f, 0.0f),
+                                              eng::Point(W - 15.0f, 20.0f), 3, kPlateSize);
+            const bool attackIcon = type >= 0 && type <= 6 &&
+                                    addSprite(renderRoot_, kAttackTypeIcons[type], 1.0f, eng::Point(1.0f, 0.5f),
+                                              eng::Point(0.16f * W, 0.1f * H), 5, kIconSize);
             const bool hpIcon = addSprite(renderRoot_, "card_tbxueliang.png", 1.0f, eng::Point(0.5f, 0.5f),
-                                          eng::Point(0.76f * W, 0.1f * H), 5);
-            complete = complete && plates && attackIcon && hpIcon;
+                                          eng::Point(0.76f * W, 0.1f * H), 5, kIconSize);
+            complete = complete && leftPlate && rightPlate && attackIcon && hpIcon;
         }
     }
 
     if (!detail) {
+        // Without its art a small face names its card.
+        if (artMissing && !model_->getName().empty()) {
+            if (eng::LabelTTF* name = HCommonFun::addLabelInNodeW(
+                    renderRoot_, 8, kCardNameTag, eng::Point(W / 2.0f, 0.68f * H), model_->getName().c_str(), "Arial",
+                    18.0f, W - 8.0f, kWhite, eng::TextHAlignment::Center, eng::TextVAlignment::Center))
+                name->enableStroke(eng::Color3B(0, 0, 0), 2.0f);
+        }
         std::string names;
         for (eng::Dictionary* list : {model_->getabilitys(), model_->getskills()}) {
             if (!list) continue;
@@ -450,6 +556,24 @@ void HCardSprite::CardSpriteScreenshot(bool detail, bool keep) {
     const int w = static_cast<int>(size.width);
     const int h = static_cast<int>(size.height);
     if (w <= 0 || h <= 0) return;
+    if (!keep) {
+        // A face missing a picture is neither cached nor saved, so it stays as drawn: its texts live on.
+        eng::Sprite* face = eng::Sprite::create();
+        face->setContentSize(size);
+        std::vector<eng::Node*> parts;
+        if (eng::Array* children = renderRoot_->getChildren())
+            for (eng::Ref* child : *children) parts.push_back(static_cast<eng::Node*>(child));
+        for (eng::Node* part : parts) {
+            part->retain();
+            part->removeFromParentAndCleanup(false);
+            face->addChild(part, part->getZOrder(), part->getTag());
+            part->release();
+        }
+        eng::safeRelease(renderRoot_);
+        installFace(face, true);
+        addTimeSprite(face);
+        return;
+    }
     eng::RenderTexture* target = eng::RenderTexture::create(w, h);
     if (!target) return;
     target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
@@ -460,16 +584,9 @@ void HCardSprite::CardSpriteScreenshot(bool detail, bool keep) {
     eng::Image* image = target->readImage();
     if (!image) return;
     const std::string key = faceKey(!detail);
-    eng::TextureCache* cache = eng::TextureCache::getInstance();
-    eng::Texture2D* texture = nullptr;
-    if (keep) {
-        // A face missing its art or an icon is shown only, so that a later widget tries again.
-        if (!detail && !image->saveToFile(eng::FileUtils::getInstance()->getWritablePath() + key))
-            eng::log("HCardSprite: cannot save %s", key.c_str());
-        texture = cache->addUIImage(image, key);
-    } else {
-        texture = cache->addUIImage(image, std::string());
-    }
+    if (!detail && !image->saveToFile(eng::FileUtils::getInstance()->getWritablePath() + key))
+        eng::log("HCardSprite: cannot save %s", key.c_str());
+    eng::Texture2D* texture = eng::TextureCache::getInstance()->addUIImage(image, key);
     if (!texture) return;
     replaceFace(texture);
     addTimeSprite(getFace());
@@ -500,11 +617,20 @@ HNumberWithImage* HCardSprite::makeCdNumber() {
         cdNumber_->setPosition(eng::Point(0.15f * faceSize.width, faceSize.height - half - 12.0f));
     }
     face->addChild(cdNumber_, kCardCdNumberZOrder);
+    if (liveFace_) {
+        // The face passes its opacity on.
+        cdNumber_->setOpacity(255);
+        cascadeAll(cdNumber_);
+    }
     return cdNumber_;
 }
 
 void HCardSprite::applyGray() {
     if (!gray_) return;
+    if (liveFace_) {
+        if (eng::Sprite* face = getFace()) face->setColor(kGrayTint);
+        return;
+    }
     // The gray picture is drawn with the face's children.
     makeCdNumber();
     if (eng::Sprite* face = getFace()) HCommonFun::createSpriteWithGrayColor(face);
@@ -515,7 +641,9 @@ void HCardSprite::CardSpriteWithGrayColor(bool gray) {
     if (!makeCdNumber()) return;
     eng::Sprite* face = getFace();
     if (!face) return;
-    if (gray) {
+    if (liveFace_) {
+        face->setColor(gray ? kGrayTint : kWhite);
+    } else if (gray) {
         HCommonFun::createSpriteWithGrayColor(face);
     } else if (eng::Texture2D* texture =
                    eng::TextureCache::getInstance()->textureForKey(faceKey(small_))) {
@@ -557,9 +685,29 @@ void HCardSprite::deleteTimeSprite(eng::Node* node) {
 }
 
 eng::Node* HCardSprite::glowAnimation(float scale, int zOrder) {
+    const eng::Size size = getContentSize();
+    if (!HCommonFun::isFileExist("card_effect_2_0.png")) {
+        // Without the glow's pictures a bright border, which leaves the face readable.
+        const float w = size.width * scale;
+        const float h = size.height * scale;
+        const float line = 4.0f;
+        eng::Node* border = eng::Node::create();
+        border->setContentSize(eng::Size(w, h));
+        border->ignoreAnchorPointForPosition(false);
+        border->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        const eng::Rect sides[4] = {eng::Rect(0.0f, 0.0f, w, line), eng::Rect(0.0f, h - line, w, line),
+                                    eng::Rect(0.0f, 0.0f, line, h), eng::Rect(w - line, 0.0f, line, h)};
+        for (const eng::Rect& side : sides) {
+            eng::LayerColor* strip = eng::LayerColor::create(eng::Color4B(255, 214, 0, 255), side.size.width, side.size.height);
+            strip->setPosition(side.origin);
+            border->addChild(strip);
+        }
+        border->setPosition(eng::Point(size.width / 2.0f, size.height / 2.0f));
+        addChild(border, zOrder);
+        return border;
+    }
     eng::Animation* animation = frames("card_effect_2_%d.png", 0, 3, 0.2f);
     eng::Sprite* glow = eng::Sprite::create();
-    const eng::Size size = getContentSize();
     if (eng::Array* list = animation->getFrames(); list && list->count() > 0) {
         glow = eng::Sprite::createWithSpriteFrame(static_cast<eng::SpriteFrame*>(list->objectAtIndex(0)));
         glow->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
@@ -607,7 +755,16 @@ void HCardSprite::showCardBackground(bool on) {
     if (sentBackground_) return;
     eng::Texture2D* texture = loadedTexture("battle_card_send.png");
     eng::Sprite* face = getFace();
-    if (!texture) return;
+    if (!texture) {
+        // Without its picture a dark veil over the face.
+        const eng::Size target = face ? face->getContentSize() : getContentSize();
+        eng::LayerColor* veil = eng::LayerColor::create(eng::Color4B(0, 0, 0, 140), target.width, target.height);
+        veil->setPosition(eng::Point((getContentSize().width - target.width) / 2.0f,
+                                     (getContentSize().height - target.height) / 2.0f));
+        addChild(veil, kCardSentZOrder);
+        sentBackground_ = veil;
+        return;
+    }
     eng::Sprite* sent = eng::Sprite::createWithTexture(texture);
     const eng::Size target = face ? face->getContentSize() : getContentSize();
     const eng::Size own = sent->getContentSize();
@@ -645,7 +802,7 @@ void HCardSprite::setOpacity(uint8_t opacity) {
     HBaseLayer::setOpacity(opacity);
     // A number not made yet takes the face's opacity when it is made.
     if (eng::Sprite* face = getFace()) face->setOpacity(opacity);
-    if (cdNumber_) cdNumber_->setOpacity(opacity);
+    if (cdNumber_ && !liveFace_) cdNumber_->setOpacity(opacity);
 }
 
 // ---- Detail form ----------------------------------------------------------------
@@ -655,7 +812,9 @@ void HCardSprite::showDetail() {
     setContentSize(window);
     setModeDialog(true);
     ShowCardInfo();
-    if (!eng::TextureCache::getInstance()->textureForKey(faceKey(false))) requestArt();
+    if (eng::TextureCache::getInstance()->textureForKey(faceKey(false))) return;
+    requestArt();
+    if (awaitingArt_ && !artOnDevice(model_->getIcon())) setupDetailCardSprite();
 }
 
 void HCardSprite::ShowCardInfo() {
@@ -676,18 +835,23 @@ void HCardSprite::ShowCardInfo() {
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     eng::Texture2D* face = cache->textureForKey(faceKey(false));
     const bool cached = face != nullptr;
-    if (!face) face = cache->addImage("card_kapaibeimian.jpg");
+    eng::Sprite* sprite = cached ? eng::Sprite::createWithTexture(face) : nullptr;
+    if (!sprite && (loadedTexture("card_kapaibeimian.jpg") || eng::TextureCache::isPlaceholderForMissing()))
+        sprite = pictureOrStandIn("card_kapaibeimian.jpg", kDetailCardSize);
     eng::Size faceSize;
-    if (face) {
-        eng::Sprite* sprite = eng::Sprite::createWithTexture(face);
+    liveFace_ = !cached;
+    if (sprite) {
         sprite->setAnchorPoint(eng::Point(0.0f, 0.0f));
         sprite->setPosition(eng::Point(14.0f, 0.0f));
+        if (liveFace_) cascadeAll(sprite);
         addChild(sprite, 0, kCardFaceTag);
         faceSize = sprite->getContentSize();
         if (cached) addTimeSprite(sprite);
     }
-    if (eng::Texture2D* plateTexture = cache->addImage("card_kapaikuangda_2.png")) {
-        eng::Sprite* plate = eng::Sprite::createWithTexture(plateTexture);
+    {
+        // The name shows on the plate's stand-in too.
+        const float plateWidth = faceSize.width > 0.0f ? faceSize.width : kDetailCardSize.width;
+        eng::Sprite* plate = pictureOrStandIn("card_kapaikuangda_2.png", eng::Size(plateWidth, kNamePlateHeight));
         plate->setAnchorPoint(eng::Point(0.5f, 0.0f));
         plate->setPosition(eng::Point(14.0f + faceSize.width / 2.0f, faceSize.height));
         addChild(plate, 2);
@@ -739,10 +903,10 @@ void HCardSprite::addInfoLine(eng::Node* line, bool first) {
 }
 
 void HCardSprite::addSeparator() {
-    eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage("card_icon_separator.png");
-    if (!texture) return;
-    eng::Sprite* separator = eng::Sprite::createWithTexture(texture);
-    addInfoLine(separator);
+    // Without its picture, a thin line of its stand-in across the text.
+    const char* picture = "card_icon_separator.png";
+    if (!loadedTexture(picture) && !eng::TextureCache::isPlaceholderForMissing()) return;
+    addInfoLine(pictureOrStandIn(picture, eng::Size(kScrollWidth - 20.0f, 6.0f)));
 }
 
 void HCardSprite::_createBasicNode() {

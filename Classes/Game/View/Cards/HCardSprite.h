@@ -31,8 +31,10 @@ constexpr int kCardAbilityLineTag = 10;
 // The one card widget: the small form (hand and lists) or the detail form (a full-screen modal view with
 // the large card, its name plate and a scrolling text). A face is drawn once, rendered into a texture kept
 // in the texture cache under the render key and, for the small form, saved in the writable directory; a
-// face drawn while its art or an icon is missing is shown only (neither cached nor saved). The art comes
-// asynchronously; until it arrives a card back stands in. Main thread only.
+// face drawn while its art or an icon is missing is shown only (neither cached nor saved), as its drawn
+// parts, with the labelled stand-ins of the missing pictures at the card's size. The art comes
+// asynchronously; until it arrives a card back stands in, and where the art has to be fetched the face is
+// drawn without it meanwhile. Main thread only.
 class HCardSprite : public HBaseLayer {
 public:
     // Null when the card id has no model. Autoreleased.
@@ -109,6 +111,11 @@ private:
     bool CreateCardSpriteWithCache();
     // The face becomes a sprite of the texture, keeping the old face's position and opacity; returns it.
     eng::Sprite* replaceFace(eng::Texture2D* texture);
+    // The same with a sprite; a live face (drawn parts or a stand-in, not a rendered picture) passes its
+    // colour and opacity on to what is drawn on it.
+    void installFace(eng::Sprite* face, bool live);
+    // The card back, or its stand-in at the card's size.
+    void showBack(const char* picture);
     // renderKey of the model's card, made once per model.
     const std::string& faceKey(bool small) const;
     void requestArt();
@@ -167,4 +174,6 @@ private:
     bool leftScene_ = false;
     bool usedSavedFile_ = false;
     bool requestedArt_ = false;
+    bool awaitingArt_ = false;
+    bool liveFace_ = false;
 };

@@ -161,16 +161,18 @@ TEST_F(GameItemWidgetsTest, SelectionFramesMarksAndClone) {
     EXPECT_FALSE(copy->getChildByTag(CItemViewBox::kCountTag)->isVisible());
 }
 
-TEST_F(GameItemWidgetsTest, NumberPicturesLeftToRight) {
+// No digit pictures ship here: the number is written out (the card tests lay out real digit pictures).
+TEST_F(GameItemWidgetsTest, NumberWithoutDigitPicturesIsWrittenOut) {
     HNumberWithImage* number = HNumberWithImage::create(305);
     host()->addChild(number);
-    std::vector<eng::Sprite*> digits = NodeQuery::findAllOf<eng::Sprite>(number);
-    ASSERT_EQ(digits.size(), 3u);
-    for (std::size_t i = 0; i < digits.size(); ++i)
-        EXPECT_FLOAT_EQ(digits[i]->getPositionX(), 64.0f * static_cast<float>(i)) << "placeholder digits are 64 wide";
-    EXPECT_FLOAT_EQ(number->getContentSize().width, 192.0f);
+    EXPECT_TRUE(NodeQuery::findAllOf<eng::Sprite>(number).empty());
+    EXPECT_EQ(LabelQuery::allTexts(number), std::vector<std::string>{"305"});
+    EXPECT_GT(number->getContentSize().width, 0.0f);
+    EXPECT_GT(number->getContentSize().height, 0.0f);
+    number->setNumber(-7);
+    EXPECT_EQ(LabelQuery::allTexts(number), std::vector<std::string>{"7"});
     number->setNumber(0);
-    EXPECT_EQ(NodeQuery::findAllOf<eng::Sprite>(number).size(), 1u);
+    EXPECT_EQ(LabelQuery::allTexts(number), std::vector<std::string>{"0"});
 }
 
 TEST_F(GameItemWidgetsTest, TapOpensThePopupOnTheOtherHalfAndADragOpensNothing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -291,19 +294,49 @@ TEST_F(GameCardWidget, AFaceMissingAnIconIsShownButNeitherCachedNorSaved) {
     EXPECT_EQ(cached(kOutOfRange, true), nullptr);
     EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(savedFile(kOutOfRange)));
     EXPECT_NE(card->getCdNumber(), nullptr);
+    // Its numbers are still drawn: cd, then attack and HP.
+    auto numbersOf = [](HCardSprite* widget) {
+        std::vector<int> out;
+        for (HNumberWithImage* number : testsupport::NodeQuery::findAllOf<HNumberWithImage>(widget->getFace()))
+            out.push_back(number->getNumber());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(numbersOf(card), (std::vector<int>{2, 4, 7}));
     // The art is in the cache by now, so the next widget draws at once, again without caching.
     HCardSprite* again = small(kOutOfRange);
     EXPECT_NE(faceTexture(again), back());
-    EXPECT_NE(faceTexture(again), faceTexture(card));
+    EXPECT_NE(again->getFace(), card->getFace());
+    EXPECT_EQ(numbersOf(again), (std::vector<int>{2, 4, 7}));
     EXPECT_EQ(cached(kOutOfRange, true), nullptr);
 
-    // A card whose art never arrives keeps its back and is never drawn.
+    // A card whose art is not on the device is drawn at once without it (named on its face), and never
+    // kept.
     HCardSprite* blank = small(kNoArt);
     ASSERT_NE(blank, nullptr);
+    EXPECT_NE(faceTexture(blank), back());
+    EXPECT_NE(LabelQuery::findByText(blank, "Blank"), nullptr);
     run(0.3f);
-    EXPECT_EQ(faceTexture(blank), back());
     EXPECT_EQ(cached(kNoArt, true), nullptr);
     EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(savedFile(kNoArt)));
+}
+
+// Digit pictures side by side; without one of them the number is written out.
+TEST_F(GameCardWidget, NumbersUseDigitPicturesWhileTheyAreThere) {
+    HNumberWithImage* number = HNumberWithImage::create(305);
+    root()->addChild(number);
+    std::vector<eng::Sprite*> digits = testsupport::NodeQuery::findAllOf<eng::Sprite>(number);
+    ASSERT_EQ(digits.size(), 3u);
+    for (std::size_t i = 0; i < digits.size(); ++i) EXPECT_FLOAT_EQ(digits[i]->getPositionX(), 14.0f * static_cast<float>(i));
+    EXPECT_EQ(number->getContentSize(), eng::Size(42.0f, 20.0f));
+    EXPECT_TRUE(LabelQuery::allTexts(number).empty());
+    ASSERT_EQ(std::remove((pictures() + "/kapaishuzi_5.png").c_str()), 0);
+    eng::FileUtils::getInstance()->purgeCachedEntries();
+    number->setNumber(35);
+    EXPECT_TRUE(testsupport::NodeQuery::findAllOf<eng::Sprite>(number).empty());
+    EXPECT_EQ(LabelQuery::allTexts(number), std::vector<std::string>{"35"});
+    number->setNumber(3);
+    EXPECT_EQ(testsupport::NodeQuery::findAllOf<eng::Sprite>(number).size(), 1u);
 }
 
 TEST_F(GameCardWidget, ASavedFaceIsLoadedAfterARestartWithoutDrawing) {
@@ -517,6 +550,112 @@ TEST_F(GameCardWidget, ASmallCardScrolledOutOfItsClippedViewOpensNothing) {
     ASSERT_FLOAT_EQ(shown.y, 550.0f);
     touch.tap(shown);
     EXPECT_EQ(root()->getChildByTag(kRootTagCardDetail), nullptr);
+}
+
+// No picture of the card widget on the device, as the program runs without art.
+class GameCardWidgetNoArt : public GameCardWidget {
+protected:
+    void SetUp() override {
+        GameCardWidget::SetUp();
+        for (const auto& entry : std::filesystem::directory_iterator(pictures()))
+            if (entry.path().filename() != "LocalizedString.plist") std::filesystem::remove(entry.path());
+        eng::FileUtils::getInstance()->purgeCachedEntries();
+        forgetFaces();
+    }
+    static eng::Texture2D* standIn(const char* picture) {
+        return eng::TextureCache::getInstance()->getPlaceholderTexture(picture);
+    }
+    // The text is shown and lies inside the face.
+    static void expectOnFace(HCardSprite* card, const std::string& text) {
+        SCOPED_TRACE(text);
+        eng::Node* label = LabelQuery::findByText(card->getFace(), text);
+        ASSERT_NE(label, nullptr) << testsupport::NodeQuery::dump(card);
+        EXPECT_TRUE(testsupport::NodeQuery::isEffectivelyVisible(label));
+        const eng::Rect face = testsupport::NodeQuery::worldBoundingBox(card->getFace());
+        const eng::Rect box = testsupport::NodeQuery::worldBoundingBox(label);
+        EXPECT_GT(box.size.width, 0.0f);
+        EXPECT_GE(box.getMinX(), face.getMinX());
+        EXPECT_LE(box.getMaxX(), face.getMaxX());
+        EXPECT_GE(box.getMinY(), face.getMinY());
+        EXPECT_LE(box.getMaxY(), face.getMaxY());
+    }
+    static bool showsStandIn(eng::Node* root, const char* picture) {
+        return testsupport::NodeQuery::find(root, [&](eng::Node* node) {
+                   auto* sprite = dynamic_cast<eng::Sprite*>(node);
+                   return sprite && sprite->getTexture() == standIn(picture);
+               }) != nullptr;
+    }
+};
+
+TEST_F(GameCardWidgetNoArt, HandCardsShowNameCostAttackAndLifeOnTheirStandIns) {
+    struct Case {
+        int id;
+        bool isSmall;
+        std::vector<std::string> texts;  // name, cost, then attack and life of a creature
+        const char* frame;
+    };
+    const Case cases[] = {
+        {kCreature, true, {"Knight", "3", "5", "12"}, "card_frame_small.png"},
+        {kSpell, true, {"Fireball", "1"}, "card_frame_small.png"},
+        {kCreature, false, {"3", "5", "12"}, "card_frame_detail.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id * 10 + c.isSmall);
+        HCardSprite* card = HCardSprite::create(c.id, false, c.isSmall);
+        ASSERT_NE(card, nullptr);
+        if (c.isSmall) {
+            card->setPosition(eng::Point(200.0f, 300.0f));
+            card->setScale(0.9f);
+            root()->addChild(card);
+        } else {
+            root()->addChild(card, kCardDetailZOrder, kRootTagCardDetail);
+        }
+        // Drawn at once: the art cannot come.
+        ASSERT_NE(card->getFace(), nullptr);
+        EXPECT_EQ(card->getFace()->getTag(), kCardFaceTag);
+        EXPECT_EQ(card->getFace()->getContentSize(), c.isSmall ? eng::Size(120.0f, 160.0f) : eng::Size(240.0f, 320.0f));
+        if (c.isSmall) {
+            EXPECT_EQ(card->getContentSize(), eng::Size(120.0f, 160.0f));
+        }
+        EXPECT_TRUE(showsStandIn(card->getFace(), c.frame));
+        for (const std::string& text : c.texts) expectOnFace(card, text);
+        EXPECT_EQ(cached(c.id, c.isSmall), nullptr);
+        if (c.isSmall) {
+            EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(savedFile(c.id)));
+        } else {
+            // The name on the plate's stand-in, above the face.
+            eng::Node* name = LabelQuery::findByText(card, "Knight");
+            ASSERT_NE(name, nullptr);
+            EXPECT_TRUE(testsupport::NodeQuery::isEffectivelyVisible(name));
+            EXPECT_GE(testsupport::NodeQuery::worldBoundingBox(name).getMinY(),
+                      testsupport::NodeQuery::worldBoundingBox(card->getFace()).getMaxY() - 20.0f);
+        }
+        run(0.1f);
+        testsupport::ScreenPicture::save(c.isSmall ? "small" : "detail");
+        card->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(GameCardWidgetNoArt, BackGlowAndGrayLeaveTheFaceReadable) {
+    HCardSprite* card = small(kCreature);
+    ASSERT_NE(card, nullptr);
+    card->updateReadyTime(0);
+    ASSERT_NE(card->getEffectNode(), nullptr);
+    // The ready glow is a border, not a picture over the face.
+    EXPECT_EQ(testsupport::NodeQuery::findFirst<eng::Sprite>(card->getEffectNode()), nullptr);
+    EXPECT_EQ(dynamic_cast<eng::Sprite*>(card->getEffectNode()), nullptr);
+    EXPECT_EQ(card->getEffectNode()->getContentSize(), eng::Size(120.0f, 160.0f));
+    expectOnFace(card, "0");
+    card->CardSpriteWithGrayColor(true);
+    EXPECT_EQ(LabelQuery::displayedColorOf(LabelQuery::findByText(card, "Knight")), eng::Color3B(110, 110, 110));
+    card->CardSpriteWithGrayColor(false);
+    EXPECT_EQ(LabelQuery::displayedColorOf(LabelQuery::findByText(card, "Knight")), eng::Color3B(255, 255, 255));
+    card->setOpacity(100);
+    EXPECT_EQ(LabelQuery::findLabel(card, "Knight")->getDisplayedOpacity(), 100);
+    EXPECT_EQ(LabelQuery::findLabel(card, "0")->getDisplayedOpacity(), 100);
+    card->showCardBackground(true);
+    run(0.1f);
+    testsupport::ScreenPicture::save("ready-sent");
 }
 
 // The deck editor screen as far as the card's buttons see it: it records the cards put in.
