@@ -237,13 +237,17 @@ void Sprite::setFlipY(bool flip) {
     updateOffsetPosition();
 }
 
+bool Sprite::mirrorsX() const { return flipX_ && !(texture_ && texture_->isPlaceholder()); }
+
+bool Sprite::mirrorsY() const { return flipY_ && !(texture_ && texture_->isPlaceholder()); }
+
 Point Sprite::textureCoordAt(float s, float t) const {
     if (!texture_) return Point();
     TextureRegion region;
     region.rect = rect_;
     region.rotated = rotated_;
     region.textureSize = texture_->getContentSize();
-    return region.uvAt(flipX_ ? 1.0f - s : s, flipY_ ? 1.0f - t : t);
+    return region.uvAt(mirrorsX() ? 1.0f - s : s, mirrorsY() ? 1.0f - t : t);
 }
 
 void Sprite::updateQuad() {
@@ -268,9 +272,11 @@ void Sprite::updateQuad() {
                                 : rect_.origin.y + (1.0f - end) * rect_.size.height) /
                       textureSize.height;
         }
+        const bool mirrorX = mirrorsX();
+        const bool mirrorY = mirrorsY();
         for (int i = 0; i < 4; ++i) {
-            const int s = flipX_ ? 1 - static_cast<int>(corners[i][0]) : static_cast<int>(corners[i][0]);
-            const int t = flipY_ ? 1 - static_cast<int>(corners[i][1]) : static_cast<int>(corners[i][1]);
+            const int s = mirrorX ? 1 - static_cast<int>(corners[i][0]) : static_cast<int>(corners[i][0]);
+            const int t = mirrorY ? 1 - static_cast<int>(corners[i][1]) : static_cast<int>(corners[i][1]);
             quadUVs_[i] = rotated_ ? Point(across[t], down[s]) : Point(across[s], down[t]);
         }
     }

@@ -103,6 +103,10 @@ private:
     Point quadCorners_[4];
     Point quadUVs_[4];
 
+    // The flips mirror the picture, but never a missing picture's stand-in, whose name stays readable.
+    bool mirrorsX() const;
+    bool mirrorsY() const;
+
     bool rotated_ = false;
     bool flipX_ = false;
     bool flipY_ = false;

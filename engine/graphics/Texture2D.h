@@ -35,6 +35,9 @@ public:
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     bool hasAlpha() const { return hasAlpha_; }
     bool isRenderTarget() const { return renderTarget_; }
+    // A stand-in for a missing picture (its name may be painted on it).
+    bool isPlaceholder() const { return placeholder_; }
+    void markPlaceholder() { placeholder_ = true; }
     // Straight RGBA rows, top first; empty for render targets.
     const std::vector<uint8_t>& getPixels() const { return pixels_; }
 
@@ -58,6 +61,7 @@ private:
     int height_ = 0;
     bool hasAlpha_ = false;
     bool renderTarget_ = false;
+    bool placeholder_ = false;
     std::vector<uint8_t> pixels_;
     TextureId id_ = 0;
     uint32_t generation_ = 0;  // of id_; 0 before the first attempt

@@ -46,6 +46,7 @@ Texture2D* placeholderTexture(const std::vector<uint8_t>& rgba) {
     if (image->initWithRawData(TextureCache::kPlaceholderSize, TextureCache::kPlaceholderSize, rgba.data(), false)) {
         auto* texture = new Texture2D();
         if (texture->initWithImage(image)) {
+            texture->markPlaceholder();
             result = texture;
         } else {
             texture->release();

@@ -107,6 +107,36 @@ TEST_F(EngineSpriteTest, TrimmedFrameDrawsAtItsOffsetAndFlipsMirrorIt) {
     }
 }
 
+TEST_F(EngineSpriteTest, FlipsNeverMirrorAMissingPicturesStandIn) {
+    eng::TextureCache::setPlaceholderForMissing(true);
+    Sprite* standIn = Sprite::create("no-such-picture.png");
+    eng::TextureCache::setPlaceholderForMissing(false);
+    ASSERT_NE(standIn, nullptr);
+    ASSERT_NE(standIn->getTexture(), nullptr);
+    ASSERT_TRUE(standIn->getTexture()->isPlaceholder());
+    EXPECT_FALSE(texture_->isPlaceholder());
+    Sprite* picture = Sprite::createWithTexture(texture_);
+    for (Sprite* sprite : {standIn, picture}) {
+        const bool mirrored = sprite == picture;
+        SCOPED_TRACE(mirrored ? "a picture" : "a stand-in");
+        sprite->setAnchorPoint(Point());
+        sprite->setFlipX(true);
+        sprite->setFlipY(true);
+        EXPECT_TRUE(sprite->isFlipX());
+        drawAlone(sprite);
+        const std::vector<Vertex>& quad = drawnQuad();
+        ASSERT_EQ(quad.size(), 6u);
+        expectPoint(quad[0].uv, mirrored ? Point(1, 0) : Point(0, 1));
+        expectPoint(quad[5].uv, mirrored ? Point(0, 1) : Point(1, 0));
+        EXPECT_EQ(sprite->textureCoordAt(0, 0), mirrored ? Point(1, 0) : Point(0, 1));
+    }
+    // The picture that replaces the stand-in is mirrored as asked.
+    standIn->setTexture(texture_);
+    standIn->setTextureRect(Rect(Point(), texture_->getContentSize()));
+    drawAlone(standIn);
+    expectPoint(drawnQuad()[0].uv, Point(1, 0));
+}
+
 TEST_F(EngineSpriteTest, RotatedFrameReadsTheTurnedRegion) {
     // A 20x10 picture stored turned clockwise covers 10x20 texture pixels.
     SpriteFrame* frame =
