@@ -329,6 +329,7 @@ bool Host::formKey(int key) {
 void Host::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            redrawWindow();
             surfaceChanged();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -336,7 +337,13 @@ void Host::handleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            redrawWindow();
             enterForeground();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESIZED:
+            redrawWindow();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (touchDown_) touch(TouchPhase::Cancelled, 0, 0);
@@ -344,6 +351,11 @@ void Host::handleWindowEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void Host::redrawWindow() {
+    // The renderer presents only frames that changed; the window's pixels may be gone.
+    if (renderer_) renderer_->redrawNextFrame();
 }
 
 void Host::surfaceChanged() {

@@ -48,6 +48,7 @@ private:
     static bool formKey(int key);
     void handleWindowEvent(const SDL_Event& event);
     void surfaceChanged();
+    void redrawWindow();
     void enterBackground();
     void enterForeground();
     void syncTextInput();

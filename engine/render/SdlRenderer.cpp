@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/Image.h"
 #include "engine/base/Log.h"
@@ -117,6 +118,18 @@ Box boxOf(int n, At at) {
     return box;
 }
 
+uint32_t pack(SDL_Color c) {
+    return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+}
+
+SDL_Color unpack(uint32_t rgba) {
+    return SDL_Color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
+                     static_cast<Uint8>(rgba)};
+}
+
+// Recorded vertices are compared as bytes.
+static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color), "SDL_Vertex has padding");
+
 Rect intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.origin.x, b.origin.x);
     float y0 = std::max(a.origin.y, b.origin.y);
@@ -127,9 +140,54 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+// The drawing one frame asked for on the frame, in pixels, in order.
+struct SdlRenderer::Recorded {
+    struct Draw {
+        bool lines;
+        TextureId tex;
+        uint32_t version;
+        SDL_Texture* texture;  // only to draw with: the id and version say which pixels
+        BlendFunc blend;
+        bool clipped;
+        SDL_Rect clip;
+        uint32_t first;  // into vertices, or points for lines
+        uint32_t count;
+        uint32_t color;  // lines only
+        float width;
+
+        bool operator==(const Draw& o) const {
+            return lines == o.lines && tex == o.tex && version == o.version && blend == o.blend &&
+                   clipped == o.clipped &&
+                   (!clipped || (clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w &&
+                                 clip.h == o.clip.h)) &&
+                   first == o.first && count == o.count && color == o.color && width == o.width;
+        }
+    };
+
+    std::vector<Draw> draws;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_FPoint> points;
+
+    void clear() {
+        draws.clear();
+        vertices.clear();
+        points.clear();
+    }
+    // Vertices and points compare bit for bit: the same bits draw the same pixels.
+    bool sameAs(const Recorded& o) const {
+        return draws == o.draws && vertices.size() == o.vertices.size() && points.size() == o.points.size() &&
+               (vertices.empty() ||
+                std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0) &&
+               (points.empty() ||
+                std::memcmp(points.data(), o.points.data(), points.size() * sizeof(SDL_FPoint)) == 0);
+    }
+};
+
 struct SdlRenderer::Scratch {
     std::vector<SDL_Vertex> vertices;
     std::vector<SDL_FPoint> points;
+    Recorded frame;  // the frame being drawn
+    Recorded last;   // the last frame drawn
 };
 
 SdlRenderer::SdlRenderer() : scratch_(new Scratch()) {}
@@ -223,6 +281,7 @@ bool SdlRenderer::resizeFrame(int w, int h) {
     frameWidth_ = w;
     frameHeight_ = h;
     dirtyAll_ = true;
+    redraw_ = true;
     return true;
 }
 
@@ -253,7 +312,7 @@ TextureId SdlRenderer::createTexture(int w, int h, const uint8_t* rgba) {
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     TextureId id = nextId_++;
-    textures_[id] = TextureInfo{texture, w, h, false};
+    textures_[id] = TextureInfo{texture, w, h, false, 0, 0};
     return id;
 }
 
@@ -264,6 +323,8 @@ void SdlRenderer::destroyTexture(TextureId id) {
         log("SdlRenderer: destroyTexture of unknown id %u", id);
         return;
     }
+    // The frame's drawing so far may use it.
+    if (deferring() && found->second.usedFrame == frameNumber_) drawRecordedNow();
     bool bound = !targetStack_.empty() && targetStack_.back().target == id;
     SDL_DestroyTexture(found->second.texture);
     textures_.erase(found);
@@ -307,6 +368,11 @@ void SdlRenderer::unwindTargets(const char* where) {
 void SdlRenderer::beginFrame(int pixelWidth, int pixelHeight) {
     unwindTargets("the start of a frame");
     scissors_.clear();
+    // A frame left unfinished after part of it was drawn leaves pixels no recording describes.
+    if (inFrame_ && drawnEarly_) redraw_ = true;
+    scratch_->frame.clear();
+    drawnEarly_ = false;
+    ++frameNumber_;
     int w = pixelWidth;
     int h = pixelHeight;
     if (w <= 0 || h <= 0) {
@@ -324,15 +390,64 @@ void SdlRenderer::beginFrame(int pixelWidth, int pixelHeight) {
             SDL_RenderSetScale(renderer_, static_cast<float>(outW) / static_cast<float>(w),
                                static_cast<float>(outH) / static_cast<float>(h));
         }
+        if (w != frameWidth_ || h != frameHeight_ || outW != outputWidth_ || outH != outputHeight_) redraw_ = true;
         frameWidth_ = w;
         frameHeight_ = h;
+        outputWidth_ = outW;
+        outputHeight_ = outH;
     } else if ((w != frameWidth_ || h != frameHeight_) && w > 0 && h > 0) {
         resizeFrame(w, h);
     }
     bindCurrent();
-    clearFrame();
     inFrame_ = true;
     hadFrame_ = true;
+}
+
+void SdlRenderer::drawRecordedNow() {
+    drawnEarly_ = true;
+    // On the frame with no clip, whatever is bound now.
+    std::vector<TargetState> targets;
+    std::vector<Rect> scissors;
+    targets.swap(targetStack_);
+    scissors.swap(scissors_);
+    bindCurrent();
+    drawRecorded();
+    targetStack_.swap(targets);
+    scissors_.swap(scissors);
+    bindCurrent();
+}
+
+void SdlRenderer::drawRecorded() {
+    // The frame is bound with no clip.
+    clearFrame();
+    const Recorded& frame = scratch_->frame;
+    bool first = true;
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    for (const Recorded::Draw& draw : frame.draws) {
+        const bool sameClip = !draw.clipped || (draw.clip.x == clip.x && draw.clip.y == clip.y &&
+                                                draw.clip.w == clip.w && draw.clip.h == clip.h);
+        if (first || draw.clipped != clipped || !sameClip) {
+            first = false;
+            clipped = draw.clipped;
+            clip = draw.clip;
+            scissors_.clear();
+            if (clipped) {
+                scissors_.push_back(Rect(static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                         static_cast<float>(clip.w), static_cast<float>(clip.h)));
+            }
+            applyScissor();
+        }
+        if (draw.lines) {
+            renderLines(&frame.points[draw.first], static_cast<int>(draw.count), draw.color, draw.width);
+        } else {
+            renderTriangles(&frame.vertices[draw.first], static_cast<int>(draw.count), draw.texture, draw.blend);
+        }
+    }
+    if (!scissors_.empty()) {
+        scissors_.clear();
+        applyScissor();
+    }
 }
 
 void SdlRenderer::clearFrame() {
@@ -395,7 +510,30 @@ void SdlRenderer::endFrame() {
         scissors_.clear();
         applyScissor();
     }
+    const bool recorded = inFrame_;
+    const bool deferred = deferring();
     inFrame_ = false;
+    drawnEarly_ = false;
+    bool draw = true;
+    if (recorded) {
+        Recorded& frame = scratch_->frame;
+        Recorded& last = scratch_->last;
+        if (deferred) {
+            draw = redraw_ || !frame.sameAs(last);
+            if (draw) {
+                bindCurrent();
+                drawRecorded();
+            }
+        }
+        std::swap(frame, last);
+        frame.clear();
+    }
+    if (!draw) {
+        ++framesUnchanged_;
+        return;
+    }
+    if (recorded) redraw_ = false;
+    ++framesDrawn_;
     if (!window_) return;
     if (keepFrame_) {
         int w = 0;
@@ -439,12 +577,15 @@ void SdlRenderer::drawTriangles(const Vertex* v, int count, TextureId tex, const
     }
     if (clipAll_) return;
     SDL_Texture* texture = nullptr;
+    TextureInfo* info = nullptr;
     if (tex != 0) {
-        texture = lookup(tex);
-        if (!texture) {
+        auto found = textures_.find(tex);
+        if (found == textures_.end()) {
             log("SdlRenderer: drawing with unknown texture %u", tex);
             return;
         }
+        info = &found->second;
+        texture = info->texture;
         for (const TargetState& state : targetStack_) {
             if (state.target == tex) {
                 log("SdlRenderer: render target %u drawn into itself", tex);
@@ -462,13 +603,30 @@ void SdlRenderer::drawTriangles(const Vertex* v, int count, TextureId tex, const
         // No wrapping: coordinates outside the texture take its edge.
         o.tex_coord = SDL_FPoint{std::clamp(v[i].uv.x, 0.0f, 1.0f), std::clamp(v[i].uv.y, 0.0f, 1.0f)};
     }
+    if (recording()) {
+        Recorded& frame = scratch_->frame;
+        const bool clipped = !scissors_.empty();
+        frame.draws.push_back(Recorded::Draw{false, tex, info ? info->version : 0, texture, blend, clipped,
+                                             clipped ? toPixelRect(scissors_.back()) : SDL_Rect{0, 0, 0, 0},
+                                             static_cast<uint32_t>(frame.vertices.size()),
+                                             static_cast<uint32_t>(count), 0, 0.0f});
+        frame.vertices.insert(frame.vertices.end(), out.begin(), out.end());
+        if (info) info->usedFrame = frameNumber_;
+        if (deferring()) return;
+    } else if (onFrame_) {
+        redraw_ = true;
+    }
+    renderTriangles(out.data(), count, texture, blend);
+}
+
+void SdlRenderer::renderTriangles(const SDL_Vertex* v, int count, SDL_Texture* texture, const BlendFunc& blend) {
     if (drawingOnFrame()) {
-        const Box box = boxOf(count, [&](int i) { return out[static_cast<std::size_t>(i)].position; });
+        const Box box = boxOf(count, [&](int i) { return v[i].position; });
         markDrawn(box.x0, box.y0, box.x1, box.y1);
     }
-    if (count == 6 && !texture && drawSolidRect(out.data(), blend)) return;
+    if (count == 6 && !texture && drawSolidRect(v, blend)) return;
     applyBlend(texture, blend);
-    if (SDL_RenderGeometry(renderer_, texture, out.data(), count, nullptr, 0) != 0) {
+    if (SDL_RenderGeometry(renderer_, texture, v, count, nullptr, 0) != 0) {
         log("SdlRenderer: drawing %d vertices failed: %s", count, SDL_GetError());
     }
 }
@@ -543,14 +701,14 @@ bool SdlRenderer::drawSolidRect(const SDL_Vertex* v, const BlendFunc& blend) {
     return true;
 }
 
-void SdlRenderer::drawWideLine(const Point& a, const Point& b, const Color4F& c, float width) {
+void SdlRenderer::drawWideLine(const SDL_FPoint& a, const SDL_FPoint& b, uint32_t rgba, float width) {
     float dx = b.x - a.x;
     float dy = b.y - a.y;
     float length = std::sqrt(dx * dx + dy * dy);
     if (length <= 0.0f) return;
     float nx = -dy / length * width * 0.5f;
     float ny = dx / length * width * 0.5f;
-    SDL_Color color = toSdl(c);
+    SDL_Color color = unpack(rgba);
     SDL_FPoint zero{0.0f, 0.0f};
     const SDL_Vertex corners[4] = {{SDL_FPoint{a.x + nx, a.y + ny}, color, zero},
                                    {SDL_FPoint{b.x + nx, b.y + ny}, color, zero},
@@ -575,24 +733,39 @@ void SdlRenderer::drawLines(const Point* pts, int count, const Color4F& c, float
         points.push_back(SDL_FPoint{p.x, p.y});
     }
     if (closed && count > 2) points.push_back(points.front());
+    const uint32_t color = pack(toSdl(c));
+    const int n = static_cast<int>(points.size());
+    if (recording()) {
+        Recorded& frame = scratch_->frame;
+        const bool clipped = !scissors_.empty();
+        frame.draws.push_back(Recorded::Draw{true, 0, 0, nullptr, kBlendAlpha, clipped,
+                                             clipped ? toPixelRect(scissors_.back()) : SDL_Rect{0, 0, 0, 0},
+                                             static_cast<uint32_t>(frame.points.size()), static_cast<uint32_t>(n),
+                                             color, width});
+        frame.points.insert(frame.points.end(), points.begin(), points.end());
+        if (deferring()) return;
+    } else if (onFrame_) {
+        redraw_ = true;
+    }
+    renderLines(points.data(), n, color, width);
+}
+
+void SdlRenderer::renderLines(const SDL_FPoint* points, int n, uint32_t rgba, float width) {
     applyBlend(nullptr, kBlendAlpha);
     if (!(width > kThinLine)) {
         if (drawingOnFrame()) {
-            const Box box = boxOf(static_cast<int>(points.size()),
-                                  [&](int i) { return points[static_cast<std::size_t>(i)]; });
+            const Box box = boxOf(n, [&](int i) { return points[i]; });
             markDrawn(box.x0, box.y0, box.x1, box.y1);
         }
-        SDL_Color color = toSdl(c);
+        SDL_Color color = unpack(rgba);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        int n = static_cast<int>(points.size());
         int failed = n == 1 ? SDL_RenderDrawPointF(renderer_, points[0].x, points[0].y)
-                            : SDL_RenderDrawLinesF(renderer_, points.data(), n);
+                            : SDL_RenderDrawLinesF(renderer_, points, n);
         if (failed != 0) log("SdlRenderer: drawing lines failed: %s", SDL_GetError());
         return;
     }
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        drawWideLine(Point(points[i].x, points[i].y), Point(points[i + 1].x, points[i + 1].y), c, width);
-    }
+    for (int i = 0; i + 1 < n; ++i)
+        drawWideLine(points[i], points[i + 1], rgba, width);
 }
 
 void SdlRenderer::pushScissor(const Rect& pixelRect) {
@@ -629,7 +802,7 @@ TextureId SdlRenderer::createRenderTarget(int w, int h) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     TextureId id = nextId_++;
-    textures_[id] = TextureInfo{texture, w, h, true};
+    textures_[id] = TextureInfo{texture, w, h, true, 0, 0};
     bindCurrent();
     return id;
 }
@@ -640,6 +813,9 @@ void SdlRenderer::beginRenderTarget(TextureId target, bool clear, const Color4F&
         log("SdlRenderer: beginRenderTarget of unknown target %u", target);
         return;
     }
+    // The frame's drawing so far shows what the target held until now.
+    if (deferring() && found->second.usedFrame == frameNumber_) drawRecordedNow();
+    ++found->second.version;
     targetStack_.push_back(TargetState{target, projection_, scissors_});
     scissors_.clear();
     bindCurrent();
@@ -693,6 +869,7 @@ bool SdlRenderer::readPixels(TextureId target, std::vector<uint8_t>& rgba, int& 
             log("SdlRenderer: readPixels before any frame");
             return false;
         }
+        if (deferring()) drawRecordedNow();
         if (window_ && !inFrame_ && keepFrame_ && !keptFrame_.empty()) {
             rgba = keptFrame_;
             w = keptWidth_;

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_FPoint;
 
 namespace eng {
 
@@ -25,6 +26,13 @@ class Image;
 // the backend supports it, otherwise the nearest standard mode (one log line
 // per function). Line widths are in pixels. Each render target has its own
 // scissor stack: a clip set on the frame does not apply inside a target.
+//
+// Drawing on the frame between beginFrame and endFrame is recorded and done
+// at endFrame, unless the frame asks for exactly what the last frame drawn
+// did (same draws, textures, target contents, clips and frame size): then
+// the frame keeps the last one's pixels and nothing is drawn or presented.
+// Reading the frame, or drawing into or destroying a texture the frame has
+// used, before endFrame draws what was recorded so far at once.
 class SdlRenderer : public Renderer {
 public:
     // A renderer for the window: hardware with vsync off (the host paces the
@@ -67,6 +75,14 @@ public:
     // Off-screen frames are always kept.
     void setKeepFrame(bool keep) { keepFrame_ = keep; }
 
+    // The next frame is drawn (and presented) even when it is the same as
+    // the last one: for a window whose pixels were lost or resized.
+    void redrawNextFrame() { redraw_ = true; }
+    // Frames drawn, and on a window presented, since the renderer was made.
+    int framesDrawn() const { return framesDrawn_; }
+    // Frames that were the same as the last one drawn, so drew nothing.
+    int framesUnchanged() const { return framesUnchanged_; }
+
     bool isOffscreen() const { return window_ == nullptr; }
     bool isSoftware() const { return software_; }
     // Size of the frame being drawn, or last drawn, in pixels.
@@ -81,6 +97,8 @@ private:
         int w;
         int h;
         bool target;
+        uint32_t version;    // bumped whenever a render target is drawn into
+        uint64_t usedFrame;  // the last frame whose recorded drawing uses it
     };
     struct TargetState {
         TextureId target;
@@ -88,6 +106,7 @@ private:
         std::vector<Rect> scissors;
     };
     struct Scratch;
+    struct Recorded;
 
     SdlRenderer();
     bool initOffscreen(int w, int h);
@@ -95,13 +114,23 @@ private:
     bool resizeFrame(int w, int h);
     void unwindTargets(const char* where);
     SDL_Texture* lookup(TextureId id) const;
+    // Drawing on the frame inside beginFrame/endFrame is recorded; until the
+    // recording is drawn early, it is only recorded.
+    bool recording() const { return inFrame_ && onFrame_; }
+    bool deferring() const { return inFrame_ && !drawnEarly_; }
+    // Draws what the frame recorded so far, now; later drawing goes straight on.
+    void drawRecordedNow();
+    // Clears the frame and draws the recorded drawing on it.
+    void drawRecorded();
+    void renderTriangles(const SDL_Vertex* v, int count, SDL_Texture* texture, const BlendFunc& blend);
+    void renderLines(const SDL_FPoint* points, int count, uint32_t rgba, float width);
     // Binds the target on top of the stack (or the frame) and its scissor.
     void bindCurrent();
     void applyScissor();
     void applyBlend(SDL_Texture* tex, const BlendFunc& blend);
     bool readTexture(SDL_Texture* tex, int w, int h, std::vector<uint8_t>& rgba);
     bool readFramePixels(std::vector<uint8_t>& rgba, int& w, int& h);
-    void drawWideLine(const Point& a, const Point& b, const Color4F& c, float width);
+    void drawWideLine(const SDL_FPoint& a, const SDL_FPoint& b, uint32_t rgba, float width);
     bool drawingOnFrame() const;
     // Adds the pixels that may change when drawing over this box (pixel
     // space, edges included) to the frame's dirty area.
@@ -126,10 +155,19 @@ private:
     AffineTransform projection_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
+    int outputWidth_ = 0;  // window only: its pixels at the last frame
+    int outputHeight_ = 0;
     bool hadFrame_ = false;
     bool inFrame_ = false;
     bool loggedBadFrame_ = false;
     bool keepFrame_ = false;
+    // The frame's pixels may differ from what the last recorded frame drew.
+    bool redraw_ = true;
+    // This frame's recording was drawn before its end (see drawRecordedNow).
+    bool drawnEarly_ = false;
+    uint64_t frameNumber_ = 0;
+    int framesDrawn_ = 0;
+    int framesUnchanged_ = 0;
     // Off-screen: the part of the frame drawn on since it was last cleared
     // (the rest is still opaque black), so a frame clears only that.
     bool onFrame_ = true;  // the frame is bound, not a render target

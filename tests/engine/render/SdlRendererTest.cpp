@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/text/LabelTTF.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -45,8 +47,9 @@ using eng::Size;
 }
 
 // A texture of w x h pixels, colour(x, y) with y counted from the first row.
+// An image of w x h pixels, colour(x, y) with y counted from the first row; the caller releases it.
 template <typename Fn>
-eng::Texture2D* makeTexture(int w, int h, Fn colour) {
+eng::Image* makeImage(int w, int h, Fn colour) {
     std::vector<uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -60,6 +63,12 @@ eng::Texture2D* makeTexture(int w, int h, Fn colour) {
     }
     auto* image = new eng::Image();
     EXPECT_TRUE(image->initWithRawData(w, h, rgba.data(), true));
+    return image;
+}
+
+template <typename Fn>
+eng::Texture2D* makeTexture(int w, int h, Fn colour) {
+    eng::Image* image = makeImage(w, h, colour);
     eng::Texture2D* texture = eng::Texture2D::createWithImage(image);
     image->release();
     return texture;
@@ -79,6 +88,7 @@ public:
         node->autorelease();
         return node;
     }
+    void setClip(const Rect& clip) { clip_ = clip; }
     void visit() override {
         if (!isVisible()) return;
         eng::GLView* view = eng::GLView::getInstance();
@@ -103,6 +113,7 @@ public:
         node->autorelease();
         return node;
     }
+    void setWidth(float width) { width_ = width; }
     void draw() override {
         eng::setDrawColor4B(255, 255, 0, 255);
         eng::setLineWidth(width_);
@@ -545,6 +556,84 @@ TEST_F(EngineSdlRendererTest, ReadFrameGivesAnOpaqueImageOfTheFrame) {
     EXPECT_EQ(p[3], 255);
 }
 
+// A frame that asks for the same drawing as the last one keeps its pixels and
+// draws nothing; every kind of change draws the frame again.
+TEST_F(EngineSdlRendererTest, AnUnchangedFrameDrawsNothingAndEveryChangeDrawsIt) {
+    eng::Texture2D* picture = solidTexture(20, 20, Color4B(255, 0, 0, 255));
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(picture);
+    sprite->setPosition(Point(100, 100));
+    scene()->addChild(sprite);
+    eng::LabelTTF* label = eng::LabelTTF::create("one", "Arial", 24);
+    label->setPosition(Point(300, 300));
+    scene()->addChild(label);
+    eng::LayerColor* layer = addLayer(Color4B(0, 0, 255, 255), Rect(500, 100, 50, 50));
+    // Over the layer's corner.
+    eng::LayerColor* faint = addLayer(Color4B(255, 255, 255, 100), Rect(480, 90, 40, 40));
+    ClipNode* clip = ClipNode::create(Rect(600, 400, 100, 100));
+    scene()->addChild(clip);
+    addLayer(kWhite, Rect(0, 0, 960, 640), clip);
+    LineNode* line = LineNode::create(Point(50, 500), Point(200, 550), 1);
+    scene()->addChild(line);
+    eng::RenderTexture* target = eng::RenderTexture::create(16, 16);
+    ASSERT_NE(target, nullptr);
+    target->beginWithClear(0, 1, 0, 1);
+    target->end();
+    target->setPosition(Point(800, 100));
+    scene()->addChild(target);
+    eng::LayerColor* added = nullptr;
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool draws;
+        bool pixelsChange;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false, false},
+        {"a moved sprite", [&] { sprite->setPosition(Point(130, 100)); }, true, true},
+        {"a new label text", [&] { label->setString("two"); }, true, true},
+        {"a changed colour", [&] { layer->setColor(Color3B(0, 128, 0)); }, true, true},
+        {"a changed opacity", [&] { faint->setOpacity(200); }, true, true},
+        {"a texture that got its pixels",
+         [&] {
+             eng::Image* yellow = makeImage(20, 20, [](int, int) { return Color4B(255, 255, 0, 255); });
+             ASSERT_TRUE(picture->initWithImage(yellow));
+             yellow->release();
+         },
+         true, true},
+        {"a render target drawn into", [&] { target->clear(1, 0, 1, 1); }, true, true},
+        {"a moved clip", [&] { clip->setClip(Rect(620, 400, 100, 100)); }, true, true},
+        {"a wider line", [&] { line->setWidth(5); }, true, true},
+        {"a changed blend", [&] { faint->setBlendFunc(eng::kBlendAdditive); }, true, true},
+        {"an added node", [&] { added = addLayer(kWhite, Rect(10, 10, 30, 30)); }, true, true},
+        {"a removed node", [&] { added->removeFromParentAndCleanup(true); }, true, true},
+        {"a hidden node", [&] { sprite->setVisible(false); }, true, true},
+        {"a redraw asked for, as after an expose", [&] { sdl_->redrawNextFrame(); }, true, false},
+        {"a resized frame", [&] { view()->setFrameSize(480, 320); }, true, true},
+    };
+    drawFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> before = pixels_;
+        const int drawn = sdl_->framesDrawn();
+        const int unchanged = sdl_->framesUnchanged();
+        c.change();
+        drawFrame();
+        EXPECT_EQ(sdl_->framesDrawn(), drawn + (c.draws ? 1 : 0));
+        EXPECT_EQ(sdl_->framesUnchanged(), unchanged + (c.draws ? 0 : 1));
+        if (c.pixelsChange) {
+            EXPECT_NE(pixels_, before);
+        } else {
+            EXPECT_EQ(pixels_, before);
+        }
+        // The next frame asks for the same again: the same pixels, nothing drawn.
+        const std::vector<uint8_t> changed = pixels_;
+        drawFrame();
+        EXPECT_EQ(sdl_->framesDrawn(), drawn + (c.draws ? 1 : 0));
+        EXPECT_EQ(pixels_, changed);
+    }
+}
+
 TEST(EngineSdlRendererOffscreen, WorksWithoutVideoAndRefusesBadInput) {
     const Uint32 videoBefore = SDL_WasInit(SDL_INIT_VIDEO);
     eng::LogCapture capture;
@@ -697,6 +786,83 @@ TEST(EngineSdlRendererOffscreen, ANewFrameLeavesNothingOfTheLastOne) {
     }
 }
 
+// The pixel at (x, y) of an 80 x 60 frame read back.
+Color4B pixelOf(const std::vector<uint8_t>& rgba, int x, int y) {
+    const uint8_t* p = &rgba[(static_cast<std::size_t>(y) * 80 + x) * 4];
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+// The frame is drawn at its end, but what must happen before then sees the
+// frame, and the textures, as drawn in order.
+TEST(EngineSdlRendererOffscreen, DrawingNeededBeforeTheFrameEndsIsDoneInOrder) {
+    const Color4B red(255, 0, 0, 255);
+    const Color4B green(0, 255, 0, 255);
+    const Color4B blue(0, 0, 255, 255);
+    {
+        SCOPED_TRACE("the frame read before its end");
+        OffscreenFrames f;
+        for (int round = 0; round < 2; ++round) {
+            f.begin();
+            f.draw(quad(0, 0, 40, 60, red), 0);
+            const std::vector<uint8_t> half = f.read();
+            EXPECT_TRUE(near(pixelOf(half, 20, 30), red));
+            EXPECT_TRUE(near(pixelOf(half, 60, 30), kBlack));
+            f.draw(quad(40, 0, 80, 60, green), 0);
+            f.renderer->endFrame();
+            const std::vector<uint8_t> whole = f.read();
+            EXPECT_TRUE(near(pixelOf(whole, 20, 30), red));
+            EXPECT_TRUE(near(pixelOf(whole, 60, 30), green));
+        }
+        EXPECT_EQ(f.renderer->framesDrawn(), 2);
+    }
+    {
+        SCOPED_TRACE("a render target drawn into after the frame showed it");
+        OffscreenFrames f;
+        const eng::TextureId target = f.renderer->createRenderTarget(8, 8);
+        f.renderer->beginRenderTarget(target, true, eng::Color4F(0, 0, 1, 1));
+        f.renderer->endRenderTarget();
+        f.begin();
+        f.draw(quad(0, 0, 40, 60), target);
+        f.renderer->beginRenderTarget(target, true, eng::Color4F(1, 0, 0, 1));
+        f.renderer->endRenderTarget();
+        f.draw(quad(40, 0, 80, 60), target);
+        f.renderer->endFrame();
+        const std::vector<uint8_t> pixels = f.read();
+        EXPECT_TRUE(near(pixelOf(pixels, 20, 30), blue));
+        EXPECT_TRUE(near(pixelOf(pixels, 60, 30), red));
+    }
+    {
+        SCOPED_TRACE("a texture destroyed after the frame drew it");
+        OffscreenFrames kept;
+        kept.begin();
+        kept.draw(quad(10, 10, 50, 50), kept.texture);
+        kept.renderer->endFrame();
+        OffscreenFrames f;
+        f.begin();
+        f.draw(quad(10, 10, 50, 50), f.texture);
+        f.renderer->destroyTexture(f.texture);
+        f.renderer->endFrame();
+        EXPECT_EQ(f.read(), kept.read());
+    }
+    {
+        SCOPED_TRACE("a frame left unfinished after it was read");
+        OffscreenFrames f;
+        f.begin();
+        f.draw(quad(0, 0, 40, 60, red), 0);
+        f.renderer->endFrame();
+        const std::vector<uint8_t> want = f.read();
+        f.begin();
+        f.draw(quad(0, 0, 40, 60, red), 0);
+        f.draw(quad(40, 0, 80, 60, green), 0);
+        f.read();
+        // The same as the last frame that ended, over pixels that are not.
+        f.begin();
+        f.draw(quad(0, 0, 40, 60, red), 0);
+        f.renderer->endFrame();
+        EXPECT_EQ(f.read(), want);
+    }
+}
+
 // The same rect in a layer's order: bottom-left, bottom-right, top-right,
 // bottom-left, top-right, top-left (y down).
 std::vector<eng::Vertex> layerQuad(float x0, float y0, float x1, float y1, Color4B c) {
@@ -766,7 +932,9 @@ TEST(EngineSdlRendererOffscreen, LayerRectsGiveTheSamePixelsAsOtherTriangles) {
         SCOPED_TRACE(c.name);
         const std::vector<uint8_t> want = frame(triangles, c, false);
         EXPECT_EQ(frame(layers, c, true), want);
-        EXPECT_EQ(frame(layers, c, true), want);  // with the colour left from the last frame
+        // The same frame again, drawn, with the colour left from the last frame.
+        layers.renderer->redrawNextFrame();
+        EXPECT_EQ(frame(layers, c, true), want);
     }
 }
 
@@ -799,6 +967,54 @@ TEST(EngineSdlRendererWindow, DrawsOnAWindowAndKeepsTheFrameForReading) {
         const uint8_t* p = image->getData() + (3 * 8 + 4) * 4;
         EXPECT_TRUE(near(Color4B(p[0], p[1], p[2], p[3]), Color4B(255, 0, 0, 255)));
         image->release();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+TEST(EngineSdlRendererWindow, PresentsOnlyFramesThatChangedOrThatItIsAskedToRedraw) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 8, 6, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createForWindow(window);
+        ASSERT_NE(renderer, nullptr);
+        renderer->setKeepFrame(true);
+        auto frame = [&](Color4B c) {
+            renderer->beginFrame(8, 6);
+            renderer->setProjection(eng::AffineTransform::identity());
+            const std::vector<eng::Vertex> v = quad(0, 0, 8, 6, c);
+            renderer->drawTriangles(v.data(), 6, 0, eng::kBlendAlpha);
+            renderer->endFrame();
+        };
+        auto shown = [&] {
+            eng::Image* image = new eng::Image();
+            EXPECT_TRUE(renderer->readFrame(*image));
+            const uint8_t* p = image->getData() + (3 * 8 + 4) * 4;
+            const Color4B c(p[0], p[1], p[2], p[3]);
+            image->release();
+            return c;
+        };
+        const Color4B red(255, 0, 0, 255);
+        const Color4B blue(0, 0, 255, 255);
+        frame(red);
+        EXPECT_EQ(renderer->framesDrawn(), 1);
+        frame(red);
+        frame(red);
+        EXPECT_EQ(renderer->framesDrawn(), 1);
+        EXPECT_EQ(renderer->framesUnchanged(), 2);
+        EXPECT_TRUE(near(shown(), red));
+        renderer->redrawNextFrame();
+        frame(red);
+        EXPECT_EQ(renderer->framesDrawn(), 2);
+        frame(blue);
+        EXPECT_EQ(renderer->framesDrawn(), 3);
+        EXPECT_TRUE(near(shown(), blue));
+        SDL_SetWindowSize(window, 16, 12);
+        frame(blue);
+        EXPECT_EQ(renderer->framesDrawn(), 4);
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
