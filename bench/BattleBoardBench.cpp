@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchCardDatabase.h"
 #include "BenchStage.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/View/Battle/HCreatureSprite.h"
@@ -12,6 +15,9 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/text/LabelTTF.h"
 
 namespace {
 
@@ -75,5 +81,228 @@ void BM_BattleBoardFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 84);
 }
 BENCHMARK(BM_BattleBoardFrame)->Unit(benchmark::kMicrosecond);
+
+// Keeps the lines of a recorded frame, in world space, as drawn.
+class LineRecorder : public eng::NullRenderer {
+public:
+    struct Line {
+        std::vector<eng::Point> points;
+        eng::Color4F color;
+        float width;
+        bool closed;
+    };
+    void drawLines(const eng::Point* pts, int count, const eng::Color4F& c, float width, bool closed) override {
+        eng::NullRenderer::drawLines(pts, count, c, width, closed);
+        if (recording && pts && count > 0) lines.push_back(Line{std::vector<eng::Point>(pts, pts + count), c, width, closed});
+    }
+    bool recording = false;
+    std::vector<Line> lines;
+};
+
+// The board as a battle shows it without art: the map, the bar and the cell grid, and creatures in their
+// cells, each its labelled stand-in looping "stand" and its attack | HP in stroked labels. Animating, every
+// creature walks to the next cell and back.
+class CreatureBoard {
+public:
+    static constexpr float kWalk = 80.0f;
+    static constexpr float kLeg = 0.5f;
+
+    CreatureBoard(int creatures, bool walking)
+        : data_("INSERT INTO AnimateItemInfo VALUES ('ogre', '1', '60', '80', '1.0', '{0,40}', '{0,90}', "
+                "'{0,100}', 'ogre', '1', '{0,0}', '{30,40}', 'stand', '0', 'ogre_stand', '1', '8', '');") {
+        stage_.director()->setRenderer(std::unique_ptr<eng::Renderer>(recorder_ = new LineRecorder()));
+        placeholders_ = eng::TextureCache::isPlaceholderForMissing();
+        eng::TextureCache::setPlaceholderForMissing(true);
+        HBaseLayer::setRootNode(stage_.scene());
+        board_ = HGameMapLayer::create();
+        stage_.scene()->addChild(board_, 1);
+        board_->showUI();
+        HMapGridLayer* grid = board_->getMapGridLayer();
+        if (grid) {
+            grid->showGrid(true);
+            for (int x = 1; x < 6; ++x) grid->setGridCellType(_GridCellXY{x, 1}, 2);
+            grid->setGridCellSelected(_GridCellXY{3, 1}, true);
+        }
+        for (int i = 0; i < creatures; ++i) {
+            // Every other cell of a row, so a walker's next cell is free.
+            const int x = 1 + (i % 5) * 2, y = i / 5 % 3;
+            HMonsterSprite* creature = HMonsterSprite::create();
+            creature->showSprite("ogre");
+            board_->addChild(creature, 3 + y);
+            creature->playAnimation("stand");
+            creature->setHarm(3 + i % 7);
+            creature->setHP(10 + i);
+            const eng::Point at = grid ? grid->cellCentre(eng::Point(static_cast<float>(x), static_cast<float>(y)))
+                                       : eng::Point(80.0f * x, 400.0f);
+            creature->setPosition(at);
+            creature->setOrientation(i % 2 == 0);
+            creature->setNumbersShown(true);
+            creature->showAttackHPText(true);
+            if (walking)
+                creature->runAction(eng::RepeatForever::create(
+                    eng::Sequence::create(eng::MoveBy::create(kLeg, eng::Point(kWalk, 0.0f)),
+                                          eng::MoveBy::create(kLeg, eng::Point(-kWalk, 0.0f)), nullptr)));
+            creatures_.push_back(creature);
+        }
+        stage_.frame();
+    }
+    ~CreatureBoard() {
+        board_->removeUI();
+        HBaseLayer::resetWindowState();
+        eng::TextureCache::setPlaceholderForMissing(placeholders_);
+    }
+    void frame() { stage_.frame(); }
+    eng::NullRenderer* renderer() const { return recorder_; }
+    // The lines of one more frame.
+    std::vector<LineRecorder::Line> recordLines() {
+        recorder_->lines.clear();
+        recorder_->recording = true;
+        stage_.frame();
+        recorder_->recording = false;
+        return recorder_->lines;
+    }
+    eng::Node* root() const { return stage_.scene(); }
+    const std::vector<HCreatureSprite*>& creatures() const { return creatures_; }
+
+private:
+    benchsupport::BenchStage stage_;
+    LineRecorder* recorder_ = nullptr;
+    benchsupport::BenchCardDatabase data_;
+    bool placeholders_ = false;
+    HGameMapLayer* board_ = nullptr;
+    std::vector<HCreatureSprite*> creatures_;
+};
+
+// Floor: the quads the board frame draws (the same sprites, the labels' textures, their world transforms),
+// taken from the shown board, in a flat array; a creature's quads (its picture and its numbers) walk with
+// it. Each frame builds their corners and vertices and hands them to a null renderer.
+class FlatBoard {
+public:
+    FlatBoard(CreatureBoard& board, bool walking) : walking_(walking) {
+        for (HCreatureSprite* creature : board.creatures()) {
+            std::vector<eng::Node*> owned{creature};
+            if (creature->getNumberNode()) owned.push_back(creature->getNumberNode());
+            owners_.push_back(owned);
+        }
+        lines_ = board.recordLines();
+        collect(board.root(), -1);
+        std::vector<uint8_t> pixels(4, 0xff);
+        texture_ = renderer_.createTexture(1, 1, pixels.data());
+    }
+
+    void frame(float dt) {
+        elapsed_ += dt;
+        if (elapsed_ >= 2 * CreatureBoard::kLeg) elapsed_ -= 2 * CreatureBoard::kLeg;
+        const float t = elapsed_ < CreatureBoard::kLeg ? elapsed_ / CreatureBoard::kLeg
+                                                       : 2.0f - elapsed_ / CreatureBoard::kLeg;
+        const float walked = walking_ ? CreatureBoard::kWalk * t : 0.0f;
+        static const int kCorner[6] = {0, 1, 2, 2, 1, 3};
+        renderer_.beginFrame(960, 640);
+        for (const Quad& q : quads_) {
+            eng::AffineTransform world = q.world;
+            if (q.creature >= 0) world.tx += walked;
+            eng::Point corners[4];
+            for (int i = 0; i < 4; ++i) corners[i] = world.apply(q.corners[i]);
+            eng::Vertex vertices[6];
+            for (int i = 0; i < 6; ++i) {
+                vertices[i].pos = corners[kCorner[i]];
+                vertices[i].color = q.color;
+                vertices[i].uv = q.uvs[kCorner[i]];
+            }
+            renderer_.drawTriangles(vertices, 6, texture_, eng::kBlendAlpha);
+        }
+        for (const LineRecorder::Line& line : lines_)
+            renderer_.drawLines(line.points.data(), static_cast<int>(line.points.size()), line.color, line.width,
+                                line.closed);
+        renderer_.endFrame();
+    }
+    std::size_t quads() const { return quads_.size(); }
+    std::size_t lines() const { return lines_.size(); }
+
+private:
+    struct Quad {
+        eng::AffineTransform world;
+        eng::Point corners[4];
+        eng::Point uvs[4];
+        eng::Color4B color;
+        int creature = -1;
+    };
+
+    void collect(eng::Node* node, int creature) {
+        if (!node->isVisible()) return;
+        for (std::size_t i = 0; i < owners_.size() && creature < 0; ++i)
+            for (eng::Node* owned : owners_[i])
+                if (owned == node) creature = static_cast<int>(i);
+        auto* sprite = dynamic_cast<eng::Sprite*>(node);
+        auto* label = dynamic_cast<eng::LabelTTF*>(node);
+        eng::Rect r;
+        eng::Color4B color;
+        if (sprite && sprite->getTextureRect().size.width > 0 && sprite->getTextureRect().size.height > 0) {
+            r = sprite->getQuadRect();
+            color = eng::Color4B(sprite->getDisplayedColor(), sprite->getDisplayedOpacity());
+        } else if (label && label->getTexture()) {
+            r = eng::Rect(0, 0, static_cast<float>(label->getTexture()->getPixelsWide()),
+                          static_cast<float>(label->getTexture()->getPixelsHigh()));
+            color = label->isStrokeEnabled() ? eng::Color4B(255, 255, 255, label->getDisplayedOpacity())
+                                             : eng::Color4B(label->getDisplayedColor(), label->getDisplayedOpacity());
+        }
+        if (r.size.width > 0 && r.size.height > 0) {
+            Quad q;
+            q.world = node->nodeToWorldTransform();
+            q.corners[0] = r.origin;
+            q.corners[1] = eng::Point(r.origin.x + r.size.width, r.origin.y);
+            q.corners[2] = eng::Point(r.origin.x, r.origin.y + r.size.height);
+            q.corners[3] = eng::Point(r.origin.x + r.size.width, r.origin.y + r.size.height);
+            q.uvs[0] = eng::Point(0, 1);
+            q.uvs[1] = eng::Point(1, 1);
+            q.uvs[2] = eng::Point(0, 0);
+            q.uvs[3] = eng::Point(1, 0);
+            q.color = color;
+            q.creature = creature;
+            quads_.push_back(q);
+        }
+        for (eng::Ref* child : *node->getChildren()) collect(static_cast<eng::Node*>(child), creature);
+    }
+
+    bool walking_;
+    float elapsed_ = 0.0f;
+    std::vector<std::vector<eng::Node*>> owners_;
+    std::vector<Quad> quads_;
+    std::vector<LineRecorder::Line> lines_;
+    eng::NullRenderer renderer_;
+    eng::TextureId texture_ = 0;
+};
+
+void runBoard(benchmark::State& state, bool walking) {
+    CreatureBoard board(static_cast<int>(state.range(0)), walking);
+    for (int i = 0; i < 5; ++i) board.frame();
+    board.renderer()->resetCounters();
+    const std::size_t before = benchsupport::allocationsOnThisThread();
+    for (auto _ : state) board.frame();
+    const std::size_t allocations = benchsupport::allocationsOnThisThread() - before;
+    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["quads"] = static_cast<double>(board.renderer()->drawTrianglesCalls()) / frames;
+    state.counters["lines"] = static_cast<double>(board.renderer()->drawLinesCalls()) / frames;
+}
+
+void runFlatBoard(benchmark::State& state, bool walking) {
+    CreatureBoard board(static_cast<int>(state.range(0)), walking);
+    FlatBoard flat(board, walking);
+    for (auto _ : state) flat.frame(benchsupport::BenchStage::kFrame);
+    state.counters["quads"] = static_cast<double>(flat.quads());
+    state.counters["lines"] = static_cast<double>(flat.lines());
+}
+
+// A steady board frame with its creatures standing, and its floor.
+void BM_BoardIdle(benchmark::State& state) { runBoard(state, false); }
+void BM_BoardIdleFlatFloor(benchmark::State& state) { runFlatBoard(state, false); }
+// The same with every creature walking.
+void BM_BoardAnimating(benchmark::State& state) { runBoard(state, true); }
+void BM_BoardAnimatingFlatFloor(benchmark::State& state) { runFlatBoard(state, true); }
+BENCHMARK(BM_BoardIdle)->Arg(5)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardIdleFlatFloor)->Arg(5)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardAnimating)->Arg(5)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardAnimatingFlatFloor)->Arg(5)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
