@@ -269,16 +269,19 @@ private:
     std::vector<std::vector<eng::Node*>> owners_;
     std::vector<Quad> quads_;
     std::vector<LineRecorder::Line> lines_;
-    eng::NullRenderer renderer_;
+    LineRecorder renderer_;  // not recording: the same calls as the board's renderer
     eng::TextureId texture_ = 0;
 };
+
+// Out of line, so that a profiler can collect the steady frames alone (callgrind --toggle-collect).
+__attribute__((noinline)) void steadyBoardFrame(CreatureBoard& board) { board.frame(); }
 
 void runBoard(benchmark::State& state, bool walking) {
     CreatureBoard board(static_cast<int>(state.range(0)), walking);
     for (int i = 0; i < 5; ++i) board.frame();
     board.renderer()->resetCounters();
     const std::size_t before = benchsupport::allocationsOnThisThread();
-    for (auto _ : state) board.frame();
+    for (auto _ : state) steadyBoardFrame(board);
     const std::size_t allocations = benchsupport::allocationsOnThisThread() - before;
     const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
