@@ -273,7 +273,7 @@ private:
     eng::TextureId texture_ = 0;
 };
 
-// Out of line, so that a profiler can collect the steady frames alone (callgrind --toggle-collect).
+// Out of line, so that a profiler can collect the steady frames alone (callgrind --toggle-collect=*steady*).
 __attribute__((noinline)) void steadyBoardFrame(CreatureBoard& board) { board.frame(); }
 
 void runBoard(benchmark::State& state, bool walking) {
@@ -289,10 +289,12 @@ void runBoard(benchmark::State& state, bool walking) {
     state.counters["lines"] = static_cast<double>(board.renderer()->drawLinesCalls()) / frames;
 }
 
+__attribute__((noinline)) void steadyFlatFrame(FlatBoard& flat) { flat.frame(benchsupport::BenchStage::kFrame); }
+
 void runFlatBoard(benchmark::State& state, bool walking) {
     CreatureBoard board(static_cast<int>(state.range(0)), walking);
     FlatBoard flat(board, walking);
-    for (auto _ : state) flat.frame(benchsupport::BenchStage::kFrame);
+    for (auto _ : state) steadyFlatFrame(flat);
     state.counters["quads"] = static_cast<double>(flat.quads());
     state.counters["lines"] = static_cast<double>(flat.lines());
 }
