@@ -95,8 +95,18 @@ public:
         eng::NullRenderer::drawLines(pts, count, c, width, closed);
         if (recording && pts && count > 0) lines.push_back(Line{std::vector<eng::Point>(pts, pts + count), c, width, closed});
     }
+    // Untextured triangles (solid fills and colour layers), which no sprite or label draws.
+    void drawTriangles(const eng::Vertex* v, int count, eng::TextureId tex, const eng::BlendFunc& blend) override {
+        eng::NullRenderer::drawTriangles(v, count, tex, blend);
+        if (recording && v && count > 0 && tex == 0) fills.push_back(Fill{std::vector<eng::Vertex>(v, v + count), blend});
+    }
+    struct Fill {
+        std::vector<eng::Vertex> vertices;
+        eng::BlendFunc blend;
+    };
     bool recording = false;
     std::vector<Line> lines;
+    std::vector<Fill> fills;
 };
 
 // The board as a battle shows it without art: the map, the bar and the cell grid, and creatures in their
@@ -153,13 +163,14 @@ public:
     }
     void frame() { stage_.frame(); }
     eng::NullRenderer* renderer() const { return recorder_; }
-    // The lines of one more frame.
-    std::vector<LineRecorder::Line> recordLines() {
+    // The lines and fills of one more frame.
+    const LineRecorder& recordFrame() {
         recorder_->lines.clear();
+        recorder_->fills.clear();
         recorder_->recording = true;
         stage_.frame();
         recorder_->recording = false;
-        return recorder_->lines;
+        return *recorder_;
     }
     eng::Node* root() const { return stage_.scene(); }
     const std::vector<HCreatureSprite*>& creatures() const { return creatures_; }
@@ -175,7 +186,8 @@ private:
 
 // Floor: the quads the board frame draws (the same sprites, the labels' textures, their world transforms),
 // taken from the shown board, in a flat array; a creature's quads (its picture and its numbers) walk with
-// it. Each frame builds their corners and vertices and hands them to a null renderer.
+// it. Each frame builds their corners and vertices and hands them to a null renderer, with the grid's
+// lines and fills as the board drew them (they never move).
 class FlatBoard {
 public:
     FlatBoard(CreatureBoard& board, bool walking) : walking_(walking) {
@@ -184,7 +196,9 @@ public:
             if (creature->getNumberNode()) owned.push_back(creature->getNumberNode());
             owners_.push_back(owned);
         }
-        lines_ = board.recordLines();
+        const LineRecorder& recorded = board.recordFrame();
+        lines_ = recorded.lines;
+        fills_ = recorded.fills;
         collect(board.root(), -1);
         std::vector<uint8_t> pixels(4, 0xff);
         texture_ = renderer_.createTexture(1, 1, pixels.data());
@@ -211,12 +225,14 @@ public:
             }
             renderer_.drawTriangles(vertices, 6, texture_, eng::kBlendAlpha);
         }
+        for (const LineRecorder::Fill& fill : fills_)
+            renderer_.drawTriangles(fill.vertices.data(), static_cast<int>(fill.vertices.size()), 0, fill.blend);
         for (const LineRecorder::Line& line : lines_)
             renderer_.drawLines(line.points.data(), static_cast<int>(line.points.size()), line.color, line.width,
                                 line.closed);
         renderer_.endFrame();
     }
-    std::size_t quads() const { return quads_.size(); }
+    std::size_t quads() const { return quads_.size() + fills_.size(); }
     std::size_t lines() const { return lines_.size(); }
 
 private:
@@ -269,6 +285,7 @@ private:
     std::vector<std::vector<eng::Node*>> owners_;
     std::vector<Quad> quads_;
     std::vector<LineRecorder::Line> lines_;
+    std::vector<LineRecorder::Fill> fills_;
     LineRecorder renderer_;  // not recording: the same calls as the board's renderer
     eng::TextureId texture_ = 0;
 };
