@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,12 +9,16 @@
 #include "BenchCardDatabase.h"
 #include "BenchStage.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/View/Battle/CreatureItem.h"
 #include "Game/View/Battle/HCreatureSprite.h"
 #include "Game/View/Battle/HGameMapLayer.h"
 #include "Game/View/Battle/HMapGridLayer.h"
 #include "Game/View/Battle/HParticleSprite.h"
+#include "Game/View/Battle/ItemManger.h"
+#include "HIGameApp.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/render/NullRenderer.h"
@@ -109,9 +114,31 @@ public:
     std::vector<Fill> fills;
 };
 
+// The application object's board services alone: the map layer and the item manager.
+class BoardApp : public HIGameApp {
+public:
+    bool init() override { return true; }
+    void release() override {}
+    HSocketService* getSocketService() override { return nullptr; }
+    HSqlLite* getSqlLite() override { return nullptr; }
+    ConfigDataCenter* getConfigDataCenter() override { return nullptr; }
+    CContainerMgr* getContainerMgr() override { return nullptr; }
+    HBaseLayer* getMapLayer() override { return map_; }
+    void setMapLayer(HBaseLayer* layer) override { map_ = layer; }
+    IItemManger* getItemMgr() override { return items_; }
+    CCDownloadManager* getDownloadMgr() override { return nullptr; }
+    ISiteService* getSiteService() override { return nullptr; }
+    CChargeService* getChargeService() override { return nullptr; }
+    void setItemMgr(IItemManger* items) { items_ = items; }
+
+private:
+    HBaseLayer* map_ = nullptr;
+    IItemManger* items_ = nullptr;
+};
+
 // The board as a battle shows it without art: the map, the bar and the cell grid, and creatures in their
-// cells, each its labelled stand-in looping "stand" and its attack | HP in stroked labels. Animating, every
-// creature walks to the next cell and back.
+// cells (items of the item manager, ticked each frame), each its labelled stand-in looping "stand" and its
+// attack | HP in stroked labels. Animating, every creature walks to the next cell and back.
 class CreatureBoard {
 public:
     static constexpr float kWalk = 80.0f;
@@ -124,6 +151,16 @@ public:
         placeholders_ = eng::TextureCache::isPlaceholderForMissing();
         eng::TextureCache::setPlaceholderForMissing(true);
         HBaseLayer::setRootNode(stage_.scene());
+        previousApp_ = g_pGameApp;
+        g_pGameApp = &app_;
+        items_ = new ItemManger();
+        items_->create();
+        app_.setItemMgr(items_);
+        previousApp_ = g_pGameApp;
+        g_pGameApp = &app_;
+        items_ = new ItemManger();
+        items_->create();
+        app_.setItemMgr(items_);
         board_ = HGameMapLayer::create();
         stage_.scene()->addChild(board_, 1);
         board_->showUI();
@@ -136,18 +173,17 @@ public:
         for (int i = 0; i < creatures; ++i) {
             // Every other cell of a row, so a walker's next cell is free.
             const int x = 1 + (i % 5) * 2, y = i / 5 % 3;
-            HMonsterSprite* creature = HMonsterSprite::create();
-            creature->showSprite("ogre");
-            board_->addChild(creature, 3 + y);
-            creature->playAnimation("stand");
-            creature->setHarm(3 + i % 7);
-            creature->setHP(10 + i);
-            const eng::Point at = grid ? grid->cellCentre(eng::Point(static_cast<float>(x), static_cast<float>(y)))
-                                       : eng::Point(80.0f * x, 400.0f);
-            creature->setPosition(at);
-            creature->setOrientation(i % 2 == 0);
-            creature->setNumbersShown(true);
-            creature->showAttackHPText(true);
+            // Made by the item manager and placed by the battle's commands, as the game does.
+            auto* item = static_cast<CreatureItem*>(items_->createItem(1, 0));
+            item->onCommand(0, 1, eng::String::create("ogre"));
+            std::uint16_t cell[2] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
+            item->onCommand(1, 1, cell);
+            int dir = i % 2, attack = 3 + i % 7, hp = 10 + i;
+            item->onCommand(1, 3, &dir);
+            item->onCommand(1, 4, &attack);
+            item->onCommand(1, 6, &hp);
+            HCreatureSprite* creature = item->getCreatureSprite();
+            if (!creature) continue;
             if (walking)
                 creature->runAction(eng::RepeatForever::create(
                     eng::Sequence::create(eng::MoveBy::create(kLeg, eng::Point(kWalk, 0.0f)),
@@ -158,6 +194,9 @@ public:
     }
     ~CreatureBoard() {
         board_->removeUI();
+        app_.setItemMgr(nullptr);
+        items_->release();
+        g_pGameApp = previousApp_;
         HBaseLayer::resetWindowState();
         eng::TextureCache::setPlaceholderForMissing(placeholders_);
     }
@@ -177,6 +216,9 @@ public:
 
 private:
     benchsupport::BenchStage stage_;
+    BoardApp app_;
+    HIGameApp* previousApp_ = nullptr;
+    ItemManger* items_ = nullptr;
     LineRecorder* recorder_ = nullptr;
     benchsupport::BenchCardDatabase data_;
     bool placeholders_ = false;
