@@ -134,7 +134,18 @@ void HCreatureSprite::setHPColor(int rgb) { hpColor_ = colorOf(rgb); }
 void HCreatureSprite::setHarmColor(int rgb) { harmColor_ = colorOf(rgb); }
 
 eng::Sprite* HCreatureSprite::getSprite() const {
+    if (picture_ && picture_->getParent() == this && picture_->getTag() == kPictureTag) return picture_;
     return dynamic_cast<eng::Sprite*>(getChildByTag(kPictureTag));
+}
+
+void HCreatureSprite::removeChild(eng::Node* child, bool cleanup) {
+    if (child && child == picture_) picture_ = nullptr;
+    HBaseSprite::removeChild(child, cleanup);
+}
+
+void HCreatureSprite::removeAllChildrenWithCleanup(bool cleanup) {
+    picture_ = nullptr;
+    HBaseSprite::removeAllChildrenWithCleanup(cleanup);
 }
 
 void HCreatureSprite::setOrientation(bool right) {
@@ -173,6 +184,7 @@ void HCreatureSprite::showSprite(const std::string& name) {
     if (!picture) return;
     picture->setTag(kPictureTag);
     addChild(picture, 1);
+    picture_ = picture;
     picture->setPosition(eng::Point(0, 0));
     picture->setFlipX(!orientRight_);
     playBirthEffect();
@@ -537,7 +549,10 @@ void HCreatureSprite::showAttackHPText(bool show) {
         drawn_ = false;
         return;
     }
-    eng::Node* holder = numberHolder();
+    // The holder the numbers already sit in, while it is still the one beside this sprite.
+    eng::Node* holder = numberNode_ ? numberNode_->getParent() : nullptr;
+    if (!holder || !getParent() || holder->getParent() != getParent() || holder->getTag() != kNumberHolderTag)
+        holder = numberHolder();
     if (!holder) return;
     if (!numberNode_) {
         numberNode_ = eng::Node::create();
@@ -548,8 +563,8 @@ void HCreatureSprite::showAttackHPText(bool show) {
         numberNode_->removeFromParent();
         holder->addChild(numberNode_, 1);
     }
-    numberNode_->setPosition(getPosition());
-    numberNode_->setVisible(isVisible());
+    if (numberNode_->getPosition() != getPosition()) numberNode_->setPosition(getPosition());
+    if (numberNode_->isVisible() != isVisible()) numberNode_->setVisible(isVisible());
     if (drawn_ && drawnHP_ == hp_ && drawnHarm_ == harm_ && drawnHPColor_ == hpColor_ &&
         drawnHarmColor_ == harmColor_) {
         return;
@@ -647,9 +662,10 @@ void HMonsterSprite::playBirthEffect() {
 
 void HMonsterSprite::onUpdate(float dt) {
     HCreatureSprite::onUpdate(dt);
+    if (!isFastMove()) return;
     eng::Sprite* picture = getSprite();
     eng::Node* parent = getParent();
-    if (!isFastMove() || !picture || !parent || !picture->getTexture()) return;
+    if (!picture || !parent || !picture->getTexture()) return;
     // The trail of a fast move: a copy of the frame that fades where the monster was.
     eng::Sprite* copy = eng::Sprite::createWithTexture(picture->getTexture());
     if (!copy) return;

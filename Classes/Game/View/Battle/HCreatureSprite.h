@@ -105,6 +105,9 @@ public:
 
     void setPosition(const eng::Point& position) override;
     void setVisible(bool visible) override;
+    void removeChild(eng::Node* child, bool cleanup) override;
+    using HBaseSprite::removeChild;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
 
     // The move's duration in seconds and its jump height.
     static float moveTime(float distance, int type, float* speed, float* height);
@@ -161,6 +164,8 @@ private:
     bool dead_ = false;
     eng::Node* numberNode_ = nullptr;
     eng::Node* nameLabel_ = nullptr;
+    // The picture child, kept from when it is added until it is taken off.
+    eng::Sprite* picture_ = nullptr;
     std::string waitingFor_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Array.h"
@@ -47,8 +48,8 @@ void fill(const eng::Point& topLeft, const eng::Color4F& colour) {
     eng::drawSolidRect(eng::Point(topLeft.x, topLeft.y - 100.0f), eng::Point(topLeft.x + 80.0f, topLeft.y), colour);
 }
 
-// A dashed line: segments of 4 points, every third drawn.
-void dashed(const eng::Point& from, const eng::Point& to) {
+// A dashed line: segments of 4 points, every third drawn; their ends are appended.
+void dashed(const eng::Point& from, const eng::Point& to, std::vector<eng::Point>& ends) {
     const float dx = to.x - from.x;
     const float dy = to.y - from.y;
     const float length = std::sqrt(dx * dx + dy * dy);
@@ -57,7 +58,8 @@ void dashed(const eng::Point& from, const eng::Point& to) {
     for (int i = 0; i < segments; i += 3) {
         const float a = 4.0f * i / length;
         const float b = std::min(1.0f, 4.0f * (i + 1) / length);
-        eng::drawLine(eng::Point(from.x + dx * a, from.y + dy * a), eng::Point(from.x + dx * b, from.y + dy * b));
+        ends.emplace_back(from.x + dx * a, from.y + dy * a);
+        ends.emplace_back(from.x + dx * b, from.y + dy * b);
     }
 }
 
@@ -236,19 +238,25 @@ void HMapGridLayer::draw() {
     if (firstRow < 0) firstRow = 0;
     for (int y = firstRow; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x) {
-            const Cell& cell = cells_[x][y];
+            Cell& cell = cells_[x][y];
             if (cell.type != 2) continue;
             const eng::Point corner = getGridCellPosByCell(_GridCellXY{x, y});
             if (cell.selected) {
                 outline(corner, eng::Color4B(145, 255, 255, 175));
                 fill(corner, eng::Color4F(0.8f, 0.8f, 0.2f, 0.5f));
-                const float w = kCellWidth * 10.0f;
-                const float h = kCellHeight * 5.0f;
-                const eng::Point bottomRight(corner.x + kCellWidth, corner.y - kCellHeight);
-                dashed(corner, eng::Point(corner.x - w, corner.y));
-                dashed(corner, eng::Point(corner.x, corner.y + h));
-                dashed(bottomRight, eng::Point(bottomRight.x + w, bottomRight.y));
-                dashed(bottomRight, eng::Point(bottomRight.x, bottomRight.y - h));
+                if (cell.guides.empty() || cell.guidesCorner != corner) {
+                    const float w = kCellWidth * 10.0f;
+                    const float h = kCellHeight * 5.0f;
+                    const eng::Point bottomRight(corner.x + kCellWidth, corner.y - kCellHeight);
+                    cell.guides.clear();
+                    cell.guidesCorner = corner;
+                    dashed(corner, eng::Point(corner.x - w, corner.y), cell.guides);
+                    dashed(corner, eng::Point(corner.x, corner.y + h), cell.guides);
+                    dashed(bottomRight, eng::Point(bottomRight.x + w, bottomRight.y), cell.guides);
+                    dashed(bottomRight, eng::Point(bottomRight.x, bottomRight.y - h), cell.guides);
+                }
+                for (std::size_t i = 0; i + 1 < cell.guides.size(); i += 2)
+                    eng::drawLine(cell.guides[i], cell.guides[i + 1]);
             }
             if (cell.mark == kPreviewMark) {
                 outline(corner, eng::Color4B(205, 55, 155, 175));

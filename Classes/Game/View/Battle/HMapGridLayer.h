@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/View/Battle/BoardGrid.h"
 
@@ -70,6 +72,9 @@ private:
         int type = 0;
         bool selected = false;
         int mark = 0;
+        // The dashed guides of the selected cell, as segment ends, and the corner they were made for.
+        std::vector<eng::Point> guides;
+        eng::Point guidesCorner;
     };
     Cell* at(const _GridCellXY& cell);
     const Cell* at(const _GridCellXY& cell) const;

@@ -62,9 +62,14 @@ void ItemManger::onTick(float dt) {
     ++timeTick_;
     if (!items_) return;
     // A snapshot: items made during the pass start next tick, and removals cannot skip any.
+    // Taken from the member, so that a tick run from within a tick makes its own.
     std::vector<IMapItem*> snapshot;
+    snapshot.swap(snapshot_);
+    snapshot.clear();
     snapshot.reserve(items_->count());
-    for (eng::Ref* object : *items_) {
+    // By index: the array's iterator allocates.
+    for (std::size_t i = 0; i < items_->count(); ++i) {
+        eng::Ref* object = items_->objectAtIndex(i);
         object->retain();
         snapshot.push_back(static_cast<IMapItem*>(object));
     }
@@ -79,4 +84,6 @@ void ItemManger::onTick(float dt) {
     }
     for (IMapItem* item : dead) items_->removeObject(item);
     for (IMapItem* item : snapshot) item->release();
+    snapshot.clear();
+    if (snapshot.capacity() > snapshot_.capacity()) snapshot.swap(snapshot_);
 }

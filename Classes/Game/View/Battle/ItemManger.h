@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Game/View/Battle/IItemManger.h"
 
 namespace eng {
@@ -26,6 +28,8 @@ public:
 
 private:
     int timeTick_ = 0;
+    // The tick's snapshot, kept between ticks so that a steady board allocates none.
+    std::vector<IMapItem*> snapshot_;
     eng::Array* items_ = nullptr;
     bool scheduled_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -457,6 +458,50 @@ TEST_F(GameCreatureSpriteTest, AFigureWithoutPicturesShowsItsLabelledStandInAtIt
     EXPECT_EQ("7", labelText(sprite->getNumberNode(), HCreatureSprite::kHPTag));
     testsupport::ScreenPicture::save("creature-stand-in");
     sprite->removeFromParent();
+    AsyTextureManager::purgeAsyTextureManager();
+}
+
+TEST_F(GameCreatureSpriteTest, APictureTakenOffByAnyMeansIsNoLongerTheFiguresPicture) {
+    const struct {
+        const char* how;
+        std::function<void(HCreatureSprite*, eng::Sprite*)> takeOff;
+    } cases[] = {
+        {"it leaves", [](HCreatureSprite*, eng::Sprite* picture) { picture->removeFromParent(); }},
+        {"by its tag", [](HCreatureSprite* s, eng::Sprite*) { s->removeChildByTag(HCreatureSprite::kPictureTag); }},
+        {"with every child", [](HCreatureSprite* s, eng::Sprite*) { s->removeAllChildren(); }},
+        {"with every child but one more",
+         [](HCreatureSprite* s, eng::Sprite*) {
+             s->addChild(eng::Node::create());
+             s->removeAllChildrenWithCleanup(false);
+         }},
+        {"its tag changed", [](HCreatureSprite*, eng::Sprite* picture) { picture->setTag(7); }},
+        {"moved to another node",
+         [this](HCreatureSprite*, eng::Sprite* picture) {
+             picture->retain();
+             picture->removeFromParent();
+             board_->addChild(picture);
+             picture->release();
+         }},
+    };
+    for (const auto& c : cases) {
+        HCreatureSprite* sprite = creature(eng::Point(300, 300));
+        sprite->setAnimateItemInfo(record({{"stand", ""}}));
+        sprite->showSprite("fig");
+        eng::Sprite* picture = sprite->getSprite();
+        ASSERT_NE(nullptr, picture) << c.how;
+        c.takeOff(sprite, picture);
+        EXPECT_EQ(nullptr, sprite->getSprite()) << c.how;
+        sprite->setOrientation(false);  // reaches the picture, if still kept
+        frames(1);
+        // A new picture is the figure's again.
+        eng::Sprite* again = givePicture(sprite);
+        EXPECT_EQ(again, sprite->getSprite()) << c.how;
+        sprite->resetSprite("fig");
+        EXPECT_NE(again, sprite->getSprite()) << c.how;
+        EXPECT_NE(nullptr, sprite->getSprite()) << c.how;
+        sprite->removeFromParent();
+    }
+    board_->removeAllChildren();
     AsyTextureManager::purgeAsyTextureManager();
 }
 
