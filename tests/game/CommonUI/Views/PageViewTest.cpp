@@ -451,7 +451,9 @@ struct ProbeCell : eng::Node {
         ++visits;
         eng::Node::visit();
     }
-    void draw() override { drawn->push_back(this); }
+    void draw() override {
+        if (drawn) drawn->push_back(this);
+    }
     void setPosition(const eng::Point& position) override {
         ++moves;
         eng::Node::setPosition(position);
@@ -527,6 +529,9 @@ TEST_F(GamePageViewTest, FarPagesAreNeitherVisitedNorMovedAndTheNearOnesDrawInTh
     tags.clear();
     for (eng::Node* node : drawn) tags.push_back(node == behind ? -1 : node == front ? -2 : node->getTag());
     EXPECT_EQ(tags, (std::vector<int>{-1, 306, 307, 308, 309, 310, 311, -2}));
+    // The screen's picture is drawn after the list is gone.
+    for (ProbeCell* probe : probes) probe->drawn = nullptr;
+    behind->drawn = front->drawn = nullptr;
 }
 
 TEST_F(GamePageViewTest, CellsFilledFromTheTopMoveToTheirSlotsWhenAPageOpens) {
