@@ -59,13 +59,14 @@ private:
 };
 
 void HPageView::placeInContainer(eng::Node* cell) {
-    addingCell_ = true;
+    eng::Node* outer = addingCell_;
+    addingCell_ = cell;
     getContainer()->addChild(cell);
-    addingCell_ = false;
+    addingCell_ = outer;
 }
 
 void HPageView::noteChildAdded(eng::Node* child) {
-    if (addingCell_) return;
+    if (child == addingCell_) return;
     if (std::find(others_.begin(), others_.end(), child) == others_.end()) others_.push_back(child);
 }
 

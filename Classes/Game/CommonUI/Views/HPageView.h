@@ -234,7 +234,8 @@ private:
     unsigned int skippedInVisit_ = 0;
     // The container made by the view (null once another replaced it).
     Container* pageContainer_ = nullptr;
-    bool addingCell_ = false;
+    // The cell the view is adding to the container.
+    eng::Node* addingCell_ = nullptr;
     // The container's children that the view did not add as its cells (not retained: each leaves this
     // list as it leaves the container).
     std::vector<eng::Node*> others_;
