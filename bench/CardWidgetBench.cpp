@@ -99,6 +99,30 @@ CardBench& cards() {
     return bench;
 }
 
+// The timed step of each benchmark, out of line so that a profiler can count the steps and their cost.
+[[gnu::noinline]] eng::Layer* widgetList() {
+    eng::Layer* list = eng::Layer::create();
+    for (int i = 0; i < kCards; ++i) {
+        HCardSprite* card = HCardSprite::create(kFirstCard + i, false, true);
+        if (card) list->addChild(card);
+    }
+    return list;
+}
+
+[[gnu::noinline]] eng::Layer* treeListByHand(const std::vector<eng::Texture2D*>& faces) {
+    eng::Layer* list = eng::Layer::create();
+    for (eng::Texture2D* face : faces) {
+        eng::Node* card = eng::Node::create();
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(face);
+        sprite->setAnchorPoint(eng::Point(0.0f, 0.0f));
+        card->addChild(sprite, 0, kCardFaceTag);
+        card->setContentSize(sprite->getContentSize());
+        card->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        list->addChild(card);
+    }
+    return list;
+}
+
 // 200 small card widgets of 200 cards whose faces are in the texture cache, added to a list layer.
 void BM_CardWidgetsFromWarmCache(benchmark::State& state) {
     if (!cards().ok()) {
@@ -111,11 +135,7 @@ void BM_CardWidgetsFromWarmCache(benchmark::State& state) {
     std::vector<eng::Texture2D*> faces = cards().warmFaces();
     for (eng::Texture2D* face : faces) face->retain();
     for (auto _ : state) {
-        eng::Layer* list = eng::Layer::create();
-        for (int i = 0; i < kCards; ++i) {
-            HCardSprite* card = HCardSprite::create(kFirstCard + i, false, true);
-            if (card) list->addChild(card);
-        }
+        eng::Layer* list = widgetList();
         benchmark::DoNotOptimize(list);
         state.PauseTiming();
         eng::AutoreleasePool::getInstance()->drain();
@@ -126,24 +146,28 @@ void BM_CardWidgetsFromWarmCache(benchmark::State& state) {
 }
 BENCHMARK(BM_CardWidgetsFromWarmCache)->Unit(benchmark::kMicrosecond);
 
-// Floor: 200 plain sprites of the same face textures, added to a list layer.
-void BM_PlainSpritesOfTheFaces(benchmark::State& state) {
+// Floor: the widget's own picture built by hand, 200 times: a node the size of the face, anchored at its
+// centre, holding the face sprite of the same texture at its lower-left corner, added to a list layer. The
+// faces are taken from a list in hand (no look-up by card id), and nothing that the picture does not show
+// is made: no touch handling, no card record.
+void BM_CardTreesByHand(benchmark::State& state) {
     if (!cards().ok()) {
         state.SkipWithError("no bench database");
         return;
     }
     benchsupport::BenchStage stage;
     std::vector<eng::Texture2D*> faces = cards().warmFaces();
+    for (eng::Texture2D* face : faces) face->retain();
     for (auto _ : state) {
-        eng::Layer* list = eng::Layer::create();
-        for (eng::Texture2D* face : faces) list->addChild(eng::Sprite::createWithTexture(face));
+        eng::Layer* list = treeListByHand(faces);
         benchmark::DoNotOptimize(list);
         state.PauseTiming();
         eng::AutoreleasePool::getInstance()->drain();
         state.ResumeTiming();
     }
+    for (eng::Texture2D* face : faces) face->release();
     state.SetItemsProcessed(state.iterations() * kCards);
 }
-BENCHMARK(BM_PlainSpritesOfTheFaces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CardTreesByHand)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

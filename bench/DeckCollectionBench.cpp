@@ -19,12 +19,11 @@
 
 namespace {
 
-constexpr int kCollection = 1000;
 constexpr int kKinds = 50;
 constexpr int kFirstCard = 21001;
 constexpr int kPerPage = 7;
 
-// Rows of 50 creature cards; the collection holds 1 000 entries of them.
+// Rows of 50 creature cards; a collection holds entries of them.
 std::string collectionRows() {
     std::stringstream sql;
     for (int i = 0; i < kKinds; ++i) {
@@ -70,13 +69,13 @@ CollectionData& data() {
     return collection;
 }
 
-// The deck editor's collection strip: one row of seven cells, each filled with the editor's card cell
-// (a small card widget and its count) when it comes into view.
+// The deck editor's collection strip of `collection` cards: one row of seven cells, each filled with the
+// editor's card cell (a small card widget and its count) when it comes into view.
 class Strip : public HPageViewDataSource {
 public:
-    Strip() : cards_(eng::Array::create()) {
+    explicit Strip(int collection) : cards_(eng::Array::create()) {
         cards_->retain();
-        for (int i = 0; i < kCollection; ++i) cards_->addObject(Card::create(kFirstCard + i % kKinds, 1 + i % 3));
+        for (int i = 0; i < collection; ++i) cards_->addObject(Card::create(kFirstCard + i % kKinds, 1 + i % 3));
         host_ = HBaseLayer::create();
         stage_.scene()->addChild(host_);
         host_->showUI();
@@ -84,7 +83,7 @@ public:
         view_ = HPageView::create(this, 1, kPerPage, eng::Size(960.0f, 226.0f), eng::Size(126.0f, 200.0f), nullptr);
         view_->setPosition(eng::Point(0.0f, 20.0f));
         host_->addChild(view_);
-        for (int i = 0; i < kCollection; ++i) {
+        for (int i = 0; i < collection; ++i) {
             eng::Node* slot = eng::Node::create();
             slot->setContentSize(eng::Size(126.0f, 200.0f));
             slot->setAnchorPoint(eng::Point(0.5f, 0.5f));
@@ -132,37 +131,51 @@ private:
     std::vector<eng::Texture2D*> faces_;
 };
 
-// A frame of the collection of 1 000 cards after it moved on by a screen (the next page, made and drawn).
+// One timed step of each benchmark, out of line so that a profiler can count the steps and their cost.
+[[gnu::noinline]] void moveOnAPage(Strip& strip, unsigned int page) {
+    strip.view()->didMoveToPage(page, false);
+    strip.stage().frame();
+}
+
+[[gnu::noinline]] void frameStandingStill(Strip& strip) {
+    strip.stage().frame();
+}
+
+void reportTree(benchmark::State& state, const Strip& strip) {
+    state.counters["pages"] = static_cast<double>(strip.view()->getPageCount());
+    state.counters["cells_in_tree"] = static_cast<double>(strip.view()->getContainer()->getChildrenCount());
+    state.counters["cells_left_out"] = static_cast<double>(strip.view()->cellsSkippedInLastVisit());
+}
+
+// A frame of a collection of 100, 1 000 or 10 000 cards after it moved on by a screen (the next page,
+// drawn), with every page made once before, as a screen moved per frame leaves them.
 void BM_DeckCollectionScreenPerFrame(benchmark::State& state) {
     if (!data().ok()) {
         state.SkipWithError("no bench database");
         return;
     }
-    Strip strip;
+    Strip strip(static_cast<int>(state.range(0)));
+    strip.fillEveryPage();
     const unsigned int pages = strip.view()->getPageCount();
     unsigned int page = 1;
     for (auto _ : state) {
         page = page % pages + 1;
-        strip.view()->didMoveToPage(page, false);
-        strip.stage().frame();
+        moveOnAPage(strip, page);
     }
-    state.counters["pages"] = static_cast<double>(pages);
-    state.counters["cells_in_tree"] = static_cast<double>(strip.view()->getContainer()->getChildrenCount());
-    state.counters["cells_left_out"] = static_cast<double>(strip.view()->cellsSkippedInLastVisit());
+    reportTree(state, strip);
 }
-BENCHMARK(BM_DeckCollectionScreenPerFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeckCollectionScreenPerFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Floor: a frame of the same screen standing still, with every page made as the moving screen has them.
+// Floor: a frame that shows one full page of the strip and holds nothing else: the same strip of only
+// the seven cards on screen, standing still (one page, each cell filled once).
 void BM_DeckCollectionStaticFrame(benchmark::State& state) {
     if (!data().ok()) {
         state.SkipWithError("no bench database");
         return;
     }
-    Strip strip;
-    strip.fillEveryPage();
-    for (auto _ : state) strip.stage().frame();
-    state.counters["cells_in_tree"] = static_cast<double>(strip.view()->getContainer()->getChildrenCount());
-    state.counters["cells_left_out"] = static_cast<double>(strip.view()->cellsSkippedInLastVisit());
+    Strip strip(kPerPage);
+    for (auto _ : state) frameStandingStill(strip);
+    reportTree(state, strip);
 }
 BENCHMARK(BM_DeckCollectionStaticFrame)->Unit(benchmark::kMicrosecond);
 

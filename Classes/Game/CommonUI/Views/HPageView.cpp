@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
@@ -24,6 +25,56 @@ const eng::Color3B kDotOff(100, 100, 100);
 
 }  // namespace
 
+// The view's container: tells the view of each child that comes and goes.
+class HPageView::Container : public eng::Layer {
+public:
+    static Container* create(HPageView* view) {
+        Container* container = eng::initAndAutorelease(new Container(), &Container::init);
+        if (!container) return nullptr;
+        container->view_ = view;
+        container->ignoreAnchorPointForPosition(false);
+        container->setAnchorPoint(eng::Point(0.0f, 0.0f));
+        return container;
+    }
+    void forgetView() { view_ = nullptr; }
+
+    using eng::Layer::addChild;
+    void addChild(eng::Node* child, int zOrder, int tag) override {
+        eng::Layer::addChild(child, zOrder, tag);
+        if (view_ && child && child->getParent() == this) view_->noteChildAdded(child);
+    }
+    using eng::Layer::removeChild;
+    void removeChild(eng::Node* child, bool cleanup) override {
+        if (view_ && child && child->getParent() == this) view_->noteChildRemoved(child);
+        eng::Layer::removeChild(child, cleanup);
+    }
+    void removeAllChildrenWithCleanup(bool cleanup) override {
+        // Those added by the children's callbacks meanwhile are noted again.
+        if (view_) view_->others_.clear();
+        eng::Layer::removeAllChildrenWithCleanup(cleanup);
+    }
+
+private:
+    HPageView* view_ = nullptr;
+};
+
+void HPageView::placeInContainer(eng::Node* cell) {
+    eng::Node* outer = addingCell_;
+    addingCell_ = cell;
+    getContainer()->addChild(cell);
+    addingCell_ = outer;
+}
+
+void HPageView::noteChildAdded(eng::Node* child) {
+    if (child == addingCell_) return;
+    if (std::find(others_.begin(), others_.end(), child) == others_.end()) others_.push_back(child);
+}
+
+void HPageView::noteChildRemoved(eng::Node* child) {
+    const auto it = std::find(others_.begin(), others_.end(), child);
+    if (it != others_.end()) others_.erase(it);
+}
+
 HPageView* HPageView::create(HPageViewDataSource* dataSource, unsigned int rows, unsigned int columns,
                              const eng::Size& viewSize, const eng::Size& cellSize, eng::Array* cells) {
     HPageView* view = eng::initAndAutorelease(new HPageView(), &HPageView::initView, rows, columns, viewSize,
@@ -45,6 +96,10 @@ HPageView* HPageView::create(unsigned int rows, unsigned int columns, const eng:
 HPageView::HPageView() = default;
 
 HPageView::~HPageView() {
+    if (pageContainer_) {
+        pageContainer_->forgetView();
+        pageContainer_->release();
+    }
     eng::safeRelease(cells_);
     eng::safeRelease(touchedCell_);
     eng::safeRelease(tapTouch_);
@@ -52,7 +107,10 @@ HPageView::~HPageView() {
 
 bool HPageView::initView(unsigned int rows, unsigned int columns, const eng::Size& viewSize,
                          const eng::Size& cellSize, eng::Array* cells) {
-    if (!initWithViewSize(viewSize, nullptr)) return false;
+    Container* container = Container::create(this);
+    if (!container || !initWithViewSize(viewSize, container)) return false;
+    pageContainer_ = container;
+    pageContainer_->retain();
     rows_ = std::max(1u, rows);
     columns_ = std::max(1u, columns);
     cellSize_ = cellSize;
@@ -70,6 +128,15 @@ bool HPageView::initView(unsigned int rows, unsigned int columns, const eng::Siz
 
 void HPageView::setChildrenCell(eng::Array* cells) {
     eng::safeAssign(cells_, cells);
+    // What the container holds that is no cell of the new list is one of its other children now.
+    eng::Node* container = getContainer();
+    if (!container || container->getChildrenCount() == 0) return;
+    std::unordered_set<const eng::Ref*> now;
+    if (cells_)
+        for (const eng::Ref* cell : *cells_) now.insert(cell);
+    others_.clear();
+    for (eng::Ref* child : *container->getChildren())
+        if (now.count(child) == 0) others_.push_back(static_cast<eng::Node*>(child));
 }
 
 unsigned int HPageView::cellCount() const {
@@ -281,7 +348,7 @@ void HPageView::reloadDataAtPage(unsigned int page) {
         cell->stopAllActions();
         if (cell->getParent() != getContainer()) {
             if (cell->getParent()) cell->removeFromParentAndCleanup(false);
-            getContainer()->addChild(cell);
+            placeInContainer(cell);
         }
         cell->setVisible(true);
         cell->setPosition(offsetFromIndex(i));
@@ -407,8 +474,9 @@ void HPageView::visitContainer(eng::Node* container) {
     grid.count = cellCount();
     grid.vertical = isVerticalView();
     grid.topDown = fillOrder_ == kHPageViewFillTopDown;
-    // Without clipping everything shows; a page or less of children is not worth the test.
-    if (!isClippingToBounds() || !container->isVisible() || children->count() <= grid.per ||
+    // Without clipping everything shows; a page or less of children is not worth the test. A container
+    // put in place of the view's own is visited whole.
+    if (container != pageContainer_ || !isClippingToBounds() || !container->isVisible() || children->count() <= grid.per ||
         grid.pageW <= 0.0f || grid.pageH <= 0.0f || grid.stepX <= 0.0f || grid.stepY <= 0.0f) {
         container->visit();
         return;
@@ -442,62 +510,59 @@ void HPageView::visitContainer(eng::Node* container) {
     const unsigned int nearFirst = (static_cast<unsigned int>(firstPage) - 1u) * grid.per;
     const unsigned int nearEnd = static_cast<unsigned int>(lastPage) * grid.per;
 
+    // The near cells in the container, found by index, and the container's other children, in the
+    // container's order: children are kept sorted by z-order, then by arrival.
+    const eng::Array* cells = cells_;
+    visitList_.clear();
+    const unsigned int nearLast = std::min(nearEnd, grid.count);
+    for (unsigned int index = nearFirst; index < nearLast; ++index) {
+        auto* cell = static_cast<eng::Node*>(cells->objectAtIndex(index));
+        if (cell->getParent() == container) visitList_.push_back(VisitEntry{cell, index});
+    }
+    for (eng::Node* other : others_)
+        if (other->getParent() == container) visitList_.push_back(VisitEntry{other, kNone});
+    const auto before = [](const VisitEntry& a, const VisitEntry& b) {
+        if (a.node->getZOrder() != b.node->getZOrder()) return a.node->getZOrder() < b.node->getZOrder();
+        return a.node->getOrderOfArrival() < b.node->getOrderOfArrival();
+    };
+    if (!std::is_sorted(visitList_.begin(), visitList_.end(), before))
+        std::sort(visitList_.begin(), visitList_.end(), before);
+
     eng::Director* director = eng::Director::getInstance();
     const eng::AffineTransform saved = director->getCurrentTransform();
     director->loadMatrix(container->nodeToParentTransform().concat(saved));
-    // The container holds the cells mostly in index order: each child is tried as the cell after the last.
-    const eng::Array* cells = cells_;
-    unsigned int next = kNone;
-    unsigned int skipped = 0;
-    const auto visitUnlessHidden = [&](eng::Node* child) {
-        unsigned int index = next < grid.count && cells->objectAtIndex(next) == child ? next : kNone;
-        next = kNone;
-        if (index != kNone && (index < nearFirst || index >= nearEnd)) {
-            next = index + 1;
-            ++skipped;
-            return;
-        }
+    unsigned int visited = 0;
+    const auto visitUnlessHidden = [&](const VisitEntry& entry) {
+        eng::Node* child = entry.node;
         const eng::Point p = child->getPosition();
-        // Near the view: only the view's own cells, unscaled and unturned, with the slot box wholly outside.
+        // Only the view's own cells, unscaled and unturned, with the slot box wholly outside.
         if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) {
+            unsigned int index = entry.index;
             if (index == kNone) {
                 index = grid.indexAt(p);
                 if (index != kNone && cells->objectAtIndex(index) != child) index = kNone;
             }
             if (index != kNone && child->getScaleX() == 1.0f && child->getScaleY() == 1.0f &&
-                child->getRotation() == 0.0f) {
-                next = index + 1;
-                ++skipped;
+                child->getRotation() == 0.0f)
                 return;
-            }
         }
-        if (index != kNone) next = index + 1;
+        ++visited;
         child->visit();
     };
     std::size_t i = 0;
-    const std::size_t total = children->count();
+    const std::size_t total = visitList_.size();
     for (; i < total; ++i) {
-        auto* child = static_cast<eng::Node*>(children->objectAtIndex(i));
-        if (child->getZOrder() >= 0) break;
-        visitUnlessHidden(child);
+        // A child met twice (a cell some other code put back into the container) is visited once.
+        if (i > 0 && visitList_[i].node == visitList_[i - 1].node) continue;
+        if (visitList_[i].node->getZOrder() >= 0) break;
+        visitUnlessHidden(visitList_[i]);
     }
     container->draw();
-    while (i < total) {
-        // A run of far cells in index order is passed over on their pointers alone.
-        if (next < nearFirst || (next >= nearEnd && next < grid.count)) {
-            const unsigned int stop = next < nearFirst ? nearFirst : grid.count;
-            const std::size_t runStart = i;
-            while (i < total && next < stop && children->objectAtIndex(i) == cells->objectAtIndex(next)) {
-                ++i;
-                ++next;
-            }
-            skipped += static_cast<unsigned int>(i - runStart);
-            if (i >= total) break;
-        }
-        visitUnlessHidden(static_cast<eng::Node*>(children->objectAtIndex(i)));
-        ++i;
+    for (; i < total; ++i) {
+        if (i > 0 && visitList_[i].node == visitList_[i - 1].node) continue;
+        visitUnlessHidden(visitList_[i]);
     }
-    skippedInVisit_ = skipped;
+    skippedInVisit_ = static_cast<unsigned int>(children->count()) - visited;
     director->loadMatrix(saved);
 }
 
@@ -902,7 +967,7 @@ void HPageView::addCellToPage(eng::Node* cell) {
     if (index / per + 1 <= currentPage_) {
         if (cell->getParent() != getContainer()) {
             if (cell->getParent()) cell->removeFromParentAndCleanup(false);
-            getContainer()->addChild(cell);
+            placeInContainer(cell);
         }
         cell->setPosition(offsetFromIndex(index));
         placedCells_.insert(index);
@@ -948,7 +1013,7 @@ void HPageView::exchangeCellAtIndex(unsigned int a, unsigned int b) {
         eng::Node* shown = cellAt(placed);
         if (shown->getParent() != getContainer()) {
             if (shown->getParent()) shown->removeFromParentAndCleanup(false);
-            getContainer()->addChild(shown);
+            placeInContainer(shown);
         }
         shown->setVisible(true);
         shown->setPosition(offsetFromIndex(placed));

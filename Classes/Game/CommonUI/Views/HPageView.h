@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "Game/CommonUI/Views/HScrollView.h"
 #include "engine/base/Color.h"
@@ -142,7 +143,10 @@ public:
     void didCellMoveToIndex(int index, const eng::Point& point, bool hide);
 
     void onEnter() override;
-    // Cells resting in their slots wholly outside the view rectangle (clipping on) are not visited.
+    // With clipping on, only the cells of the pages under the view and one page either side are looked at
+    // (found by their indexes, whatever the number of cells), and of those the ones resting in their slots
+    // wholly outside the view rectangle are not visited either. The container's other children are
+    // visited as always; the order is the container's.
     void visitContainer(eng::Node* container) override;
     // Cells left out of the last visit; for tests and benchmarks.
     unsigned int cellsSkippedInLastVisit() const { return skippedInVisit_; }
@@ -167,6 +171,12 @@ public:
 
 private:
     static constexpr unsigned int kNone = 0xFFFFFFFFu;
+    class Container;
+    friend class Container;
+    struct VisitEntry {
+        eng::Node* node;
+        unsigned int index;
+    };
 
     unsigned int perPage() const { return rows_ * columns_; }
     unsigned int cellCount() const;
@@ -192,6 +202,10 @@ private:
     void slideTo(eng::Node* cell, unsigned int slot, float seconds);
     struct SlotGrid;
     void removeAt(unsigned int index);
+    // Adds one of the view's cells to the container.
+    void placeInContainer(eng::Node* cell);
+    void noteChildAdded(eng::Node* child);
+    void noteChildRemoved(eng::Node* child);
 
     eng::Array* cells_ = nullptr;
     PAGE_SHOW_TYPE showType_ = kPageShowNumber;
@@ -218,4 +232,12 @@ private:
     // The touch of the last counted tap, for the single tap reported after the double-tap wait.
     eng::Touch* tapTouch_ = nullptr;
     unsigned int skippedInVisit_ = 0;
+    // The container made by the view (null once another replaced it).
+    Container* pageContainer_ = nullptr;
+    // The cell the view is adding to the container.
+    eng::Node* addingCell_ = nullptr;
+    // The container's children that the view did not add as its cells (not retained: each leaves this
+    // list as it leaves the container).
+    std::vector<eng::Node*> others_;
+    std::vector<VisitEntry> visitList_;
 };

@@ -439,6 +439,101 @@ TEST_F(GamePageViewTest, PagesOutsideTheViewAreNotDrawnUntilScrolledInAndTouches
     }
 }
 
+// A cell that logs its visits and draws into a shared list and counts the view's moves of it.
+struct ProbeCell : eng::Node {
+    static ProbeCell* create(std::vector<eng::Node*>* drawn) {
+        auto* node = new ProbeCell();
+        node->drawn = drawn;
+        node->autorelease();
+        return node;
+    }
+    void visit() override {
+        ++visits;
+        eng::Node::visit();
+    }
+    void draw() override {
+        if (drawn) drawn->push_back(this);
+    }
+    void setPosition(const eng::Point& position) override {
+        ++moves;
+        eng::Node::setPosition(position);
+    }
+    std::vector<eng::Node*>* drawn = nullptr;
+    int visits = 0;
+    int moves = 0;
+};
+
+TEST_F(GamePageViewTest, FarPagesAreNeitherVisitedNorMovedAndTheNearOnesDrawInTheContainersOrder) {
+    std::vector<eng::Node*> drawn;
+    eng::Array* cells = eng::Array::create();
+    std::vector<ProbeCell*> probes;
+    for (int i = 0; i < 600; ++i) {  // a hundred pages
+        probes.push_back(ProbeCell::create(&drawn));
+        probes.back()->setTag(i);
+        cells->addObject(probes.back());
+    }
+    view_ = HPageView::create(&recorder_, 2, 3, eng::Size(600.0f, 400.0f), eng::Size(100.0f, 100.0f), cells);
+    view_->setPosition(eng::Point(100.0f, 100.0f));
+    host()->addChild(view_);
+    // Every page made, in an order other than the cells', as a screen moved to and fro leaves them.
+    for (unsigned int page = 100; page >= 1; --page) view_->didMoveToPage(page, false);
+    for (unsigned int page = 1; page <= 100; page += 2) view_->didMoveToPage(page, false);
+    eng::Node* container = view_->getContainer();
+    ASSERT_EQ(container->getChildrenCount(), 600u);
+    // The screen's own nodes in the container, behind and in front, and one cell brought to the front.
+    ProbeCell* behind = ProbeCell::create(&drawn);
+    behind->setPosition(view_->offsetFromIndex(301));
+    container->addChild(behind, -1);
+    ProbeCell* front = ProbeCell::create(&drawn);
+    front->setPosition(view_->offsetFromIndex(302));
+    container->addChild(front, 2);
+    ProbeCell* gone = ProbeCell::create(&drawn);
+    container->addChild(gone);
+    gone->removeFromParentAndCleanup(true);
+    view_->didMoveToPage(51, false);
+    container->reorderChild(probes[301], 1);
+
+    for (ProbeCell* probe : probes) probe->visits = probe->moves = 0;
+    drawn.clear();
+    frames(1);
+    // The pages 50 to 52 may be looked at; no other cell is visited or moved.
+    for (int i = 0; i < 600; ++i) {
+        if (i < 294 || i >= 312) {
+            EXPECT_EQ(probes[static_cast<std::size_t>(i)]->visits, 0) << i;
+        }
+        EXPECT_EQ(probes[static_cast<std::size_t>(i)]->moves, 0) << i;
+    }
+    // Drawn: the page shown and the screen's own nodes, in the order the container holds them.
+    std::vector<eng::Node*> expected;
+    for (eng::Ref* child : *container->getChildren())
+        if (std::find(drawn.begin(), drawn.end(), child) != drawn.end()) expected.push_back(static_cast<eng::Node*>(child));
+    EXPECT_EQ(drawn, expected);
+    std::vector<int> tags;
+    for (eng::Node* node : drawn) tags.push_back(node == behind ? -1 : node == front ? -2 : node->getTag());
+    EXPECT_EQ(tags, (std::vector<int>{-1, 300, 302, 303, 304, 305, 301, -2}));
+    EXPECT_EQ(view_->cellsSkippedInLastVisit(), 594u);
+
+    // Moved on by a page: the cells of the new page are placed and drawn, the far ones still untouched.
+    for (ProbeCell* probe : probes) probe->visits = probe->moves = 0;
+    view_->didMoveToPage(52, false);
+    drawn.clear();
+    frames(1);
+    for (int i = 0; i < 600; ++i) {
+        if (i < 300 || i >= 318) {
+            EXPECT_EQ(probes[static_cast<std::size_t>(i)]->visits, 0) << i;
+        }
+        if (i < 306 || i >= 318) {
+            EXPECT_EQ(probes[static_cast<std::size_t>(i)]->moves, 0) << i;
+        }
+    }
+    tags.clear();
+    for (eng::Node* node : drawn) tags.push_back(node == behind ? -1 : node == front ? -2 : node->getTag());
+    EXPECT_EQ(tags, (std::vector<int>{-1, 306, 307, 308, 309, 310, 311, -2}));
+    // The screen's picture is drawn after the list is gone.
+    for (ProbeCell* probe : probes) probe->drawn = nullptr;
+    behind->drawn = front->drawn = nullptr;
+}
+
 TEST_F(GamePageViewTest, CellsFilledFromTheTopMoveToTheirSlotsWhenAPageOpens) {
     make(14, true, kHPageViewFillTopDown);  // three pages
     for (unsigned int page : {2u, 3u, 1u}) view_->didMoveToPage(page, false);
