@@ -130,6 +130,11 @@ public:
                                                    const char* file);
     static eng::Scale9Sprite* getFrameEffectSprite(const eng::Size& size);
 
+    // A sprite of the picture; a picture smaller than `size` (a missing one's placeholder) is a nine-slice
+    // sprite of it stretched to at least `size`, so what is laid out on it fits. Null when it cannot be
+    // loaded.
+    static eng::Node* createPanelAtLeast(const char* file, const eng::Size& size);
+
     // Whether the point lies in the sprite's rectangle scaled by `scale` around its anchor.
     static bool isHitSprite(eng::Node* sprite, const eng::Point& point,
                             const eng::Point& scale = eng::Point(1.0f, 1.0f));

@@ -1,4 +1,5 @@
 // Picture helpers of HCommonFun: grey copies, scaled menu items, frames, hit tests and cut-outs.
+#include <algorithm>
 #include <cstdint>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
@@ -120,6 +121,18 @@ eng::Scale9Sprite* HCommonFun::getFrameEffectSprite(const eng::Size& size, const
 
 eng::Scale9Sprite* HCommonFun::getFrameEffectSprite(const eng::Size& size) {
     return getFrameEffectSprite(size, eng::Color3B(0, 0, 0), "FrameEffect.png");
+}
+
+eng::Node* HCommonFun::createPanelAtLeast(const char* file, const eng::Size& size) {
+    eng::Node* panel = eng::Sprite::create(file);
+    if (!panel) return nullptr;
+    const eng::Size picture = panel->getContentSize();
+    if (picture.width >= size.width && picture.height >= size.height) return panel;
+    eng::Scale9Sprite* stretched = eng::Scale9Sprite::create(file);
+    if (!stretched) return panel;
+    stretched->setContentSize(
+        eng::Size(std::max(picture.width, size.width), std::max(picture.height, size.height)));
+    return stretched;
 }
 
 bool HCommonFun::isHitSprite(eng::Node* sprite, const eng::Point& point, const eng::Point& scale) {

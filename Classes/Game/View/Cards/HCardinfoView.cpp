@@ -65,18 +65,9 @@ void HCardinfoView::showUI() {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     setContentSize(win);
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 180), win.width, win.height), -1);
-    panel_ = eng::Sprite::create(kPanelPicture);
+    // The statistics reach to the kind lines at the right.
+    panel_ = HCommonFun::createPanelAtLeast(kPanelPicture, kPanelSize);
     if (!panel_) return;
-    // The statistics reach to the kind lines at the right: a smaller picture (a missing one's placeholder)
-    // is stretched to hold them.
-    const eng::Size picture = panel_->getContentSize();
-    if (picture.width < kPanelSize.width || picture.height < kPanelSize.height) {
-        if (eng::Scale9Sprite* stretched = eng::Scale9Sprite::create(kPanelPicture)) {
-            stretched->setContentSize(eng::Size(std::max(picture.width, kPanelSize.width),
-                                                std::max(picture.height, kPanelSize.height)));
-            panel_ = stretched;
-        }
-    }
     panel_->setPosition(eng::Point(win.width / 2.0f, win.height / 2.0f));
     addChild(panel_, 1, kTagPanel);
     const eng::Size size = panel_->getContentSize();

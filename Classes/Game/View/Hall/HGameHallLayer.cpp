@@ -38,7 +38,6 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ProgressTimer.h"
-#include "engine/ui/Scale9Sprite.h"
 #include "facade/Facade.h"
 
 namespace {
@@ -543,18 +542,8 @@ void HGameHallLayer::showEnergySmallView(int current, int day) {
 
 void HGameHallLayer::buildStatusPanel() {
     const eng::Size win = winSize();
-    eng::Node* panel = eng::Sprite::create(kStatusPicture);
+    eng::Node* panel = HCommonFun::createPanelAtLeast(kStatusPicture, kStatusPanelSize);
     if (!panel) return;
-    // A smaller picture (a missing one's placeholder) is stretched to the size its contents are laid
-    // out for.
-    const eng::Size picture = panel->getContentSize();
-    if (picture.width < kStatusPanelSize.width || picture.height < kStatusPanelSize.height) {
-        if (eng::Scale9Sprite* stretched = eng::Scale9Sprite::create(kStatusPicture)) {
-            stretched->setContentSize(eng::Size(std::max(picture.width, kStatusPanelSize.width),
-                                                std::max(picture.height, kStatusPanelSize.height)));
-            panel = stretched;
-        }
-    }
     const eng::Size size = panel->getContentSize();
     panel->setPosition(eng::Point(size.width / 2, win.height - size.height / 2));
     addChild(panel, 4, kStatusTag);

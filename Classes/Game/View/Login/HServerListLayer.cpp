@@ -20,7 +20,6 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "engine/ui/Scale9Sprite.h"
 
 namespace {
 
@@ -123,20 +122,11 @@ void HServerListLayer::addServerSelector() {
     stroke(HLocalizedStringGetter::getStringByKey("JP_LONGIN_TIP1"), win.width / 2, win.height - 32);
     stroke(HLocalizedStringGetter::getStringByKey("JP_LONGIN_TIP2"), win.width / 2, 50);
 
-    eng::Node* panel = eng::Sprite::create(kPanelPicture);
+    // The panel holds the page view and, above it, the last server's row.
+    eng::Node* panel = HCommonFun::createPanelAtLeast(kPanelPicture, kPanelSize);
     if (!panel) {
         eng::log("server list: no panel picture");
         return;
-    }
-    // The panel holds the page view and, above it, the last server's row; a picture smaller than that
-    // (a missing one's placeholder) is stretched to it.
-    const eng::Size picture = panel->getContentSize();
-    if (picture.width < kPanelSize.width || picture.height < kPanelSize.height) {
-        if (eng::Scale9Sprite* stretched = eng::Scale9Sprite::create(kPanelPicture)) {
-            stretched->setContentSize(eng::Size(std::max(picture.width, kPanelSize.width),
-                                                std::max(picture.height, kPanelSize.height)));
-            panel = stretched;
-        }
     }
     panel->setPosition(win.width / 2, win.height / 2);
     backdrop->addChild(panel, 2, kPanelTag);
