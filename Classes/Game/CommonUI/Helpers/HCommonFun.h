@@ -134,6 +134,8 @@ public:
     // sprite of it stretched to at least `size`, so what is laid out on it fits. Null when it cannot be
     // loaded.
     static eng::Node* createPanelAtLeast(const char* file, const eng::Size& size);
+    // Scales the node so that its content shows at `size`; nothing for a node of no size.
+    static void scaleToSize(eng::Node* node, const eng::Size& size);
 
     // Whether the point lies in the sprite's rectangle scaled by `scale` around its anchor.
     static bool isHitSprite(eng::Node* sprite, const eng::Point& point,

@@ -135,6 +135,14 @@ eng::Node* HCommonFun::createPanelAtLeast(const char* file, const eng::Size& siz
     return stretched;
 }
 
+void HCommonFun::scaleToSize(eng::Node* node, const eng::Size& size) {
+    if (!node) return;
+    const eng::Size own = node->getContentSize();
+    if (own.width <= 0.0f || own.height <= 0.0f) return;
+    node->setScaleX(size.width / own.width);
+    node->setScaleY(size.height / own.height);
+}
+
 bool HCommonFun::isHitSprite(eng::Node* sprite, const eng::Point& point, const eng::Point& scale) {
     if (!sprite) return false;
     const eng::Size size = sprite->getContentSize();

@@ -238,12 +238,9 @@ eng::Sprite* HCreatureSprite::standIn(const std::string& name) const {
     eng::Sprite* picture = texture ? eng::Sprite::createWithTexture(texture) : nullptr;
     if (!picture) return eng::Sprite::create();
     // The labelled stand-in of a missing picture takes the figure's size.
-    const eng::Size size = picture->getContentSize();
-    if (!exists(kPlaceholder) && info_ && info_->m_iWidth > 0 && info_->m_iHeight > 0 && size.width > 0 &&
-        size.height > 0) {
-        picture->setScaleX(static_cast<float>(info_->m_iWidth) / size.width);
-        picture->setScaleY(static_cast<float>(info_->m_iHeight) / size.height);
-    }
+    if (!exists(kPlaceholder) && info_ && info_->m_iWidth > 0 && info_->m_iHeight > 0)
+        HCommonFun::scaleToSize(picture, eng::Size(static_cast<float>(info_->m_iWidth),
+                                                   static_cast<float>(info_->m_iHeight)));
     return picture;
 }
 

@@ -34,10 +34,8 @@ const char* const kJobIcons[4] = {"deck_manager_warrior.png", "deck_manager_rang
 
 // Where a picture is missing its labelled stand-in takes the given size, so that what is put on it fits.
 void fitStandIn(eng::Sprite* sprite, const char* picture, float width, float height) {
-    const eng::Size size = sprite->getContentSize();
-    if (HCommonFun::isFileExist(picture) || size.width <= 0 || size.height <= 0) return;
-    sprite->setScaleX(width / size.width);
-    sprite->setScaleY(height / size.height);
+    if (HCommonFun::isFileExist(picture)) return;
+    HCommonFun::scaleToSize(sprite, eng::Size(width, height));
 }
 
 // Stand-in sizes of the plate and its job icon, which are given by their pictures alone.

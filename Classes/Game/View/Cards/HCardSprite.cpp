@@ -103,11 +103,7 @@ eng::Sprite* standIn(const std::string& name, const eng::Size& size) {
     eng::Texture2D* texture = eng::TextureCache::getInstance()->getPlaceholderTexture(name);
     if (!texture) return nullptr;
     eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
-    const eng::Size own = sprite->getContentSize();
-    if (own.width > 0.0f && own.height > 0.0f) {
-        sprite->setScaleX(size.width / own.width);
-        sprite->setScaleY(size.height / own.height);
-    }
+    HCommonFun::scaleToSize(sprite, size);
     return sprite;
 }
 
