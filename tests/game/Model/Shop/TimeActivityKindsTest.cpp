@@ -68,18 +68,23 @@ std::string texts(const eng::Array* list) {
 
 // The kind's own fields as text.
 std::string record(ITimeActivity* a) {
-    auto step = [](int s, const char* name, int v) { return "step " + std::to_string(s) + " " + name + " " + std::to_string(v); };
-    if (auto* k = dynamic_cast<OpenCardPackageAct*>(a)) return step(k->getBufStep(), "packs", k->getFinishNum());
+    auto step = [](int s, const char* name, int v) {
+        return "step " + std::to_string(s) + " " + name + " " + std::to_string(v);
+    };
+    if (auto* k = dynamic_cast<OpenCardPackageAct*>(a))
+        return step(k->getBufStep(), "packs", k->getFinishNum());
     if (auto* k = dynamic_cast<ForgetItemsAct*>(a)) return step(k->getBufStep(), "quality", k->getQuality());
-    if (auto* k = dynamic_cast<ImprovedEuipmentAct*>(a)) return step(k->getBufStep(), "level", k->getEquipLevel());
+    if (auto* k = dynamic_cast<ImprovedEuipmentAct*>(a))
+        return step(k->getBufStep(), "level", k->getEquipLevel());
     if (auto* k = dynamic_cast<PlayRaidsAct*>(a))
         return step(k->getBufStep(), "kill", k->getIsFirstKill()) + " players " + texts(k->getPlayerList());
     if (auto* k = dynamic_cast<ClearTownAct*>(a)) return step(k->getBufStep(), "floor", k->getTownFloor());
-    if (auto* k = dynamic_cast<ContinueLoginAct*>(a)) return step(k->getBufStep(), "status", k->getBufStatus());
+    if (auto* k = dynamic_cast<ContinueLoginAct*>(a))
+        return step(k->getBufStep(), "status", k->getBufStatus());
     if (auto* k = dynamic_cast<GoldCostAct*>(a)) return step(k->getBufStep(), "gold", k->getCurCost());
     if (auto* k = dynamic_cast<OpenKingCardAct*>(a))
-        return "total " + std::to_string(k->getTotalStatus()) + " finished " + std::to_string(k->getFinishNum()) +
-               " " + ints(k->getParamDic());
+        return "total " + std::to_string(k->getTotalStatus()) + " finished " +
+               std::to_string(k->getFinishNum()) + " " + ints(k->getParamDic());
     if (auto* k = dynamic_cast<CardPackageDiscountAct*>(a)) return ints(k->getParamDic());
     if (auto* k = dynamic_cast<OpenDesignatedCardPackageAct*>(a)) return ints(k->getParamDic());
     if (auto* k = dynamic_cast<TearCardPackageAct*>(a)) return ints(k->getParamDic());
@@ -88,12 +93,15 @@ std::string record(ITimeActivity* a) {
 }
 
 // byte step; byte skipped; i32 value.
-std::string stepped(int step, int32_t value) { return MessageBuilder().u8(static_cast<uint8_t>(step)).u8(0xEE).i32(value).bytes(); }
+std::string stepped(int step, int32_t value) {
+    return MessageBuilder().u8(static_cast<uint8_t>(step)).u8(0xEE).i32(value).bytes();
+}
 // byte skipped; byte count; the words.
 std::string counted(int count, const std::vector<uint32_t>& words) {
     MessageBuilder body;
     body.u8(0xEE).u8(static_cast<uint8_t>(count));
-    for (uint32_t word : words) body.u32(word);
+    for (uint32_t word : words)
+        body.u32(word);
     return body.bytes();
 }
 std::string login(int step, int32_t status) {
@@ -102,12 +110,15 @@ std::string login(int step, int32_t status) {
 std::string tear(int count, const std::vector<uint16_t>& pairs) {
     MessageBuilder body;
     body.u8(0xEE).i32(-5).u8(static_cast<uint8_t>(count));
-    for (uint16_t half : pairs) body.u16(half);
+    for (uint16_t half : pairs)
+        body.u16(half);
     return body.bytes();
 }
 
 constexpr uint32_t kTaken = 0x8000u;
-uint32_t designated(uint32_t parameter, uint32_t opened) { return (parameter << 16) | opened; }
+uint32_t designated(uint32_t parameter, uint32_t opened) {
+    return (parameter << 16) | opened;
+}
 
 class GameTimeActivityKinds : public ::testing::Test {
 protected:
@@ -134,19 +145,23 @@ TEST_F(GameTimeActivityKinds, ProgressIsStoredAndJudgedByTheKindsRule) {
         {"packs reached", 1, packs, 0, 5, stepped(0, 5), "step 0 packs 5", true, true},
         {"packs short of the second target", 1, packs, 0, 6, stepped(1, 9), "step 1 packs 9", false, true},
         {"packs past the last target", 1, packs, 0, 8, stepped(2, 50), "step 2 packs 50", false, true},
-        {"packs: the value cut short reads 0", 1, packs, 0, 5, std::string("\x01\xEE\x05", 3), "step 1 packs 0",
-         false, true},
+        {"packs: the value cut short reads 0", 1, packs, 0, 5, std::string("\x01\xEE\x05", 3),
+         "step 1 packs 0", false, true},
         {"packs: bytes after the payload are left", 1, packs, 0, 5, stepped(0, 5) + "\x01\x02\x03",
          "step 0 packs 5", true, true},
         {"quality equal", 2, "{{2,3},{2,4}}", 0, 5, stepped(0, 3), "step 0 quality 3", true, true},
-        {"quality above is not equal", 2, "{{2,3},{2,4}}", 0, 5, stepped(0, 4), "step 0 quality 4", false, true},
+        {"quality above is not equal", 2, "{{2,3},{2,4}}", 0, 5, stepped(0, 4), "step 0 quality 4", false,
+         true},
         {"equipment level reached", 3, "{{3,10}}", 0, 5, stepped(0, 12), "step 0 level 12", true, true},
         {"equipment level short", 3, "{{3,10}}", 0, 5, stepped(0, 9), "step 0 level 9", false, true},
-        {"king card word waiting", 4, "", 0, 5, counted(3, {5, 0, 7}), "total 0 finished 5 {0:0,1:7}", true, true},
+        {"king card word waiting", 4, "", 0, 5, counted(3, {5, 0, 7}), "total 0 finished 5 {0:0,1:7}", true,
+         true},
         {"king card word with bit 30 set", 4, "", 0, 5, counted(2, {5, 0x40000001u}),
          "total 0 finished 5 {0:1073741825}", false, true},
-        {"king cards all four, not yet taken", 4, "", 0, 5, counted(1, {4}), "total 0 finished 4 {}", true, true},
-        {"king cards all four, taken", 4, "", 0, 5, counted(1, {0xC0000004u}), "total 3 finished 4 {}", false, true},
+        {"king cards all four, not yet taken", 4, "", 0, 5, counted(1, {4}), "total 0 finished 4 {}", true,
+         true},
+        {"king cards all four, taken", 4, "", 0, 5, counted(1, {0xC0000004u}), "total 3 finished 4 {}", false,
+         true},
         {"king cards: count 0 reads the head and no card word", 4, "", 0, 5, counted(0, {4, 9, 9}),
          "total 0 finished 4 {}", true, true},
         {"king cards: words announced beyond the body read 0", 4, "", 0, 5, counted(3, {1}),
@@ -159,11 +174,12 @@ TEST_F(GameTimeActivityKinds, ProgressIsStoredAndJudgedByTheKindsRule) {
         {"tower without targets", 8, "", 0, 5, stepped(0, 5), "step 0 floor 5", false, true},
         {"login day ready", 9, "{{9,1},{9,2}}", 0, 5, login(1, 1), "step 1 status 1", true, true},
         {"login day not ready", 9, "{{9,1},{9,2}}", 0, 5, login(1, 0), "step 1 status 0", false, true},
-        {"pack discounts", 14, "", 0, 5, counted(3, {(1u << 16) | 0x0203u, 0, 0x80000005u}), "{1:3}", false, false},
+        {"pack discounts", 14, "", 0, 5, counted(3, {(1u << 16) | 0x0203u, 0, 0x80000005u}), "{1:3}", false,
+         false},
         {"gold spent", 16, "{{16,100}}", 0, 5, stepped(0, 100), "step 0 gold 100", true, true},
         {"nothing spent on a free target", 16, "{{16,0}}", 0, 5, stepped(0, 0), "step 0 gold 0", false, true},
-        {"designated packs reached", 17, designatedPacks, 1, 5, counted(1, {designated(1, 5)}), "{0:65541}", true,
-         true},
+        {"designated packs reached", 17, designatedPacks, 1, 5, counted(1, {designated(1, 5)}), "{0:65541}",
+         true, true},
         {"designated: a taken target is passed over", 17, designatedPacks, 1, 5,
          counted(2, {designated(1, kTaken | 5), designated(2, 5)}), "{0:98309,1:131077}", true, true},
         {"designated: no parameter ends the ordered scan", 17, designatedPacks, 1, 5,
@@ -171,11 +187,14 @@ TEST_F(GameTimeActivityKinds, ProgressIsStoredAndJudgedByTheKindsRule) {
         {"designated: no parameter is passed over out of order", 17, designatedPacks, 0, 5,
          counted(2, {designated(0, 5), designated(2, 5)}), "{0:5,1:131077}", true, true},
         {"designated: all taken", 17, designatedPacks, 0, 5,
-         counted(2, {designated(1, kTaken | 5), designated(2, kTaken | 5)}), "{0:98309,1:163845}", false, true},
-        {"timed packs", 19, "{{19,3001,2}}", 0, 5, tear(2, {3001, 2, 3002, 0}), "{3001:2,3002:0}", false, true},
-        {"landing reward ready", 22, "", 0, 5, MessageBuilder().i32(1).i32(7).bytes(), "{0:1,1:7}", true, true},
-        {"landing reward other value", 22, "", 0, 5, MessageBuilder().i32(2).i32(7).bytes(), "{0:0,1:7}", false,
+         counted(2, {designated(1, kTaken | 5), designated(2, kTaken | 5)}), "{0:98309,1:163845}", false,
          true},
+        {"timed packs", 19, "{{19,3001,2}}", 0, 5, tear(2, {3001, 2, 3002, 0}), "{3001:2,3002:0}", false,
+         true},
+        {"landing reward ready", 22, "", 0, 5, MessageBuilder().i32(1).i32(7).bytes(), "{0:1,1:7}", true,
+         true},
+        {"landing reward other value", 22, "", 0, 5, MessageBuilder().i32(2).i32(7).bytes(), "{0:0,1:7}",
+         false, true},
         {"card bag change", 51, "", 0, 5, stepped(1, 1), "-", false, false},
         {"plain activity", 5, "", 0, 5, stepped(1, 1), "-", false, false},
     };
@@ -187,14 +206,16 @@ TEST_F(GameTimeActivityKinds, ProgressIsStoredAndJudgedByTheKindsRule) {
         receive(activity, c.status, c.body);
         EXPECT_EQ(record(activity), c.record);
         EXPECT_EQ(activity->prizeReadyWith(row(c.clientType, c.targets, c.before)), c.ready);
-        EXPECT_EQ(events_.lines(), c.update ? std::vector<std::string>{"update"} : std::vector<std::string>{});
+        EXPECT_EQ(events_.lines(),
+                  c.update ? std::vector<std::string>{"update"} : std::vector<std::string>{});
         EXPECT_EQ(activity->getStatus(), 0) << "progress never changes the status";
         EXPECT_FALSE(activity->canPrize());
     }
 }
 
 TEST_F(GameTimeActivityKinds, ClientTypesWithoutAClassGetAPlainActivityOrNone) {
-    for (int type : {7, 10, 11, 12, 13, 15, 18, 20, 21, 132}) EXPECT_EQ(TimeActivity::createForClientType(type), nullptr) << type;
+    for (int type : {7, 10, 11, 12, 13, 15, 18, 20, 21, 132})
+        EXPECT_EQ(TimeActivity::createForClientType(type), nullptr) << type;
     for (int type : {0, 5, 50, 134}) {
         TimeActivity* activity = TimeActivity::createForClientType(type);
         ASSERT_NE(activity, nullptr) << type;
@@ -230,8 +251,7 @@ TEST_F(GameTimeActivityKinds, DictionariesKeepOlderKeysExceptAnEmptyDiscountList
 
 TEST_F(GameTimeActivityKinds, RaidPlayerListIsReplacedAndTellsNobody) {
     TimeActivity* raid = liveActivity(6);
-    receive(raid, 12,
-            MessageBuilder().u8(2).eucText("ユキ", 32).eucText("Kai", 32).bytes());
+    receive(raid, 12, MessageBuilder().u8(2).eucText("ユキ", 32).eucText("Kai", 32).bytes());
     EXPECT_EQ(record(raid), "step 0 kill 0 players [ユキ,Kai]");
     receive(raid, 12, MessageBuilder().u8(1).eucText("Ren", 32).bytes());
     EXPECT_EQ(record(raid), "step 0 kill 0 players [Ren]");

@@ -43,7 +43,9 @@ std::string timeRecord(int status, const std::string& show = "2026-12-01 10:00:0
         .bytes();
 }
 
-std::string text(const eng::String* value) { return value ? value->str() : "<null>"; }
+std::string text(const eng::String* value) {
+    return value ? value->str() : "<null>";
+}
 
 std::string times(const TimeActivity* activity) {
     const TimedActivityVO* r = activity->getActVO();
@@ -97,8 +99,8 @@ TEST_F(GameTimeActivity, CommonMessagesSetTheStatusAndTellTheHall) {
         {"time record that leaves it closed", 9, timeRecord(0), 0, update, kRecordTimes},
         {"time record with bytes after it", 4, timeRecord(3) + "tail", 3, update, kRecordTimes},
         // Fields that no longer fit are skipped; a shorter one after them still reads.
-        {"time record cut after its status", 4, MessageBuilder().u8(1).text("2026-12-01", 12).bytes(), 1, update,
-         "||||2026-12-|"},
+        {"time record cut after its status", 4, MessageBuilder().u8(1).text("2026-12-01", 12).bytes(), 1,
+         update, "||||2026-12-|"},
         {"open", 1, "", 1, update, "<null>|<null>|<null>|<null>|<null>|<null>"},
         {"open 3", 3, "", 3, update, "<null>|<null>|<null>|<null>|<null>|<null>"},
         {"ended", 0, "", 0, removal, "<null>|<null>|<null>|<null>|<null>|<null>"},
@@ -107,7 +109,11 @@ TEST_F(GameTimeActivity, CommonMessagesSetTheStatusAndTellTheHall) {
         {"ignored 11", 11, "", 2, {}, "<null>|<null>|<null>|<null>|<null>|<null>"},
         {"ignored 200", 200, timeRecord(1), 2, {}, "<null>|<null>|<null>|<null>|<null>|<null>"},
         {"ignored below 0", -1, timeRecord(1), 2, {}, "<null>|<null>|<null>|<null>|<null>|<null>"},
-        {"progress of a plain activity", 5, "\x01\x00\x00\x00\x00\x00", 2, {},
+        {"progress of a plain activity",
+         5,
+         "\x01\x00\x00\x00\x00\x00",
+         2,
+         {},
          "<null>|<null>|<null>|<null>|<null>|<null>"},
     };
     TimeActivity* templet = prototype(0, 1301);
@@ -127,7 +133,8 @@ TEST_F(GameTimeActivity, CommonMessagesSetTheStatusAndTellTheHall) {
 TEST_F(GameTimeActivity, AnActivityWithoutATimeRecordIgnoresMessages) {
     TimeActivity* activity = cloneOf(prototype(1, 1301), 7);
     activity->setActVO(nullptr);
-    for (int status : {0, 1, 4, 5, 10}) receive(activity, status, timeRecord(2));
+    for (int status : {0, 1, 4, 5, 10})
+        receive(activity, status, timeRecord(2));
     EXPECT_EQ(activity->getStatus(), 0);
     EXPECT_TRUE(events_.lines().empty());
     // A record's status is read only from a body.
@@ -163,8 +170,9 @@ TEST_F(GameTimeActivity, ActivitiesOfOneTemplateShareOnlyTheConfiguration) {
     EXPECT_EQ(first->getTempletID(), 1301);
     EXPECT_EQ(first->getActivityID(), 7);
     EXPECT_EQ(second->getActivityID(), 8);
-    EXPECT_EQ(events_.lines(), (std::vector<std::string>{"update", "remove icon 15", "update", "remove icon 15",
-                                                         "update", "remove 8", "remove icon 15"}));
+    EXPECT_EQ(events_.lines(),
+              (std::vector<std::string>{"update", "remove icon 15", "update", "remove icon 15", "update",
+                                        "remove 8", "remove icon 15"}));
 }
 
 TEST_F(GameTimeActivity, ClonesStartFromThePrototype) {

@@ -13,7 +13,8 @@
 namespace timedactivitytest {
 
 // Records what the timed activities tell the hall, read during delivery: "update", "update BIND_FIENDID",
-// "remove 7" (the activity id behind the pointer), "add icon 15 GameHallUI_Online_xshd.png", "remove icon 15".
+// "remove 7" (the activity id behind the pointer), "add icon 15 GameHallUI_Online_xshd.png", "remove icon
+// 15".
 class Events {
 public:
     Events() { mvc::Facade::getInstance()->registerMediator(new Listener(&lines_)); }
@@ -45,9 +46,11 @@ private:
                 line = body ? "remove " + std::to_string(*static_cast<int*>(body)) : "remove <null>";
             } else if (name == "AddGameHallActivityIcon_E") {
                 auto* icon = body ? dynamic_cast<HActivityIconVO*>(static_cast<eng::Ref*>(body)) : nullptr;
-                line = icon ? "add icon " + std::to_string(icon->id) + " " + icon->picture : "add icon <none>";
+                line =
+                    icon ? "add icon " + std::to_string(icon->id) + " " + icon->picture : "add icon <none>";
             } else {
-                line = body ? "remove icon " + std::to_string(*static_cast<int*>(body)) : "remove icon <null>";
+                line =
+                    body ? "remove icon " + std::to_string(*static_cast<int*>(body)) : "remove icon <null>";
             }
             if (!n->getType().empty()) line += " type " + n->getType();
             out_->push_back(line);
