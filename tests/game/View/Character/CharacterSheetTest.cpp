@@ -17,6 +17,7 @@
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "Game/Teach/HTipTeachLayer.h"
+#include "game/Teach/TipSeen.h"
 #include "Game/View/Character/HChangeNameView.h"
 #include "Game/View/Character/HCharacterLayer.h"
 #include "Game/View/Character/HCharacterMediator.h"
@@ -102,13 +103,12 @@ protected:
         setProp(83, 300);
         setProp(102, 1234);
         // The one-time tip is not part of these tests.
-        tipKey_ = HTipTeachLayer::storedKey(8);
-        eng::UserDefault::getInstance()->setBoolForKey(tipKey_.c_str(), true);
+        tipteach::setSeen(8, true);
         sheet_ = addScreenWithMediator<HCharacterLayer, HCharacterMediator>(10);
     }
 
     void TearDown() override {
-        eng::UserDefault::getInstance()->setBoolForKey(tipKey_.c_str(), false);
+        tipteach::setSeen(8, false);
         notes_.reset();
         SmithyFixture::TearDown();
         eng::FileUtils* files = eng::FileUtils::getInstance();
@@ -252,7 +252,6 @@ protected:
 
     HCharacterLayer* sheet_ = nullptr;
     std::unique_ptr<testsupport::NotificationRecorder> notes_;
-    std::string tipKey_;
     testsupport::TempDir colours_;
 };
 

@@ -7,6 +7,7 @@
 #include "Game/Model/Character/GroupDataProxy.h"
 #include "Game/Model/Character/TaskPart.h"
 #include "Game/Teach/HTipTeachLayer.h"
+#include "game/Teach/TipSeen.h"
 #include "Game/View/Cards/HCardSprite.h"
 #include "Game/View/Character/HTaskLayer.h"
 #include "Game/View/Character/HTaskMediator.h"
@@ -53,11 +54,11 @@ protected:
         picture("goods_4002.jpg", 50, 50, 220, 120, 150);
         ASSERT_TRUE(world_->centre().db().exec(
             "UPDATE Goods SET Goods_articleID_z = 'goods_' || Goods_ID WHERE Goods_ID IN ('4001', '4002');"));
-        eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(9).c_str(), true);
+        tipteach::setSeen(9, true);
         screen_ = addScreenWithMediator<HTaskLayer, HTaskMediator>(0);
     }
     void TearDown() override {
-        eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(9).c_str(), false);
+        tipteach::setSeen(9, false);
         world_.reset();
         ScreenFixture::TearDown();
     }
@@ -302,7 +303,7 @@ TEST_F(GameTaskScreen, AGoalLinkClosesTheScreenAndJumps) {
 }
 
 TEST_F(GameTaskScreen, EmptyListShowsNothingAndTheCloseButtonSlidesOut) {
-    eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(9).c_str(), false);
+    tipteach::setSeen(9, false);
     open();
     // The tip is offered once.
     HTipTeachLayer* tip = dynamic_cast<HTipTeachLayer*>(screen_->getChildByTag(HTipTeachLayer::kTag));

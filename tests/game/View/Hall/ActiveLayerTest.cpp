@@ -133,8 +133,9 @@ protected:
         HActiveLayer* panel = HActiveLayer::openOnRoot(hall_);
         EXPECT_NE(panel, nullptr);
         if (!panel) return nullptr;
-        EXPECT_NE(panel->getChildByTag(HTipTeachLayer::kTag), nullptr);
-        panel->removeChildByTag(HTipTeachLayer::kTag, true);
+        auto* tip = dynamic_cast<HTipTeachLayer*>(panel->getChildByTag(HTipTeachLayer::kTag));
+        EXPECT_NE(tip, nullptr);
+        if (tip) tip->removeUI();
         panel->updateActiveUI(hall_->records > 0 ? &hall_->held : nullptr);
         run(0.05f);
         return panel;
