@@ -17,7 +17,7 @@
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "Game/Teach/HTipTeachLayer.h"
-#include "game/Teach/TipSeen.h"
+#include "game/Teach/TipSupport.h"
 #include "Game/View/Character/HChangeNameView.h"
 #include "Game/View/Character/HCharacterLayer.h"
 #include "Game/View/Character/HCharacterMediator.h"

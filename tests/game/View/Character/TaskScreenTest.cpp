@@ -7,7 +7,7 @@
 #include "Game/Model/Character/GroupDataProxy.h"
 #include "Game/Model/Character/TaskPart.h"
 #include "Game/Teach/HTipTeachLayer.h"
-#include "game/Teach/TipSeen.h"
+#include "game/Teach/TipSupport.h"
 #include "Game/View/Cards/HCardSprite.h"
 #include "Game/View/Character/HTaskLayer.h"
 #include "Game/View/Character/HTaskMediator.h"

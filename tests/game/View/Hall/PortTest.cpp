@@ -10,7 +10,7 @@
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/Teach/HTipTeachLayer.h"
-#include "game/Teach/TipSeen.h"
+#include "game/Teach/TipSupport.h"
 #include "Game/View/Hall/HPortLayer.h"
 #include "Game/View/Hall/HPortMediator.h"
 #include "Game/View/Hall/JostSliderView.h"

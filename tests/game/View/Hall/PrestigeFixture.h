@@ -8,7 +8,7 @@
 #include "Game/Model/Hall/HPrestigeInfo.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Teach/HTipTeachLayer.h"
-#include "game/Teach/TipSeen.h"
+#include "game/Teach/TipSupport.h"
 #include "Game/View/Hall/HPrestigeInfoView.h"
 #include "Game/View/Hall/HPrestigeLayer.h"
 #include "Game/View/Hall/HPrestigeMediator.h"
