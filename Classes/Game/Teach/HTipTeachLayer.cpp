@@ -31,7 +31,7 @@ int asSigned(std::uint32_t bits) {
 }
 
 // A missing picture's labelled stand-in takes the size the art has, so the text still lands on the bubble.
-eng::Sprite* pictureOrSizedStandIn(const char* file, const eng::Size& artSize) {
+eng::Node* pictureOrSizedStandIn(const char* file, const eng::Size& artSize) {
     eng::Sprite* sprite = eng::Sprite::create(file);
     if (sprite && !HCommonFun::isFileExist(file)) HCommonFun::scaleToSize(sprite, artSize);
     return sprite;
@@ -102,12 +102,12 @@ void HTipTeachLayer::showUI() {
 
     const eng::Point girlAt(win.width * 0.3f, win.height * 0.5f);
     eng::Size girlSize;
-    if (eng::Sprite* girl = pictureOrSizedStandIn("Teach_xinshoumeizi_1.png", eng::Size(180.0f, 300.0f))) {
+    if (eng::Node* girl = pictureOrSizedStandIn("Teach_xinshoumeizi_1.png", eng::Size(180.0f, 300.0f))) {
         girl->setPosition(girlAt);
         addChild(girl, 0, kGirlTag);
         girlSize = girl->boundingBox().size;
     }
-    if (eng::Sprite* bubble = pictureOrSizedStandIn("Teach_xsjc_10.png", eng::Size(420.0f, 200.0f))) {
+    if (eng::Node* bubble = pictureOrSizedStandIn("Teach_xsjc_10.png", eng::Size(420.0f, 200.0f))) {
         const eng::Size bubbleSize = bubble->boundingBox().size;
         bubble->setPosition(
             eng::Point(girlAt.x + (girlSize.width + bubbleSize.width) * 0.5f, girlAt.y - 60.0f));

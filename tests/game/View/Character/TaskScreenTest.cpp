@@ -304,10 +304,18 @@ TEST_F(GameTaskScreen, AGoalLinkClosesTheScreenAndJumps) {
 
 TEST_F(GameTaskScreen, EmptyListShowsNothingAndTheCloseButtonSlidesOut) {
     tipteach::setSeen(9, false);
+    ASSERT_TRUE(tipteach::addTexts());
     open();
-    // The tip is offered once.
+    // The tip is offered once, its arrow on the prize button.
     HTipTeachLayer* tip = dynamic_cast<HTipTeachLayer*>(screen_->getChildByTag(HTipTeachLayer::kTag));
     ASSERT_NE(nullptr, tip);
+    EXPECT_NE(nullptr, LabelQuery::findByText(tip, tipteach::text(10133)));
+    eng::Node* arrow = tip->getChildByTag(HTipTeachLayer::kArrowTag);
+    ASSERT_NE(nullptr, arrow);
+    // Somewhere in its bounce of 15 points up from (610, 120).
+    EXPECT_FLOAT_EQ(610.0f, arrow->getPositionX());
+    EXPECT_GE(arrow->getPositionY(), 120.0f);
+    EXPECT_LE(arrow->getPositionY(), 135.0f);
     testsupport::ScreenPicture::save("tip");
     touch.tap(eng::Point(400, 300));
     EXPECT_EQ(nullptr, screen_->getChildByTag(HTipTeachLayer::kTag));

@@ -110,14 +110,20 @@ protected:
 
 TEST_F(GamePort, IslandsAreSortedLockedLastAndTheFirstIsSelected) {
     tipteach::setSeen(7, false);
+    ASSERT_TRUE(tipteach::addTexts());
     send("ShowHPortLayer_E");
     ASSERT_TRUE(layer_->isShowUI());
     // The port's one-time tip comes first with its two texts; the tap after the second takes it away and
     // reports it seen.
-    ASSERT_NE(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag));
+    eng::Node* tip = layer_->getChildByTag(HTipTeachLayer::kTag);
+    ASSERT_NE(nullptr, tip);
+    EXPECT_NE(nullptr, LabelQuery::findByText(tip, tipteach::text(10128)));
+    testsupport::ScreenPicture::save("tip-1");
     touch.tap(eng::Point(480, 320));
     run(0.1f);
-    ASSERT_NE(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag));
+    ASSERT_EQ(tip, layer_->getChildByTag(HTipTeachLayer::kTag));
+    EXPECT_NE(nullptr, LabelQuery::findByText(tip, tipteach::text(10129)));
+    testsupport::ScreenPicture::save("tip-2");
     touch.tap(eng::Point(480, 320));
     run(0.1f);
     EXPECT_EQ(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag));
