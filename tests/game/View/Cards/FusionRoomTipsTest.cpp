@@ -57,7 +57,7 @@ TEST_F(GameFusionRoomTips, EachTabShowsItsTipOnceAndTheTapReportsIt) {
         run(0.05f);
         EXPECT_EQ(owner->getChildByTag(HTipTeachLayer::kTag), nullptr);
         std::vector<std::string> flags;
-        for (const std::string& frame : sent())
+        for (const std::string& frame : sentUpToMarker())
             if (frame.compare(0, teachFlag.size(), teachFlag) == 0) flags.push_back(frame);
         EXPECT_EQ(flags, (std::vector<std::string>{MessageBuilder::message(5, 5).u16(4336).u32(c.reported).bytes()}));
     }

@@ -334,7 +334,7 @@ TEST_F(GameActiveLayer, WeeklyBoxesAndDailyPrizes) {
 TEST_F(GameActiveLayer, TheOneTimeTipReadsOverThePanelAndIsReportedWhenTapped) {
     ASSERT_TRUE(tipteach::addTexts());
     setProp(86, 0x0210);  // milestone 16
-    sent();
+    sentUpToMarker();
     HActiveLayer* panel = HActiveLayer::openOnRoot(hall_);
     ASSERT_NE(panel, nullptr);
     run(0.05f);

@@ -25,6 +25,7 @@
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 #include "support/ScreenPicture.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ TEST_F(GamePrestige, EachTabShowsItsTipOnceOverTheScreen) {
         run(0.05f);
         EXPECT_EQ(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag));
         std::vector<std::string> flags;
-        for (const std::string& frame : sent())
+        for (const std::string& frame : testsupport::sent::beforeMarker(proxy_, server_, seen_))
             if (frame.compare(0, teachFlag.size(), teachFlag) == 0) flags.push_back(frame);
         EXPECT_EQ(flags, (Names{MessageBuilder::message(5, 5).u16(4336).u32(c.reported).bytes()}));
     }
