@@ -52,10 +52,13 @@ std::uint32_t HTipTeachLayer::tipBit(int tipId) {
 }
 
 std::uint32_t HTipTeachLayer::storedBits() {
-    return static_cast<std::uint32_t>(eng::UserDefault::getInstance()->getIntegerForKey(storedKey().c_str(), 0));
+    return static_cast<std::uint32_t>(
+        eng::UserDefault::getInstance()->getIntegerForKey(storedKey().c_str(), 0));
 }
 
-bool HTipTeachLayer::isSeen(int tipId) { return (storedBits() & tipBit(tipId)) != 0; }
+bool HTipTeachLayer::isSeen(int tipId) {
+    return (storedBits() & tipBit(tipId)) != 0;
+}
 
 // ---- Creation ----
 
@@ -83,7 +86,9 @@ HTipTeachLayer* HTipTeachLayer::createTipsLayerWithTexts(eng::Node* node, int ti
     return tip;
 }
 
-HTipTeachLayer::~HTipTeachLayer() { eng::safeRelease(texts_); }
+HTipTeachLayer::~HTipTeachLayer() {
+    eng::safeRelease(texts_);
+}
 
 void HTipTeachLayer::setStringArray(eng::Array* texts) {
     if (texts) texts->retain();
@@ -118,13 +123,14 @@ void HTipTeachLayer::showUI() {
 
 void HTipTeachLayer::showCurrentText() {
     std::string text;
-    const int id = texts_ && texts_->count() > 0 ? static_cast<eng::Integer*>(texts_->objectAtIndex(0))->getValue() : 0;
+    const int id =
+        texts_ && texts_->count() > 0 ? static_cast<eng::Integer*>(texts_->objectAtIndex(0))->getValue() : 0;
     ConfigDataCenter* data = id > 0 ? ConfigDataCenter::current() : nullptr;
     if (StringResInfo* info = data ? data->getStringResInfoOf(id) : nullptr)
         if (eng::String* content = info->getContentDes()) text = content->str();
     removeChildByTag(kTextTag, true);
-    HCommonFun::addHtmlLabelWithImageInNodeW(this, 0, kTextTag, eng::Point(450.0f, 336.0f), text.c_str(), 340.0f,
-                                             24.0f, HtmlColor(eng::Color3B(0, 0, 0)), 0, true, false);
+    HCommonFun::addHtmlLabelWithImageInNodeW(this, 0, kTextTag, eng::Point(450.0f, 336.0f), text.c_str(),
+                                             340.0f, 24.0f, HtmlColor(eng::Color3B(0, 0, 0)), 0, true, false);
 }
 
 void HTipTeachLayer::addJianTouStates(const std::vector<HJianTouState>& states) {
@@ -151,9 +157,9 @@ void HTipTeachLayer::drawArrow() {
     arrow->setPosition(state.point);
     arrow->setFlipY(state.flip);
     const eng::Point move(0.0f, state.flip ? -kBounce : kBounce);
-    arrow->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::MoveBy::create(kBounceSeconds, move), eng::MoveBy::create(kBounceSeconds, eng::Point(-move.x, -move.y)),
-        nullptr)));
+    arrow->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::MoveBy::create(kBounceSeconds, move),
+                              eng::MoveBy::create(kBounceSeconds, eng::Point(-move.x, -move.y)), nullptr)));
 }
 
 // ---- Taps and closing ----
@@ -183,7 +189,8 @@ void HTipTeachLayer::removeUI() {
     // The tip bits with the hero's current milestone (low byte of the tutorial flag) beneath them.
     mvc::Facade* facade = mvc::Facade::getInstance();
     if (auto* proxy = dynamic_cast<HSocketProxy*>(facade->retrieveProxy(HSocketProxy::NAME))) {
-        const std::uint32_t milestone = static_cast<std::uint32_t>(Hero::getInstance()->getPropNum(86)) & 0xFFu;
+        const std::uint32_t milestone =
+            static_cast<std::uint32_t>(Hero::getInstance()->getPropNum(86)) & 0xFFu;
         proxy->sendTeachFlag(asSigned((bits & ~0xFFu) | milestone));
     }
 

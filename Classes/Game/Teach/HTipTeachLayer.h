@@ -45,7 +45,8 @@ public:
     static HTipTeachLayer* createTipsLayer(eng::Node* node, int tipId, int firstTextId, More... more) {
         return createTipsLayerWithTexts(node, tipId, {firstTextId, static_cast<int>(more)...});
     }
-    static HTipTeachLayer* createTipsLayerWithTexts(eng::Node* node, int tipId, const std::vector<int>& textIds);
+    static HTipTeachLayer* createTipsLayerWithTexts(eng::Node* node, int tipId,
+                                                    const std::vector<int>& textIds);
 
     // addJianTou(first state, further states..., end state): appends the states before the first end
     // state, then draws the arrow.

@@ -12,12 +12,16 @@ namespace tipteach {
 // Sets or clears the current hero's stored seen bit of a tip, as closing the tip would set it.
 inline void setSeen(int tipId, bool seen) {
     const std::uint32_t bit = HTipTeachLayer::tipBit(tipId);
-    const std::uint32_t bits = seen ? HTipTeachLayer::storedBits() | bit : HTipTeachLayer::storedBits() & ~bit;
-    eng::UserDefault::getInstance()->setIntegerForKey(HTipTeachLayer::storedKey().c_str(), static_cast<int>(bits));
+    const std::uint32_t bits =
+        seen ? HTipTeachLayer::storedBits() | bit : HTipTeachLayer::storedBits() & ~bit;
+    eng::UserDefault::getInstance()->setIntegerForKey(HTipTeachLayer::storedKey().c_str(),
+                                                      static_cast<int>(bits));
 }
 
 // What a tip text reads: "Tip <text id>".
-inline std::string text(int id) { return "Tip " + std::to_string(id); }
+inline std::string text(int id) {
+    return "Tip " + std::to_string(id);
+}
 
 // The string resources of the tips' texts (10121 to 10142) as font markup in the open database, in place
 // of any rows of those ids.

@@ -54,7 +54,8 @@ protected:
         eng::Node* label = tip->getChildByTag(HTipTeachLayer::kTextTag);
         std::string text;
         if (label)
-            for (const std::string& piece : LabelQuery::allTexts(label)) text += piece;
+            for (const std::string& piece : LabelQuery::allTexts(label))
+                text += piece;
         return text;
     }
     void tapAnywhere() {
@@ -73,7 +74,8 @@ TEST_F(GameTipTeach, EachTapShowsTheNextTextWithItsArrowAndTheTapAfterTheLastClo
     Hero::getInstance()->setPropNum(86, 0x0106);
     HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(screen_, 8, 10130, 10132, 10131, 0);
     ASSERT_NE(tip, nullptr);
-    tip->addJianTou(HJianTouState(255, 120), HJianTouState(400, 560), HJianTouState(550, 440, true), HJianTouState());
+    tip->addJianTou(HJianTouState(255, 120), HJianTouState(400, 560), HJianTouState(550, 440, true),
+                    HJianTouState());
     EXPECT_EQ(tipOn(screen_), tip);
     EXPECT_EQ(tip->getZOrder(), 100);
     EXPECT_EQ(tip->getTeachTepID(), 8);
@@ -99,7 +101,8 @@ TEST_F(GameTipTeach, EachTapShowsTheNextTextWithItsArrowAndTheTapAfterTheLastClo
         ASSERT_NE(arrow, nullptr);
         EXPECT_EQ(arrow->getPosition(), steps[i].arrow);
         EXPECT_EQ(arrow->isFlipY(), steps[i].flipped);
-        // A quarter of a second into its bounce the arrow has moved up, or down when flipped, and not sideways.
+        // A quarter of a second into its bounce the arrow has moved up, or down when flipped, and not
+        // sideways.
         run(0.25f);
         EXPECT_FLOAT_EQ(arrow->getPositionX(), steps[i].arrow.x);
         if (steps[i].flipped)

@@ -46,8 +46,9 @@ TEST_F(GameFusionRoomTips, EachTabShowsItsTipOnceAndTheTapReportsIt) {
             run(0.05f);
             app_->pump();
         }
-        eng::Node* owner = c.tab == HFusionRoomLayer::kTabMelting ? room_->tabContent()
-                                                                   : static_cast<eng::Node*>(room_->getDeckView());
+        eng::Node* owner = c.tab == HFusionRoomLayer::kTabMelting
+                               ? room_->tabContent()
+                               : static_cast<eng::Node*>(room_->getDeckView());
         ASSERT_NE(owner, nullptr);
         eng::Node* tip = owner->getChildByTag(HTipTeachLayer::kTag);
         ASSERT_NE(tip, nullptr);
@@ -59,7 +60,9 @@ TEST_F(GameFusionRoomTips, EachTabShowsItsTipOnceAndTheTapReportsIt) {
         std::vector<std::string> flags;
         for (const std::string& frame : sentUpToMarker())
             if (frame.compare(0, teachFlag.size(), teachFlag) == 0) flags.push_back(frame);
-        EXPECT_EQ(flags, (std::vector<std::string>{MessageBuilder::message(5, 5).u16(4336).u32(c.reported).bytes()}));
+        EXPECT_EQ(
+            flags,
+            (std::vector<std::string>{MessageBuilder::message(5, 5).u16(4336).u32(c.reported).bytes()}));
     }
     // Chosen again, no tab shows its tip.
     for (const Case& c : cases) {
