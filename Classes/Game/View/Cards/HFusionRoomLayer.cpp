@@ -129,14 +129,14 @@ eng::Node* HFusionRoomLayer::HTabViewDidClickTab(HTabView*, int tag) {
             HFMixView* view = HFMixView::create(&pending_);
             view->showUI();
             ensureDeckView(HFDeckView::kModeMix, view);
-            HTipTeachLayer::createTipsLayer(deckView_, 4, {10125}, 0);
+            HTipTeachLayer::createTipsLayer(deckView_, 4, 10125, 0);
             return view;
         }
         case kTabBreakDown: {
             HFBreakDownView* view = HFBreakDownView::create(&pending_);
             view->showUI();
             ensureDeckView(HFDeckView::kModeBreakDown, view);
-            HTipTeachLayer::createTipsLayer(deckView_, 5, {10126}, 0);
+            HTipTeachLayer::createTipsLayer(deckView_, 5, 10126, 0);
             return view;
         }
         case kTabMelting: {
@@ -144,7 +144,7 @@ eng::Node* HFusionRoomLayer::HTabViewDidClickTab(HTabView*, int tag) {
             if (HSocketProxy* proxy = smithy::socketProxy()) proxy->sendMeltingRequest(1, nullptr);
             HFMeltingView* view = HFMeltingView::create();
             view->showUI();
-            HTipTeachLayer::createTipsLayer(view, 6, {10127}, 0);
+            HTipTeachLayer::createTipsLayer(view, 6, 10127, 0);
             return view;
         }
         case kTabTransfigure: {

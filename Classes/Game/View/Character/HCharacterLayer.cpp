@@ -231,8 +231,9 @@ void HCharacterLayer::showUI() {
 
     openViewOfTab(1);
 
-    if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 8, {10130, 10132, 10131}, 0))
-        tip->addJianTou({eng::Point(255.0f, 120.0f), eng::Point(400.0f, 560.0f), eng::Point(550.0f, 440.0f)});
+    if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 8, 10130, 10132, 10131, 0))
+        tip->addJianTou(HJianTouState(255, 120), HJianTouState(400, 560), HJianTouState(550, 440, true),
+                        HJianTouState());
 }
 
 void HCharacterLayer::removeUI() {

@@ -398,8 +398,8 @@ void HTaskLayer::showUI() {
     for (const char* picture :
          {"task_btn_close_n.png", "task_btn_prize.png", "task_info_background.png", "task_table_background.png"})
         textures->removeTextureForKey(picture);
-    if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 9, {10133}, 0))
-        tip->addJianTou({eng::Point(610, 120), eng::Point(0, 0)});
+    if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 9, 10133, 0))
+        tip->addJianTou(HJianTouState(610, 120), HJianTouState());
     // Modal over the whole window: what lies below takes no touch while the screen is up.
     setTouchEnabled(true);
 }

@@ -138,7 +138,7 @@ void SmithyHechengLayer::showUI() {
     smithy::placeList(this, equipmentList_, this, eng::Point(window.width / 2.0f + 10.0f, 90.0f), kEquipmentListTag);
     detail_ = smithy::addDetail(this, this, 12, kDetailTag);
     resetTouchOrder();
-    if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 2, {10124}, 0)) tip->resetTouchOrder();
+    if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 2, 10124, 0)) tip->resetTouchOrder();
 }
 
 void SmithyHechengLayer::removeUI() {

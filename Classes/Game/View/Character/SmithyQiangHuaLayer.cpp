@@ -178,7 +178,7 @@ void SmithyQiangHuaLayer::showUI() {
     smithy::placeList(this, materialsList_, this, eng::Point(window.width / 2.0f + 10.0f, 70.0f), kMaterialsListTag);
     detail_ = smithy::addDetail(this, this, 12, kDetailTag);
     resetTouchOrder();
-    if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 3, {10123}, 0)) tip->resetTouchOrder();
+    if (HTipTeachLayer* tip = HTipTeachLayer::createTipsLayer(this, 3, 10123, 0)) tip->resetTouchOrder();
 }
 
 void SmithyQiangHuaLayer::removeUI() {

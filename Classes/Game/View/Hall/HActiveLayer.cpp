@@ -176,7 +176,7 @@ void HActiveLayer::showUI() {
     table_->setPosition(eng::Point(20.0f, 12.0f));
     addChild(table_, 2, kTableTag);
     table_->reloadData();
-    HTipTeachLayer::createTipsLayer(this, kTipNumber, {kTipText}, 0);
+    HTipTeachLayer::createTipsLayer(this, kTipNumber, kTipText, 0);
 }
 
 void HActiveLayer::removeUI() {

@@ -129,7 +129,7 @@ void HPortLayer::showUI() {
         menu->addChild(close);
     }
     showPortUI();
-    HTipTeachLayer::createTipsLayer(this, 7, {10128, 10129}, 0);
+    HTipTeachLayer::createTipsLayer(this, 7, 10128, 10129, 0);
 }
 
 void HPortLayer::showPortUI() {

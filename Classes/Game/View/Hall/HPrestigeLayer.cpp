@@ -315,7 +315,7 @@ eng::Node* HPrestigeLayer::HTabViewDidClickTab(HTabView* view, int tag) {
                          [](const HPCellInfo* a, const HPCellInfo* b) { return a->raceIndex < b->raceIndex; });
         for (HPCellInfo* row : rows) row->hidden = false;
         shown = HPrestigeInfoView::create();
-        HTipTeachLayer::createTipsLayer(this, 13, {10137}, 0);
+        HTipTeachLayer::createTipsLayer(this, 13, 10137, 0);
     } else {
         jobs->hidden = true;
         races->open = true;
@@ -332,7 +332,7 @@ eng::Node* HPrestigeLayer::HTabViewDidClickTab(HTabView* view, int tag) {
             shown = HPrestigeObtainedView::create();
         else
             shown = HPrestigeShopView::create();
-        HTipTeachLayer::createTipsLayer(this, tag == 1 ? 14 : 15, {tag == 1 ? 10138 : 10139}, 0);
+        HTipTeachLayer::createTipsLayer(this, tag == 1 ? 14 : 15, tag == 1 ? 10138 : 10139, 0);
     }
     races->items->removeAllObjects();
     for (HPCellInfo* row : rows) races->items->addObject(row);

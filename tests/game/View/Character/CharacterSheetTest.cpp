@@ -17,6 +17,7 @@
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "Game/Teach/HTipTeachLayer.h"
+#include "game/Teach/TipSupport.h"
 #include "Game/View/Character/HChangeNameView.h"
 #include "Game/View/Character/HCharacterLayer.h"
 #include "Game/View/Character/HCharacterMediator.h"
@@ -102,13 +103,12 @@ protected:
         setProp(83, 300);
         setProp(102, 1234);
         // The one-time tip is not part of these tests.
-        tipKey_ = HTipTeachLayer::storedKey(8);
-        eng::UserDefault::getInstance()->setBoolForKey(tipKey_.c_str(), true);
+        tipteach::setSeen(8, true);
         sheet_ = addScreenWithMediator<HCharacterLayer, HCharacterMediator>(10);
     }
 
     void TearDown() override {
-        eng::UserDefault::getInstance()->setBoolForKey(tipKey_.c_str(), false);
+        tipteach::setSeen(8, false);
         notes_.reset();
         SmithyFixture::TearDown();
         eng::FileUtils* files = eng::FileUtils::getInstance();
@@ -252,7 +252,6 @@ protected:
 
     HCharacterLayer* sheet_ = nullptr;
     std::unique_ptr<testsupport::NotificationRecorder> notes_;
-    std::string tipKey_;
     testsupport::TempDir colours_;
 };
 
@@ -701,6 +700,45 @@ TEST_F(GameCharacterSheet, TheVipIconAndTheValuesOpenTheirInformation) {
     EXPECT_NE(LabelQuery::findLabel(sheet_->getDetailPanel(), local("SoldierBash")), nullptr);
     frames(2);
     testsupport::ScreenPicture::save("character-sheet-value-info");
+}
+
+// The sheet's tip walks through its three texts with the arrow on the bag, the equipment and (pointing down)
+// the values; it is reported once closed and not offered at the next opening.
+TEST_F(GameCharacterSheet, TheOneTimeTipWalksThroughItsThreeTextsAndArrowsOnce) {
+    tipteach::setSeen(8, false);
+    ASSERT_TRUE(tipteach::addTexts());
+    openWithGoods();
+    auto* tip = dynamic_cast<HTipTeachLayer*>(sheet_->getChildByTag(HTipTeachLayer::kTag));
+    ASSERT_NE(tip, nullptr);
+    struct Step {
+        int text;
+        eng::Point arrow;
+        bool down;
+    };
+    const Step steps[] = {{10130, eng::Point(255, 120), false},
+                          {10132, eng::Point(400, 560), false},
+                          {10131, eng::Point(550, 440), true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        ASSERT_EQ(sheet_->getChildByTag(HTipTeachLayer::kTag), tip);
+        EXPECT_NE(LabelQuery::findByText(tip, tipteach::text(step.text)), nullptr);
+        auto* arrow = dynamic_cast<eng::Sprite*>(tip->getChildByTag(HTipTeachLayer::kArrowTag));
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_FLOAT_EQ(arrow->getPositionX(), step.arrow.x);
+        EXPECT_NEAR(arrow->getPositionY(), step.arrow.y + (step.down ? -7.5f : 7.5f), 7.5f);
+        EXPECT_EQ(arrow->isFlipY(), step.down);
+        testsupport::ScreenPicture::save("tip-" + std::to_string(step.text));
+        touch.tap(eng::Point(480, 320));
+        frames(2);
+    }
+    EXPECT_EQ(sheet_->getChildByTag(HTipTeachLayer::kTag), nullptr);
+    EXPECT_EQ(sent(1), (Frames{MessageBuilder::message(5, 5).u16(4336).i32(0x10000).bytes()}));
+    // None of the taps reached the sheet under the tip.
+    EXPECT_EQ(sheet_->getDetailPanel(), nullptr);
+    mvc::Facade::getInstance()->sendNotification("RemoveHCharacterLayer_E");
+    sent(2);
+    open();
+    EXPECT_EQ(sheet_->getChildByTag(HTipTeachLayer::kTag), nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "engine/base/String.h"
 #include "engine/ui/MenuItem.h"
 #include "facade/Facade.h"
+#include "game/Teach/TipSupport.h"
 #include "game/View/Character/SmithyFixture.h"
+#include "support/LabelQuery.h"
+#include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
 
@@ -144,6 +147,43 @@ TEST_F(GameSmithStore, TheStrengthenTipIsShownOncePerHero) {
     close();
     open();
     EXPECT_FALSE(tipOnPage());
+}
+
+}  // namespace
+}  // namespace smithy
+
+namespace smithy {
+namespace {
+
+// The tip of the page the smithy opens on reads over that page, and goes with its tap.
+TEST_F(GameSmithStore, ThePageOpenedFirstShowsItsTipOverIt) {
+    ASSERT_TRUE(tipteach::addTexts());
+    struct Case {
+        int page;
+        int text;
+    };
+    for (const Case& c : {Case{0, 10123}, Case{1, 10124}}) {
+        SCOPED_TRACE(c.page);
+        open(eng::Integer::create(c.page));
+        sent(2);  // the containers opened
+        HTipTeachLayer* shown = nullptr;
+        for (eng::Ref* child : *frame_->getChildren()) {
+            auto* page = dynamic_cast<eng::Node*>(child);
+            auto* tip = page ? dynamic_cast<HTipTeachLayer*>(page->getChildByTag(HTipTeachLayer::kTag)) : nullptr;
+            if (tip && testsupport::NodeQuery::isEffectivelyVisible(tip)) shown = tip;
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(testsupport::LabelQuery::findByText(shown, tipteach::text(c.text)), nullptr);
+        testsupport::ScreenPicture::save("tip-" + std::to_string(c.page));
+        touch.tap(eng::Point(480, 320));
+        frames(2);
+        EXPECT_EQ(sent(1), (std::vector<std::string>{testsupport::MessageBuilder::message(5, 5)
+                                                         .u16(4336)
+                                                         .i32(static_cast<int>(HTipTeachLayer::tipBit(3) |
+                                                                               (c.page ? HTipTeachLayer::tipBit(2) : 0)))
+                                                         .bytes()}));
+        close();
+    }
 }
 
 }  // namespace

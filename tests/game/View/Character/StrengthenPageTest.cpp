@@ -46,9 +46,10 @@ protected:
         // Building opened the two containers.
         EXPECT_EQ(sent(2), (std::vector<std::string>{MessageBuilder::message(5, 7).u16(5).i32(902).bytes(),
                                                      MessageBuilder::message(5, 7).u16(5).i32(901).bytes()}));
-        // The one-time tip goes with the first touch.
+        // The one-time tip goes with the first touch and is reported as seen.
         touch.tap(eng::Point(480, 320));
         frame();
+        EXPECT_EQ(sent(1), (std::vector<std::string>{MessageBuilder::message(5, 5).u16(4336).i32(0x800).bytes()}));
     }
     void TearDown() override {
         toasts_.reset();

@@ -40,8 +40,9 @@ protected:
         ASSERT_NE(page_, nullptr);
         ASSERT_TRUE(page_->isShowUI());
         sent(2);
-        touch.tap(eng::Point(480, 320));  // the one-time tip
+        touch.tap(eng::Point(480, 320));  // the one-time tip, reported as seen when it closes
         frame();
+        EXPECT_EQ(sent(1), (std::vector<std::string>{MessageBuilder::message(5, 5).u16(4336).i32(0x400).bytes()}));
     }
     void TearDown() override {
         toasts_.reset();

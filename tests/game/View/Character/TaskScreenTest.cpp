@@ -7,6 +7,7 @@
 #include "Game/Model/Character/GroupDataProxy.h"
 #include "Game/Model/Character/TaskPart.h"
 #include "Game/Teach/HTipTeachLayer.h"
+#include "game/Teach/TipSupport.h"
 #include "Game/View/Cards/HCardSprite.h"
 #include "Game/View/Character/HTaskLayer.h"
 #include "Game/View/Character/HTaskMediator.h"
@@ -53,11 +54,11 @@ protected:
         picture("goods_4002.jpg", 50, 50, 220, 120, 150);
         ASSERT_TRUE(world_->centre().db().exec(
             "UPDATE Goods SET Goods_articleID_z = 'goods_' || Goods_ID WHERE Goods_ID IN ('4001', '4002');"));
-        eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(9).c_str(), true);
+        tipteach::setSeen(9, true);
         screen_ = addScreenWithMediator<HTaskLayer, HTaskMediator>(0);
     }
     void TearDown() override {
-        eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(9).c_str(), false);
+        tipteach::setSeen(9, false);
         world_.reset();
         ScreenFixture::TearDown();
     }
@@ -302,11 +303,19 @@ TEST_F(GameTaskScreen, AGoalLinkClosesTheScreenAndJumps) {
 }
 
 TEST_F(GameTaskScreen, EmptyListShowsNothingAndTheCloseButtonSlidesOut) {
-    eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(9).c_str(), false);
+    tipteach::setSeen(9, false);
+    ASSERT_TRUE(tipteach::addTexts());
     open();
-    // The tip is offered once.
+    // The tip is offered once, its arrow on the prize button.
     HTipTeachLayer* tip = dynamic_cast<HTipTeachLayer*>(screen_->getChildByTag(HTipTeachLayer::kTag));
     ASSERT_NE(nullptr, tip);
+    EXPECT_NE(nullptr, LabelQuery::findByText(tip, tipteach::text(10133)));
+    eng::Node* arrow = tip->getChildByTag(HTipTeachLayer::kArrowTag);
+    ASSERT_NE(nullptr, arrow);
+    // Somewhere in its bounce of 15 points up from (610, 120).
+    EXPECT_FLOAT_EQ(610.0f, arrow->getPositionX());
+    EXPECT_GE(arrow->getPositionY(), 120.0f);
+    EXPECT_LE(arrow->getPositionY(), 135.0f);
     testsupport::ScreenPicture::save("tip");
     touch.tap(eng::Point(400, 300));
     EXPECT_EQ(nullptr, screen_->getChildByTag(HTipTeachLayer::kTag));

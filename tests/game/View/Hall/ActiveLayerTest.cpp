@@ -18,6 +18,7 @@
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
+#include "game/Teach/TipSupport.h"
 #include "game/View/Cards/FusionRoomFixture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
@@ -133,8 +134,9 @@ protected:
         HActiveLayer* panel = HActiveLayer::openOnRoot(hall_);
         EXPECT_NE(panel, nullptr);
         if (!panel) return nullptr;
-        EXPECT_NE(panel->getChildByTag(HTipTeachLayer::kTag), nullptr);
-        panel->removeChildByTag(HTipTeachLayer::kTag, true);
+        auto* tip = dynamic_cast<HTipTeachLayer*>(panel->getChildByTag(HTipTeachLayer::kTag));
+        EXPECT_NE(tip, nullptr);
+        if (tip) tip->removeUI();
         panel->updateActiveUI(hall_->records > 0 ? &hall_->held : nullptr);
         run(0.05f);
         return panel;
@@ -327,6 +329,27 @@ TEST_F(GameActiveLayer, WeeklyBoxesAndDailyPrizes) {
                          [this, before] { return hall_->records > before; }));
     EXPECT_EQ("Received", textAt(panel->recordNode()->getChildByTag(HActiveLayer::kPrizeRowTag + 2),
                                  HActiveLayer::kPrizeStateTag));
+}
+
+TEST_F(GameActiveLayer, TheOneTimeTipReadsOverThePanelAndIsReportedWhenTapped) {
+    ASSERT_TRUE(tipteach::addTexts());
+    setProp(86, 0x0210);  // milestone 16
+    sentUpToMarker();
+    HActiveLayer* panel = HActiveLayer::openOnRoot(hall_);
+    ASSERT_NE(panel, nullptr);
+    run(0.05f);
+    eng::Node* tip = panel->getChildByTag(HTipTeachLayer::kTag);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(LabelQuery::findByText(tip, tipteach::text(10136)), nullptr);
+    testsupport::ScreenPicture::save("tip");
+    // The tap lands on the close button's place and only closes the tip.
+    eng::Node* close = NodeQuery::findByTag(panel, HActiveLayer::kCloseTag);
+    ASSERT_NE(close, nullptr);
+    tapOn(close);
+    run(0.05f);
+    EXPECT_EQ(panel->getChildByTag(HTipTeachLayer::kTag), nullptr);
+    EXPECT_EQ(HActiveLayer::openPanel(), panel);
+    EXPECT_EQ(sent(1), (std::vector<std::string>{MessageBuilder::message(5, 5).u16(4336).i32(0x100010).bytes()}));
 }
 
 TEST_F(GameActiveLayer, CloseButtonRemovesThePanel) {

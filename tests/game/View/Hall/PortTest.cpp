@@ -10,6 +10,7 @@
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/Teach/HTipTeachLayer.h"
+#include "game/Teach/TipSupport.h"
 #include "Game/View/Hall/HPortLayer.h"
 #include "Game/View/Hall/HPortMediator.h"
 #include "Game/View/Hall/JostSliderView.h"
@@ -75,7 +76,7 @@ protected:
         hero->setPropNum(33, 4);   // shown level 5
         hero->setPropNum(97, 5);   // port level
         layer_ = addScreenWithMediator<HPortLayer, HPortMediator>(0);
-        eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(7).c_str(), true);
+        tipteach::setSeen(7, true);
     }
     HPortMediator* mediator() {
         return static_cast<HPortMediator*>(mvc::Facade::getInstance()->retrieveMediator(HPortMediator::NAME));
@@ -108,14 +109,25 @@ protected:
 };
 
 TEST_F(GamePort, IslandsAreSortedLockedLastAndTheFirstIsSelected) {
-    eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(7).c_str(), false);
+    tipteach::setSeen(7, false);
+    ASSERT_TRUE(tipteach::addTexts());
     send("ShowHPortLayer_E");
     ASSERT_TRUE(layer_->isShowUI());
-    // The port's one-time tip comes first; a tap takes it away.
-    ASSERT_NE(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag));
+    // The port's one-time tip comes first with its two texts; the tap after the second takes it away and
+    // reports it seen.
+    eng::Node* tip = layer_->getChildByTag(HTipTeachLayer::kTag);
+    ASSERT_NE(nullptr, tip);
+    EXPECT_NE(nullptr, LabelQuery::findByText(tip, tipteach::text(10128)));
+    testsupport::ScreenPicture::save("tip-1");
+    touch.tap(eng::Point(480, 320));
+    run(0.1f);
+    ASSERT_EQ(tip, layer_->getChildByTag(HTipTeachLayer::kTag));
+    EXPECT_NE(nullptr, LabelQuery::findByText(tip, tipteach::text(10129)));
+    testsupport::ScreenPicture::save("tip-2");
     touch.tap(eng::Point(480, 320));
     run(0.1f);
     EXPECT_EQ(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag));
+    EXPECT_EQ(sent(1), (std::vector<std::string>{MessageBuilder::message(5, 5).u16(4336).i32(0x8000).bytes()}));
     std::vector<int> order;
     eng::Array* list = layer_->getIslandInfoList();
     for (std::size_t i = 0; i < list->count(); ++i) order.push_back(static_cast<JostIslandInfo*>(list->objectAtIndex(i))->islandId);

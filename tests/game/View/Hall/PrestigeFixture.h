@@ -8,6 +8,7 @@
 #include "Game/Model/Hall/HPrestigeInfo.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Teach/HTipTeachLayer.h"
+#include "game/Teach/TipSupport.h"
 #include "Game/View/Hall/HPrestigeInfoView.h"
 #include "Game/View/Hall/HPrestigeLayer.h"
 #include "Game/View/Hall/HPrestigeMediator.h"
@@ -95,7 +96,7 @@ protected:
         picture("port_icon_exp_prize.png", 24, 24, 0x40a0e0);
         for (const char* icon : {"human", "undeath", "beast", "gnome", "trolls", "elf", "orc", "warrior", "ranger"})
             picture(std::string("deck_icon_") + icon + ".png", 40, 40, 0x806040);
-        for (int tip : {13, 14, 15}) eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(tip).c_str(), true);
+        for (int tip : {13, 14, 15}) tipteach::setSeen(tip, true);
         layer_ = addScreenWithMediator<HPrestigeLayer, HPrestigeMediator>(100);
         pages_.reset(new testsupport::NotificationRecorder({"PRESTIGE_VIEW_SELECTPAGE", "PRESTIGE_CS_UPDATEPRIZE"},
                                                             "PrestigeRecorder"));
@@ -149,7 +150,7 @@ protected:
 
     void TearDown() override {
         pages_.reset();
-        for (int tip : {13, 14, 15}) eng::UserDefault::getInstance()->setBoolForKey(HTipTeachLayer::storedKey(tip).c_str(), false);
+        for (int tip : {13, 14, 15}) tipteach::setSeen(tip, false);
         CampaignFixture::TearDown();
     }
 

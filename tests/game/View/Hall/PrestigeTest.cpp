@@ -25,6 +25,7 @@
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 #include "support/ScreenPicture.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -245,6 +246,45 @@ TEST_F(GamePrestige, WithoutARowPrizeZeroIsTakenAndTheLastPrizeHasNoNext) {
     EXPECT_TRUE(info()->cellOfLevel(50)->isTaken());
     EXPECT_EQ(nullptr, info()->cellOfLevel(50)->getNextCell());
     EXPECT_FALSE(dynamic_cast<HPTableViewCell*>(row(1, 1))->hasPrizeMark());
+}
+
+
+// Each tab's one-time tip reads over the screen when the tab is first chosen; its tap reports it seen.
+TEST_F(GamePrestige, EachTabShowsItsTipOnceOverTheScreen) {
+    for (int tip : {13, 14, 15}) tipteach::setSeen(tip, false);
+    ASSERT_TRUE(tipteach::addTexts());
+    credit(11, 300, 3, 0);
+    show();
+    run(0.2f);
+    const std::string teachFlag = MessageBuilder::message(5, 5).u16(4336).bytes();
+    struct Case {
+        int tab;
+        int text;
+        uint32_t reported;
+    };
+    for (const Case& c : {Case{0, 10137, 0x200000}, Case{1, 10138, 0x600000}, Case{2, 10139, 0xE00000}}) {
+        SCOPED_TRACE(c.tab);
+        if (c.tab > 0) {
+            tapTab(c.tab);
+            run(0.2f);
+        }
+        eng::Node* tip = layer_->getChildByTag(HTipTeachLayer::kTag);
+        ASSERT_NE(nullptr, tip);
+        EXPECT_NE(nullptr, LabelQuery::findByText(tip, tipteach::text(c.text)));
+        testsupport::ScreenPicture::save("tip-tab-" + std::to_string(c.tab));
+        touch.tap(eng::Point(480, 320));
+        run(0.05f);
+        EXPECT_EQ(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag));
+        std::vector<std::string> flags;
+        for (const std::string& frame : testsupport::sent::beforeMarker(proxy_, server_, seen_))
+            if (frame.compare(0, teachFlag.size(), teachFlag) == 0) flags.push_back(frame);
+        EXPECT_EQ(flags, (Names{MessageBuilder::message(5, 5).u16(4336).u32(c.reported).bytes()}));
+    }
+    for (int tab : {0, 1}) {
+        tapTab(tab);
+        run(0.2f);
+        EXPECT_EQ(nullptr, layer_->getChildByTag(HTipTeachLayer::kTag)) << tab;
+    }
 }
 
 }  // namespace
