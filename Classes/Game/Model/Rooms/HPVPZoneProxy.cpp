@@ -1,5 +1,7 @@
 #include "Game/Model/Rooms/HPVPZoneProxy.h"
 
-#include "facade/Facade.h"
-
-void HPVPZoneProxy::onRoomOpened() { mvc::Facade::getInstance()->sendNotification("RemoveGame_ZoneMsg"); }
+void HPVPZoneProxy::OnJoinRoom(ByteArray* buffer) { (void)buffer; }
+void HPVPZoneProxy::OnCreateRoom(ByteArray* buffer) { (void)buffer; }
+void HPVPZoneProxy::ReqCreateRoom(CreateRoomVO* vo) { (void)vo; }
+int HPVPZoneProxy::roomEntryBytes() const { return 0; }
+void HPVPZoneProxy::openTwoVersusTwo(PVPRoom* room) { (void)room; }

@@ -15,6 +15,7 @@
 #include "Game/View/Battle/HBattleResultLayer.h"
 #include "Game/View/Battle/HBattleResultMediator.h"
 #include "Game/View/Cards/HCardSprite.h"
+#include "Game/View/Rooms/HAbstractRoomMediator.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Game/View/Shop/HGameOnlinePrizeLayer.h"
 #include "Net/HSocketProxy.h"
