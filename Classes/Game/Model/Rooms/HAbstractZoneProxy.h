@@ -18,6 +18,8 @@ class Array;
 // screen a join opens. One at a time, always registered under NAME.
 class HAbstractZoneProxy : public mvc::Proxy {
 public:
+    // Makes a new autoreleased room of a kind with the id.
+    using RoomMaker = Room* (*)(int roomId);
     static constexpr const char* NAME = "HAbstractZoneProxy";
 
     HAbstractZoneProxy();
@@ -58,6 +60,9 @@ protected:
     static HRoomProxy* registerRoomProxy(Room* room);
     // Sends the notification with the room as body.
     static void notify(const char* name, Room* room);
+    // The room of that id reads its header (and its context); a room not in the list is made with
+    // `make` first and appended. `created` tells which.
+    Room* describeRoom(int roomId, ByteArray* buffer, bool withContext, RoomMaker make, bool* created);
 
 private:
     Zone* zone_ = nullptr;

@@ -16,8 +16,8 @@ public:
 
 protected:
     int roomEntryBytes() const override;
-    // A new room of this kind with the id.
-    virtual Room* newRoom(int roomId) const;
+    // The room class of the kind.
+    virtual RoomMaker roomMaker() const;
     virtual RoomScreenKind screenKind() const { return RoomScreenKind::TeamDungeon; }
     // After the room screen opened: the dungeon screen's start mode.
     virtual void onScreenOpened(Room* room, mvc::Mediator* mediator);

@@ -12,7 +12,7 @@ public:
 
 protected:
     int roomEntryBytes() const override;
-    Room* newRoom(int roomId) const override;
+    RoomMaker roomMaker() const override;
     RoomScreenKind screenKind() const override { return RoomScreenKind::WorldBoss; }
     void onScreenOpened(Room* room, mvc::Mediator* mediator) override { (void)room, (void)mediator; }
     bool notifiesCreate() const override { return false; }
