@@ -23,6 +23,7 @@
 #include "game/Model/Rooms/ZoneProxyFixture.h"
 #include "game/View/Rooms/RoomScreenFixture.h"
 #include "support/NodeQuery.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -194,6 +195,39 @@ TEST_F(GameZoneRooms, LogOutAndACharacterSwitchStartTheNextZoneClean) {
         EXPECT_EQ(2, joinType()) << what;
         recv(zone(2));
     }
+}
+
+// The server's own frames: once the client is ready (the marker), it puts the hero into the 1v1 zone,
+// lists two rooms, seats the hero in one and takes it out of the zone again.
+class GameZoneFromServer : public GameZoneRooms {
+protected:
+    void script(testsupport::FixtureGameServer& server) override {
+        ZoneFixture::script(server);
+        server.expectFrame(testsupport::sent::marker());
+        server.sendFrames({zone(1).u16(1).bytes(),
+                           zone(6).u16(2).u16(1).raw(pvpHeader("One", 1, 1, 0)).u16(2).raw(pvpHeader("Two", 1, 0, 0)).bytes(),
+                           zone(4).u16(2).raw(pvpHeader("Two", 1, 1, 0)).raw(pvpContext(601, 0)).bytes(),
+                           zone(9).u16(1).i32(601).bytes()});
+        server.expectFrame(MessageBuilder::message(14, 5).bytes());
+        server.sendFrames({zone(5).bytes(), zone(2).bytes()});
+    }
+};
+
+TEST_F(GameZoneFromServer, TheServersZoneMessagesReachTheCommand) {
+    testsupport::sent::sendMarker(proxy_);
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return seats() == "601 - - - - - - -"; }))
+        << ::testing::PrintToString(server_.failures());
+    EXPECT_EQ(2, joinType());
+    EXPECT_EQ("1 2 ", roomIds());
+    EXPECT_EQ(1u, roomScreens());
+    send("REQ_LEAVE_ROOM");
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return zoneProxy() == nullptr; }))
+        << ::testing::PrintToString(server_.failures());
+    EXPECT_EQ(nullptr, roomProxy());
+    EXPECT_EQ(0u, roomScreens());
+    EXPECT_EQ(0, joinType());
+    EXPECT_EQ(sent(2), (Names{testsupport::sent::marker(), MessageBuilder::message(14, 5).bytes()}));
+    EXPECT_EQ(server_.failures(), Names{});
 }
 
 }  // namespace
