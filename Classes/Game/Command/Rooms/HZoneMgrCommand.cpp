@@ -156,16 +156,18 @@ void HZoneMgrCommand::reqEnterZone(int kind) {
     auto* cards = dynamic_cast<HCardPartProxy*>(facade()->retrieveProxy(HCardPartProxy::NAME));
     if (!cards || !cards->defaultDeck()) return;
     HSocketProxy* socket = socketProxy();
-    if (socket) socket->sendEnterZone(kind);
+    const bool sent = socket && socket->hasSocket();
+    if (sent) socket->sendEnterZone(kind);
     notify("HDialogWaitOpen_E");
     g_waiting = true;
     stopWaitTimer();
-    eng::Node* root = HBaseLayer::getRootNode();
-    if (!socket || !root) {
-        // No answer can come (or nothing to time it): the wait ends now as at its time-out.
+    if (!sent) {
+        // No answer can come: the wait ends now as at its time-out.
         giveUpWaiting();
         return;
     }
+    eng::Node* root = HBaseLayer::getRootNode();
+    if (!root) return;
     eng::Action* timeout = eng::Sequence::create(eng::DelayTime::create(kEnterWaitSeconds),
                                                  eng::CallFunc::create([] { giveUpWaiting(); }), nullptr);
     timeout->setTag(kEnterWaitTag);

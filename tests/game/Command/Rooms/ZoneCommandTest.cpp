@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -265,13 +266,25 @@ TEST_F(GameZoneCommand, AnUnansweredZoneEntryEndsAfterFifteenSecondsWithAToast) 
 }
 
 TEST_F(GameZoneCommand, AZoneEntryThatCannotGoOutEndsItsWaitAtOnce) {
-    delete facade()->removeProxy(HSocketProxy::NAME);
-    proxy_ = nullptr;
-    sendPointer("REQ_ENTER_ZONE", 1);
-    EXPECT_EQ(heard().count("HDialogWaitOpen_E"), 1u);
-    EXPECT_EQ(heard().count("HDialogWaitClose_E"), 1u);
-    EXPECT_EQ(toasts(), Names{HLocalizedStringGetter::getStringByKey("NetTimeOut")});
-    EXPECT_FALSE(HZoneMgrCommand::isWaitingForZone());
+    // Without a connection, then without the socket proxy.
+    const std::vector<std::function<void()>> cuts = {
+        [this] { proxy_->doClosed(); },
+        [this] {
+            delete facade()->removeProxy(HSocketProxy::NAME);
+            proxy_ = nullptr;
+        },
+    };
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        cuts[i]();
+        heard().clear();
+        sendPointer("REQ_ENTER_ZONE", 1);
+        EXPECT_EQ(heard().count("HDialogWaitOpen_E"), 1u) << i;
+        EXPECT_EQ(heard().count("HDialogWaitClose_E"), 1u) << i;
+        EXPECT_EQ(toasts(), Names{HLocalizedStringGetter::getStringByKey("NetTimeOut")}) << i;
+        EXPECT_FALSE(HZoneMgrCommand::isWaitingForZone()) << i;
+        run(HZoneMgrCommand::kEnterWaitSeconds + 1);
+        EXPECT_EQ(heard().count("HDialogWaitClose_E"), 1u) << i;
+    }
 }
 
 // ---- Seats ---------------------------------------------------------------------
