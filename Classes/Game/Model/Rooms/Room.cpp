@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Scenes/FuBensInfo.h"
 #include "Game/Config/Scenes/ITrigger.h"
 #include "Game/Config/Scenes/ScenesInfo.h"
+#include "Game/Model/Objects/ThingRecord.h"
 #include "Net/ByteArray.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
@@ -53,7 +55,9 @@ void Room::readHeaderBase(ByteArray* buffer) {
     if (!fits(buffer, kNameBytes)) {
         setName(eng::String::create(""));
     } else {
-        setName(eng::String::create(buffer->readMultiByte(kNameBytes, "utf-8", "euc-jp")));
+        // The server's EUC-JP, or the UTF-8 a client wrote into its create request; the last byte ends it.
+        const char* field = buffer->readData(kNameBytes);
+        setName(eng::String::create(field ? fixedFieldText(field, kNameBytes - 1) : std::string()));
     }
     setHaspassword(byteField(buffer) != 0);
     setCapacityFlag(byteField(buffer));

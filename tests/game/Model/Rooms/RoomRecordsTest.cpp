@@ -168,6 +168,12 @@ TEST_F(GameRoomRecords, EachKindReadsItsHeaderAndContext) {
          "name=Boss pw=0 cap=7 n=2 state=0 master=79 hp=123456 status=2 hired=10:-1,20:-2,30:-3,40:-4,"},
         {"server text in EUC-JP", [] { return PVPRoom::create(); }, header("部屋", 0, 1, 0, 0).u8(0),
          MessageBuilder(), "name=部屋 pw=0 cap=1 n=0 state=0 master=4294967295 type=0 type2=0"},
+        {"a name a client wrote in UTF-8", [] { return PVPRoom::create(); },
+         MessageBuilder().text("部屋", 32).u8(0).u8(1).u8(0).u8(0).u8(0), MessageBuilder(),
+         "name=部屋 pw=0 cap=1 n=0 state=0 master=4294967295 type=0 type2=0"},
+        {"a name filling its field", [] { return PVPRoom::create(); },
+         MessageBuilder().text(std::string(32, 'x'), 32).u8(1).u8(1).u8(0).u8(0).u8(2), MessageBuilder(),
+         "name=" + std::string(31, 'x') + " pw=1 cap=1 n=0 state=0 master=4294967295 type=2 type2=0"},
         // Cut short: the missing fields read as zeros, nothing is read from beyond the message.
         {"header cut in the name", [] { return PVERoom::create(); }, MessageBuilder().text("Cut", 20),
          MessageBuilder().u32(5), "name= pw=0 cap=0 n=0 state=0 master=5 scene=0 level=0 finish=0"},
