@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "Game/Model/Rooms/CreateRoomVO.h"
@@ -195,6 +196,37 @@ TEST_F(GameZoneRooms, LogOutAndACharacterSwitchStartTheNextZoneClean) {
         EXPECT_EQ(2, joinType()) << what;
         recv(zone(2));
     }
+}
+
+TEST_F(GameZoneRooms, ASecondAccountLogsInOutsideAnyZone) {
+    inA1v1Room();
+    proxy_->onLogOut();
+    // The second account at a server of its own.
+    testsupport::FixtureGameServer second;
+    second.loginHandshake({{"Mia", 9, {0, 0, 0}}});
+    second.sendFrame(MessageBuilder::message(5, 1).u32(77).u16(1).u16(0).raw(thingtest::ThingTest::heroRecord({{4, 9}}).bytes()).bytes());
+    second.start();
+    HConfig::getInstance()->SetServerIP("127.0.0.1", second.port());
+    proxy_->connect();
+    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [] { return Hero::getInstance()->getUID() == 77u; }))
+        << ::testing::PrintToString(second.failures());
+    EXPECT_EQ(nullptr, zoneProxy());
+    EXPECT_EQ(nullptr, roomProxy());
+    EXPECT_FALSE(hasRoomMediator());
+    EXPECT_EQ(0u, roomScreens());
+    EXPECT_EQ(0, joinType());
+
+    // Its first zone entry and room join start clean.
+    giveDefaultDeck();
+    sendPointer("REQ_ENTER_ZONE", 1);
+    ASSERT_TRUE(second.waitForFrames(5));
+    EXPECT_EQ(MessageBuilder::message(14, 1).u16(1).bytes(), second.frames()[4]);
+    recv(zone(1).u16(1));
+    EXPECT_EQ("", roomIds());
+    recv(zone(4).u16(3).raw(pvpHeader("Mine", 1, 1, 0)).raw(pvpContext(77, 0)));
+    EXPECT_EQ("3 ", roomIds());
+    EXPECT_EQ(1u, roomScreens());
+    EXPECT_EQ("- - - - - - - -", seats());
 }
 
 // The server's own frames: once the client is ready (the marker), it puts the hero into the 1v1 zone,
