@@ -16,6 +16,18 @@ namespace {
 
 const int kNameBytes = 32;
 
+// A record cut short reads zeros from the first missing field on: a field that does not fit consumes
+// what is left, so that no later field is read from its bytes.
+bool fits(ByteArray* buffer, int bytes) {
+    if (buffer->leftLength() >= bytes) return true;
+    buffer->setPosition(buffer->getLength());
+    return false;
+}
+
+int byteField(ByteArray* buffer) { return fits(buffer, 1) ? buffer->readByte() : 0; }
+int intField(ByteArray* buffer) { return fits(buffer, 4) ? buffer->readInt() : 0; }
+std::uint32_t uintField(ByteArray* buffer) { return fits(buffer, 4) ? buffer->readUnsignedInt() : 0; }
+
 }  // namespace
 
 // ---- Room ----------------------------------------------------------------------
@@ -38,17 +50,15 @@ void Room::setName(eng::String* name) { eng::safeAssign(name_, name); }
 void Room::setUserList(eng::Array* users) { eng::safeAssign(userList_, users); }
 
 void Room::readHeaderBase(ByteArray* buffer) {
-    if (buffer->leftLength() < kNameBytes) {
-        // A header cut inside the name: every field of it is missing.
-        buffer->setPosition(buffer->getLength());
+    if (!fits(buffer, kNameBytes)) {
         setName(eng::String::create(""));
     } else {
         setName(eng::String::create(buffer->readMultiByte(kNameBytes, "utf-8", "euc-jp")));
     }
-    setHaspassword(buffer->readByte() != 0);
-    setCapacityFlag(buffer->readByte());
-    setActorNum(buffer->readByte());
-    setState(buffer->readByte());
+    setHaspassword(byteField(buffer) != 0);
+    setCapacityFlag(byteField(buffer));
+    setActorNum(byteField(buffer));
+    setState(byteField(buffer));
 }
 
 void Room::onUpdateRoomHeader(ByteArray* buffer) { (void)buffer; }
@@ -74,13 +84,13 @@ bool PVPRoom::init() {
 void PVPRoom::onUpdateRoomHeader(ByteArray* buffer) {
     if (!buffer) return;
     readHeaderBase(buffer);
-    setType(buffer->readByte());
+    setType(byteField(buffer));
 }
 
 void PVPRoom::onUpdateRoomContext(ByteArray* buffer) {
     if (!buffer) return;
-    setMasterUID(buffer->readUnsignedInt());
-    setType2(buffer->readByte());
+    setMasterUID(uintField(buffer));
+    setType2(byteField(buffer));
 }
 
 // ---- ActivityRoom --------------------------------------------------------------
@@ -97,13 +107,13 @@ bool ActivityRoom::init() { return PVPRoom::init(); }
 
 void ActivityRoom::onUpdateRoomContext(ByteArray* buffer) {
     if (!buffer) return;
-    setMasterUID(buffer->readUnsignedInt());
-    setNextRaceTime(static_cast<int>(buffer->readUnsignedInt()));
-    setWinNub(static_cast<int>(buffer->readUnsignedInt()));
-    setLostNub(static_cast<int>(buffer->readUnsignedInt()));
-    setRound(static_cast<int>(buffer->readUnsignedInt()));
-    setActivityid(static_cast<int>(buffer->readUnsignedInt()));
-    setGroupid(static_cast<int>(buffer->readUnsignedInt()));
+    setMasterUID(uintField(buffer));
+    setNextRaceTime(static_cast<int>(uintField(buffer)));
+    setWinNub(static_cast<int>(uintField(buffer)));
+    setLostNub(static_cast<int>(uintField(buffer)));
+    setRound(static_cast<int>(uintField(buffer)));
+    setActivityid(static_cast<int>(uintField(buffer)));
+    setGroupid(static_cast<int>(uintField(buffer)));
 }
 
 // ---- PVERoom -------------------------------------------------------------------
@@ -121,15 +131,15 @@ bool PVERoom::init() { return true; }
 void PVERoom::onUpdateRoomHeader(ByteArray* buffer) {
     if (!buffer) return;
     readHeaderBase(buffer);
-    setSceneID(buffer->readInt());
-    setLevel(buffer->readByte());
+    setSceneID(intField(buffer));
+    setLevel(byteField(buffer));
 }
 
 void PVERoom::onUpdateRoomContext(ByteArray* buffer) {
     if (!buffer) return;
-    setMasterUID(buffer->readUnsignedInt());
-    setLevel(buffer->readByte());
-    setFinishTriggerID(buffer->readInt());
+    setMasterUID(uintField(buffer));
+    setLevel(byteField(buffer));
+    setFinishTriggerID(intField(buffer));
 }
 
 int PVERoom::getNextGuanKa() {
@@ -171,12 +181,12 @@ void BossRoom::onUpdateRoomHeader(ByteArray* buffer) {
 
 void BossRoom::onUpdateRoomContext(ByteArray* buffer) {
     if (!buffer) return;
-    setMasterUID(buffer->readUnsignedInt());
-    setiHP(buffer->readInt());
-    setRoomBossStatus(buffer->readInt());
+    setMasterUID(uintField(buffer));
+    setiHP(intField(buffer));
+    setRoomBossStatus(intField(buffer));
     mercenaries_.assign(kMercenaries, stMercenariesInfo());
     for (stMercenariesInfo& slot : mercenaries_) {
-        slot.first = buffer->readInt();
-        slot.second = buffer->readInt();
+        slot.first = intField(buffer);
+        slot.second = intField(buffer);
     }
 }

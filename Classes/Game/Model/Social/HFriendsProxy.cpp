@@ -67,8 +67,10 @@ void HFriendsProxy::addFriend(HFriendVo* vo) {
     group->addObject(vo);
 }
 
-HFriendVo* HFriendsProxy::findFriendVoOfID(int id) const {
-    return findFriend(friends_, [id](HFriendVo* vo) { return vo->getID() == id; });
+HFriendVo* HFriendsProxy::findFriendVoOfID(int id) const { return findFriendOfID(friends_, id); }
+
+HFriendVo* HFriendsProxy::findFriendOfID(const eng::Dictionary* friends, int id) {
+    return findFriend(friends, [id](HFriendVo* vo) { return vo->getID() == id; });
 }
 
 HFriendVo* HFriendsProxy::findFriendVoOfName(const std::string& name) const {

@@ -42,6 +42,8 @@ public:
     // The first friend with the id, or whose name equals `name`, in any group; null when none.
     HFriendVo* findFriendVoOfID(int id) const;
     HFriendVo* findFriendVoOfName(const std::string& name) const;
+    // The same search in a dictionary filed as the proxy's.
+    static HFriendVo* findFriendOfID(const eng::Dictionary* friends, int id);
     // Removes the friend with the id from the array it is filed in; a group left empty goes.
     void removeFriendOfID(int id);
     // Sets the friend's group and files it at the end of that group's array, out of the one it was in.
