@@ -5,6 +5,7 @@
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/View/Rooms/HAbstractRoomMediator.h"
+#include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Game/View/Rooms/HRoomLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopedRetain.h"
@@ -64,8 +65,12 @@ void HRoomScreenFactory::update(RoomScreenKind kind, mvc::Mediator* mediator, Ro
 }
 
 bool HRoomScreenFactory::takeScreenDown(const std::string& mediatorName) {
-    auto* mediator = dynamic_cast<HAbstractRoomMediator*>(mvc::Facade::getInstance()->retrieveMediator(mediatorName));
-    HRoomLayer* screen = mediator ? mediator->getRoomLayer() : nullptr;
+    mvc::Mediator* mediator = mvc::Facade::getInstance()->retrieveMediator(mediatorName);
+    HBaseLayer* screen = nullptr;
+    if (auto* room = dynamic_cast<HAbstractRoomMediator*>(mediator))
+        screen = room->getRoomLayer();
+    else if (auto* quick = dynamic_cast<H2V2PVPQuickMediator*>(mediator))
+        screen = quick->getQuickLayer();
     if (!screen) return false;
     eng::ScopedRetain hold(screen);
     screen->removeUI();

@@ -45,8 +45,8 @@ public:
     static mvc::Mediator* open(RoomScreenKind kind, Room* room);
     // The kind's updater on the mediator, when it has one.
     static void update(RoomScreenKind kind, mvc::Mediator* mediator, Room* room, int value);
-    // The screen of the room mediator registered under the name runs removeUI and leaves its parent;
-    // the mediator stays. False when no room mediator with a screen is registered there.
+    // The screen of the room (or quick-match) mediator registered under the name runs removeUI and
+    // leaves its parent; the mediator stays. False when no such mediator with a screen is there.
     static bool takeScreenDown(const std::string& mediatorName);
     // takeScreenDown, then the mediator is removed and destroyed. False when none was registered.
     static bool close(const std::string& mediatorName);
