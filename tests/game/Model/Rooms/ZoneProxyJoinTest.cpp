@@ -15,6 +15,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/ScopedRetain.h"
 #include "facade/Facade.h"
+#include "game/Config/DataCentreFixture.h"
+#include "game/View/Hall/CampaignFixture.h"
 #include "game/Model/Rooms/ZoneProxyFixture.h"
 #include "support/MessageBuilder.h"
 #include "support/ScreenPicture.h"
@@ -115,6 +117,33 @@ TEST_F(ZoneProxyJoin, DungeonAndBossJoinsOpenTheirRoomScreenOnce) {
 
         zone()->LeaveRoom();
         EXPECT_EQ(Lines{"LEAVE_ROOM_E"}, notes_->take());
+        updates.clear();
+        delete mvc::Facade::getInstance()->removeMediator(notes_->getMediatorName());
+        delete mvc::Facade::getInstance()->removeProxy(HAbstractZoneProxy::NAME);
+    }
+}
+
+// The dungeon room screen learns whether its start enters the next stage: mode 2 when the finish trigger
+// of the chosen difficulty is a battle that does not repeat, else 0.
+TEST_F(ZoneProxyJoin, DungeonRoomScreenGetsItsStartMode) {
+    using campaign::pointRow;
+    using campaign::sceneRows;
+    using campaign::triggerRow;
+    gameconfig::DataCentre centre(
+        "INSERT INTO Fubens VALUES ('7', 'Three', '1', 'p', 'd', 'pp', '{601}', '{1}', '{1}', '{0}', '3', "
+        "'1', '0', '4', '0', '0', '0', '0');" +
+        sceneRows(601) + pointRow(601, 601) + triggerRow(601001, 2, "Once", 0) + triggerRow(601002, 2, "Again", 1));
+    struct Case {
+        int trigger;
+        const char* update;
+    };
+    for (const Case& c : {Case{601001, "TeamDungeon room 7 2"}, Case{601002, "TeamDungeon room 7 0"}}) {
+        SCOPED_TRACE(c.trigger);
+        auto* zone = enter<HPVEZoneProxy>();
+        join(7, roomtest::pveHeader("Cave", 3, 1, 7, 0) + roomtest::pveContext(501, 0, c.trigger));
+        EXPECT_EQ(Lines{c.update}, updates);
+        EXPECT_EQ(Lines{"TeamDungeon"}, screens());
+        zone->LeaveRoom();
         updates.clear();
         delete mvc::Facade::getInstance()->removeMediator(notes_->getMediatorName());
         delete mvc::Facade::getInstance()->removeProxy(HAbstractZoneProxy::NAME);
