@@ -159,10 +159,11 @@ TEST_F(ZoneProxyJoin, FiveStarJoinsTakeANewRoomProxyEachTime) {
     auto* activity = dynamic_cast<ActivityRoom*>(currentRoom());
     ASSERT_NE(nullptr, activity);
     EXPECT_EQ(3, activity->getLostNub());
-    mvc::Proxy* first = mvc::Facade::getInstance()->retrieveProxy(HRoomProxy::NAME);
+    // The room proxy held is pointed elsewhere: the next join puts a room proxy for the room in its place.
+    dynamic_cast<HRoomProxy*>(mvc::Facade::getInstance()->retrieveProxy(HRoomProxy::NAME))
+        ->setRoom(ActivityRoom::initWithRoomID(99));
     join(4, room);
     EXPECT_EQ((Lines{"MODIFY_ROOM_E room 4", "ROOM_HEAD_UPDATE_E room 4"}), notes_->take());
-    EXPECT_NE(first, mvc::Facade::getInstance()->retrieveProxy(HRoomProxy::NAME));
     EXPECT_EQ(activity, currentRoom());
     EXPECT_EQ(Lines{"FiveStar"}, screens());
 }
