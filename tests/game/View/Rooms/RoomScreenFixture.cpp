@@ -102,7 +102,7 @@ Lines NoteLog::take() {
     return out;
 }
 
-const char* RoomScreenTest::kindName(RoomScreenKind kind) {
+const char* kindName(RoomScreenKind kind) {
     switch (kind) {
         case RoomScreenKind::TeamDungeon: return "TeamDungeon";
         case RoomScreenKind::WorldBoss: return "WorldBoss";
@@ -116,9 +116,7 @@ const char* RoomScreenTest::kindName(RoomScreenKind kind) {
     return "None";
 }
 
-void RoomScreenTest::SetUp() {
-    commonui::ScreenFixture::SetUp();
-    HRoomScreenFactory::clear();
+void registerFixtureScreens(Lines* updates) {
     for (RoomScreenKind kind : kKinds) {
         HRoomScreenFactory::registerScreen(
             kind,
@@ -126,8 +124,9 @@ void RoomScreenTest::SetUp() {
                 FixtureRoomLayer* layer = FixtureRoomLayer::create(kindName(kind));
                 return HRoomScreenFactory::Made{layer, new FixtureRoomMediator(layer)};
             },
-            [this, kind](mvc::Mediator*, Room* room, int value) {
-                updates.push_back(std::string(kindName(kind)) + " " + roomText(room) + " " + std::to_string(value));
+            [updates, kind](mvc::Mediator*, Room* room, int value) {
+                updates->push_back(std::string(kindName(kind)) + " " + roomText(room) + " " +
+                                   std::to_string(value));
             });
     }
     HRoomScreenFactory::registerScreen(
@@ -136,9 +135,22 @@ void RoomScreenTest::SetUp() {
             H2V2PVPQuickLayer* layer = H2V2PVPQuickLayer::create();
             return HRoomScreenFactory::Made{layer, new H2V2PVPQuickMediator(layer)};
         },
-        [this](mvc::Mediator*, Room* room, int value) {
-            updates.push_back("QuickMatch " + roomText(room) + " " + std::to_string(value));
+        [updates](mvc::Mediator*, Room* room, int value) {
+            updates->push_back("QuickMatch " + roomText(room) + " " + std::to_string(value));
         });
+}
+
+std::vector<FixtureRoomLayer*> roomScreensOn(eng::Node* node) {
+    std::vector<FixtureRoomLayer*> out;
+    for (eng::Ref* child : *node->getChildren())
+        if (auto* layer = dynamic_cast<FixtureRoomLayer*>(child)) out.push_back(layer);
+    return out;
+}
+
+void RoomScreenTest::SetUp() {
+    commonui::ScreenFixture::SetUp();
+    HRoomScreenFactory::clear();
+    registerFixtureScreens(&updates);
 }
 
 void RoomScreenTest::TearDown() {
@@ -151,12 +163,7 @@ void RoomScreenTest::TearDown() {
     commonui::ScreenFixture::TearDown();
 }
 
-std::vector<FixtureRoomLayer*> RoomScreenTest::roomScreens() const {
-    std::vector<FixtureRoomLayer*> out;
-    for (eng::Ref* child : *root()->getChildren())
-        if (auto* layer = dynamic_cast<FixtureRoomLayer*>(child)) out.push_back(layer);
-    return out;
-}
+std::vector<FixtureRoomLayer*> RoomScreenTest::roomScreens() const { return roomScreensOn(root()); }
 
 HAbstractRoomMediator* RoomScreenTest::roomMediator() {
     return dynamic_cast<HAbstractRoomMediator*>(
