@@ -30,11 +30,17 @@ void HRoomScreenFactory::registerScreen(RoomScreenKind kind, Maker maker, Update
     entries()[kind] = Entry{std::move(maker), std::move(updater)};
 }
 
-void HRoomScreenFactory::removeScreen(RoomScreenKind kind) { entries().erase(kind); }
+void HRoomScreenFactory::removeScreen(RoomScreenKind kind) {
+    entries().erase(kind);
+}
 
-bool HRoomScreenFactory::hasScreen(RoomScreenKind kind) { return entries().count(kind) != 0; }
+bool HRoomScreenFactory::hasScreen(RoomScreenKind kind) {
+    return entries().count(kind) != 0;
+}
 
-void HRoomScreenFactory::clear() { entries().clear(); }
+void HRoomScreenFactory::clear() {
+    entries().clear();
+}
 
 mvc::Mediator* HRoomScreenFactory::open(RoomScreenKind kind, Room* room) {
     auto it = entries().find(kind);
@@ -49,7 +55,8 @@ mvc::Mediator* HRoomScreenFactory::open(RoomScreenKind kind, Room* room) {
         return nullptr;
     }
     eng::ScopedRetain hold(made.screen);
-    if (auto* roomMediator = dynamic_cast<HAbstractRoomMediator*>(made.mediator)) roomMediator->setScreenKind(kind);
+    if (auto* roomMediator = dynamic_cast<HAbstractRoomMediator*>(made.mediator))
+        roomMediator->setScreenKind(kind);
     mvc::Facade* facade = mvc::Facade::getInstance();
     // A mediator this one replaces takes its screen along.
     close(made.mediator->getMediatorName());

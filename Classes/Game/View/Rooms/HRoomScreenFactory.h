@@ -12,21 +12,21 @@ class Mediator;
 // The room screens a zone proxy opens.
 enum class RoomScreenKind {
     None,
-    TeamDungeon,  // team-dungeon room
-    WorldBoss,    // world-boss room
-    FiveStar,     // five-star contest room
-    OneVersusOne, // 1v1 room
-    TeamRoom,     // 2v2 team room
-    FriendRoom,   // 2v2 friend-invite room
-    QuickMatch,   // 2v2 quick-match screen (its mediator goes under its own name)
+    TeamDungeon,   // team-dungeon room
+    WorldBoss,     // world-boss room
+    FiveStar,      // five-star contest room
+    OneVersusOne,  // 1v1 room
+    TeamRoom,      // 2v2 team room
+    FriendRoom,    // 2v2 friend-invite room
+    QuickMatch,    // 2v2 quick-match screen (its mediator goes under its own name)
 };
 
 // Where each room screen registers how it is made; a kind nobody registered opens nothing.
 class HRoomScreenFactory {
 public:
     struct Made {
-        HBaseLayer* screen = nullptr;     // autoreleased
-        mvc::Mediator* mediator = nullptr; // made on the screen, not yet registered
+        HBaseLayer* screen = nullptr;       // autoreleased
+        mvc::Mediator* mediator = nullptr;  // made on the screen, not yet registered
     };
     using Maker = std::function<Made(Room* room)>;
     // Refreshes an open screen of the kind through its mediator; the value means what the kind says (the

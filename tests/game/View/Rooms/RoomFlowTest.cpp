@@ -21,7 +21,9 @@ using zonetest::Names;
 
 namespace {
 
-mvc::Facade* facade() { return mvc::Facade::getInstance(); }
+mvc::Facade* facade() {
+    return mvc::Facade::getInstance();
+}
 
 // Logged in at the fixture game server, with the zone command bound and a fixture screen for every room
 // kind: rooms joined and left through the server's replies.
@@ -50,7 +52,8 @@ protected:
     }
     Names screens() const {
         Names out;
-        for (FixtureRoomLayer* layer : roomtest::roomScreensOn(root())) out.push_back(layer->title);
+        for (FixtureRoomLayer* layer : roomtest::roomScreensOn(root()))
+            out.push_back(layer->title);
         return out;
     }
     static HAbstractRoomMediator* roomMediator() {
@@ -107,7 +110,8 @@ TEST_F(RoomFlow, ZoneLeftBeforeRoomLeftTakesTheRoomAlong) {
     const Names heard = zoneNotes();
     const auto room = std::find(heard.begin(), heard.end(), "LEAVE_ROOM_E");
     const auto zoneLeft = std::find(heard.begin(), heard.end(), "LEAVE_ZONE_E");
-    EXPECT_TRUE(room != heard.end() && zoneLeft != heard.end() && room < zoneLeft) << ::testing::PrintToString(heard);
+    EXPECT_TRUE(room != heard.end() && zoneLeft != heard.end() && room < zoneLeft)
+        << ::testing::PrintToString(heard);
     // The room-left reply that follows finds nothing left to close.
     clearNotes();
     recv(zone(5));

@@ -80,26 +80,42 @@ TEST_F(RoomMediatorBase, NotificationsReachTheScreenAsTheyShould) {
     const std::vector<Case> cases = {
         {"a user takes seat 2", true, [this] { roomProxy_->addUser(77, 2); }, {"onAddUser 2 77"}},
         {"the user leaves seat 2", true, [this] { roomProxy_->removeUser(77, 2); }, {"onRemoveUser 2"}},
-        {"head update", true, [this] { facade()->sendNotification("ROOM_HEAD_UPDATE_E", room_); },
+        {"head update",
+         true,
+         [this] { facade()->sendNotification("ROOM_HEAD_UPDATE_E", room_); },
          {"onContextUpdate room 5"}},
         {"context update", true, [this] { roomProxy_->onUpdateRoomContext(nullptr); }, {"ResetGame room 5"}},
         {"context update, hidden", false, [this] { roomProxy_->onUpdateRoomContext(nullptr); }, {}},
-        {"back in the hall", true, [] { facade()->sendNotification("ShowHGameHallLayer_E"); }, {"ResetGame room 5"}},
+        {"back in the hall",
+         true,
+         [] { facade()->sendNotification("ShowHGameHallLayer_E"); },
+         {"ResetGame room 5"}},
         {"deck changed", true, [] { facade()->sendNotification("DECK_REAL_UPDATE"); }, {"UpdateDeckCard"}},
         {"deck changed, hidden", false, [] { facade()->sendNotification("DECK_REAL_UPDATE"); }, {}},
         {"battle starts", true, [] { facade()->sendNotification("BATTLE_START"); }, {"onUpdataStartBatter"}},
-        {"battle ends", true, [] { facade()->sendNotification("BATTLE_OUT"); },
+        {"battle ends",
+         true,
+         [] { facade()->sendNotification("BATTLE_OUT"); },
          {"gameStart false room 5", "onUpdateFuBenNub"}},
-        {"energy", true, [energy] { facade()->sendNotification("Notify_ShowEnergySmallView", energy); },
+        {"energy",
+         true,
+         [energy] { facade()->sendNotification("Notify_ShowEnergySmallView", energy); },
          {"onUpdateEnergy 7 30"}},
         {"energy without a body", true, [] { facade()->sendNotification("Notify_ShowEnergySmallView"); }, {}},
-        {"a friend's status", true, [friendVo] { facade()->sendNotification("FRIEND_SC_EVENT", friendVo, "5"); },
+        {"a friend's status",
+         true,
+         [friendVo] { facade()->sendNotification("FRIEND_SC_EVENT", friendVo, "5"); },
          {"updateFriendStatus 42"}},
-        {"a friend's status, hidden", false,
-         [friendVo] { facade()->sendNotification("FRIEND_SC_EVENT", friendVo, "5"); }, {}},
-        {"another friend result", true, [friendVo] { facade()->sendNotification("FRIEND_SC_EVENT", friendVo, "7"); },
+        {"a friend's status, hidden",
+         false,
+         [friendVo] { facade()->sendNotification("FRIEND_SC_EVENT", friendVo, "5"); },
          {}},
-        {"a friend message from the server", true,
+        {"another friend result",
+         true,
+         [friendVo] { facade()->sendNotification("FRIEND_SC_EVENT", friendVo, "7"); },
+         {}},
+        {"a friend message from the server",
+         true,
          [] {
              std::string bytes = MessageBuilder().u16(5).u16(200).bytes();
              ByteArray buffer(&bytes[0], static_cast<int>(bytes.size()), true);
@@ -201,7 +217,8 @@ TEST_F(RoomMediatorBase, OnlineAndLevelFriendListsAreSeparateCaches) {
     EXPECT_EQ((Lines{"2", "4", "5", "1", "3"}), idsOf(mediator->getonLineFriendList(false)));
 
     // Nobody able to assist: null is stored and returned.
-    for (int id : {1, 4, 5}) friends->removeFriendOfID(id);
+    for (int id : {1, 4, 5})
+        friends->removeFriendOfID(id);
     EXPECT_EQ(Lines{"null"}, idsOf(mediator->getLevelFriendList(true)));
     EXPECT_EQ(Lines{"null"}, idsOf(mediator->getLevelFriendCache()));
     EXPECT_EQ((Lines{"2", "3"}), idsOf(mediator->getonLineFriendList(true)));

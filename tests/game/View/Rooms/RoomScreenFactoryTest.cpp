@@ -39,7 +39,8 @@ TEST_F(RoomScreenFactory, OpenShowsTheScreenWithItsMediatorAsDelegate) {
 
 TEST_F(RoomScreenFactory, KindsWithoutAMakerOrWithoutAScreenOpenNothing) {
     HRoomScreenFactory::removeScreen(RoomScreenKind::TeamDungeon);
-    HRoomScreenFactory::registerScreen(RoomScreenKind::WorldBoss, [](Room*) { return HRoomScreenFactory::Made{}; });
+    HRoomScreenFactory::registerScreen(RoomScreenKind::WorldBoss,
+                                       [](Room*) { return HRoomScreenFactory::Made{}; });
     eng::LogCapture log;
     EXPECT_EQ(nullptr, HRoomScreenFactory::open(RoomScreenKind::TeamDungeon, nullptr));
     EXPECT_EQ(nullptr, HRoomScreenFactory::open(RoomScreenKind::WorldBoss, nullptr));

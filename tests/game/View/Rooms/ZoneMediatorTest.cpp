@@ -41,8 +41,10 @@ TEST_F(ZoneMediatorBase, HandlesEnergyAndWorldBossAndLeavesRoomNotesToTheKinds) 
     facade->sendNotification("Notify_ShowEnergySmallView");
     facade->sendNotification("WORLDBOSS_UPDATE_HARM");
     facade->sendNotification("WORLDBOSS_UPDATE_RankList");
-    for (const char* name : {"ADD_ROOM_E", "MODIFY_ROOM_E", "REMOVE_ROOM_E"}) facade->sendNotification(name, room);
-    EXPECT_EQ((Lines{"onUpdateEnergy 12 40", "onWorldBossUpdateHarm", "onWorldBossUpdateRankList"}), mediator->calls);
+    for (const char* name : {"ADD_ROOM_E", "MODIFY_ROOM_E", "REMOVE_ROOM_E"})
+        facade->sendNotification(name, room);
+    EXPECT_EQ((Lines{"onUpdateEnergy 12 40", "onWorldBossUpdateHarm", "onWorldBossUpdateRankList"}),
+              mediator->calls);
 
     roomtest::NoteLog* notes = watch({"REQ_LEAVE_ZONE"});
     mediator->Exit();
