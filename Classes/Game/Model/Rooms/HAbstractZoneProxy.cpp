@@ -21,18 +21,26 @@ constexpr int kRoomEntryBaseBytes = 2 + 32 + 4;
 
 }  // namespace
 
-HAbstractZoneProxy::HAbstractZoneProxy() : mvc::Proxy(NAME) { setZone(Zone::create()); }
+HAbstractZoneProxy::HAbstractZoneProxy() : mvc::Proxy(NAME) {
+    setZone(Zone::create());
+}
 
-HAbstractZoneProxy::~HAbstractZoneProxy() { eng::safeRelease(zone_); }
+HAbstractZoneProxy::~HAbstractZoneProxy() {
+    eng::safeRelease(zone_);
+}
 
 void HAbstractZoneProxy::setZone(Zone* zone) {
     eng::safeAssign(zone_, zone);
     setData(zone_);
 }
 
-eng::Array* HAbstractZoneProxy::GetRoomList() const { return zone_ ? zone_->getRoomList() : nullptr; }
+eng::Array* HAbstractZoneProxy::GetRoomList() const {
+    return zone_ ? zone_->getRoomList() : nullptr;
+}
 
-eng::Array* HAbstractZoneProxy::GetUserList() const { return zone_ ? zone_->getUserList() : nullptr; }
+eng::Array* HAbstractZoneProxy::GetUserList() const {
+    return zone_ ? zone_->getUserList() : nullptr;
+}
 
 Room* HAbstractZoneProxy::GetRoomByID(int roomId) const {
     eng::Array* rooms = GetRoomList();
@@ -75,7 +83,9 @@ void HAbstractZoneProxy::ReqJoinRoom(int roomId, const std::string& password) {
     if (HSocketProxy* proxy = socket()) proxy->sendJoinRoom(roomId, password);
 }
 
-void HAbstractZoneProxy::QuickJoinRoom(CreateRoomVO* vo) { (void)vo; }
+void HAbstractZoneProxy::QuickJoinRoom(CreateRoomVO* vo) {
+    (void)vo;
+}
 
 void HAbstractZoneProxy::ReqRoomList() {
     if (HSocketProxy* proxy = socket()) proxy->sendReqRoomList();
@@ -85,7 +95,9 @@ void HAbstractZoneProxy::ReqActorList() {
     if (HSocketProxy* proxy = socket()) proxy->sendReqActorList();
 }
 
-void HAbstractZoneProxy::FindRoom(int roomId, const std::string& password) { ReqJoinRoom(roomId, password); }
+void HAbstractZoneProxy::FindRoom(int roomId, const std::string& password) {
+    ReqJoinRoom(roomId, password);
+}
 
 void HAbstractZoneProxy::OnUpdateRoomList(ByteArray* buffer) {
     if (!buffer) return;
@@ -93,20 +105,31 @@ void HAbstractZoneProxy::OnUpdateRoomList(ByteArray* buffer) {
     const int entryBytes = std::max(1, roomEntryBytes());
     const int count = std::min(declared, buffer->leftLength() / entryBytes);
     if (count < declared)
-        eng::log("HAbstractZoneProxy::OnUpdateRoomList: %d rooms announced, %d fit in the bytes received", declared,
-                 count);
-    for (int i = 0; i < count; ++i) OnCreateRoom(buffer);
+        eng::log("HAbstractZoneProxy::OnUpdateRoomList: %d rooms announced, %d fit in the bytes received",
+                 declared, count);
+    for (int i = 0; i < count; ++i)
+        OnCreateRoom(buffer);
 }
 
-void HAbstractZoneProxy::OnUpdateRoomInfo(ByteArray* buffer) { OnCreateRoom(buffer); }
+void HAbstractZoneProxy::OnUpdateRoomInfo(ByteArray* buffer) {
+    OnCreateRoom(buffer);
+}
 
-void HAbstractZoneProxy::OnJoinRoom(ByteArray* buffer) { (void)buffer; }
+void HAbstractZoneProxy::OnJoinRoom(ByteArray* buffer) {
+    (void)buffer;
+}
 
-void HAbstractZoneProxy::OnCreateRoom(ByteArray* buffer) { (void)buffer; }
+void HAbstractZoneProxy::OnCreateRoom(ByteArray* buffer) {
+    (void)buffer;
+}
 
-void HAbstractZoneProxy::ReqCreateRoom(CreateRoomVO* vo) { (void)vo; }
+void HAbstractZoneProxy::ReqCreateRoom(CreateRoomVO* vo) {
+    (void)vo;
+}
 
-int HAbstractZoneProxy::roomEntryBytes() const { return kRoomEntryBaseBytes; }
+int HAbstractZoneProxy::roomEntryBytes() const {
+    return kRoomEntryBaseBytes;
+}
 
 HSocketProxy* HAbstractZoneProxy::socket() {
     return dynamic_cast<HSocketProxy*>(mvc::Facade::getInstance()->retrieveProxy(HSocketProxy::NAME));

@@ -9,7 +9,9 @@
 
 namespace {
 
-Room* makeActivityRoom(int roomId) { return ActivityRoom::initWithRoomID(roomId); }
+Room* makeActivityRoom(int roomId) {
+    return ActivityRoom::initWithRoomID(roomId);
+}
 
 }  // namespace
 
@@ -36,4 +38,6 @@ void HFiveStarZoneProxy::OnJoinRoom(ByteArray* buffer) {
 }
 
 // The header adds a type byte, as the player rooms' does.
-int HFiveStarZoneProxy::roomEntryBytes() const { return HAbstractZoneProxy::roomEntryBytes() + 1; }
+int HFiveStarZoneProxy::roomEntryBytes() const {
+    return HAbstractZoneProxy::roomEntryBytes() + 1;
+}

@@ -13,13 +13,19 @@
 
 namespace {
 
-std::string textOf(eng::String* text) { return text ? text->str() : std::string(); }
+std::string textOf(eng::String* text) {
+    return text ? text->str() : std::string();
+}
 
-Room* makePVERoom(int roomId) { return PVERoom::initWithRoomID(roomId); }
+Room* makePVERoom(int roomId) {
+    return PVERoom::initWithRoomID(roomId);
+}
 
 }  // namespace
 
-HAbstractZoneProxy::RoomMaker HPVEZoneProxy::roomMaker() const { return &makePVERoom; }
+HAbstractZoneProxy::RoomMaker HPVEZoneProxy::roomMaker() const {
+    return &makePVERoom;
+}
 
 void HPVEZoneProxy::OnCreateRoom(ByteArray* buffer) {
     if (!buffer) return;
@@ -43,7 +49,8 @@ void HPVEZoneProxy::OnJoinRoom(ByteArray* buffer) {
     mvc::Facade* facade = mvc::Facade::getInstance();
     if (!facade->hasMediator(HAbstractRoomMediator::NAME)) {
         if (!facade->hasProxy(HRoomProxy::NAME)) registerRoomProxy(room);
-        if (mvc::Mediator* mediator = HRoomScreenFactory::open(screenKind(), room)) onScreenOpened(room, mediator);
+        if (mvc::Mediator* mediator = HRoomScreenFactory::open(screenKind(), room))
+            onScreenOpened(room, mediator);
     }
     notify("ROOM_HEAD_UPDATE_E", room);
 }
@@ -61,9 +68,12 @@ void HPVEZoneProxy::ReqCreateRoom(CreateRoomVO* vo) {
         return;
     }
     if (HSocketProxy* proxy = socket())
-        proxy->sendCreatePVERoom(textOf(pve->getRoomName()), textOf(pve->getRoomPassword()), pve->getCapacityFlag(),
-                                 pve->getEctypeID(), pve->getDifficuty(), pve->getTypeEx());
+        proxy->sendCreatePVERoom(textOf(pve->getRoomName()), textOf(pve->getRoomPassword()),
+                                 pve->getCapacityFlag(), pve->getEctypeID(), pve->getDifficuty(),
+                                 pve->getTypeEx());
 }
 
 // The header adds the dungeon id and the difficulty byte.
-int HPVEZoneProxy::roomEntryBytes() const { return HAbstractZoneProxy::roomEntryBytes() + 4 + 1; }
+int HPVEZoneProxy::roomEntryBytes() const {
+    return HAbstractZoneProxy::roomEntryBytes() + 4 + 1;
+}

@@ -13,11 +13,17 @@
 
 namespace {
 
-Room* makePVPRoom(int roomId) { return PVPRoom::initWithRoomID(roomId); }
+Room* makePVPRoom(int roomId) {
+    return PVPRoom::initWithRoomID(roomId);
+}
 
-std::string textOf(eng::String* text) { return text ? text->str() : std::string(); }
+std::string textOf(eng::String* text) {
+    return text ? text->str() : std::string();
+}
 
-mvc::Facade* facade() { return mvc::Facade::getInstance(); }
+mvc::Facade* facade() {
+    return mvc::Facade::getInstance();
+}
 
 HAbstractRoomMediator* roomMediator() {
     return dynamic_cast<HAbstractRoomMediator*>(facade()->retrieveMediator(HAbstractRoomMediator::NAME));
@@ -58,7 +64,8 @@ void HPVPZoneProxy::OnJoinRoom(ByteArray* buffer) {
 void HPVPZoneProxy::openTwoVersusTwo(PVPRoom* room) {
     mvc::Facade* f = facade();
     if (room->getType2() == 1) {
-        if (!f->hasMediator(HAbstractRoomMediator::NAME)) HRoomScreenFactory::open(RoomScreenKind::TeamRoom, room);
+        if (!f->hasMediator(HAbstractRoomMediator::NAME))
+            HRoomScreenFactory::open(RoomScreenKind::TeamRoom, room);
         if (mvc::Mediator* quick = f->retrieveMediator(H2V2PVPQuickMediator::NAME)) {
             HRoomScreenFactory::update(RoomScreenKind::QuickMatch, quick, room, 0);
         } else {
@@ -82,9 +89,11 @@ void HPVPZoneProxy::openTwoVersusTwo(PVPRoom* room) {
 void HPVPZoneProxy::ReqCreateRoom(CreateRoomVO* vo) {
     if (!vo) return;
     if (HSocketProxy* proxy = socket())
-        proxy->sendCreatePVPRoom(textOf(vo->getRoomName()), textOf(vo->getRoomPassword()), vo->getCapacityFlag(),
-                                 vo->getType(), vo->getTypeEx());
+        proxy->sendCreatePVPRoom(textOf(vo->getRoomName()), textOf(vo->getRoomPassword()),
+                                 vo->getCapacityFlag(), vo->getType(), vo->getTypeEx());
 }
 
 // The header adds a type byte.
-int HPVPZoneProxy::roomEntryBytes() const { return HAbstractZoneProxy::roomEntryBytes() + 1; }
+int HPVPZoneProxy::roomEntryBytes() const {
+    return HAbstractZoneProxy::roomEntryBytes() + 1;
+}

@@ -7,13 +7,19 @@
 
 namespace {
 
-Room* makeBossRoom(int roomId) { return BossRoom::initWithRoomID(roomId); }
+Room* makeBossRoom(int roomId) {
+    return BossRoom::initWithRoomID(roomId);
+}
 
-std::string textOf(eng::String* text) { return text ? text->str() : std::string(); }
+std::string textOf(eng::String* text) {
+    return text ? text->str() : std::string();
+}
 
 }  // namespace
 
-HAbstractZoneProxy::RoomMaker HWorldBossZoneProxy::roomMaker() const { return &makeBossRoom; }
+HAbstractZoneProxy::RoomMaker HWorldBossZoneProxy::roomMaker() const {
+    return &makeBossRoom;
+}
 
 void HWorldBossZoneProxy::ReqCreateRoom(CreateRoomVO* vo) {
     if (!vo) return;
@@ -23,4 +29,6 @@ void HWorldBossZoneProxy::ReqCreateRoom(CreateRoomVO* vo) {
 }
 
 // The header has nothing more than the base's.
-int HWorldBossZoneProxy::roomEntryBytes() const { return HAbstractZoneProxy::roomEntryBytes(); }
+int HWorldBossZoneProxy::roomEntryBytes() const {
+    return HAbstractZoneProxy::roomEntryBytes();
+}

@@ -165,10 +165,10 @@ void HBattleResultMediator::handleNotification(mvc::Notification* notification) 
         mvc::Facade* facade = mvc::Facade::getInstance();
         if (joinType == 2) {
             // Only a 1v1 room screen shows the score; other room screens are left alone.
-            if (auto* room = dynamic_cast<HAbstractRoomMediator*>(facade->retrieveMediator(HAbstractRoomMediator::NAME)))
-                if (auto* view = dynamic_cast<HPVPRoomLayer*>(room->getRoomLayer())) view->updateScore();
-            if (auto* quick = dynamic_cast<H2V2PVPQuickMediator*>(facade->retrieveMediator(H2V2PVPQuickMediator::NAME)))
-                if (H2V2PVPQuickLayer* view = quick->getQuickLayer()) view->updateScore();
+            auto* room = dynamic_cast<HAbstractRoomMediator*>(facade->retrieveMediator(HAbstractRoomMediator::NAME));
+            if (auto* view = room ? dynamic_cast<HPVPRoomLayer*>(room->getRoomLayer()) : nullptr) view->updateScore();
+            auto* quick = dynamic_cast<H2V2PVPQuickMediator*>(facade->retrieveMediator(H2V2PVPQuickMediator::NAME));
+            if (H2V2PVPQuickLayer* view = quick ? quick->getQuickLayer() : nullptr) view->updateScore();
         }
         // Last: this mediator goes with it.
         delete facade->removeMediator(NAME);

@@ -17,7 +17,9 @@
 
 namespace {
 
-mvc::Facade* facade() { return mvc::Facade::getInstance(); }
+mvc::Facade* facade() {
+    return mvc::Facade::getInstance();
+}
 
 template <class T>
 T* bodyAs(mvc::Notification* notification) {
@@ -61,12 +63,14 @@ void HAbstractRoomMediator::setRoomLayer(HRoomLayer* roomLayer) {
     setViewComponent(roomLayer_);
 }
 
-void HAbstractRoomMediator::setFriendList(eng::Array* list) { eng::safeAssign(friendList_, list); }
+void HAbstractRoomMediator::setFriendList(eng::Array* list) {
+    eng::safeAssign(friendList_, list);
+}
 
 std::vector<std::string> HAbstractRoomMediator::listNotificationInterests() {
-    return {"ADDROOM_USER_E",   "REMOVEROOM_USER_E",     "ROOM_HEAD_UPDATE_E",    "THING_PROP_CHANGE",
-            "ROOM_WAITING_TIME", "DECK_REAL_UPDATE",     "ShowHGameHallLayer_E",  "ROOM_CONTEXT_UPDATE_E",
-            "BATTLE_START",      "BATTLE_OUT",           "Notify_ShowEnergySmallView", "FRIEND_SC_EVENT"};
+    return {"ADDROOM_USER_E",    "REMOVEROOM_USER_E", "ROOM_HEAD_UPDATE_E",         "THING_PROP_CHANGE",
+            "ROOM_WAITING_TIME", "DECK_REAL_UPDATE",  "ShowHGameHallLayer_E",       "ROOM_CONTEXT_UPDATE_E",
+            "BATTLE_START",      "BATTLE_OUT",        "Notify_ShowEnergySmallView", "FRIEND_SC_EVENT"};
 }
 
 void HAbstractRoomMediator::handleNotification(mvc::Notification* notification) {
@@ -108,7 +112,9 @@ void HAbstractRoomMediator::onRegister() {
     if (roomLayer_) roomLayer_->setDelegate(this);
 }
 
-bool HAbstractRoomMediator::isScreenShown() const { return roomLayer_ && roomLayer_->isShowUI(); }
+bool HAbstractRoomMediator::isScreenShown() const {
+    return roomLayer_ && roomLayer_->isShowUI();
+}
 
 void HAbstractRoomMediator::onAddUser(int seat) {
     eng::Array* users = getUserList();
@@ -139,7 +145,9 @@ eng::Array* HAbstractRoomMediator::getUserList() {
     return room ? room->getUserList() : nullptr;
 }
 
-void HAbstractRoomMediator::Exit() { facade()->sendNotification("REQ_LEAVE_ROOM"); }
+void HAbstractRoomMediator::Exit() {
+    facade()->sendNotification("REQ_LEAVE_ROOM");
+}
 
 void HAbstractRoomMediator::Ready() {
     int value = 1;
@@ -182,7 +190,9 @@ void HAbstractRoomMediator::showDeckManager() {
     if (cards) facade()->sendNotification("DECK_GET_DECKITEMS", cards->getDecks());
 }
 
-void HAbstractRoomMediator::onBuyEnergy() { facade()->sendNotification("ShowHEnergyLayer_E"); }
+void HAbstractRoomMediator::onBuyEnergy() {
+    facade()->sendNotification("ShowHEnergyLayer_E");
+}
 
 eng::Array* HAbstractRoomMediator::getonLineFriendList(bool refresh) {
     if (!friendList_ || refresh) {

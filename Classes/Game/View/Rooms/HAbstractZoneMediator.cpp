@@ -15,8 +15,12 @@ int integerOf(eng::Dictionary* values, const char* key) {
 }  // namespace
 
 std::vector<std::string> HAbstractZoneMediator::listNotificationInterests() {
-    return {"ADD_ROOM_E",           "MODIFY_ROOM_E",          "REMOVE_ROOM_E", "Notify_ShowEnergySmallView",
-            "WORLDBOSS_UPDATE_HARM", "WORLDBOSS_UPDATE_RankList"};
+    return {"ADD_ROOM_E",
+            "MODIFY_ROOM_E",
+            "REMOVE_ROOM_E",
+            "Notify_ShowEnergySmallView",
+            "WORLDBOSS_UPDATE_HARM",
+            "WORLDBOSS_UPDATE_RankList"};
 }
 
 void HAbstractZoneMediator::handleNotification(mvc::Notification* notification) {
@@ -34,4 +38,6 @@ void HAbstractZoneMediator::handleNotification(mvc::Notification* notification) 
     // The three room notifications are listed for the kinds; the base does nothing with them.
 }
 
-void HAbstractZoneMediator::Exit() { mvc::Facade::getInstance()->sendNotification("REQ_LEAVE_ZONE"); }
+void HAbstractZoneMediator::Exit() {
+    mvc::Facade::getInstance()->sendNotification("REQ_LEAVE_ZONE");
+}

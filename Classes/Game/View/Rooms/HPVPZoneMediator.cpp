@@ -21,6 +21,10 @@ void requestRoom(int capacityFlag, int typeEx) {
 
 }  // namespace
 
-void HPVPZoneMediator::CreateRoom1V1() { requestRoom(1, 0); }
+void HPVPZoneMediator::CreateRoom1V1() {
+    requestRoom(1, 0);
+}
 
-void HPVPZoneMediator::CreateRoom2V2() { requestRoom(3, 2); }
+void HPVPZoneMediator::CreateRoom2V2() {
+    requestRoom(3, 2);
+}

@@ -5,6 +5,7 @@
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/View/Rooms/HAbstractRoomMediator.h"
+#include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Game/View/Rooms/HRoomLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopedRetain.h"
@@ -29,11 +30,17 @@ void HRoomScreenFactory::registerScreen(RoomScreenKind kind, Maker maker, Update
     entries()[kind] = Entry{std::move(maker), std::move(updater)};
 }
 
-void HRoomScreenFactory::removeScreen(RoomScreenKind kind) { entries().erase(kind); }
+void HRoomScreenFactory::removeScreen(RoomScreenKind kind) {
+    entries().erase(kind);
+}
 
-bool HRoomScreenFactory::hasScreen(RoomScreenKind kind) { return entries().count(kind) != 0; }
+bool HRoomScreenFactory::hasScreen(RoomScreenKind kind) {
+    return entries().count(kind) != 0;
+}
 
-void HRoomScreenFactory::clear() { entries().clear(); }
+void HRoomScreenFactory::clear() {
+    entries().clear();
+}
 
 mvc::Mediator* HRoomScreenFactory::open(RoomScreenKind kind, Room* room) {
     auto it = entries().find(kind);
@@ -48,7 +55,8 @@ mvc::Mediator* HRoomScreenFactory::open(RoomScreenKind kind, Room* room) {
         return nullptr;
     }
     eng::ScopedRetain hold(made.screen);
-    if (auto* roomMediator = dynamic_cast<HAbstractRoomMediator*>(made.mediator)) roomMediator->setScreenKind(kind);
+    if (auto* roomMediator = dynamic_cast<HAbstractRoomMediator*>(made.mediator))
+        roomMediator->setScreenKind(kind);
     mvc::Facade* facade = mvc::Facade::getInstance();
     // A mediator this one replaces takes its screen along.
     close(made.mediator->getMediatorName());
@@ -64,8 +72,12 @@ void HRoomScreenFactory::update(RoomScreenKind kind, mvc::Mediator* mediator, Ro
 }
 
 bool HRoomScreenFactory::takeScreenDown(const std::string& mediatorName) {
-    auto* mediator = dynamic_cast<HAbstractRoomMediator*>(mvc::Facade::getInstance()->retrieveMediator(mediatorName));
-    HRoomLayer* screen = mediator ? mediator->getRoomLayer() : nullptr;
+    mvc::Mediator* mediator = mvc::Facade::getInstance()->retrieveMediator(mediatorName);
+    HBaseLayer* screen = nullptr;
+    if (auto* room = dynamic_cast<HAbstractRoomMediator*>(mediator))
+        screen = room->getRoomLayer();
+    else if (auto* quick = dynamic_cast<H2V2PVPQuickMediator*>(mediator))
+        screen = quick->getQuickLayer();
     if (!screen) return false;
     eng::ScopedRetain hold(screen);
     screen->removeUI();

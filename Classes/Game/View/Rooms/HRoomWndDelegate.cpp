@@ -2,7 +2,9 @@
 
 #include "engine/base/Array.h"
 
-eng::Array* HRoomWndDelegate::getUserList() { return eng::Array::create(); }
+eng::Array* HRoomWndDelegate::getUserList() {
+    return eng::Array::create();
+}
 eng::Array* HRoomWndDelegate::getonLineFriendList(bool refresh) {
     (void)refresh;
     return eng::Array::create();

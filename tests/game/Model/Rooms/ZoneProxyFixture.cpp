@@ -38,14 +38,16 @@ std::string pveContext(uint32_t master, int level, int32_t trigger) {
 std::string bossContext(uint32_t master, int32_t hp) {
     MessageBuilder b;
     b.u32(master).i32(hp).i32(1);
-    for (int i = 0; i < 4; ++i) b.i32(i).i32(10 + i);
+    for (int i = 0; i < 4; ++i)
+        b.i32(i).i32(10 + i);
     return b.bytes();
 }
 
 std::string activityContext(uint32_t master) {
     MessageBuilder b;
     b.u32(master);
-    for (int i = 0; i < 6; ++i) b.u32(static_cast<uint32_t>(i + 1));
+    for (int i = 0; i < 6; ++i)
+        b.u32(static_cast<uint32_t>(i + 1));
     return b.bytes();
 }
 

@@ -15,7 +15,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/ScopedRetain.h"
 #include "facade/Facade.h"
+#include "game/Config/DataCentreFixture.h"
 #include "game/Model/Rooms/ZoneProxyFixture.h"
+#include "game/View/Hall/CampaignFixture.h"
 #include "support/MessageBuilder.h"
 #include "support/ScreenPicture.h"
 
@@ -38,10 +40,14 @@ protected:
         notes_ = watch(roomtest::zoneNotes());
     }
     static HAbstractZoneProxy* zone() {
-        return dynamic_cast<HAbstractZoneProxy*>(mvc::Facade::getInstance()->retrieveProxy(HAbstractZoneProxy::NAME));
+        return dynamic_cast<HAbstractZoneProxy*>(
+            mvc::Facade::getInstance()->retrieveProxy(HAbstractZoneProxy::NAME));
     }
     void join(int roomId, const std::string& headerAndContext) {
-        zone()->OnJoinRoom(roomtest::buffer(MessageBuilder().u16(static_cast<uint16_t>(roomId)).raw(headerAndContext).bytes()).get());
+        zone()->OnJoinRoom(
+            roomtest::buffer(
+                MessageBuilder().u16(static_cast<uint16_t>(roomId)).raw(headerAndContext).bytes())
+                .get());
     }
     // A 2v2 room of the player zone: capacity 3, type 0.
     void joinTwoVersusTwo(int roomId, int actors, int type2) {
@@ -54,7 +60,8 @@ protected:
     // The titles of the room screens on the root node.
     Lines screens() const {
         Lines out;
-        for (FixtureRoomLayer* layer : roomScreens()) out.push_back(layer->title);
+        for (FixtureRoomLayer* layer : roomScreens())
+            out.push_back(layer->title);
         return out;
     }
     // Every room screen on the root node is shown and talks to the registered room mediator.
@@ -62,7 +69,8 @@ protected:
         for (FixtureRoomLayer* layer : roomScreens()) {
             if (!layer->isShowUI()) return ::testing::AssertionFailure() << layer->title << " is not shown";
             if (layer->getDelegate() != roomMediator() || !roomMediator())
-                return ::testing::AssertionFailure() << layer->title << " has a delegate that is not the room mediator";
+                return ::testing::AssertionFailure()
+                       << layer->title << " has a delegate that is not the room mediator";
             if (roomMediator()->getRoomLayer() != layer)
                 return ::testing::AssertionFailure() << layer->title << " is not the room mediator's screen";
         }
@@ -87,11 +95,16 @@ TEST_F(ZoneProxyJoin, DungeonAndBossJoinsOpenTheirRoomScreenOnce) {
     };
     const std::vector<Case> cases = {
         // No dungeon record: the start mode is 0.
-        {"team dungeon", [] { return new HPVEZoneProxy(); },
-         roomtest::pveHeader("Cave", 3, 1, 9001, 1) + roomtest::pveContext(501, 1, 4), "TeamDungeon",
+        {"team dungeon",
+         [] { return new HPVEZoneProxy(); },
+         roomtest::pveHeader("Cave", 3, 1, 9001, 1) + roomtest::pveContext(501, 1, 4),
+         "TeamDungeon",
          {"TeamDungeon room 7 0"}},
-        {"world boss", [] { return new HWorldBossZoneProxy(); },
-         roomtest::baseHeader("Boss", 3, 1, 0) + roomtest::bossContext(501, 9000), "WorldBoss", {}},
+        {"world boss",
+         [] { return new HWorldBossZoneProxy(); },
+         roomtest::baseHeader("Boss", 3, 1, 0) + roomtest::bossContext(501, 9000),
+         "WorldBoss",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -106,7 +119,8 @@ TEST_F(ZoneProxyJoin, DungeonAndBossJoinsOpenTheirRoomScreenOnce) {
         testsupport::ScreenPicture::save(c.screen);
 
         // Joined again while the screen is open: the record is updated, no second screen.
-        HRoomProxy* proxy = dynamic_cast<HRoomProxy*>(mvc::Facade::getInstance()->retrieveProxy(HRoomProxy::NAME));
+        HRoomProxy* proxy =
+            dynamic_cast<HRoomProxy*>(mvc::Facade::getInstance()->retrieveProxy(HRoomProxy::NAME));
         join(7, c.room);
         EXPECT_EQ(Lines{"ROOM_HEAD_UPDATE_E room 7"}, notes_->take());
         EXPECT_EQ(Lines{c.screen}, screens());
@@ -115,6 +129,34 @@ TEST_F(ZoneProxyJoin, DungeonAndBossJoinsOpenTheirRoomScreenOnce) {
 
         zone()->LeaveRoom();
         EXPECT_EQ(Lines{"LEAVE_ROOM_E"}, notes_->take());
+        updates.clear();
+        delete mvc::Facade::getInstance()->removeMediator(notes_->getMediatorName());
+        delete mvc::Facade::getInstance()->removeProxy(HAbstractZoneProxy::NAME);
+    }
+}
+
+// The dungeon room screen learns whether its start enters the next stage: mode 2 when the finish trigger
+// of the chosen difficulty is a battle that does not repeat, else 0.
+TEST_F(ZoneProxyJoin, DungeonRoomScreenGetsItsStartMode) {
+    using campaign::pointRow;
+    using campaign::sceneRows;
+    using campaign::triggerRow;
+    gameconfig::DataCentre centre(
+        "INSERT INTO Fubens VALUES ('7', 'Three', '1', 'p', 'd', 'pp', '{601}', '{1}', '{1}', '{0}', '3', "
+        "'1', '0', '4', '0', '0', '0', '0');" +
+        sceneRows(601) + pointRow(601, 601) + triggerRow(601001, 2, "Once", 0) +
+        triggerRow(601002, 2, "Again", 1));
+    struct Case {
+        int trigger;
+        const char* update;
+    };
+    for (const Case& c : {Case{601001, "TeamDungeon room 7 2"}, Case{601002, "TeamDungeon room 7 0"}}) {
+        SCOPED_TRACE(c.trigger);
+        auto* zone = enter<HPVEZoneProxy>();
+        join(7, roomtest::pveHeader("Cave", 3, 1, 7, 0) + roomtest::pveContext(501, 0, c.trigger));
+        EXPECT_EQ(Lines{c.update}, updates);
+        EXPECT_EQ(Lines{"TeamDungeon"}, screens());
+        zone->LeaveRoom();
         updates.clear();
         delete mvc::Facade::getInstance()->removeMediator(notes_->getMediatorName());
         delete mvc::Facade::getInstance()->removeProxy(HAbstractZoneProxy::NAME);
@@ -130,10 +172,11 @@ TEST_F(ZoneProxyJoin, FiveStarJoinsTakeANewRoomProxyEachTime) {
     auto* activity = dynamic_cast<ActivityRoom*>(currentRoom());
     ASSERT_NE(nullptr, activity);
     EXPECT_EQ(3, activity->getLostNub());
-    mvc::Proxy* first = mvc::Facade::getInstance()->retrieveProxy(HRoomProxy::NAME);
+    // The room proxy held is pointed elsewhere: the next join puts a room proxy for the room in its place.
+    dynamic_cast<HRoomProxy*>(mvc::Facade::getInstance()->retrieveProxy(HRoomProxy::NAME))
+        ->setRoom(ActivityRoom::initWithRoomID(99));
     join(4, room);
     EXPECT_EQ((Lines{"MODIFY_ROOM_E room 4", "ROOM_HEAD_UPDATE_E room 4"}), notes_->take());
-    EXPECT_NE(first, mvc::Facade::getInstance()->retrieveProxy(HRoomProxy::NAME));
     EXPECT_EQ(activity, currentRoom());
     EXPECT_EQ(Lines{"FiveStar"}, screens());
 }
@@ -146,14 +189,22 @@ TEST_F(ZoneProxyJoin, PlayerRoomJoinsOpenOnlyTheScreenTheRoomCallsFor) {
         Lines screens;
     };
     const std::vector<Case> cases = {
-        {"1v1", roomtest::pvpHeader("Duel", 1, 1, 0) + roomtest::pvpContext(501, 0),
-         {"ADD_ROOM_E room 3", "RemoveGame_ZoneMsg", "ROOM_HEAD_UPDATE_E room 3"}, {"OneVersusOne"}},
-        {"a room of type 1", roomtest::pvpHeader("Duel", 1, 1, 1) + roomtest::pvpContext(501, 0),
-         {"ADD_ROOM_E room 3", "ROOM_HEAD_UPDATE_E room 3"}, {}},
-        {"capacity 2", roomtest::pvpHeader("Duel", 2, 1, 0) + roomtest::pvpContext(501, 0),
-         {"ADD_ROOM_E room 3", "ROOM_HEAD_UPDATE_E room 3"}, {}},
-        {"2v2 of sub-type 5", roomtest::pvpHeader("Duel", 3, 2, 0) + roomtest::pvpContext(501, 5),
-         {"ADD_ROOM_E room 3", "ROOM_HEAD_UPDATE_E room 3"}, {}},
+        {"1v1",
+         roomtest::pvpHeader("Duel", 1, 1, 0) + roomtest::pvpContext(501, 0),
+         {"ADD_ROOM_E room 3", "RemoveGame_ZoneMsg", "ROOM_HEAD_UPDATE_E room 3"},
+         {"OneVersusOne"}},
+        {"a room of type 1",
+         roomtest::pvpHeader("Duel", 1, 1, 1) + roomtest::pvpContext(501, 0),
+         {"ADD_ROOM_E room 3", "ROOM_HEAD_UPDATE_E room 3"},
+         {}},
+        {"capacity 2",
+         roomtest::pvpHeader("Duel", 2, 1, 0) + roomtest::pvpContext(501, 0),
+         {"ADD_ROOM_E room 3", "ROOM_HEAD_UPDATE_E room 3"},
+         {}},
+        {"2v2 of sub-type 5",
+         roomtest::pvpHeader("Duel", 3, 2, 0) + roomtest::pvpContext(501, 5),
+         {"ADD_ROOM_E room 3", "ROOM_HEAD_UPDATE_E room 3"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -219,7 +270,8 @@ TEST_F(ZoneProxyJoin, FullTwoVersusTwoRoomTakesAnyOtherRoomScreenDown) {
 TEST_F(ZoneProxyJoin, QuickMatchOpensTheTeamRoomAndTheQuickScreenOnce) {
     enter<HPVPZoneProxy>();
     joinTwoVersusTwo(11, 2, 1);
-    EXPECT_EQ((Lines{"ADD_ROOM_E room 11", "RemoveGame_ZoneMsg", "ROOM_HEAD_UPDATE_E room 11"}), notes_->take());
+    EXPECT_EQ((Lines{"ADD_ROOM_E room 11", "RemoveGame_ZoneMsg", "ROOM_HEAD_UPDATE_E room 11"}),
+              notes_->take());
     EXPECT_EQ(Lines{"TeamRoom"}, screens());
     EXPECT_TRUE(mvc::Facade::getInstance()->hasMediator(H2V2PVPQuickMediator::NAME));
     H2V2PVPQuickLayer* quick = quickScreen(root());
@@ -239,7 +291,8 @@ TEST_F(ZoneProxyJoin, KindWithoutAScreenStillJoinsTheRoom) {
     eng::LogCapture log;
     enter<HPVPZoneProxy>();
     join(3, roomtest::pvpHeader("Duel", 1, 1, 0) + roomtest::pvpContext(501, 0));
-    EXPECT_EQ((Lines{"ADD_ROOM_E room 3", "RemoveGame_ZoneMsg", "ROOM_HEAD_UPDATE_E room 3"}), notes_->take());
+    EXPECT_EQ((Lines{"ADD_ROOM_E room 3", "RemoveGame_ZoneMsg", "ROOM_HEAD_UPDATE_E room 3"}),
+              notes_->take());
     EXPECT_NE(nullptr, currentRoom());
     EXPECT_FALSE(mvc::Facade::getInstance()->hasMediator(HAbstractRoomMediator::NAME));
     EXPECT_TRUE(log.contains("no room screen"));
@@ -272,7 +325,8 @@ TEST_F(ZoneProxyJoin, LeaveRoomDropsWhatIsThere) {
         }
         ASSERT_EQ(c.roomProxy, currentRoom() != nullptr);
         std::vector<FixtureRoomLayer*> before = roomScreens();
-        for (FixtureRoomLayer* layer : before) layer->retain();
+        for (FixtureRoomLayer* layer : before)
+            layer->retain();
         HConfig::getInstance()->setInHall(0);
         notes_->take();
         zone()->LeaveRoom();

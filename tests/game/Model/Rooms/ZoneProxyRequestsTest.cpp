@@ -23,7 +23,8 @@ using testsupport::MessageBuilder;
 
 namespace {
 
-CreateRoomVO* roomVO(const std::string& name, const std::string& password, int capacity, int type, int typeEx) {
+CreateRoomVO* roomVO(const std::string& name, const std::string& password, int capacity, int type,
+                     int typeEx) {
     CreateRoomVO* vo = CreateRoomVO::create();
     vo->setRoomName(eng::String::create(name));
     vo->setRoomPassword(eng::String::create(password));
@@ -50,7 +51,8 @@ public:
     std::vector<std::string> listNotificationInterests() override { return {"REQ_CREATE_ROOM"}; }
     void handleNotification(mvc::Notification* note) override {
         auto* vo = dynamic_cast<CreateRoomVO*>(static_cast<eng::Ref*>(note->getBody()));
-        auto* zone = dynamic_cast<HAbstractZoneProxy*>(mvc::Facade::getInstance()->retrieveProxy(HAbstractZoneProxy::NAME));
+        auto* zone = dynamic_cast<HAbstractZoneProxy*>(
+            mvc::Facade::getInstance()->retrieveProxy(HAbstractZoneProxy::NAME));
         if (vo && zone) zone->ReqCreateRoom(vo);
     }
 };
@@ -78,13 +80,23 @@ TEST_F(ZoneProxyRequests, EachKindSendsItsOwnCreateRequest) {
         {"player room, name cut to its field", [] { return new HPVPZoneProxy(); },
          [&] { return roomVO(longName, "", 3, 0, 2); },
          MessageBuilder::message(14, 3).text(longName, 32).text("", 32).u8(3).u8(0).u8(2).bytes()},
-        {"dungeon room", [] { return new HPVEZoneProxy(); }, [] { return dungeonVO("Cave", 3, 0x01020304, 2, 1); },
-         MessageBuilder::message(14, 3).text("Cave", 32).text("", 32).u8(3).i32(0x01020304).u8(2).u8(1).bytes()},
-        {"dungeon zone given a plain room", [] { return new HPVEZoneProxy(); }, [] { return roomVO("Cave", "", 3, 0, 0); },
-         ""},
-        {"world-boss room", [] { return new HWorldBossZoneProxy(); }, [] { return roomVO("Boss", "k", 7, 9, 9); },
+        {"dungeon room", [] { return new HPVEZoneProxy(); },
+         [] { return dungeonVO("Cave", 3, 0x01020304, 2, 1); },
+         MessageBuilder::message(14, 3)
+             .text("Cave", 32)
+             .text("", 32)
+             .u8(3)
+             .i32(0x01020304)
+             .u8(2)
+             .u8(1)
+             .bytes()},
+        {"dungeon zone given a plain room", [] { return new HPVEZoneProxy(); },
+         [] { return roomVO("Cave", "", 3, 0, 0); }, ""},
+        {"world-boss room", [] { return new HWorldBossZoneProxy(); },
+         [] { return roomVO("Boss", "k", 7, 9, 9); },
          MessageBuilder::message(14, 3).text("Boss", 32).text("k", 32).u8(7).bytes()},
-        {"five-star zone", [] { return new HFiveStarZoneProxy(); }, [] { return roomVO("Star", "", 1, 0, 0); }, ""},
+        {"five-star zone", [] { return new HFiveStarZoneProxy(); },
+         [] { return roomVO("Star", "", 1, 0, 0); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -121,9 +133,10 @@ TEST_F(ZoneProxyRequests, HallRoomButtonsAskForTheServersRoomName) {
     zoneMediator.CreateRoom1V1();
     zoneMediator.CreateRoom2V2();
     // The name goes out as the bytes it holds (UTF-8), cut or padded to 32.
-    EXPECT_EQ((Lines{MessageBuilder::message(14, 3).text("1V1房间", 32).text("", 32).u8(1).u8(0).u8(0).bytes(),
-                     MessageBuilder::message(14, 3).text("1V1房间", 32).text("", 32).u8(3).u8(0).u8(2).bytes()}),
-              sent(2));
+    EXPECT_EQ(
+        (Lines{MessageBuilder::message(14, 3).text("1V1房间", 32).text("", 32).u8(1).u8(0).u8(0).bytes(),
+               MessageBuilder::message(14, 3).text("1V1房间", 32).text("", 32).u8(3).u8(0).u8(2).bytes()}),
+        sent(2));
 }
 
 }  // namespace

@@ -37,17 +37,29 @@ struct KindCase {
 
 std::vector<KindCase> kindCases() {
     return {
-        {"pvp", [] { return new HPVPZoneProxy(); }, roomtest::pvpHeader("Duel", 1, 1, 0),
+        {"pvp",
+         [] { return new HPVPZoneProxy(); },
+         roomtest::pvpHeader("Duel", 1, 1, 0),
          {"ADD_ROOM_E room 12", "ROOM_HEAD_UPDATE_E room 12"},
          {"MODIFY_ROOM_E room 12", "ROOM_HEAD_UPDATE_E room 12"},
          [](Room* r) { return dynamic_cast<PVPRoom*>(r) && !dynamic_cast<ActivityRoom*>(r); }},
-        {"pve", [] { return new HPVEZoneProxy(); }, roomtest::pveHeader("Duel", 3, 2, 501, 1),
+        {"pve",
+         [] { return new HPVEZoneProxy(); },
+         roomtest::pveHeader("Duel", 3, 2, 501, 1),
          {"ROOM_HEAD_UPDATE_E room 12"},
          {"ROOM_HEAD_UPDATE_E room 12"},
          [](Room* r) { return dynamic_cast<PVERoom*>(r) != nullptr; }},
-        {"world boss", [] { return new HWorldBossZoneProxy(); }, roomtest::baseHeader("Duel", 3, 1, 0), {}, {},
+        {"world boss",
+         [] { return new HWorldBossZoneProxy(); },
+         roomtest::baseHeader("Duel", 3, 1, 0),
+         {},
+         {},
          [](Room* r) { return dynamic_cast<BossRoom*>(r) != nullptr; }},
-        {"five-star", [] { return new HFiveStarZoneProxy(); }, roomtest::pvpHeader("Duel", 1, 1, 0), {}, {},
+        {"five-star",
+         [] { return new HFiveStarZoneProxy(); },
+         roomtest::pvpHeader("Duel", 1, 1, 0),
+         {},
+         {},
          [](Room* r) { return dynamic_cast<ActivityRoom*>(r) != nullptr; }},
     };
 }
@@ -91,8 +103,12 @@ TEST_F(ZoneProxyRooms, RoomListCountIsBoundedByTheBytesReceived) {
         std::size_t expectedRooms;
     };
     auto pvp = [](int id) { return MessageBuilder().u16(id).raw(roomtest::pvpHeader("R", 1, 1, 0)).bytes(); };
-    auto boss = [](int id) { return MessageBuilder().u16(id).raw(roomtest::baseHeader("B", 3, 1, 0)).bytes(); };
-    auto pve = [](int id) { return MessageBuilder().u16(id).raw(roomtest::pveHeader("D", 3, 1, 501, 0)).bytes(); };
+    auto boss = [](int id) {
+        return MessageBuilder().u16(id).raw(roomtest::baseHeader("B", 3, 1, 0)).bytes();
+    };
+    auto pve = [](int id) {
+        return MessageBuilder().u16(id).raw(roomtest::pveHeader("D", 3, 1, 501, 0)).bytes();
+    };
     const std::vector<ListCase> cases = {
         {"as announced", [] { return new HPVPZoneProxy(); }, pvp, 3, 3, 0, 3},
         {"two world-boss rooms", [] { return new HWorldBossZoneProxy(); }, boss, 2, 2, 0, 2},
@@ -108,7 +124,8 @@ TEST_F(ZoneProxyRooms, RoomListCountIsBoundedByTheBytesReceived) {
         mvc::Facade::getInstance()->registerProxy(zone);
         MessageBuilder body;
         body.u16(static_cast<uint16_t>(c.declared));
-        for (int i = 0; i < c.sentEntries; ++i) body.raw(c.entry(40 + i));
+        for (int i = 0; i < c.sentEntries; ++i)
+            body.raw(c.entry(40 + i));
         std::string bytes = body.bytes();
         if (c.extraBytes) bytes += c.entry(99).substr(0, c.extraBytes);
         zone->OnUpdateRoomList(roomtest::buffer(bytes).get());
@@ -123,12 +140,12 @@ TEST_F(ZoneProxyRooms, RemoveRoomTellsBeforeTheRecordLeavesAndIgnoresUnknownIds)
     auto* zone = new HPVPZoneProxy();
     mvc::Facade::getInstance()->registerProxy(zone);
     zone->OnUpdateRoomList(roomtest::buffer(MessageBuilder()
-                                                 .u16(2)
-                                                 .u16(5)
-                                                 .raw(roomtest::pvpHeader("A", 1, 1, 0))
-                                                 .u16(6)
-                                                 .raw(roomtest::pvpHeader("B", 1, 1, 0))
-                                                 .bytes())
+                                                .u16(2)
+                                                .u16(5)
+                                                .raw(roomtest::pvpHeader("A", 1, 1, 0))
+                                                .u16(6)
+                                                .raw(roomtest::pvpHeader("B", 1, 1, 0))
+                                                .bytes())
                                .get());
     roomtest::NoteLog* notes = watch({"REMOVE_ROOM_E"});
     zone->RemoveRoom(9);
@@ -146,7 +163,8 @@ TEST_F(ZoneProxyRooms, LeaveZoneClearsIdAndNameButKeepsTheRooms) {
     mvc::Facade::getInstance()->registerProxy(zone);
     zone->getZone()->setID(6);
     zone->getZone()->setName(eng::String::create("Boss"));
-    zone->OnCreateRoom(roomtest::buffer(MessageBuilder().u16(3).raw(roomtest::baseHeader("B", 3, 1, 0)).bytes()).get());
+    zone->OnCreateRoom(
+        roomtest::buffer(MessageBuilder().u16(3).raw(roomtest::baseHeader("B", 3, 1, 0)).bytes()).get());
     roomtest::NoteLog* notes = watch({"LEAVE_ZONE_E", "LEAVE_ROOM_E"});
     zone->LeaveZone();
     EXPECT_EQ(Lines{"LEAVE_ZONE_E"}, notes->take());

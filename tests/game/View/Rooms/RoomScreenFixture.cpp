@@ -19,11 +19,13 @@ namespace roomtest {
 
 namespace {
 
-std::string roomText(Room* room) { return room ? "room " + std::to_string(room->getRoomID()) : "no room"; }
+std::string roomText(Room* room) {
+    return room ? "room " + std::to_string(room->getRoomID()) : "no room";
+}
 
-constexpr RoomScreenKind kKinds[] = {RoomScreenKind::TeamDungeon,  RoomScreenKind::WorldBoss,
-                                     RoomScreenKind::FiveStar,     RoomScreenKind::OneVersusOne,
-                                     RoomScreenKind::TeamRoom,     RoomScreenKind::FriendRoom};
+constexpr RoomScreenKind kKinds[] = {RoomScreenKind::TeamDungeon, RoomScreenKind::WorldBoss,
+                                     RoomScreenKind::FiveStar,    RoomScreenKind::OneVersusOne,
+                                     RoomScreenKind::TeamRoom,    RoomScreenKind::FriendRoom};
 
 }  // namespace
 
@@ -33,7 +35,9 @@ FixtureRoomLayer* FixtureRoomLayer::create(const std::string& title) {
     return eng::initAndAutorelease(layer, &FixtureRoomLayer::init);
 }
 
-eng::Point FixtureRoomLayer::leavePoint() { return eng::Point(480.0f, 200.0f); }
+eng::Point FixtureRoomLayer::leavePoint() {
+    return eng::Point(480.0f, 200.0f);
+}
 
 void FixtureRoomLayer::showUI() {
     if (isShowUI()) return;
@@ -48,7 +52,8 @@ void FixtureRoomLayer::showUI() {
     leave->setContentSize(eng::Size(140.0f, 60.0f));
     leave->setAnchorPoint(eng::Point(0.5f, 0.5f));
     leave->setPosition(leavePoint());
-    leave->addChild(commonui::cellFace("Leave", leave->getContentSize(), false, eng::Color4B(110, 60, 60, 255)));
+    leave->addChild(
+        commonui::cellFace("Leave", leave->getContentSize(), false, eng::Color4B(110, 60, 60, 255)));
     eng::Menu* menu = eng::Menu::createWithItem(leave);
     menu->setPosition(eng::Point(0.0f, 0.0f));
     addChild(menu, 1, kLeaveTag);
@@ -62,21 +67,34 @@ void FixtureRoomLayer::onLeaveMenu(eng::Ref* sender) {
 void FixtureRoomLayer::onAddUser(int seat, unsigned int userId) {
     calls.push_back("onAddUser " + std::to_string(seat) + " " + std::to_string(userId));
 }
-void FixtureRoomLayer::onRemoveUser(int seat) { calls.push_back("onRemoveUser " + std::to_string(seat)); }
-void FixtureRoomLayer::onContextUpdate(Room* room) { calls.push_back("onContextUpdate " + roomText(room)); }
-void FixtureRoomLayer::UpdateDeckCard() { calls.push_back("UpdateDeckCard"); }
-void FixtureRoomLayer::ResetGameUI(Room* room) { calls.push_back("ResetGameUI " + roomText(room)); }
+void FixtureRoomLayer::onRemoveUser(int seat) {
+    calls.push_back("onRemoveUser " + std::to_string(seat));
+}
+void FixtureRoomLayer::onContextUpdate(Room* room) {
+    calls.push_back("onContextUpdate " + roomText(room));
+}
+void FixtureRoomLayer::UpdateDeckCard() {
+    calls.push_back("UpdateDeckCard");
+}
+void FixtureRoomLayer::ResetGameUI(Room* room) {
+    calls.push_back("ResetGameUI " + roomText(room));
+}
 void FixtureRoomLayer::onUpdateEnergy(int current, int daily) {
     calls.push_back("onUpdateEnergy " + std::to_string(current) + " " + std::to_string(daily));
 }
-void FixtureRoomLayer::onUpdateFuBenNubAndFuBenMengPiaoNub() { calls.push_back("onUpdateFuBenNub"); }
-void FixtureRoomLayer::onUpdataStartBatter() { calls.push_back("onUpdataStartBatter"); }
+void FixtureRoomLayer::onUpdateFuBenNubAndFuBenMengPiaoNub() {
+    calls.push_back("onUpdateFuBenNub");
+}
+void FixtureRoomLayer::onUpdataStartBatter() {
+    calls.push_back("onUpdataStartBatter");
+}
 void FixtureRoomLayer::updateFriendStatus(HFriendVo* friendVo) {
     calls.push_back("updateFriendStatus " + std::to_string(friendVo ? friendVo->getID() : -1));
 }
 
 void FixtureRoomMediator::ResetGame(Room* room) {
-    if (auto* layer = dynamic_cast<FixtureRoomLayer*>(getRoomLayer())) layer->calls.push_back("ResetGame " + roomText(room));
+    if (auto* layer = dynamic_cast<FixtureRoomLayer*>(getRoomLayer()))
+        layer->calls.push_back("ResetGame " + roomText(room));
 }
 
 void FixtureRoomMediator::gameStart(bool started, Room* room) {
@@ -102,23 +120,29 @@ Lines NoteLog::take() {
     return out;
 }
 
-const char* RoomScreenTest::kindName(RoomScreenKind kind) {
+const char* kindName(RoomScreenKind kind) {
     switch (kind) {
-        case RoomScreenKind::TeamDungeon: return "TeamDungeon";
-        case RoomScreenKind::WorldBoss: return "WorldBoss";
-        case RoomScreenKind::FiveStar: return "FiveStar";
-        case RoomScreenKind::OneVersusOne: return "OneVersusOne";
-        case RoomScreenKind::TeamRoom: return "TeamRoom";
-        case RoomScreenKind::FriendRoom: return "FriendRoom";
-        case RoomScreenKind::QuickMatch: return "QuickMatch";
-        case RoomScreenKind::None: break;
+        case RoomScreenKind::TeamDungeon:
+            return "TeamDungeon";
+        case RoomScreenKind::WorldBoss:
+            return "WorldBoss";
+        case RoomScreenKind::FiveStar:
+            return "FiveStar";
+        case RoomScreenKind::OneVersusOne:
+            return "OneVersusOne";
+        case RoomScreenKind::TeamRoom:
+            return "TeamRoom";
+        case RoomScreenKind::FriendRoom:
+            return "FriendRoom";
+        case RoomScreenKind::QuickMatch:
+            return "QuickMatch";
+        case RoomScreenKind::None:
+            break;
     }
     return "None";
 }
 
-void RoomScreenTest::SetUp() {
-    commonui::ScreenFixture::SetUp();
-    HRoomScreenFactory::clear();
+void registerFixtureScreens(Lines* updates) {
     for (RoomScreenKind kind : kKinds) {
         HRoomScreenFactory::registerScreen(
             kind,
@@ -126,8 +150,9 @@ void RoomScreenTest::SetUp() {
                 FixtureRoomLayer* layer = FixtureRoomLayer::create(kindName(kind));
                 return HRoomScreenFactory::Made{layer, new FixtureRoomMediator(layer)};
             },
-            [this, kind](mvc::Mediator*, Room* room, int value) {
-                updates.push_back(std::string(kindName(kind)) + " " + roomText(room) + " " + std::to_string(value));
+            [updates, kind](mvc::Mediator*, Room* room, int value) {
+                updates->push_back(std::string(kindName(kind)) + " " + roomText(room) + " " +
+                                   std::to_string(value));
             });
     }
     HRoomScreenFactory::registerScreen(
@@ -136,9 +161,22 @@ void RoomScreenTest::SetUp() {
             H2V2PVPQuickLayer* layer = H2V2PVPQuickLayer::create();
             return HRoomScreenFactory::Made{layer, new H2V2PVPQuickMediator(layer)};
         },
-        [this](mvc::Mediator*, Room* room, int value) {
-            updates.push_back("QuickMatch " + roomText(room) + " " + std::to_string(value));
+        [updates](mvc::Mediator*, Room* room, int value) {
+            updates->push_back("QuickMatch " + roomText(room) + " " + std::to_string(value));
         });
+}
+
+std::vector<FixtureRoomLayer*> roomScreensOn(eng::Node* node) {
+    std::vector<FixtureRoomLayer*> out;
+    for (eng::Ref* child : *node->getChildren())
+        if (auto* layer = dynamic_cast<FixtureRoomLayer*>(child)) out.push_back(layer);
+    return out;
+}
+
+void RoomScreenTest::SetUp() {
+    commonui::ScreenFixture::SetUp();
+    HRoomScreenFactory::clear();
+    registerFixtureScreens(&updates);
 }
 
 void RoomScreenTest::TearDown() {
@@ -152,10 +190,7 @@ void RoomScreenTest::TearDown() {
 }
 
 std::vector<FixtureRoomLayer*> RoomScreenTest::roomScreens() const {
-    std::vector<FixtureRoomLayer*> out;
-    for (eng::Ref* child : *root()->getChildren())
-        if (auto* layer = dynamic_cast<FixtureRoomLayer*>(child)) out.push_back(layer);
-    return out;
+    return roomScreensOn(root());
 }
 
 HAbstractRoomMediator* RoomScreenTest::roomMediator() {
@@ -178,12 +213,14 @@ void RoomScreenTest::connect() {
     HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
     socket_->setLoginTimeout(1.0e6f);
     socket_->connect();
-    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+    ASSERT_TRUE(
+        testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
     seen_ = server_.frameCount();
 }
 
 Lines RoomScreenTest::sent(std::size_t atLeast) {
-    testsupport::sent::pumpUntil([this] { app_->pump(); }, [&] { return server_.frameCount() >= seen_ + atLeast; });
+    testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                 [&] { return server_.frameCount() >= seen_ + atLeast; });
     return testsupport::sent::since(server_, seen_);
 }
 

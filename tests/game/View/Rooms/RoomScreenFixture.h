@@ -67,6 +67,15 @@ private:
     Lines lines_;
 };
 
+// Registers a fixture room screen for every kind of the room-screen factory (the quick match: the
+// quick-match screen with its mediator); each updater call is written into `updates` ("TeamDungeon room
+// 7 2"). HRoomScreenFactory::clear() forgets them.
+void registerFixtureScreens(Lines* updates);
+// "TeamDungeon", "QuickMatch"...
+const char* kindName(RoomScreenKind kind);
+// Every fixture room screen among the node's children.
+std::vector<FixtureRoomLayer*> roomScreensOn(eng::Node* node);
+
 // The screen fixture with a fixture room screen registered for every kind of the room-screen factory;
 // each updater call is written into `updates` ("TeamDungeon 2"). Optionally a socket proxy connected
 // to the loopback fixture server.
@@ -86,8 +95,6 @@ protected:
     void connect();
     Lines sent(std::size_t atLeast);
     ::testing::AssertionResult nothingSent();
-
-    static const char* kindName(RoomScreenKind kind);
 
     Lines updates;
     std::unique_ptr<testsupport::TestGameApp> app_;
