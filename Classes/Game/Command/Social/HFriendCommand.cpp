@@ -276,9 +276,20 @@ void HFriendCommand::execute(mvc::Notification* notification) {
     }
 }
 
+namespace {
+
+// The body as the kind the operation carries; null for another kind.
+template <typename T>
+T* bodyAs(void* body) {
+    return dynamic_cast<T*>(static_cast<eng::Ref*>(body));
+}
+
+}  // namespace
+
 void HFriendCommand::onCsEvent(int type, void* body) {
     HFriendsProxy* friends = proxy();
-    auto* text = static_cast<eng::String*>(body);
+    auto* text = bodyAs<eng::String>(body);
+    auto* values = bodyAs<eng::Dictionary>(body);
     switch (type) {
         case 2:
             if (text) onReqAddFriend(text->str());
@@ -290,10 +301,10 @@ void HFriendCommand::onCsEvent(int type, void* body) {
             if (text) onReqStatus(text->intValue());
             break;
         case 5:
-            if (auto* change = static_cast<HChangeFriendVo*>(body)) onReqChangeGroup(change->friendId, change->group);
+            if (auto* change = bodyAs<HChangeFriendVo>(body)) onReqChangeGroup(change->friendId, change->group);
             break;
         case 6:
-            onReqNoticeMessage(static_cast<NoticeBoxVO*>(body));
+            onReqNoticeMessage(bodyAs<NoticeBoxVO>(body));
             break;
         case 7:
             onReqCanAddFriendList();
@@ -303,30 +314,25 @@ void HFriendCommand::onCsEvent(int type, void* body) {
                 onReqBind(textOf(friends->getTel()), text->str(), textOf(friends->getIDCard()), std::string(),
                           textOf(friends->getIDName()));
             break;
-        case 9: {
-            auto* values = static_cast<eng::Dictionary*>(body);
+        case 9:
             if (values && friends)
                 onReqBind(textOf(values->valueForKey("phone")), textOf(friends->getMail()),
                           textOf(friends->getIDCard()), textOf(values->valueForKey("code")),
                           textOf(friends->getIDName()));
             break;
-        }
-        case 10: {
-            auto* values = static_cast<eng::Dictionary*>(body);
+        case 10:
             if (values && friends)
                 onReqBind(textOf(friends->getTel()), textOf(friends->getMail()),
                           textOf(values->valueForKey("cardNumber")), std::string(),
                           textOf(values->valueForKey("name")));
             break;
-        }
         case 11:
             if (text) onReqVerifyCode(text->str());
             break;
-        case 12: {
-            auto* answer = static_cast<ArrayVO*>(body);
-            if (answer) onAckAddFriend(textOf(dynamic_cast<eng::String*>(answer->getObject(0))), answer->getInt(1));
+        case 12:
+            if (auto* answer = bodyAs<ArrayVO>(body))
+                onAckAddFriend(textOf(dynamic_cast<eng::String*>(answer->getObject(0))), answer->getInt(1));
             break;
-        }
         default:
             // 0 and 1 open and close the friend screen.
             break;

@@ -12,6 +12,17 @@ class NoticeBoxVO;
 // notification's type in decimal) and goes out as a request; "FRIEND_SC_EVENT" with an empty type is a
 // server message (body the ByteArray at the operation), decoded into the friends proxy. Results go to the
 // screens as "FRIEND_SC_EVENT" with a decimal type, or as toasts; the command ignores its own results.
+//
+// "FRIEND_CS_EVENT" bodies by type: 2 an eng::String name; 3 and 4 an eng::String friend id in decimal;
+// 5 an HChangeFriendVo; 6 a NoticeBoxVO (nothing is sent); 7 none; 8 an eng::String mail address; 9 an
+// eng::Dictionary of "phone" and "code"; 10 one of "cardNumber" and "name"; 11 an eng::String; 12 an
+// ArrayVO of the requester's name (eng::String) and the answer (1 accept, 0 reject). A body of another
+// kind sends nothing.
+//
+// Results ("FRIEND_SC_EVENT" types): "1" a friend added, "2" a friend of a list, "3" and "4" the end of a
+// friend list and of a friend-list notice, "5" a friend's status, "6" a friend's new group (bodies
+// HFriendVo); "7" the players one may add (eng::Array of NoticeBoxVO); "9" the account data bound, "10"
+// a verification code sent (no body); "11" a friend deleted (eng::String id in decimal).
 class HFriendCommand : public mvc::SimpleCommand {
 public:
     void execute(mvc::Notification* notification) override;

@@ -116,6 +116,9 @@ TEST_F(GameFriendCommand, EveryRequestGoesOutByteForByte) {
         {"open the screen", "0", [] { return nullptr; }, {}, {}},
         {"close the screen", "1", [] { return nullptr; }, {}, {}},
         {"an unknown type", "13", [] { return text("1"); }, {}, {}},
+        {"add with a body of another kind", "2", [] { return HChangeFriendVo::create(12, 1); }, {}, {}},
+        {"change group without a body", "5", [] { return nullptr; }, {}, {}},
+        {"bind a phone with a text", "9", [] { return text("0902"); }, {}, {}},
     };
     for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -219,11 +219,13 @@ HFriendsProxy* FriendFixture::friends() const {
     return dynamic_cast<HFriendsProxy*>(mvc::Facade::getInstance()->retrieveProxy(HFriendsProxy::NAME));
 }
 
-std::string FriendFixture::filed() const {
+std::string FriendFixture::filed() const { return filedText(friends()); }
+
+std::string filedText(const HFriendsProxy* proxy) {
     std::map<int, std::string> groups;
-    for (const std::string& key : friends()->getFriends()->allKeys()) {
+    for (const std::string& key : proxy->getFriends()->allKeys()) {
         std::string ids;
-        auto* array = dynamic_cast<eng::Array*>(friends()->getFriends()->objectForKey(key));
+        auto* array = dynamic_cast<eng::Array*>(proxy->getFriends()->objectForKey(key));
         if (!array) continue;
         for (eng::Ref* object : *array) {
             auto* vo = static_cast<HFriendVo*>(object);

@@ -85,6 +85,10 @@ protected:
     int turnsPlayed_ = 0;
 };
 
+// The friends the proxy files, by group in ascending order: "1:[11 13] 3:[12]"; a friend filed under
+// another group than its own shows it: "3:[12(g7)]".
+std::string filedText(const HFriendsProxy* proxy);
+
 // The server's record of a friend in a friend list (reply 2).
 struct ListEntry {
     int id;
