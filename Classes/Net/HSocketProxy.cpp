@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "Game/Command/Rooms/HZoneMgrCommand.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
@@ -570,6 +571,8 @@ void HSocketProxy::onLogOut() {
     reconnecting_ = false;
     loggedIn_ = false;
     notify(kRemoveHGameHallLayerE);
+    // The next account starts outside any zone or room.
+    HZoneMgrCommand::dropZoneAndRoom();
     HBaseLayer::removeRootUI();
     notify(kLogoutCleardata);
     TeachManager::getInstance()->clear();

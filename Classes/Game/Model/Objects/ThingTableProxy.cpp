@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Game/Command/Rooms/HZoneMgrCommand.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Goods/GoodsInfo.h"
@@ -140,6 +141,8 @@ void ThingTableProxy::createPrivateHero(unsigned int uid, ByteArray* body) {
 void ThingTableProxy::switchCharacter() {
     mvc::Facade* facade = mvc::Facade::getInstance();
     facade->sendNotification("RemoveHGameHallLayer_E", eng::Integer::create(1));
+    // The other character starts outside any zone or room.
+    HZoneMgrCommand::dropZoneAndRoom();
     HBaseLayer::removeRootUI();
 
     table()->destroyAllExcept(Hero::getInstance());

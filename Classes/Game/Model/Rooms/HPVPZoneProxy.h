@@ -1,17 +1,22 @@
 #pragma once
 
-#include "facade/Proxy.h"
+#include "Game/Model/Rooms/HAbstractZoneProxy.h"
 
-// The current zone's proxy is registered under this name.
-class HAbstractZoneProxy : public mvc::Proxy {
-public:
-    static constexpr const char* NAME = "HAbstractZoneProxy";
-    HAbstractZoneProxy() : mvc::Proxy(NAME) {}
-};
+class PVPRoom;
 
-// The player-versus-player zone.
+// The player-against-player zone (kind 1): 1v1 rooms and the 2v2 quick-match, friend and team rooms.
 class HPVPZoneProxy : public HAbstractZoneProxy {
 public:
-    // A room screen opened: sends "RemoveGame_ZoneMsg" (no body).
-    void onRoomOpened();
+    HPVPZoneProxy() = default;
+
+    void OnJoinRoom(ByteArray* buffer) override;
+    void OnCreateRoom(ByteArray* buffer) override;
+    // (14,3) with name, password, capacity flag, type and type-ex.
+    void ReqCreateRoom(CreateRoomVO* vo) override;
+
+protected:
+    int roomEntryBytes() const override;
+
+private:
+    void openTwoVersusTwo(PVPRoom* room);
 };

@@ -18,6 +18,7 @@
 #include "Game/Model/Objects/Monster.h"
 #include "Game/Model/Objects/ThingTable.h"
 #include "engine/base/String.h"
+#include "Game/View/Rooms/HAbstractRoomMediator.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Array.h"
@@ -163,10 +164,11 @@ void HBattleResultMediator::handleNotification(mvc::Notification* notification) 
         screen->release();
         mvc::Facade* facade = mvc::Facade::getInstance();
         if (joinType == 2) {
-            if (mvc::Mediator* room = facade->retrieveMediator(HAbstractRoomMediator::NAME))
-                if (auto* view = static_cast<HPVPRoomLayer*>(room->getViewComponent())) view->updateScore();
-            if (mvc::Mediator* quick = facade->retrieveMediator(H2V2PVPQuickMediator::NAME))
-                if (auto* view = static_cast<H2V2PVPQuickLayer*>(quick->getViewComponent())) view->updateScore();
+            // Only a 1v1 room screen shows the score; other room screens are left alone.
+            auto* room = dynamic_cast<HAbstractRoomMediator*>(facade->retrieveMediator(HAbstractRoomMediator::NAME));
+            if (auto* view = room ? dynamic_cast<HPVPRoomLayer*>(room->getRoomLayer()) : nullptr) view->updateScore();
+            auto* quick = dynamic_cast<H2V2PVPQuickMediator*>(facade->retrieveMediator(H2V2PVPQuickMediator::NAME));
+            if (H2V2PVPQuickLayer* view = quick ? quick->getQuickLayer() : nullptr) view->updateScore();
         }
         // Last: this mediator goes with it.
         delete facade->removeMediator(NAME);

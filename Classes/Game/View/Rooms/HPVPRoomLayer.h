@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Base/HBaseMediator.h"
+#include "Game/View/Rooms/HRoomLayer.h"
 
 // Tag of the score label in a room screen's panel.
 constexpr int kRoomScoreLabelTag = 101;
 
 // The 1v1 room screen, so far only its panel with the score label that a player battle refreshes.
-class HPVPRoomLayer : public HBaseLayer {
+class HPVPRoomLayer : public HRoomLayer {
 public:
     static HPVPRoomLayer* create();
     bool init() override;
@@ -31,15 +31,13 @@ protected:
     int scoreProperty() const override { return 47; }
 };
 
-// The mediator registered under the room mediator's name while a 1v1 room screen is open.
-class HAbstractRoomMediator : public HBaseMediator {
-public:
-    static constexpr const char* NAME = "HAbstractRoomMediator";
-    explicit HAbstractRoomMediator(HPVPRoomLayer* layer) : HBaseMediator(NAME, layer) {}
-};
-
+// The quick-match screen's mediator, registered under its own name (not as the room mediator).
 class H2V2PVPQuickMediator : public HBaseMediator {
 public:
     static constexpr const char* NAME = "H2V2PVPQuickMediator";
-    explicit H2V2PVPQuickMediator(H2V2PVPQuickLayer* layer) : HBaseMediator(NAME, layer) {}
+    explicit H2V2PVPQuickMediator(H2V2PVPQuickLayer* layer) : HBaseMediator(NAME, layer), layer_(layer) {}
+    H2V2PVPQuickLayer* getQuickLayer() const { return layer_; }
+
+private:
+    H2V2PVPQuickLayer* layer_;
 };

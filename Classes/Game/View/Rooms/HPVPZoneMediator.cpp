@@ -1,11 +1,30 @@
 #include "Game/View/Rooms/HPVPZoneMediator.h"
 
+#include "Game/Model/Rooms/CreateRoomVO.h"
+#include "engine/base/String.h"
 #include "facade/Facade.h"
 
+namespace {
+
+// The server's name for both room sizes.
+constexpr const char* kRoomName = "1V1房间";
+
+void requestRoom(int capacityFlag, int typeEx) {
+    CreateRoomVO* vo = CreateRoomVO::create();
+    vo->setCapacityFlag(capacityFlag);
+    vo->setType(0);
+    vo->setTypeEx(typeEx);
+    vo->setRoomName(eng::String::create(kRoomName));
+    vo->setRoomPassword(eng::String::create(""));
+    mvc::Facade::getInstance()->sendNotification("REQ_CREATE_ROOM", vo);
+}
+
+}  // namespace
+
 void HPVPZoneMediator::CreateRoom1V1() {
-    mvc::Facade::getInstance()->sendNotification("REQ_CREATE_ROOM", HCreateRoomVO::create(1));
+    requestRoom(1, 0);
 }
 
 void HPVPZoneMediator::CreateRoom2V2() {
-    mvc::Facade::getInstance()->sendNotification("REQ_CREATE_ROOM", HCreateRoomVO::create(2));
+    requestRoom(3, 2);
 }

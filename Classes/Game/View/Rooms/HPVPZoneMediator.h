@@ -1,37 +1,13 @@
 #pragma once
 
-#include <string>
+#include "Game/View/Rooms/HAbstractZoneMediator.h"
 
-#include "Game/CommonUI/Base/HBaseMediator.h"
-#include "engine/base/Ref.h"
-
-// Body of "REQ_CREATE_ROOM": the room to create (mode 1 a 1v1 room, 2 a 2v2 room).
-class HCreateRoomVO : public eng::Ref {
-public:
-    static HCreateRoomVO* create(int mode) {
-        auto* vo = new HCreateRoomVO();
-        vo->mode = mode;
-        return eng::autoreleased(vo);
-    }
-    int mode = 0;
-    std::string name;
-    std::string password;
-
-private:
-    HCreateRoomVO() = default;
-};
-
-// The current zone's mediator is registered under this name.
-class HAbstractZoneMediator : public HBaseMediator {
-public:
-    static constexpr const char* NAME = "HAbstractZoneMediator";
-    explicit HAbstractZoneMediator(void* view = nullptr) : HBaseMediator(NAME, view) {}
-};
-
-// The player-versus-player zone's mediator: asks for rooms.
+// The player-versus-player zone's mediator (no view): asks for rooms.
 class HPVPZoneMediator : public HAbstractZoneMediator {
 public:
     explicit HPVPZoneMediator(void* view = nullptr) : HAbstractZoneMediator(view) {}
+    // "REQ_CREATE_ROOM" with a 1v1 room: capacity 1, type 0, type-ex 0.
     void CreateRoom1V1();
+    // "REQ_CREATE_ROOM" with a 2v2 room: capacity 3, type 0, type-ex 2.
     void CreateRoom2V2();
 };

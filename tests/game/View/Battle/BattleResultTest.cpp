@@ -15,6 +15,7 @@
 #include "Game/View/Battle/HBattleResultLayer.h"
 #include "Game/View/Battle/HBattleResultMediator.h"
 #include "Game/View/Cards/HCardSprite.h"
+#include "Game/View/Rooms/HAbstractRoomMediator.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Game/View/Shop/HGameOnlinePrizeLayer.h"
 #include "Net/HSocketProxy.h"
@@ -360,6 +361,28 @@ TEST_F(GameBattleResult, PlayerBattleOutRefreshesTheRoomScores) {
     send("BATTLE_OUT");
     EXPECT_TRUE(resultScreens().empty());
     EXPECT_EQ(LabelQuery::textOf(room->getPanel()->getChildByTag(kRoomScoreLabelTag)), "1500");
+    EXPECT_EQ(LabelQuery::textOf(quick->getPanel()->getChildByTag(kRoomScoreLabelTag)), "900");
+}
+
+// A room screen of another kind: it has no score label.
+class OtherRoomLayer : public HRoomLayer {
+public:
+    static OtherRoomLayer* create() { return eng::initAndAutorelease(new OtherRoomLayer(), &OtherRoomLayer::init); }
+};
+
+TEST_F(GameBattleResult, PlayerBattleOutLeavesOtherRoomScreensAlone) {
+    OtherRoomLayer* room = OtherRoomLayer::create();
+    H2V2PVPQuickLayer* quick = H2V2PVPQuickLayer::create();
+    root()->addChild(room, 1);
+    root()->addChild(quick, 1);
+    mvc::Facade::getInstance()->registerMediator(new HAbstractRoomMediator(room));
+    mvc::Facade::getInstance()->registerMediator(new H2V2PVPQuickMediator(quick));
+
+    join(2);
+    send("BATTLE_RESULT", values({1}));
+    send("BATTLE_OUT");
+    EXPECT_TRUE(resultScreens().empty());
+    EXPECT_EQ(room->getParent(), root());
     EXPECT_EQ(LabelQuery::textOf(quick->getPanel()->getChildByTag(kRoomScoreLabelTag)), "900");
 }
 
