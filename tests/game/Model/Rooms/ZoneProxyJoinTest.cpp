@@ -27,7 +27,7 @@ using testsupport::MessageBuilder;
 
 namespace {
 
-class ZoneProxyJoin : public roomtest::RoomScreenTest {
+class GameZoneProxyJoin : public roomtest::RoomScreenTest {
 protected:
     template <class Proxy>
     Proxy* enter() {
@@ -85,7 +85,7 @@ protected:
     roomtest::NoteLog* notes_ = nullptr;
 };
 
-TEST_F(ZoneProxyJoin, DungeonAndBossJoinsOpenTheirRoomScreenOnce) {
+TEST_F(GameZoneProxyJoin, DungeonAndBossJoinsOpenTheirRoomScreenOnce) {
     struct Case {
         const char* label;
         std::function<HAbstractZoneProxy*()> make;
@@ -137,7 +137,7 @@ TEST_F(ZoneProxyJoin, DungeonAndBossJoinsOpenTheirRoomScreenOnce) {
 
 // The dungeon room screen learns whether its start enters the next stage: mode 2 when the finish trigger
 // of the chosen difficulty is a battle that does not repeat, else 0.
-TEST_F(ZoneProxyJoin, DungeonRoomScreenGetsItsStartMode) {
+TEST_F(GameZoneProxyJoin, DungeonRoomScreenGetsItsStartMode) {
     using campaign::pointRow;
     using campaign::sceneRows;
     using campaign::triggerRow;
@@ -163,7 +163,7 @@ TEST_F(ZoneProxyJoin, DungeonRoomScreenGetsItsStartMode) {
     }
 }
 
-TEST_F(ZoneProxyJoin, FiveStarJoinsTakeANewRoomProxyEachTime) {
+TEST_F(GameZoneProxyJoin, FiveStarJoinsTakeANewRoomProxyEachTime) {
     enter<HFiveStarZoneProxy>();
     const std::string room = roomtest::pvpHeader("Star", 3, 2, 0) + roomtest::activityContext(501);
     join(4, room);
@@ -181,7 +181,7 @@ TEST_F(ZoneProxyJoin, FiveStarJoinsTakeANewRoomProxyEachTime) {
     EXPECT_EQ(Lines{"FiveStar"}, screens());
 }
 
-TEST_F(ZoneProxyJoin, PlayerRoomJoinsOpenOnlyTheScreenTheRoomCallsFor) {
+TEST_F(GameZoneProxyJoin, PlayerRoomJoinsOpenOnlyTheScreenTheRoomCallsFor) {
     struct Case {
         const char* label;
         std::string room;
@@ -227,7 +227,7 @@ TEST_F(ZoneProxyJoin, PlayerRoomJoinsOpenOnlyTheScreenTheRoomCallsFor) {
     }
 }
 
-TEST_F(ZoneProxyJoin, FullFriendRoomSwitchesToOneTeamRoomAndStaysThere) {
+TEST_F(GameZoneProxyJoin, FullFriendRoomSwitchesToOneTeamRoomAndStaysThere) {
     enter<HPVPZoneProxy>();
     joinTwoVersusTwo(8, 1, 2);
     EXPECT_EQ(Lines{"FriendRoom"}, screens());
@@ -254,7 +254,7 @@ TEST_F(ZoneProxyJoin, FullFriendRoomSwitchesToOneTeamRoomAndStaysThere) {
     testsupport::ScreenPicture::save("team-room");
 }
 
-TEST_F(ZoneProxyJoin, FullTwoVersusTwoRoomTakesAnyOtherRoomScreenDown) {
+TEST_F(GameZoneProxyJoin, FullTwoVersusTwoRoomTakesAnyOtherRoomScreenDown) {
     enter<HPVPZoneProxy>();
     join(3, roomtest::pvpHeader("Duel", 1, 1, 0) + roomtest::pvpContext(501, 0));
     ASSERT_EQ(Lines{"OneVersusOne"}, screens());
@@ -267,7 +267,7 @@ TEST_F(ZoneProxyJoin, FullTwoVersusTwoRoomTakesAnyOtherRoomScreenDown) {
     EXPECT_EQ(nullptr, duel->getDelegate());
 }
 
-TEST_F(ZoneProxyJoin, QuickMatchOpensTheTeamRoomAndTheQuickScreenOnce) {
+TEST_F(GameZoneProxyJoin, QuickMatchOpensTheTeamRoomAndTheQuickScreenOnce) {
     enter<HPVPZoneProxy>();
     joinTwoVersusTwo(11, 2, 1);
     EXPECT_EQ((Lines{"ADD_ROOM_E room 11", "RemoveGame_ZoneMsg", "ROOM_HEAD_UPDATE_E room 11"}),
@@ -286,7 +286,7 @@ TEST_F(ZoneProxyJoin, QuickMatchOpensTheTeamRoomAndTheQuickScreenOnce) {
     EXPECT_EQ(Lines{"QuickMatch room 11 0"}, updates);
 }
 
-TEST_F(ZoneProxyJoin, KindWithoutAScreenStillJoinsTheRoom) {
+TEST_F(GameZoneProxyJoin, KindWithoutAScreenStillJoinsTheRoom) {
     HRoomScreenFactory::clear();
     eng::LogCapture log;
     enter<HPVPZoneProxy>();
@@ -302,7 +302,7 @@ TEST_F(ZoneProxyJoin, KindWithoutAScreenStillJoinsTheRoom) {
     EXPECT_EQ(nullptr, currentRoom());
 }
 
-TEST_F(ZoneProxyJoin, LeaveRoomDropsWhatIsThere) {
+TEST_F(GameZoneProxyJoin, LeaveRoomDropsWhatIsThere) {
     struct Case {
         const char* label;
         bool screen;

@@ -57,7 +57,7 @@ public:
     }
 };
 
-class ZoneProxyRequests : public roomtest::RoomScreenTest {
+class GameZoneProxyRequests : public roomtest::RoomScreenTest {
 protected:
     void SetUp() override {
         roomtest::RoomScreenTest::SetUp();
@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(ZoneProxyRequests, EachKindSendsItsOwnCreateRequest) {
+TEST_F(GameZoneProxyRequests, EachKindSendsItsOwnCreateRequest) {
     const std::string longName(40, 'n');
     struct Case {
         const char* label;
@@ -112,7 +112,7 @@ TEST_F(ZoneProxyRequests, EachKindSendsItsOwnCreateRequest) {
     }
 }
 
-TEST_F(ZoneProxyRequests, JoinListAndPlayerRequests) {
+TEST_F(GameZoneProxyRequests, JoinListAndPlayerRequests) {
     auto* zone = new HPVEZoneProxy();
     mvc::Facade::getInstance()->registerProxy(zone);
     zone->ReqJoinRoom(0x1234, "secret");
@@ -126,7 +126,7 @@ TEST_F(ZoneProxyRequests, JoinListAndPlayerRequests) {
               testsupport::sent::beforeMarker(socket_, server_, seen_));
 }
 
-TEST_F(ZoneProxyRequests, HallRoomButtonsAskForTheServersRoomName) {
+TEST_F(GameZoneProxyRequests, HallRoomButtonsAskForTheServersRoomName) {
     mvc::Facade::getInstance()->registerProxy(new HPVPZoneProxy());
     mvc::Facade::getInstance()->registerMediator(new CreateRoomRelay());
     HPVPZoneMediator zoneMediator;

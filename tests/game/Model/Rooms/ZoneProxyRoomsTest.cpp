@@ -23,7 +23,7 @@ using testsupport::MessageBuilder;
 
 namespace {
 
-class ZoneProxyRooms : public roomtest::RoomScreenTest {};
+class GameZoneProxyRooms : public roomtest::RoomScreenTest {};
 
 struct KindCase {
     const char* label;
@@ -64,7 +64,7 @@ std::vector<KindCase> kindCases() {
     };
 }
 
-TEST_F(ZoneProxyRooms, CreateRepliesMakeTheKindsRoomOnceAndUpdateItAfterwards) {
+TEST_F(GameZoneProxyRooms, CreateRepliesMakeTheKindsRoomOnceAndUpdateItAfterwards) {
     for (const KindCase& c : kindCases()) {
         SCOPED_TRACE(c.label);
         HAbstractZoneProxy* zone = c.make();
@@ -92,7 +92,7 @@ TEST_F(ZoneProxyRooms, CreateRepliesMakeTheKindsRoomOnceAndUpdateItAfterwards) {
 }
 
 // A room list never reads past the bytes received: its count is cut to the whole entries there.
-TEST_F(ZoneProxyRooms, RoomListCountIsBoundedByTheBytesReceived) {
+TEST_F(GameZoneProxyRooms, RoomListCountIsBoundedByTheBytesReceived) {
     struct ListCase {
         const char* label;
         std::function<HAbstractZoneProxy*()> make;
@@ -136,7 +136,7 @@ TEST_F(ZoneProxyRooms, RoomListCountIsBoundedByTheBytesReceived) {
     }
 }
 
-TEST_F(ZoneProxyRooms, RemoveRoomTellsBeforeTheRecordLeavesAndIgnoresUnknownIds) {
+TEST_F(GameZoneProxyRooms, RemoveRoomTellsBeforeTheRecordLeavesAndIgnoresUnknownIds) {
     auto* zone = new HPVPZoneProxy();
     mvc::Facade::getInstance()->registerProxy(zone);
     zone->OnUpdateRoomList(roomtest::buffer(MessageBuilder()
@@ -158,7 +158,7 @@ TEST_F(ZoneProxyRooms, RemoveRoomTellsBeforeTheRecordLeavesAndIgnoresUnknownIds)
     EXPECT_NE(nullptr, zone->GetRoomByID(6));
 }
 
-TEST_F(ZoneProxyRooms, LeaveZoneClearsIdAndNameButKeepsTheRooms) {
+TEST_F(GameZoneProxyRooms, LeaveZoneClearsIdAndNameButKeepsTheRooms) {
     auto* zone = new HWorldBossZoneProxy();
     mvc::Facade::getInstance()->registerProxy(zone);
     zone->getZone()->setID(6);

@@ -27,7 +27,7 @@ mvc::Facade* facade() {
 
 // Logged in at the fixture game server, with the zone command bound and a fixture screen for every room
 // kind: rooms joined and left through the server's replies.
-class RoomFlow : public zonetest::ZoneFixture {
+class GameRoomFlow : public zonetest::ZoneFixture {
 protected:
     void SetUp() override {
         ZoneFixture::SetUp();
@@ -70,7 +70,7 @@ protected:
     roomtest::Lines updates_;
 };
 
-TEST_F(RoomFlow, TwoVersusTwoSwitchTwiceLeavesOneTeamRoom) {
+TEST_F(GameRoomFlow, TwoVersusTwoSwitchTwiceLeavesOneTeamRoom) {
     joinTwoVersusTwo(8, 1, 2);
     EXPECT_EQ(Names{"FriendRoom"}, screens());
     joinTwoVersusTwo(8, 2, 2);
@@ -92,7 +92,7 @@ TEST_F(RoomFlow, TwoVersusTwoSwitchTwiceLeavesOneTeamRoom) {
     EXPECT_NE(nullptr, zoneProxy());
 }
 
-TEST_F(RoomFlow, ZoneLeftBeforeRoomLeftTakesTheRoomAlong) {
+TEST_F(GameRoomFlow, ZoneLeftBeforeRoomLeftTakesTheRoomAlong) {
     MessageBuilder duel = zone(4).u16(3);
     header(duel, "Duel", 1).u8(0).u32(501).u8(0);
     recv(duel);

@@ -29,7 +29,7 @@ using testsupport::MessageBuilder;
 namespace {
 
 // A 1v1 room (id 5) as the hero's current room, its screen opened through the factory.
-class RoomMediatorBase : public roomtest::RoomScreenTest {
+class GameRoomMediatorBase : public roomtest::RoomScreenTest {
 protected:
     void SetUp() override {
         roomtest::RoomScreenTest::SetUp();
@@ -66,7 +66,7 @@ Lines idsOf(eng::Array* list) {
     return out;
 }
 
-TEST_F(RoomMediatorBase, NotificationsReachTheScreenAsTheyShould) {
+TEST_F(GameRoomMediatorBase, NotificationsReachTheScreenAsTheyShould) {
     HFriendVo* friendVo = friendOf(42, true, false);
     eng::Dictionary* energy = eng::Dictionary::create();
     energy->setObject(eng::Integer::create(7), "CurrentEnergy");
@@ -137,7 +137,7 @@ TEST_F(RoomMediatorBase, NotificationsReachTheScreenAsTheyShould) {
     }
 }
 
-TEST_F(RoomMediatorBase, BattleStartAndEndMarkTheRoomsGame) {
+TEST_F(GameRoomMediatorBase, BattleStartAndEndMarkTheRoomsGame) {
     HAbstractRoomMediator* mediator = roomMediator();
     EXPECT_FALSE(mediator->getIsGameStart());
     facade()->sendNotification("BATTLE_START");
@@ -149,7 +149,7 @@ TEST_F(RoomMediatorBase, BattleStartAndEndMarkTheRoomsGame) {
     EXPECT_EQ(room_, mediator->GetRoomInfo());
 }
 
-TEST_F(RoomMediatorBase, ScreenButtonsBecomeRoomRequests) {
+TEST_F(GameRoomMediatorBase, ScreenButtonsBecomeRoomRequests) {
     roomtest::NoteLog* notes =
         watch({"REQ_LEAVE_ROOM", "REQ_ROOM_START", "ShowHEnergyLayer_E", "DECK_GET_DECKITEMS"});
     run(0.1f);
@@ -175,7 +175,7 @@ TEST_F(RoomMediatorBase, ScreenButtonsBecomeRoomRequests) {
     EXPECT_EQ(Lines{}, notes->take());
 }
 
-TEST_F(RoomMediatorBase, DeckChooserGetsTheHerosDecks) {
+TEST_F(GameRoomMediatorBase, DeckChooserGetsTheHerosDecks) {
     auto* cards = new HCardPartProxy();
     facade()->registerProxy(cards);
     roomtest::NoteLog* notes = watch({"DECK_GET_DECKITEMS"});
@@ -183,13 +183,13 @@ TEST_F(RoomMediatorBase, DeckChooserGetsTheHerosDecks) {
     EXPECT_EQ(Lines{"DECK_GET_DECKITEMS"}, notes->take());
 }
 
-TEST_F(RoomMediatorBase, AssistChoiceGoesToTheServer) {
+TEST_F(GameRoomMediatorBase, AssistChoiceGoesToTheServer) {
     connect();
     roomMediator()->SelectAssit(3, -2);
     EXPECT_EQ(Lines{MessageBuilder::message(8, 49).u16(0).i32(0).i32(3).i32(-2).bytes()}, sent(1));
 }
 
-TEST_F(RoomMediatorBase, OnlineAndLevelFriendListsAreSeparateCaches) {
+TEST_F(GameRoomMediatorBase, OnlineAndLevelFriendListsAreSeparateCaches) {
     HAbstractRoomMediator* mediator = roomMediator();
     // Without the friends proxy both are null.
     EXPECT_EQ(Lines{"null"}, idsOf(mediator->getonLineFriendList(true)));
@@ -224,7 +224,7 @@ TEST_F(RoomMediatorBase, OnlineAndLevelFriendListsAreSeparateCaches) {
     EXPECT_EQ((Lines{"2", "3"}), idsOf(mediator->getonLineFriendList(true)));
 }
 
-TEST_F(RoomMediatorBase, SeatsComeFromTheRoomsUserList) {
+TEST_F(GameRoomMediatorBase, SeatsComeFromTheRoomsUserList) {
     screen_->calls.clear();
     roomProxy_->addUser(0x80000001u, 7);
     // Out-of-range seats reach the screen as nothing.

@@ -15,9 +15,9 @@ using roomtest::Lines;
 
 namespace {
 
-class RoomScreenFactory : public roomtest::RoomScreenTest {};
+class GameRoomScreenFactory : public roomtest::RoomScreenTest {};
 
-TEST_F(RoomScreenFactory, OpenShowsTheScreenWithItsMediatorAsDelegate) {
+TEST_F(GameRoomScreenFactory, OpenShowsTheScreenWithItsMediatorAsDelegate) {
     Room* room = PVPRoom::initWithRoomID(2);
     mvc::Mediator* mediator = HRoomScreenFactory::open(RoomScreenKind::FriendRoom, room);
     ASSERT_NE(nullptr, mediator);
@@ -37,7 +37,7 @@ TEST_F(RoomScreenFactory, OpenShowsTheScreenWithItsMediatorAsDelegate) {
     EXPECT_EQ(nullptr, screen->getDelegate());
 }
 
-TEST_F(RoomScreenFactory, KindsWithoutAMakerOrWithoutAScreenOpenNothing) {
+TEST_F(GameRoomScreenFactory, KindsWithoutAMakerOrWithoutAScreenOpenNothing) {
     HRoomScreenFactory::removeScreen(RoomScreenKind::TeamDungeon);
     HRoomScreenFactory::registerScreen(RoomScreenKind::WorldBoss,
                                        [](Room*) { return HRoomScreenFactory::Made{}; });
@@ -52,7 +52,7 @@ TEST_F(RoomScreenFactory, KindsWithoutAMakerOrWithoutAScreenOpenNothing) {
     EXPECT_FALSE(HRoomScreenFactory::close(HAbstractRoomMediator::NAME));
 }
 
-TEST_F(RoomScreenFactory, CloseTakesTheQuickMatchScreenDownWithItsMediator) {
+TEST_F(GameRoomScreenFactory, CloseTakesTheQuickMatchScreenDownWithItsMediator) {
     mvc::Mediator* quick = HRoomScreenFactory::open(RoomScreenKind::QuickMatch, nullptr);
     ASSERT_NE(nullptr, quick);
     auto* screen = dynamic_cast<H2V2PVPQuickMediator*>(quick)->getQuickLayer();

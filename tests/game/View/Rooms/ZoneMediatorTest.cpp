@@ -27,9 +27,9 @@ public:
     Lines calls;
 };
 
-class ZoneMediatorBase : public roomtest::RoomScreenTest {};
+class GameZoneMediatorBase : public roomtest::RoomScreenTest {};
 
-TEST_F(ZoneMediatorBase, HandlesEnergyAndWorldBossAndLeavesRoomNotesToTheKinds) {
+TEST_F(GameZoneMediatorBase, HandlesEnergyAndWorldBossAndLeavesRoomNotesToTheKinds) {
     auto* mediator = new RecordingZoneMediator();
     mvc::Facade* facade = mvc::Facade::getInstance();
     facade->registerMediator(mediator);
