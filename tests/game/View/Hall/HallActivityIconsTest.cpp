@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Game/Command/Shop/HTimedActivityCommand.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Hall/HActivityIconVO.h"
@@ -524,6 +525,8 @@ TEST_F(GameHallIcons, LuckyDrawGlintsWhileDrawsOrTheSignInAreLeft) {
     EXPECT_EQ(1u, opened.count("LUCKYDRAW_VIEW_OPEN"));
 }
 
+// The hall with the timed-activity command: the activities are fed with the server's messages as the
+// socket routes them, and the claims go out to the fixture server.
 class GameHallTimedIcons : public GameHallIcons {
 protected:
     void SetUp() override {
@@ -533,14 +536,34 @@ protected:
         ASSERT_TRUE(execSql(
             "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_targets) VALUES "
             "('901', '1', '{{1,5,{(2,3001)}},{1,10}}'), ('902', '50', ''), ('903', '19', '');"));
+        addRows();
+        // The prototypes of the rows just added.
+        timed_->createTemplets();
+        auto* f = mvc::Facade::getInstance();
+        f->registerCommand("ACTIVITY_MSG", &command_);
+        f->registerCommand("ACTIVITY_GAIN_PRIZE", &command_);
     }
+    // More configuration rows, before the prototypes are built.
+    virtual void addRows() {}
+    // A server message (5, 19) through the socket's routing.
+    void recv(const MessageBuilder& message) {
+        std::string bytes = message.bytes();
+        socket_->onRecv(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    static MessageBuilder activity(int templet, int id, int status) {
+        return MessageBuilder::message(5, 19).u16(static_cast<uint16_t>(templet)).i32(id).u8(static_cast<uint8_t>(status));
+    }
+    // The activity's status, then its progress: step and packs opened (901), step (905, raids) or the day's
+    // state (904, log-in days).
     void addActivity(int id, int templet, int step, int reached, int status = 1) {
-        timed_->setActivityState(id, templet, status);
-        TimedActivityProgress progress;
-        progress.step = step;
-        progress.reached = reached;
-        timed_->setActivityProgress(id, progress);
+        recv(activity(templet, id, status));
+        if (templet == 904)
+            recv(activity(templet, id, 5).u8(static_cast<uint8_t>(step)).u8(0).i32(0).i32(reached));
+        else if (templet == 901 || templet == 905)
+            recv(activity(templet, id, 5).u8(static_cast<uint8_t>(step)).u8(0).i32(reached));
     }
+
+    HTimedActivityCommand command_;
 };
 
 TEST_F(GameHallTimedIcons, TheCheckWaitsUnderItsOwnTagAndGlintsForAPrize) {
@@ -570,6 +593,8 @@ TEST_F(GameHallTimedIcons, TheCheckWaitsUnderItsOwnTagAndGlintsForAPrize) {
     EXPECT_FALSE(mediator_->getTimedActivityGlint());
     run(1.0f / 60);
     EXPECT_FALSE(glints(15));
+    // The check the progress message asked for.
+    run(0.2f);
     // A binding refresh is no check.
     send("HTimedActivityUpdate_E", eng::String::create("BIND_FIENDID"));
     EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kTimedActivityTag));
@@ -577,8 +602,8 @@ TEST_F(GameHallTimedIcons, TheCheckWaitsUnderItsOwnTagAndGlintsForAPrize) {
     addActivity(1, 901, 1, 10);
     mediator_->onToolbarMenu(114);
     EXPECT_TRUE(mediator_->getTimedActivityGlint());
-    // A closed activity (status 4) is not looked at.
-    addActivity(1, 901, 0, 9, 4);
+    // An ended activity (status 0) is not looked at.
+    addActivity(1, 901, 0, 9, 0);
     send("HTimedActivityUpdate_E");
     run(0.2f);
     EXPECT_FALSE(mediator_->getTimedActivityGlint());
@@ -591,7 +616,7 @@ TEST_F(GameHallTimedIcons, TheFirstTimedPopupRunsOncePastTheTutorialAndOutsideAR
     EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
     // Inside a PVP room (in-hall flag 0) it is spent without opening.
     setProps({{86, 0x100 | 26}});
-    addActivity(1, 901, 0, 5);
+    addActivity(1, 901, 0, 0);
     HConfig::getInstance()->setInHall(0);
     addIcon(15, "timed_icon.png");
     ASSERT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
@@ -627,8 +652,11 @@ TEST_F(GameHallTimedIcons, OpenActivitiesAndPrizeClaims) {
     auto* listener = new Listener({"ACTIVITY_GAIN_PRIZE"}, [&](mvc::Notification* n) {
         auto* message = static_cast<ActivityMsgToServer*>(static_cast<eng::Ref*>(n->getBody()));
         Claim claim{message->getTempletID(), message->getActID(), message->getCmd(), "", message->getBuf() != nullptr};
-        if (ByteArray* buf = message->getBuf())
-            claim.payload = std::to_string(buf->readInt()) + "/" + std::to_string(buf->getLength());
+        // The written bytes are those before the payload's position.
+        if (ByteArray* buf = message->getBuf()) {
+            ByteArray written(buf->getBuffer(), buf->getPosition(), false);
+            claim.payload = std::to_string(written.readInt()) + "/" + std::to_string(buf->getPosition());
+        }
         claims.push_back(claim);
         message->retain();
         kept.push_back(message);
@@ -657,6 +685,11 @@ TEST_F(GameHallTimedIcons, OpenActivitiesAndPrizeClaims) {
     }
     EXPECT_EQ((std::vector<int>{6, 0, 77}), later);
     delete mvc::Facade::getInstance()->removeMediator("TestHallIconListener");
+    // The command sent each claim, its payload included.
+    const MessageBuilder claim = MessageBuilder::message(5, 19).u16(901).i32(1).u8(7);
+    EXPECT_EQ((std::vector<std::string>{claim.bytes(), MessageBuilder(claim).i32(6).bytes(),
+                                        MessageBuilder(claim).i32(0).bytes(), MessageBuilder(claim).i32(77).bytes()}),
+              sent(4));
 
     mediator_->onBindInvFrendId(4242);
     EXPECT_EQ(std::vector<std::string>{MessageBuilder::message(8, 45).u16(0).i32(0).i32(4242).bytes()}, sent(1));
@@ -897,13 +930,15 @@ TEST_F(GameHallIconsTwoAccounts, NothingOfTheFirstAccountReachesTheSecond) {
 // climb"), and pictures for the windows.
 class GameHallWindows : public GameHallTimedIcons {
 protected:
-    void SetUp() override {
-        GameHallTimedIcons::SetUp();
-        if (HasFatalFailure()) return;
+    void addRows() override {
         ASSERT_TRUE(execSql(
             "UPDATE timeActivity SET timeActivity_name = 'Pack rush' WHERE timeActivity_templeID = '901';"
             "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_name, "
             "timeActivity_targets) VALUES ('904', '9', 'Forge week', ''), ('905', '6', 'Tower climb', '');"));
+    }
+    void SetUp() override {
+        GameHallTimedIcons::SetUp();
+        if (HasFatalFailure()) return;
         // Opaque, so that what lies below does not show through.
         struct Picture {
             const char* name;
@@ -943,7 +978,8 @@ protected:
     }
     static std::vector<int> listed(HTimedActivityLayer* window) {
         std::vector<int> ids;
-        for (const HTimedActivityProxy::Activity& activity : window->getActivityArray()) ids.push_back(activity.id);
+        if (eng::Array* activities = window->getActivityArray())
+            for (eng::Ref* entry : *activities) ids.push_back(static_cast<ITimeActivity*>(entry)->getActivityID());
         return ids;
     }
     static HTimedActivityTableCell* row(HTimedActivityLayer* window, unsigned int index) {
@@ -965,12 +1001,12 @@ TEST_F(GameHallWindows, TheTimedActivityWindowListsTheOpenActivitiesAndFollowsTh
     setLevel(20);
     enter();
     addIcon(15, "timed_icon.png");
-    // 1 has a prize ready; 2 is a discount and 3 a shop pack, neither listed; 5 is closed.
+    // 1 has a prize ready; 2 is a discount and 3 a shop pack, neither listed; 5 has ended.
     addActivity(1, 901, 0, 5);
     addActivity(2, 902, 0, 0);
     addActivity(3, 903, 0, 0);
     addActivity(4, 904, 0, 0);
-    addActivity(5, 905, 0, 0, 4);
+    addActivity(5, 905, 0, 0, 0);
     const int before = HBaseLayer::getVisibleFullScreenWnds();
     tapIcon(15);
     HTimedActivityLayer* window = timedWindow();
@@ -1007,14 +1043,10 @@ TEST_F(GameHallWindows, TheTimedActivityWindowListsTheOpenActivitiesAndFollowsTh
     testsupport::ScreenPicture::save("timed-activity");
 
     // A removal takes the row at once, and the selection stays on a row that exists.
-    timed_->setActivityState(4, 904, 0);
-    int gone = 4;
-    send("HTimedActivityRemove_E", &gone);
+    recv(activity(904, 4, 0));
     EXPECT_EQ((std::vector<int>{1, 5}), listed(window));
     EXPECT_EQ("Tower climb", title(row(window, 1)));
-    gone = 5;
-    timed_->setActivityState(5, 905, 10);
-    send("HTimedActivityRemove_E", &gone);
+    recv(activity(905, 5, 10));
     EXPECT_EQ(std::vector<int>{1}, listed(window));
     EXPECT_EQ(0, window->getSelectedRow());
 
@@ -1029,6 +1061,7 @@ TEST_F(GameHallWindows, TheTimedActivityWindowListsTheOpenActivitiesAndFollowsTh
     tapButton(window->getChildByTag(HTimedActivityLayer::kCloseMenuTag)->getChildByTag(HTimedActivityLayer::kCloseTag));
     EXPECT_EQ(nullptr, timedWindow());
     EXPECT_EQ(before, HBaseLayer::getVisibleFullScreenWnds());
+    int gone = 5;
     send("HTimedActivityRemove_E", &gone);
     AbstractTimeActivity::updateBindInviteFriend();
     send("HTimedActivityUpdate_E");
@@ -1176,9 +1209,9 @@ TEST_F(GameHallWindows, TheWindowsAreEmptyBeforeTheyAreShown) {
     EXPECT_FALSE(window->getOpenSecondRow());
     EXPECT_FALSE(window->getOpenFirstRow());
     // Without a list nothing is kept and nothing is drawn.
-    window->addActivity(HTimedActivityProxy::Activity{1, 901, 1, {}});
+    window->addActivity(TimeActivity::create(1));
     window->updateActivityTable();
-    EXPECT_TRUE(window->getActivityArray().empty());
+    EXPECT_EQ(nullptr, window->getActivityArray());
 
     HFriendRequestLayer* popup = HFriendRequestLayer::create();
     ASSERT_NE(nullptr, popup);
