@@ -90,7 +90,7 @@ const IconPicture kIconPictures[] = {
     {"GameHallUI_Online_zxjl.png", 230},  {"GameHallUI_Online_hyjl.png", 200}, {"GameHallUI_Online_xucj.png", 170},
     {"GameHallUI_sccz.png", 140},         {"GameHallUI_ghyq.png", 110},        {"GameHallUI_haoyoushenqing.png", 80},
     {"GameHallUI_wuxingsai.png", 250},    {"GameHallUI_BOSSrukou.png", 60},    {"fanpai_box_close.png", 150},
-    {"timed_icon.png", 190}};
+    {"timed_icon.png", 190},              {"GameHallUI_Online_xshd.png", 100}};
 
 // The hall with its mediator after a log-in at the fixture game server, with the timed-activity, activity,
 // guild and socket proxies; the hall's icons have pictures of their own. The script logs "Kai" in; a test
@@ -1251,4 +1251,183 @@ TEST_F(GameHallWindows, TheFirstTimedPopupOpensTheWindowOnce) {
     addIcon(21, "GameHallUI_wuxingsai.png");
     run(0.15f);
     EXPECT_EQ(nullptr, timedWindow());
+}
+
+// ---- The timed activities as the server sends them ----
+
+// After the hall's entry, the server opens activity 1 of template 901 with its prize ready once it sees the
+// marker.
+class GameHallTimedWire : public GameHallTimedIcons {
+protected:
+    void script(FixtureGameServer& server) override {
+        GameHallTimedIcons::script(server);
+        server.expectFrame(MessageBuilder::message(5, 20).u8(0).bytes())
+            .expectFrame(testsupport::sent::marker())
+            .sendFrames({activity(901, 1, 1).bytes(), activity(901, 1, 5).u8(0).u8(0).i32(5).bytes()});
+    }
+};
+
+TEST_F(GameHallTimedWire, TheServersActivityBringsTheIconAndItsGlintAndItsClosingTakesThem) {
+    setLevel(20);
+    enter();
+    EXPECT_EQ(nullptr, cell(15));
+    testsupport::sent::sendMarker(socket_);
+    ++seen_;
+    ASSERT_TRUE(testsupport::FrameStepper().waitFor([this] {
+        app_->pump();
+        return glints(15);
+    })) << ::testing::PrintToString(server_.failures());
+    EXPECT_TRUE(server_.failures().empty());
+    EXPECT_TRUE(mediator_->getTimedActivityGlint());
+    ASSERT_NE(nullptr, mediator_->getActivityIcon(15));
+    EXPECT_EQ("GameHallUI_Online_xshd.png", mediator_->getActivityIcon(15)->picture);
+    run(1.0f / 60);
+    testsupport::ScreenPicture::save("hall-timed-icon-glint");
+    // The prize taken, the server moves the activity to its next target: the glint goes, the icon stays.
+    recv(activity(901, 1, 5).u8(1).u8(0).i32(5));
+    run(0.2f);
+    EXPECT_FALSE(mediator_->getTimedActivityGlint());
+    EXPECT_FALSE(glints(15));
+    EXPECT_NE(nullptr, cell(15));
+    // Closed, the activity and its icon go.
+    recv(activity(901, 1, 10));
+    EXPECT_EQ(nullptr, timed_->getActivity(1));
+    EXPECT_EQ(nullptr, cell(15));
+    const std::vector<int> icons = held();
+    EXPECT_EQ(0, std::count(icons.begin(), icons.end(), 15));
+}
+
+// One template per kind with a prize rule, and one without (925).
+class GameHallPrizeRules : public GameHallWindows {
+protected:
+    void addRows() override {
+        GameHallWindows::addRows();
+        ASSERT_TRUE(execSql(
+            "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_name, "
+            "timeActivity_targets, timeActivity_before) VALUES "
+            "('911', '1', 'Packs', '{{1,5,{(2,3001)}},{1,10}}', '0'), ('912', '2', 'Quality', '{{2,3}}', '0'),"
+            "('913', '3', 'Level', '{{3,10}}', '0'), ('914', '4', 'King', '', '0'), ('916', '6', 'Raids', '', '0'),"
+            "('918', '8', 'Tower', '{{8,5,{(2,3001)}},{8,10}}', '0'), ('919', '8', 'Bare tower', '', '0'),"
+            "('920', '9', 'Days', '', '0'), ('921', '16', 'Gold', '{{16,100}}', '0'),"
+            "('922', '17', 'In order', '{{17,3001,2,{(2,3001)}},{17,3002,3}}', '1'),"
+            "('923', '17', 'Any order', '{{17,3001,2,{(2,3001)}},{17,3002,3}}', '0'),"
+            "('924', '22', 'Log-in', '', '0'), ('925', '14', 'Badges', '{{14,31}}', '0');"));
+    }
+};
+
+// The hall's glint and the list's mark ask one rule: the icon never glints while the list shows no mark.
+TEST_F(GameHallPrizeRules, TheGlintAndTheListMarkFollowEachKindsRule) {
+    setLevel(20);
+    enter();
+    struct Case {
+        const char* what;
+        int templet;
+        MessageBuilder progress;
+        bool ready;
+    };
+    const uint32_t taken = 3u << 30;
+    const Case cases[] = {
+        {"packs reached", 911, MessageBuilder().u8(0).u8(0).i32(5), true},
+        {"packs short", 911, MessageBuilder().u8(1).u8(0).i32(9), false},
+        {"packs past the last target", 911, MessageBuilder().u8(2).u8(0).i32(99), false},
+        {"quality equal", 912, MessageBuilder().u8(0).u8(0).i32(3), true},
+        {"quality above", 912, MessageBuilder().u8(0).u8(0).i32(4), false},
+        {"equipment level", 913, MessageBuilder().u8(0).u8(0).i32(12), true},
+        {"king cards: a card word", 914, MessageBuilder().u8(0).u8(2).u32(0).u32(7), true},
+        {"king cards: four finished", 914, MessageBuilder().u8(0).u8(1).u32(4), true},
+        {"king cards: four finished and taken", 914, MessageBuilder().u8(0).u8(1).u32(taken | 4u), false},
+        {"raids at step 1", 916, MessageBuilder().u8(1).u8(0).i32(0), true},
+        {"raids at step 0", 916, MessageBuilder().u8(0).u8(0).i32(1), false},
+        {"tower floor reached", 918, MessageBuilder().u8(1).u8(0).i32(10), true},
+        {"tower every target done", 918, MessageBuilder().u8(2).u8(0).i32(99), false},
+        {"tower without targets", 919, MessageBuilder().u8(0).u8(0).i32(99), false},
+        {"log-in day", 920, MessageBuilder().u8(0).u8(0).i32(0).i32(1), true},
+        {"log-in day not yet", 920, MessageBuilder().u8(0).u8(0).i32(1).i32(0), false},
+        {"gold spent", 921, MessageBuilder().u8(0).u8(0).i32(100), true},
+        {"no gold spent", 921, MessageBuilder().u8(0).u8(0).i32(0), false},
+        {"in order: the first target is ready", 922, MessageBuilder().u8(0).u8(2).i32((1 << 16) | 2).i32(0), true},
+        {"in order: the second waits for the first", 922, MessageBuilder().u8(0).u8(2).i32(0).i32((1 << 16) | 3),
+         false},
+        {"any order: the second is ready", 923, MessageBuilder().u8(0).u8(2).i32(0).i32((1 << 16) | 3), true},
+        {"any order: taken", 923, MessageBuilder().u8(0).u8(1).i32((1 << 16) | 0x8000 | 5), false},
+        {"log-in reward", 924, MessageBuilder().i32(1).i32(0), true},
+        {"log-in reward taken", 924, MessageBuilder().i32(2).i32(0), false},
+        {"pack badges never", 925, MessageBuilder().u8(0).u8(1).u32((31u << 16) | 3u), false},
+    };
+    int id = 200;
+    bool pictured = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        recv(activity(c.templet, id, 1));
+        recv(activity(c.templet, id, 5).raw(c.progress.bytes()));
+        mediator_->onActivityToolbar(15);
+        HTimedActivityLayer* window = timedWindow();
+        ASSERT_NE(nullptr, window);
+        ASSERT_EQ(std::vector<int>{id}, listed(window));
+        EXPECT_EQ(c.ready, mediator_->getTimedActivityGlint());
+        ASSERT_NE(nullptr, row(window, 0));
+        EXPECT_EQ(c.ready, row(window, 0)->getHaveGet());
+        if (c.ready && !pictured) {
+            testsupport::ScreenPicture::save("timed-activity-ready");
+            pictured = true;
+        }
+        window->onExitMenu(nullptr);
+        recv(activity(c.templet, id, 10));
+    }
+}
+
+// Toolbar 114 opens the window on row 1, the friend screen's invitation cell on row 0, the icon on the
+// first row with a prize; each request serves one opening.
+TEST_F(GameHallWindows, EachEntryOpensTheTimedWindowOnItsOwnRowOnce) {
+    setLevel(20);
+    enter();
+    // Three rows; the third has its prize ready.
+    addActivity(1, 901, 0, 0);
+    addActivity(4, 904, 0, 0);
+    addActivity(5, 905, 1, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        bool secondRow, firstRow;
+        int selected;
+    };
+    const Case cases[] = {
+        {"toolbar", [this] { mediator_->onToolbarMenu(114); }, true, false, 1},
+        {"friend screen",
+         [this] {
+             mediator_->setPendingOpenFirstRow();
+             mediator_->onShowTimedActivityUI();
+         },
+         false, true, 0},
+        {"icon", [this] { mediator_->onActivityToolbar(15); }, false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        HTimedActivityLayer* window = timedWindow();
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ(c.secondRow, window->getOpenSecondRow());
+        EXPECT_EQ(c.firstRow, window->getOpenFirstRow());
+        EXPECT_EQ(c.selected, window->getSelectedRow());
+        if (c.firstRow) testsupport::ScreenPicture::save("timed-activity-from-friends");
+        // The request is spent: opened again, the window takes the row with the prize.
+        mediator_->onShowTimedActivityUI();
+        window = timedWindow();
+        ASSERT_NE(nullptr, window);
+        EXPECT_FALSE(window->getOpenSecondRow());
+        EXPECT_FALSE(window->getOpenFirstRow());
+        EXPECT_EQ(2, window->getSelectedRow());
+        window->onExitMenu(nullptr);
+    }
+    // With a single row every entry takes row 0.
+    recv(activity(904, 4, 10));
+    recv(activity(905, 5, 10));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        ASSERT_NE(nullptr, timedWindow());
+        EXPECT_EQ(0, timedWindow()->getSelectedRow());
+        timedWindow()->onExitMenu(nullptr);
+    }
 }
