@@ -15,7 +15,9 @@
 
 namespace {
 
-mvc::Facade* facade() { return mvc::Facade::getInstance(); }
+mvc::Facade* facade() {
+    return mvc::Facade::getInstance();
+}
 
 eng::String* readTime(ByteArray* body, int width) {
     return eng::String::create(body->readMultiByte(width, "utf-8", "euc-jp"));
@@ -23,16 +25,22 @@ eng::String* readTime(ByteArray* body, int width) {
 
 }  // namespace
 
-AbstractTimeActivity::AbstractTimeActivity() { eng::safeAssign(actVO_, TimedActivityVO::create()); }
+AbstractTimeActivity::AbstractTimeActivity() {
+    eng::safeAssign(actVO_, TimedActivityVO::create());
+}
 
 AbstractTimeActivity::~AbstractTimeActivity() {
     eng::safeRelease(actInfo_);
     eng::safeRelease(actVO_);
 }
 
-void AbstractTimeActivity::setActInfo(TimedActivityInfo* info) { eng::safeAssign(actInfo_, info); }
+void AbstractTimeActivity::setActInfo(TimedActivityInfo* info) {
+    eng::safeAssign(actInfo_, info);
+}
 
-void AbstractTimeActivity::setActVO(TimedActivityVO* record) { eng::safeAssign(actVO_, record); }
+void AbstractTimeActivity::setActVO(TimedActivityVO* record) {
+    eng::safeAssign(actVO_, record);
+}
 
 void AbstractTimeActivity::initConfig(eng::Dictionary* config) {
     if (!actInfo_) setActInfo(TimedActivityInfo::create());
@@ -44,11 +52,17 @@ void AbstractTimeActivity::initConfig(eng::Dictionary* config) {
     actInfo_->setRule(config->valueForKey("rule")->str());
 }
 
-int AbstractTimeActivity::getTempletID() const { return actInfo_ ? actInfo_->getTempletID() : 0; }
+int AbstractTimeActivity::getTempletID() const {
+    return actInfo_ ? actInfo_->getTempletID() : 0;
+}
 
-ITimeActivity* AbstractTimeActivity::clone() const { return nullptr; }
+ITimeActivity* AbstractTimeActivity::clone() const {
+    return nullptr;
+}
 
-int AbstractTimeActivity::getStatus() const { return actVO_ ? actVO_->getStatus() : 0; }
+int AbstractTimeActivity::getStatus() const {
+    return actVO_ ? actVO_->getStatus() : 0;
+}
 
 void AbstractTimeActivity::shareInto(AbstractTimeActivity* copy) const {
     copy->setActInfo(actInfo_);
@@ -112,7 +126,9 @@ void AbstractTimeActivity::refreshStatus() {
     facade()->sendNotification("RemoveGameHallActivityIcon_E", &id);
 }
 
-void AbstractTimeActivity::sendUpdate() { facade()->sendNotification("HTimedActivityUpdate_E"); }
+void AbstractTimeActivity::sendUpdate() {
+    facade()->sendNotification("HTimedActivityUpdate_E");
+}
 
 void AbstractTimeActivity::updateBindInviteFriend() {
     eng::Ref* text = eng::String::create(kBindFriendId);

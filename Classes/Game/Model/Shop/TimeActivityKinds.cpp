@@ -60,7 +60,9 @@ eng::Dictionary* paramsOf(Activity* activity) {
     return activity->getParamDic();
 }
 
-void setParam(eng::Dictionary* params, int key, int value) { params->setObject(eng::Integer::create(value), key); }
+void setParam(eng::Dictionary* params, int key, int value) {
+    params->setObject(eng::Integer::create(value), key);
+}
 
 }  // namespace
 
@@ -72,7 +74,9 @@ int timedActivityParam(const eng::Dictionary* params, int key) {
 
 // ---- 1: packs opened
 
-OpenCardPackageAct* OpenCardPackageAct::create() { return eng::autoreleased(new OpenCardPackageAct()); }
+OpenCardPackageAct* OpenCardPackageAct::create() {
+    return eng::autoreleased(new OpenCardPackageAct());
+}
 
 ITimeActivity* OpenCardPackageAct::clone() const {
     OpenCardPackageAct* copy = create();
@@ -97,7 +101,9 @@ bool OpenCardPackageAct::prizeReadyWith(const ActivityInfo* row) const {
 
 // ---- 2: equipment quality
 
-ForgetItemsAct* ForgetItemsAct::create() { return eng::autoreleased(new ForgetItemsAct()); }
+ForgetItemsAct* ForgetItemsAct::create() {
+    return eng::autoreleased(new ForgetItemsAct());
+}
 
 ITimeActivity* ForgetItemsAct::clone() const {
     ForgetItemsAct* copy = create();
@@ -122,7 +128,9 @@ bool ForgetItemsAct::prizeReadyWith(const ActivityInfo* row) const {
 
 // ---- 3: equipment level
 
-ImprovedEuipmentAct* ImprovedEuipmentAct::create() { return eng::autoreleased(new ImprovedEuipmentAct()); }
+ImprovedEuipmentAct* ImprovedEuipmentAct::create() {
+    return eng::autoreleased(new ImprovedEuipmentAct());
+}
 
 ITimeActivity* ImprovedEuipmentAct::clone() const {
     ImprovedEuipmentAct* copy = create();
@@ -147,11 +155,17 @@ bool ImprovedEuipmentAct::prizeReadyWith(const ActivityInfo* row) const {
 
 // ---- 4: king cards
 
-OpenKingCardAct* OpenKingCardAct::create() { return eng::autoreleased(new OpenKingCardAct()); }
+OpenKingCardAct* OpenKingCardAct::create() {
+    return eng::autoreleased(new OpenKingCardAct());
+}
 
-OpenKingCardAct::~OpenKingCardAct() { eng::safeRelease(paramDic_); }
+OpenKingCardAct::~OpenKingCardAct() {
+    eng::safeRelease(paramDic_);
+}
 
-void OpenKingCardAct::setParamDic(eng::Dictionary* params) { eng::safeAssign(paramDic_, params); }
+void OpenKingCardAct::setParamDic(eng::Dictionary* params) {
+    eng::safeAssign(paramDic_, params);
+}
 
 ITimeActivity* OpenKingCardAct::clone() const {
     OpenKingCardAct* copy = create();
@@ -170,7 +184,8 @@ void OpenKingCardAct::onReceive(int status, ByteArray* body) {
     const int cards = count > 0 ? count - 1 : 0;
     checkRoom(this, body, cards, 4);
     eng::Dictionary* params = paramsOf(this);
-    for (int k = 0; k < cards; ++k) setParam(params, k, static_cast<int>(body->readUnsignedInt()));
+    for (int k = 0; k < cards; ++k)
+        setParam(params, k, static_cast<int>(body->readUnsignedInt()));
     updateUserData();
 }
 
@@ -188,11 +203,17 @@ bool OpenKingCardAct::prizeReadyWith(const ActivityInfo* row) const {
 
 // ---- 6: raids
 
-PlayRaidsAct* PlayRaidsAct::create() { return eng::autoreleased(new PlayRaidsAct()); }
+PlayRaidsAct* PlayRaidsAct::create() {
+    return eng::autoreleased(new PlayRaidsAct());
+}
 
-PlayRaidsAct::~PlayRaidsAct() { eng::safeRelease(playerList_); }
+PlayRaidsAct::~PlayRaidsAct() {
+    eng::safeRelease(playerList_);
+}
 
-void PlayRaidsAct::setPlayerList(eng::Array* players) { eng::safeAssign(playerList_, players); }
+void PlayRaidsAct::setPlayerList(eng::Array* players) {
+    eng::safeAssign(playerList_, players);
+}
 
 ITimeActivity* PlayRaidsAct::clone() const {
     PlayRaidsAct* copy = create();
@@ -229,7 +250,9 @@ bool PlayRaidsAct::prizeReadyWith(const ActivityInfo* row) const {
 
 // ---- 8: tower floors
 
-ClearTownAct* ClearTownAct::create() { return eng::autoreleased(new ClearTownAct()); }
+ClearTownAct* ClearTownAct::create() {
+    return eng::autoreleased(new ClearTownAct());
+}
 
 ITimeActivity* ClearTownAct::clone() const {
     ClearTownAct* copy = create();
@@ -255,7 +278,9 @@ bool ClearTownAct::prizeReadyWith(const ActivityInfo* row) const {
 
 // ---- 9: consecutive log-ins
 
-ContinueLoginAct* ContinueLoginAct::create() { return eng::autoreleased(new ContinueLoginAct()); }
+ContinueLoginAct* ContinueLoginAct::create() {
+    return eng::autoreleased(new ContinueLoginAct());
+}
 
 ITimeActivity* ContinueLoginAct::clone() const {
     ContinueLoginAct* copy = create();
@@ -281,11 +306,17 @@ bool ContinueLoginAct::prizeReadyWith(const ActivityInfo* row) const {
 
 // ---- 14: card-pack discounts
 
-CardPackageDiscountAct* CardPackageDiscountAct::create() { return eng::autoreleased(new CardPackageDiscountAct()); }
+CardPackageDiscountAct* CardPackageDiscountAct::create() {
+    return eng::autoreleased(new CardPackageDiscountAct());
+}
 
-CardPackageDiscountAct::~CardPackageDiscountAct() { eng::safeRelease(paramDic_); }
+CardPackageDiscountAct::~CardPackageDiscountAct() {
+    eng::safeRelease(paramDic_);
+}
 
-void CardPackageDiscountAct::setParamDic(eng::Dictionary* params) { eng::safeAssign(paramDic_, params); }
+void CardPackageDiscountAct::setParamDic(eng::Dictionary* params) {
+    eng::safeAssign(paramDic_, params);
+}
 
 ITimeActivity* CardPackageDiscountAct::clone() const {
     CardPackageDiscountAct* copy = create();
@@ -312,7 +343,9 @@ void CardPackageDiscountAct::onReceive(int status, ByteArray* body) {
 
 // ---- 16: gold spent
 
-GoldCostAct* GoldCostAct::create() { return eng::autoreleased(new GoldCostAct()); }
+GoldCostAct* GoldCostAct::create() {
+    return eng::autoreleased(new GoldCostAct());
+}
 
 ITimeActivity* GoldCostAct::clone() const {
     GoldCostAct* copy = create();
@@ -341,9 +374,13 @@ OpenDesignatedCardPackageAct* OpenDesignatedCardPackageAct::create() {
     return eng::autoreleased(new OpenDesignatedCardPackageAct());
 }
 
-OpenDesignatedCardPackageAct::~OpenDesignatedCardPackageAct() { eng::safeRelease(paramDic_); }
+OpenDesignatedCardPackageAct::~OpenDesignatedCardPackageAct() {
+    eng::safeRelease(paramDic_);
+}
 
-void OpenDesignatedCardPackageAct::setParamDic(eng::Dictionary* params) { eng::safeAssign(paramDic_, params); }
+void OpenDesignatedCardPackageAct::setParamDic(eng::Dictionary* params) {
+    eng::safeAssign(paramDic_, params);
+}
 
 ITimeActivity* OpenDesignatedCardPackageAct::clone() const {
     OpenDesignatedCardPackageAct* copy = create();
@@ -357,7 +394,8 @@ void OpenDesignatedCardPackageAct::onReceive(int status, ByteArray* body) {
     const int count = body->readByte();
     checkRoom(this, body, count, 4);
     eng::Dictionary* params = paramsOf(this);
-    for (int k = 0; k < count; ++k) setParam(params, k, body->readInt());
+    for (int k = 0; k < count; ++k)
+        setParam(params, k, body->readInt());
     updateUserData();
 }
 
@@ -377,11 +415,17 @@ bool OpenDesignatedCardPackageAct::prizeReadyWith(const ActivityInfo* row) const
 
 // ---- 19: timed card packs
 
-TearCardPackageAct* TearCardPackageAct::create() { return eng::autoreleased(new TearCardPackageAct()); }
+TearCardPackageAct* TearCardPackageAct::create() {
+    return eng::autoreleased(new TearCardPackageAct());
+}
 
-TearCardPackageAct::~TearCardPackageAct() { eng::safeRelease(paramDic_); }
+TearCardPackageAct::~TearCardPackageAct() {
+    eng::safeRelease(paramDic_);
+}
 
-void TearCardPackageAct::setParamDic(eng::Dictionary* params) { eng::safeAssign(paramDic_, params); }
+void TearCardPackageAct::setParamDic(eng::Dictionary* params) {
+    eng::safeAssign(paramDic_, params);
+}
 
 ITimeActivity* TearCardPackageAct::clone() const {
     TearCardPackageAct* copy = create();
@@ -405,11 +449,17 @@ void TearCardPackageAct::onReceive(int status, ByteArray* body) {
 
 // ---- 22: landing reward
 
-LandingRewardAct* LandingRewardAct::create() { return eng::autoreleased(new LandingRewardAct()); }
+LandingRewardAct* LandingRewardAct::create() {
+    return eng::autoreleased(new LandingRewardAct());
+}
 
-LandingRewardAct::~LandingRewardAct() { eng::safeRelease(paramDic_); }
+LandingRewardAct::~LandingRewardAct() {
+    eng::safeRelease(paramDic_);
+}
 
-void LandingRewardAct::setParamDic(eng::Dictionary* params) { eng::safeAssign(paramDic_, params); }
+void LandingRewardAct::setParamDic(eng::Dictionary* params) {
+    eng::safeAssign(paramDic_, params);
+}
 
 ITimeActivity* LandingRewardAct::clone() const {
     LandingRewardAct* copy = create();
@@ -444,4 +494,6 @@ ITimeActivity* CardBagIDChangeActivity::clone() const {
     return copy;
 }
 
-void CardBagIDChangeActivity::onReceive(int status, ByteArray* body) { AbstractTimeActivity::onReceive(status, body); }
+void CardBagIDChangeActivity::onReceive(int status, ByteArray* body) {
+    AbstractTimeActivity::onReceive(status, body);
+}

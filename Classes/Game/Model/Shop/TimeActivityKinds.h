@@ -5,7 +5,7 @@
 namespace eng {
 class Array;
 class Dictionary;
-}
+}  // namespace eng
 
 // The timed-activity kinds, one class per client type of the configuration row. Each reads its progress from
 // the messages of status 5, 6 and 8 (and the raids also 12), hands the others to the common handling, and

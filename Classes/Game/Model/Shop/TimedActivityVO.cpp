@@ -53,12 +53,24 @@ TimedActivityVO* TimedActivityVO::copy() const {
     return record;
 }
 
-void TimedActivityVO::setShowTime(eng::String* text) { eng::safeAssign(showTime_, text); }
-void TimedActivityVO::setCloseTime(eng::String* text) { eng::safeAssign(closeTime_, text); }
-void TimedActivityVO::setStartTime(eng::String* text) { eng::safeAssign(startTime_, text); }
-void TimedActivityVO::setEndTime(eng::String* text) { eng::safeAssign(endTime_, text); }
-void TimedActivityVO::setTimeEx1(eng::String* text) { eng::safeAssign(timeEx1_, text); }
-void TimedActivityVO::setTimeEx2(eng::String* text) { eng::safeAssign(timeEx2_, text); }
+void TimedActivityVO::setShowTime(eng::String* text) {
+    eng::safeAssign(showTime_, text);
+}
+void TimedActivityVO::setCloseTime(eng::String* text) {
+    eng::safeAssign(closeTime_, text);
+}
+void TimedActivityVO::setStartTime(eng::String* text) {
+    eng::safeAssign(startTime_, text);
+}
+void TimedActivityVO::setEndTime(eng::String* text) {
+    eng::safeAssign(endTime_, text);
+}
+void TimedActivityVO::setTimeEx1(eng::String* text) {
+    eng::safeAssign(timeEx1_, text);
+}
+void TimedActivityVO::setTimeEx2(eng::String* text) {
+    eng::safeAssign(timeEx2_, text);
+}
 
 float TimedActivityVO::leftDays(const char* text) {
     std::time_t when = 0;
