@@ -25,7 +25,9 @@ constexpr int kClosedStatus = 10;
 constexpr int kShopPackType = 19;
 constexpr int kDiscountType = 50;
 
-ConfigDataCenter* centre() { return g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr; }
+ConfigDataCenter* centre() {
+    return g_pGameApp ? g_pGameApp->getConfigDataCenter() : nullptr;
+}
 
 bool isOpen(const ITimeActivity* activity) {
     const int status = activity->getStatus();
@@ -56,7 +58,9 @@ HTimedActivityProxy::~HTimedActivityProxy() {
     eng::safeRelease(data_);
 }
 
-void HTimedActivityProxy::setTempletDic(eng::Dictionary* templets) { eng::safeAssign(templets_, templets); }
+void HTimedActivityProxy::setTempletDic(eng::Dictionary* templets) {
+    eng::safeAssign(templets_, templets);
+}
 
 void HTimedActivityProxy::createTemplets() {
     if (!templets_) setTempletDic(eng::Dictionary::create());
@@ -85,7 +89,8 @@ void HTimedActivityProxy::onReceive(ByteArray* body) {
     ITimeActivity* activity = getActivity(id);
     if (!activity) {
         auto* prototype =
-            templets_ ? dynamic_cast<ITimeActivity*>(templets_->objectForKey(static_cast<intptr_t>(templet))) : nullptr;
+            templets_ ? dynamic_cast<ITimeActivity*>(templets_->objectForKey(static_cast<intptr_t>(templet)))
+                      : nullptr;
         activity = prototype ? prototype->clone() : nullptr;
         if (!activity) return;
         activity->setActivityID(id);
@@ -109,7 +114,9 @@ void HTimedActivityProxy::setActivity(ITimeActivity* activity, int id) {
         deleteActivity(id);
 }
 
-void HTimedActivityProxy::deleteActivity(int id) { data_->removeObjectForKey(static_cast<intptr_t>(id)); }
+void HTimedActivityProxy::deleteActivity(int id) {
+    data_->removeObjectForKey(static_cast<intptr_t>(id));
+}
 
 eng::Array* HTimedActivityProxy::getAllActivitys() const {
     eng::Array* open = eng::Array::create();
@@ -124,7 +131,8 @@ int HTimedActivityProxy::isTimedActivityOpen() const {
     ConfigDataCenter* data = centre();
     if (!data) return 0;
     for (eng::Ref* entry : *getAllActivitys()) {
-        ActivityInfo* row = data->getActivityInfoByTempleID(static_cast<ITimeActivity*>(entry)->getTempletID());
+        ActivityInfo* row =
+            data->getActivityInfoByTempleID(static_cast<ITimeActivity*>(entry)->getTempletID());
         if (row && row->m_iClientType != kShopPackType) return 1;
     }
     return 0;
@@ -147,7 +155,8 @@ eng::Array* HTimedActivityProxy::GetAllDiscount(int kind) const {
     if (!data) return nullptr;
     eng::Array* rows = nullptr;
     for (eng::Ref* entry : *getAllActivitys()) {
-        ActivityInfo* row = data->getActivityInfoByTempleID(static_cast<ITimeActivity*>(entry)->getTempletID());
+        ActivityInfo* row =
+            data->getActivityInfoByTempleID(static_cast<ITimeActivity*>(entry)->getTempletID());
         if (!row || row->m_iClientType != kDiscountType) continue;
         if ((kind == 1 ? row->m_iDiscountBao : row->m_iDiscountTool) <= 0) continue;
         if (!rows) rows = eng::Array::create();
@@ -164,7 +173,8 @@ eng::Array* HTimedActivityProxy::GetTimedPackages() const {
         percent = static_cast<ActivityInfo*>(discounts->objectAtIndex(0))->m_iDiscount;
     eng::Array* packs = nullptr;
     for (eng::Ref* entry : *getAllActivitys()) {
-        ActivityInfo* row = data->getActivityInfoByTempleID(static_cast<ITimeActivity*>(entry)->getTempletID());
+        ActivityInfo* row =
+            data->getActivityInfoByTempleID(static_cast<ITimeActivity*>(entry)->getTempletID());
         if (!row || row->m_iClientType != kShopPackType || !row->getTargets()) continue;
         for (eng::Ref* goal : *row->getTargets()) {
             auto* target = dynamic_cast<ActivityTearPackageTarget*>(goal);

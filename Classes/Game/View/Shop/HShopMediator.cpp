@@ -15,7 +15,8 @@
 namespace {
 
 HTimedActivityProxy* timedActivities() {
-    return dynamic_cast<HTimedActivityProxy*>(mvc::Facade::getInstance()->retrieveProxy(HTimedActivityProxy::NAME));
+    return dynamic_cast<HTimedActivityProxy*>(
+        mvc::Facade::getInstance()->retrieveProxy(HTimedActivityProxy::NAME));
 }
 
 // The pack target of the discount template for the pack, or null.
@@ -65,7 +66,8 @@ eng::Array* HShopMediator::GetBaoZheKou(int packId) {
     if (!target) return nullptr;
     auto* discount = dynamic_cast<CardPackageDiscountAct*>(activity);
     eng::Dictionary* opened = discount ? discount->getParamDic() : nullptr;
-    auto* count = opened ? dynamic_cast<eng::Integer*>(opened->objectForKey(static_cast<intptr_t>(packId))) : nullptr;
+    auto* count =
+        opened ? dynamic_cast<eng::Integer*>(opened->objectForKey(static_cast<intptr_t>(packId))) : nullptr;
     ActivityKaibaoPrize* prize = badgePrize(target, count ? count->getValue() : -1);
     if (!prize) return nullptr;
     eng::Array* badge = eng::Array::create();

@@ -69,9 +69,13 @@ HTimedActivityLayer* HTimedActivityLayer::create() {
     return eng::initAndAutorelease(new HTimedActivityLayer(), &HTimedActivityLayer::init);
 }
 
-HTimedActivityLayer::~HTimedActivityLayer() { eng::safeRelease(activities_); }
+HTimedActivityLayer::~HTimedActivityLayer() {
+    eng::safeRelease(activities_);
+}
 
-void HTimedActivityLayer::setActivityArray(eng::Array* activities) { eng::safeAssign(activities_, activities); }
+void HTimedActivityLayer::setActivityArray(eng::Array* activities) {
+    eng::safeAssign(activities_, activities);
+}
 
 bool HTimedActivityLayer::init() {
     if (!HBaseLayer::init()) return false;
@@ -122,9 +126,9 @@ void HTimedActivityLayer::addActivity(ITimeActivity* activity) {
     if (!activities_ || !activity) return;
     ActivityInfo* templet = templetOf(activity);
     if (templet && templet->m_iClientType == kShopPackType) return;
+    const int id = activity->getActivityID();
     for (std::size_t i = 0; i < activities_->count(); ++i) {
-        if (static_cast<ITimeActivity*>(activities_->objectAtIndex(i))->getActivityID() != activity->getActivityID())
-            continue;
+        if (static_cast<ITimeActivity*>(activities_->objectAtIndex(i))->getActivityID() != id) continue;
         eng::ScopedRetain hold(activity);
         activities_->removeObjectAtIndex(i);
         activities_->insertObject(activity, i);
@@ -147,7 +151,9 @@ bool HTimedActivityLayer::hasPrizeReady(ITimeActivity* activity) {
     return timed && timed->isPrizeReady();
 }
 
-int HTimedActivityLayer::rowCount() const { return activities_ ? static_cast<int>(activities_->count()) : 0; }
+int HTimedActivityLayer::rowCount() const {
+    return activities_ ? static_cast<int>(activities_->count()) : 0;
+}
 
 ITimeActivity* HTimedActivityLayer::activityAt(int row) const {
     if (row < 0 || row >= rowCount()) return nullptr;

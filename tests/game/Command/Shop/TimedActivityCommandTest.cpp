@@ -32,12 +32,15 @@ protected:
         if (!payload.empty()) {
             char bytes[32] = {};
             ByteArray buffer(bytes, sizeof bytes, false);
-            for (int value : payload) buffer.writeInt(value);
+            for (int value : payload)
+                buffer.writeInt(value);
             message->setBuf(&buffer);
         }
         return message;
     }
-    static void send(const char* name, void* body) { mvc::Facade::getInstance()->sendNotification(name, body); }
+    static void send(const char* name, void* body) {
+        mvc::Facade::getInstance()->sendNotification(name, body);
+    }
 };
 
 TEST_F(GameTimedActivityCommand, ServerMessagesReachTheActivitiesAndClaimsGoOutByteForByte) {
@@ -68,9 +71,18 @@ TEST_F(GameTimedActivityCommand, ServerMessagesReachTheActivitiesAndClaimsGoOutB
         {"no payload", kPacks, 7, 7, {}, MessageBuilder::message(5, 19).u16(kPacks).i32(7).u8(7)},
         {"a parameter", kPacks, 7, 7, {6}, MessageBuilder::message(5, 19).u16(kPacks).i32(7).u8(7).i32(6)},
         {"a card id of 0", kPacks, 7, 7, {0}, MessageBuilder::message(5, 19).u16(kPacks).i32(7).u8(7).i32(0)},
-        {"a wide template, a negative id", kWide, -21, 7, {-1},
+        {"a wide template, a negative id",
+         kWide,
+         -21,
+         7,
+         {-1},
          MessageBuilder::message(5, 19).u16(0x9C41).i32(-21).u8(7).i32(-1)},
-        {"two words", kPacks, 7, 7, {1, 2}, MessageBuilder::message(5, 19).u16(kPacks).i32(7).u8(7).i32(1).i32(2)},
+        {"two words",
+         kPacks,
+         7,
+         7,
+         {1, 2},
+         MessageBuilder::message(5, 19).u16(kPacks).i32(7).u8(7).i32(1).i32(2)},
     };
     Frames expected;
     for (const Case& c : cases) {

@@ -37,11 +37,14 @@ const char* const kRows =
     "('502', '50', 'Item sale', '', '0', '1', '70', '0', '0', '0'),"
     "('503', '50', 'No sale', '', '1', '0', '100', '0', '0', '0'),"
     "('1301', '14', 'Badges', "
-    "'{{14,31,{(3,1,2,50,Shop_zhekou_50),(3,1,5,80,Shop_zhekou_80)}},{14,32}}', '0', '0', '0', '5', '6', '7'),"
-    "('1901', '19', 'Timed packs', '{{19,31,0,{(2,1)}},{19,99,0,{(2,1)}},{17,32,3}}', '0', '0', '0', '0', '0', '0'),"
+    "'{{14,31,{(3,1,2,50,Shop_zhekou_50),(3,1,5,80,Shop_zhekou_80)}},{14,32}}', '0', '0', '0', '5', '6', "
+    "'7'),"
+    "('1901', '19', 'Timed packs', '{{19,31,0,{(2,1)}},{19,99,0,{(2,1)}},{17,32,3}}', '0', '0', '0', '0', "
+    "'0', '0'),"
     "('40001', '1', 'Wide', '{{1,5}}', '0', '0', '0', '0', '0', '0');"
     "DELETE FROM kaibao;"
-    "INSERT INTO kaibao (kaibao_ID, kaibao_name, kaibao_silver, kaibao_gold, kaibao_pic, kaibao_discount) VALUES "
+    "INSERT INTO kaibao (kaibao_ID, kaibao_name, kaibao_silver, kaibao_gold, kaibao_pic, kaibao_discount) "
+    "VALUES "
     "('31', 'Both', '500', '40', 'pack31', '100'), ('32', 'Gold', '0', '100', 'pack32', '90');";
 
 constexpr const char* kListenerName = "TimedActivityProxyFixtureListener";
@@ -135,7 +138,8 @@ void TimedActivityProxyFixture::recv(const MessageBuilder& message) {
 std::vector<int> TimedActivityProxyFixture::ids(eng::Array* activities) {
     std::vector<int> out;
     if (!activities) return out;
-    for (eng::Ref* entry : *activities) out.push_back(static_cast<ITimeActivity*>(entry)->getActivityID());
+    for (eng::Ref* entry : *activities)
+        out.push_back(static_cast<ITimeActivity*>(entry)->getActivityID());
     return out;
 }
 

@@ -35,9 +35,10 @@ enum Templet {
     kDiscountPacks = 501,  // client type 50, packs at 80 %, no item discount
     kDiscountItems = 502,  // client type 50, items at 70 %, no pack discount
     kDiscountNone = 503,   // client type 50, packs at 100 %
-    kPackBadges = 1301,    // client type 14, badges of packs 31 (two prizes) and 32 (none); gold 5, silver 6, tp 7
-    kTimedPacks = 1901,    // client type 19, packs 31, 99 (missing) and 32
-    kWide = 40001,         // client type 1, a template id past the signed 16-bit range
+    kPackBadges =
+        1301,  // client type 14, badges of packs 31 (two prizes) and 32 (none); gold 5, silver 6, tp 7
+    kTimedPacks = 1901,  // client type 19, packs 31, 99 (missing) and 32
+    kWide = 40001,       // client type 1, a template id past the signed 16-bit range
 };
 
 // The engine, a fixture database with the rows above (and packs 31 and 32 of their own discounts 100 and

@@ -38,7 +38,8 @@ protected:
     // the low byte).
     MessageBuilder opened(const std::vector<uint32_t>& words) {
         MessageBuilder message = activity(kPackBadges, 1, 5).u8(0).u8(static_cast<uint8_t>(words.size()));
-        for (uint32_t word : words) message.u32(word);
+        for (uint32_t word : words)
+            message.u32(word);
         return message;
     }
 };

@@ -25,7 +25,8 @@ using Lines = std::vector<std::string>;
 class GameTimedActivityProxy : public TimedActivityProxyFixture {
 protected:
     ITimeActivity* prototype(int templet) {
-        return dynamic_cast<ITimeActivity*>(proxy_->getTempletDic()->objectForKey(static_cast<intptr_t>(templet)));
+        return dynamic_cast<ITimeActivity*>(
+            proxy_->getTempletDic()->objectForKey(static_cast<intptr_t>(templet)));
     }
     // Straight to the proxy, positioned after the sub id as the command hands it on.
     void receive(const std::string& afterSubId) {
@@ -46,8 +47,10 @@ TEST_F(GameTimedActivityProxy, OnePrototypePerRowOfTheClassItsClientTypeNames) {
         {kPacks, "packs", [](ITimeActivity* a) { return dynamic_cast<OpenCardPackageAct*>(a) != nullptr; }},
         {kLogin, "log-in", [](ITimeActivity* a) { return dynamic_cast<ContinueLoginAct*>(a) != nullptr; }},
         {kRaids, "raids", [](ITimeActivity* a) { return dynamic_cast<PlayRaidsAct*>(a) != nullptr; }},
-        {kPackBadges, "badges", [](ITimeActivity* a) { return dynamic_cast<CardPackageDiscountAct*>(a) != nullptr; }},
-        {kTimedPacks, "timed packs", [](ITimeActivity* a) { return dynamic_cast<TearCardPackageAct*>(a) != nullptr; }},
+        {kPackBadges, "badges",
+         [](ITimeActivity* a) { return dynamic_cast<CardPackageDiscountAct*>(a) != nullptr; }},
+        {kTimedPacks, "timed packs",
+         [](ITimeActivity* a) { return dynamic_cast<TearCardPackageAct*>(a) != nullptr; }},
         // Types without a class of their own are plain activities.
         {kPlain, "plain", [](ITimeActivity* a) { return typeid(*a) == typeid(TimeActivity); }},
         {kDiscountPacks, "discount", [](ITimeActivity* a) { return typeid(*a) == typeid(TimeActivity); }},
@@ -67,8 +70,9 @@ TEST_F(GameTimedActivityProxy, OnePrototypePerRowOfTheClassItsClientTypeNames) {
     EXPECT_EQ("Pack rush", packs->getActInfo()->getActName());
 
     // Built again, a later row of the same template replaces the earlier one.
-    ASSERT_TRUE(db_->exec("INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType) "
-                          "VALUES ('102', '16');"));
+    ASSERT_TRUE(
+        db_->exec("INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType) "
+                  "VALUES ('102', '16');"));
     proxy_->createTemplets();
     EXPECT_NE(nullptr, dynamic_cast<GoldCostAct*>(prototype(kLogin)));
 }
@@ -219,7 +223,8 @@ TEST_F(GameTimedActivityProxy, DiscountRowsByKind) {
     auto templets = [](eng::Array* rows) {
         std::vector<int> out;
         if (rows)
-            for (eng::Ref* row : *rows) out.push_back(static_cast<ActivityInfo*>(row)->m_iTempleID);
+            for (eng::Ref* row : *rows)
+                out.push_back(static_cast<ActivityInfo*>(row)->m_iTempleID);
         return out;
     };
     EXPECT_EQ((std::vector<int>{kDiscountPacks, kDiscountNone}), templets(proxy_->GetAllDiscount(1)));

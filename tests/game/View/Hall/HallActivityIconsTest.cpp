@@ -20,6 +20,7 @@
 #include "Game/Model/Shop/HActivityProxy.h"
 #include "Game/Model/Shop/HTimedActivityProxy.h"
 #include "Game/Model/Shop/LunpanVO.h"
+#include "Game/Model/Shop/TimeActivity.h"
 #include "Game/Model/Social/GuildProxy.h"
 #include "Game/Model/Social/NoticeBoxVO.h"
 #include "Game/View/Hall/HActiveLayer.h"
@@ -29,14 +30,13 @@
 #include "Game/View/Hall/HHallParts.h"
 #include "Game/View/Login/HLoadResourceLayer.h"
 #include "Game/View/Rooms/HAthleticsContestMediator.h"
-#include "Game/Model/Shop/TimeActivity.h"
 #include "Game/View/Shop/HFirstRechargePrizeLayer.h"
 #include "Game/View/Shop/HGameOnlinePrizeLayer.h"
 #include "Game/View/Shop/HTimedActivityLayer.h"
 #include "Game/View/Social/HFriendRequestLayer.h"
 #include "Net/ByteArray.h"
-#include "Platform/AccountRequest.h"
 #include "Net/HSocketProxy.h"
+#include "Platform/AccountRequest.h"
 #include "Update/CCAppConfig.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -87,10 +87,12 @@ struct IconPicture {
     unsigned char grey;
 };
 const IconPicture kIconPictures[] = {
-    {"GameHallUI_Online_zxjl.png", 230},  {"GameHallUI_Online_hyjl.png", 200}, {"GameHallUI_Online_xucj.png", 170},
-    {"GameHallUI_sccz.png", 140},         {"GameHallUI_ghyq.png", 110},        {"GameHallUI_haoyoushenqing.png", 80},
-    {"GameHallUI_wuxingsai.png", 250},    {"GameHallUI_BOSSrukou.png", 60},    {"fanpai_box_close.png", 150},
-    {"timed_icon.png", 190},              {"GameHallUI_Online_xshd.png", 100}};
+    {"GameHallUI_Online_zxjl.png", 230}, {"GameHallUI_Online_hyjl.png", 200},
+    {"GameHallUI_Online_xucj.png", 170}, {"GameHallUI_sccz.png", 140},
+    {"GameHallUI_ghyq.png", 110},        {"GameHallUI_haoyoushenqing.png", 80},
+    {"GameHallUI_wuxingsai.png", 250},   {"GameHallUI_BOSSrukou.png", 60},
+    {"fanpai_box_close.png", 150},       {"timed_icon.png", 190},
+    {"GameHallUI_Online_xshd.png", 100}};
 
 // The hall with its mediator after a log-in at the fixture game server, with the timed-activity, activity,
 // guild and socket proxies; the hall's icons have pictures of their own. The script logs "Kai" in; a test
@@ -551,7 +553,10 @@ protected:
         socket_->onRecv(bytes.data(), static_cast<int>(bytes.size()));
     }
     static MessageBuilder activity(int templet, int id, int status) {
-        return MessageBuilder::message(5, 19).u16(static_cast<uint16_t>(templet)).i32(id).u8(static_cast<uint8_t>(status));
+        return MessageBuilder::message(5, 19)
+            .u16(static_cast<uint16_t>(templet))
+            .i32(id)
+            .u8(static_cast<uint8_t>(status));
     }
     // The activity's status, then its progress: step and packs opened (901), step (905, raids) or the day's
     // state (904, log-in days).
@@ -688,7 +693,8 @@ TEST_F(GameHallTimedIcons, OpenActivitiesAndPrizeClaims) {
     // The command sent each claim, its payload included.
     const MessageBuilder claim = MessageBuilder::message(5, 19).u16(901).i32(1).u8(7);
     EXPECT_EQ((std::vector<std::string>{claim.bytes(), MessageBuilder(claim).i32(6).bytes(),
-                                        MessageBuilder(claim).i32(0).bytes(), MessageBuilder(claim).i32(77).bytes()}),
+                                        MessageBuilder(claim).i32(0).bytes(),
+                                        MessageBuilder(claim).i32(77).bytes()}),
               sent(4));
 
     mediator_->onBindInvFrendId(4242);
@@ -979,7 +985,8 @@ protected:
     static std::vector<int> listed(HTimedActivityLayer* window) {
         std::vector<int> ids;
         if (eng::Array* activities = window->getActivityArray())
-            for (eng::Ref* entry : *activities) ids.push_back(static_cast<ITimeActivity*>(entry)->getActivityID());
+            for (eng::Ref* entry : *activities)
+                ids.push_back(static_cast<ITimeActivity*>(entry)->getActivityID());
         return ids;
     }
     static HTimedActivityTableCell* row(HTimedActivityLayer* window, unsigned int index) {
@@ -1305,8 +1312,10 @@ protected:
         ASSERT_TRUE(execSql(
             "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_name, "
             "timeActivity_targets, timeActivity_before) VALUES "
-            "('911', '1', 'Packs', '{{1,5,{(2,3001)}},{1,10}}', '0'), ('912', '2', 'Quality', '{{2,3}}', '0'),"
-            "('913', '3', 'Level', '{{3,10}}', '0'), ('914', '4', 'King', '', '0'), ('916', '6', 'Raids', '', '0'),"
+            "('911', '1', 'Packs', '{{1,5,{(2,3001)}},{1,10}}', '0'), ('912', '2', 'Quality', '{{2,3}}', "
+            "'0'),"
+            "('913', '3', 'Level', '{{3,10}}', '0'), ('914', '4', 'King', '', '0'), ('916', '6', 'Raids', "
+            "'', '0'),"
             "('918', '8', 'Tower', '{{8,5,{(2,3001)}},{8,10}}', '0'), ('919', '8', 'Bare tower', '', '0'),"
             "('920', '9', 'Days', '', '0'), ('921', '16', 'Gold', '{{16,100}}', '0'),"
             "('922', '17', 'In order', '{{17,3001,2,{(2,3001)}},{17,3002,3}}', '1'),"
@@ -1345,9 +1354,10 @@ TEST_F(GameHallPrizeRules, TheGlintAndTheListMarkFollowEachKindsRule) {
         {"log-in day not yet", 920, MessageBuilder().u8(0).u8(0).i32(1).i32(0), false},
         {"gold spent", 921, MessageBuilder().u8(0).u8(0).i32(100), true},
         {"no gold spent", 921, MessageBuilder().u8(0).u8(0).i32(0), false},
-        {"in order: the first target is ready", 922, MessageBuilder().u8(0).u8(2).i32((1 << 16) | 2).i32(0), true},
-        {"in order: the second waits for the first", 922, MessageBuilder().u8(0).u8(2).i32(0).i32((1 << 16) | 3),
-         false},
+        {"in order: the first target is ready", 922, MessageBuilder().u8(0).u8(2).i32((1 << 16) | 2).i32(0),
+         true},
+        {"in order: the second waits for the first", 922,
+         MessageBuilder().u8(0).u8(2).i32(0).i32((1 << 16) | 3), false},
         {"any order: the second is ready", 923, MessageBuilder().u8(0).u8(2).i32(0).i32((1 << 16) | 3), true},
         {"any order: taken", 923, MessageBuilder().u8(0).u8(1).i32((1 << 16) | 0x8000 | 5), false},
         {"log-in reward", 924, MessageBuilder().i32(1).i32(0), true},
