@@ -1,9 +1,15 @@
 #pragma once
 
-#include "Game/Command/Shell/HPendingCommand.h"
+#include "facade/SimpleCommand.h"
 
-// Timed-activity messages and prize claims.
-class HTimedActivityCommand : public HPendingCommand {
+class ActivityMsgToServer;
+class ByteArray;
+
+// Timed activities: "ACTIVITY_MSG" (the buffer behind the sub id of a (5, 19) message) goes to the
+// timed-activity proxy; "ACTIVITY_GAIN_PRIZE" (an ActivityMsgToServer) goes out as the (5, 19) request.
+class HTimedActivityCommand : public mvc::SimpleCommand {
 public:
-    HTimedActivityCommand() : HPendingCommand("HTimedActivityCommand") {}
+    void execute(mvc::Notification* notification) override;
+    void onActivityMsg(ByteArray* body);
+    void onGainPrize(ActivityMsgToServer* claim);
 };

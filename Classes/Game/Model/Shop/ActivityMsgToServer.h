@@ -6,7 +6,8 @@
 #include "engine/base/Ref.h"
 
 // A timed-activity prize claim: template id, activity id, command and an optional payload, a copy of its
-// own that lives as long as the claim.
+// own that lives as long as the claim. The request carries the payload's written bytes, those before its
+// position.
 class ActivityMsgToServer : public eng::Ref {
 public:
     static ActivityMsgToServer* create() { return eng::autoreleased(new ActivityMsgToServer()); }
@@ -19,7 +20,7 @@ public:
     void setCmd(int cmd) { cmd_ = cmd; }
     // Null without a payload.
     ByteArray* getBuf() const { return buf_.get(); }
-    // Copies the bytes of `buf` (null for none), keeping its position.
+    // Copies the bytes of `buf` (null for none), keeping its position: write the payload, then set it.
     void setBuf(const ByteArray* buf) {
         if (!buf) {
             buf_.reset();

@@ -9,9 +9,9 @@
 #include "Game/Model/Hall/HActivityIconVO.h"
 #include "Game/Model/Objects/ArrayVO.h"
 #include "Game/Model/Objects/Hero.h"
+#include "Game/Model/Shop/AbstractTimeActivity.h"
 #include "Game/Model/Shop/ActivityMsgToServer.h"
 #include "Game/Model/Shop/HActivityProxy.h"
-#include "Game/Model/Shop/HTimedActivityClaim.h"
 #include "Game/Model/Shop/HTimedActivityProxy.h"
 #include "Game/Model/Shop/LunpanVO.h"
 #include "Game/Model/Social/GuildProxy.h"
@@ -159,7 +159,7 @@ void HGameHallMediator::onActivityToolbar(int id) {
         case kOnlineIcon: showOnlinePrize(kFanPaiOnlineTime); break;
         case kActiveIcon: showActivePanel(); break;
         case kLuckyDrawIcon: sendNotification("LUCKYDRAW_VIEW_OPEN"); break;
-        case kTimedIcon: showTimedActivity(); break;
+        case kTimedIcon: onShowTimedActivityUI(); break;
         case kFirstRechargeIcon: showFirstRecharge(); break;
         case kGuildNoticeIcon: onGuildNotice(); break;
         case kFriendNoticeIcon: showFriendRequests(); break;
@@ -290,35 +290,44 @@ void HGameHallMediator::onLuckyDraw(LunpanVO* state) {
 
 // ---- Timed activities ----
 
-void HGameHallMediator::checkTimedActivity() {
+void HGameHallMediator::onUpdateTimedActivity() {
     timedGlint_ = false;
     HTimedActivityProxy* proxy = timedActivities();
     ConfigDataCenter* centre = ConfigDataCenter::current();
     if (!proxy || !centre) return;
     HTimedActivityLayer* window = timedWindow();
-    for (const HTimedActivityProxy::Activity& activity : proxy->getAllActivitys()) {
-        ActivityInfo* templet = centre->getActivityInfoByTempleID(activity.templetId);
+    for (eng::Ref* entry : *proxy->getAllActivitys()) {
+        auto* activity = static_cast<ITimeActivity*>(entry);
+        ActivityInfo* templet = centre->getActivityInfoByTempleID(activity->getTempletID());
         if (!templet) {
-            eng::log("HGameHallMediator: timed activity %d has no template %d", activity.id, activity.templetId);
+            eng::log("HGameHallMediator: timed activity %d has no template %d", activity->getActivityID(),
+                     activity->getTempletID());
             continue;
         }
         if (templet->m_iClientType == 50 || templet->m_iClientType == 134) continue;
         if (window) window->addActivity(activity);
-        if (timedActivityClaimable(templet, activity.progress)) timedGlint_ = true;
+        // The list's mark asks the same rule.
+        auto* timed = dynamic_cast<AbstractTimeActivity*>(activity);
+        if (timed && timed->prizeReadyWith(templet)) timedGlint_ = true;
     }
     if (window) window->updateActivityTable();
+}
+
+void HGameHallMediator::onRemoveTimedActivity(int id) {
+    if (HTimedActivityLayer* window = timedWindow()) window->removeActivity(id);
+    onUpdateTimedActivity();
 }
 
 HTimedActivityLayer* HGameHallMediator::timedWindow() const {
     return dynamic_cast<HTimedActivityLayer*>(rootChild(kTimedActivityWindowTag));
 }
 
-void HGameHallMediator::showTimedActivity() {
+void HGameHallMediator::onShowTimedActivityUI() {
     eng::Node* root = HBaseLayer::getRootNode();
     HTimedActivityLayer* window = root ? HTimedActivityLayer::create() : nullptr;
     if (!window) {
-        timedRequestToolbar_ = false;
-        timedRequestFriend_ = false;
+        pendingOpenSecondRow_ = false;
+        pendingOpenFirstRow_ = false;
         return;
     }
     // One window at a time: an open one goes first.
@@ -331,15 +340,14 @@ void HGameHallMediator::showTimedActivity() {
     root->addChild(window, 0, kTimedActivityWindowTag);
     window->setDelegate(this);
     window->showUI();
-    // The window's start flags take the pending one-shot request.
-    if (timedRequestToolbar_) {
+    if (pendingOpenSecondRow_) {
         window->setOpenSecondRow(true);
-        timedRequestToolbar_ = false;
-    } else if (timedRequestFriend_) {
+        pendingOpenSecondRow_ = false;
+    } else if (pendingOpenFirstRow_) {
         window->setOpenFirstRow(true);
-        timedRequestFriend_ = false;
+        pendingOpenFirstRow_ = false;
     }
-    checkTimedActivity();
+    onUpdateTimedActivity();
 }
 
 void HGameHallMediator::firstTimedPopup() {
@@ -347,7 +355,7 @@ void HGameHallMediator::firstTimedPopup() {
     HTimedActivityProxy* proxy = timedActivities();
     if (HBaseLayer::getVisibleFullScreenWnds() <= 1 && HConfig::getInstance()->getInHall() > 0 && proxy &&
         proxy->isTimedActivityOpen())
-        showTimedActivity();
+        onShowTimedActivityUI();
 }
 
 void HGameHallMediator::onGainPrize(int activity, int value) { gainPrize(activity, value, false); }
@@ -356,18 +364,17 @@ void HGameHallMediator::onGainCardPrize(int activity, int value) { gainPrize(act
 
 void HGameHallMediator::gainPrize(int activity, int value, bool alwaysPayload) {
     HTimedActivityProxy* proxy = timedActivities();
-    const HTimedActivityProxy::Activity* found = proxy ? proxy->getActivity(activity) : nullptr;
+    ITimeActivity* found = proxy ? proxy->getActivity(activity) : nullptr;
     if (!found) return;
     ActivityMsgToServer* message = ActivityMsgToServer::create();
-    message->setActID(found->id);
-    message->setTempletID(found->templetId);
+    message->setActID(found->getActivityID());
+    message->setTempletID(found->getTempletID());
     message->setCmd(kGainPrizeCommand);
     if (alwaysPayload || value > 0) {
-        // The claim keeps a copy of the bytes: it may outlive this call.
+        // The claim keeps a copy of the bytes (it may outlive this call); the request sends those written.
         char bytes[4] = {};
         ByteArray payload(bytes, sizeof bytes, false);
         payload.writeInt(value);
-        payload.setPosition(0);
         message->setBuf(&payload);
     }
     sendNotification("ACTIVITY_GAIN_PRIZE", message);

@@ -151,12 +151,13 @@ void HGameHallMediator::handleNotification(mvc::Notification* notification) {
         if (text && std::string(text->getCString()) == AbstractTimeActivity::kBindFriendId) {
             if (HTimedActivityLayer* window = timedWindow()) window->updateBindInviteFriend();
         } else {
-            runLater(kTimedActivityTag, 0.1f, [this] { checkTimedActivity(); });
+            runLater(kTimedActivityTag, 0.1f, [this] { onUpdateTimedActivity(); });
         }
     } else if (name == "HTimedActivityRemove_E") {
-        HTimedActivityLayer* window = timedWindow();
-        if (body && window) window->removeActivity(*static_cast<int*>(body));
-        checkTimedActivity();
+        if (body)
+            onRemoveTimedActivity(*static_cast<int*>(body));
+        else
+            onUpdateTimedActivity();
     } else if (name == "ONLINE_PRIZE_RESULT") {
         onOnlinePrizeResult(bodyAs<ArrayVO>(body));
     } else if (name == "ONLINE_PRIZE") {
@@ -366,8 +367,8 @@ void HGameHallMediator::leaveHall(bool logout) {
         luckyGlint_ = false;
         activeGlint_ = false;
         timedGlint_ = false;
-        timedRequestToolbar_ = false;
-        timedRequestFriend_ = false;
+        pendingOpenSecondRow_ = false;
+        pendingOpenFirstRow_ = false;
     }
     notices_->removeAllObjects();
     dropInvite();
@@ -430,8 +431,8 @@ void HGameHallMediator::onToolbarMenu(int id) {
             if (layer->isShowUI()) layer->showMainMenuUI(1);
             break;
         case 114:
-            timedRequestToolbar_ = true;
-            showTimedActivity();
+            pendingOpenSecondRow_ = true;
+            onShowTimedActivityUI();
             break;
         case 120:
             if (auto* arena = dynamic_cast<JingjisaiProxy*>(facade()->retrieveProxy(JingjisaiProxy::NAME)))

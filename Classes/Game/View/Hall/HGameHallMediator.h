@@ -73,6 +73,15 @@ public:
     void onGainPrize(int activity, int value) override;
     void onGainCardPrize(int activity, int value) override;
     void onBindInvFrendId(int id) override;
+    // Opens the timed-activity window (root child kTimedActivityWindowTag) in place of an open one; a
+    // pending start request sets the window's start flag of the same name and is spent.
+    void onShowTimedActivityUI();
+    // The friend screen's invitation cell: the next opening starts on row 0 (openFirstRow). The toolbar's
+    // entry (114) asks for row 1 (openSecondRow) itself.
+    void setPendingOpenFirstRow() { pendingOpenFirstRow_ = true; }
+    // Lists the open activities in an open window and sets the glint, both by the kinds' prize rule.
+    void onUpdateTimedActivity();
+    void onRemoveTimedActivity(int id);
     // The activity degree panel.
     void onBox(int tag) override;
     void onPrize() override;
@@ -125,8 +134,6 @@ private:
     void onLuckyDraw(LunpanVO* state);
     // The open timed-activity window (root child kTimedActivityWindowTag), or null.
     HTimedActivityLayer* timedWindow() const;
-    void checkTimedActivity();
-    void showTimedActivity();
     void firstTimedPopup();
     void checkFirstRecharge();
     void showFirstRecharge();
@@ -150,7 +157,8 @@ private:
     bool luckyGlint_ = false;
     bool activeGlint_ = false;
     bool timedGlint_ = false;
-    bool timedRequestToolbar_ = false;
-    bool timedRequestFriend_ = false;
+    // One-shot start requests for the next timed-activity window, named after the window's flag each sets.
+    bool pendingOpenSecondRow_ = false;
+    bool pendingOpenFirstRow_ = false;
     bool firstPopup_ = true;
 };

@@ -6,7 +6,8 @@
 #include "Game/CommonUI/Helpers/HSoundHelper.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/TimedActivity/ActivityInfo.h"
-#include "Game/Model/Shop/HTimedActivityClaim.h"
+#include "Game/Model/Shop/AbstractTimeActivity.h"
+#include "engine/base/Array.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
@@ -22,9 +23,9 @@ const eng::Color3B kTitleColour(255, 255, 155);
 const eng::Color3B kBlack(0, 0, 0);
 constexpr float kTitleWidth = 190.0f;
 
-ActivityInfo* templetOf(const HTimedActivityProxy::Activity& activity) {
+ActivityInfo* templetOf(const ITimeActivity* activity) {
     ConfigDataCenter* centre = ConfigDataCenter::current();
-    return centre ? centre->getActivityInfoByTempleID(activity.templetId) : nullptr;
+    return centre && activity ? centre->getActivityInfoByTempleID(activity->getTempletID()) : nullptr;
 }
 
 }  // namespace
@@ -68,6 +69,14 @@ HTimedActivityLayer* HTimedActivityLayer::create() {
     return eng::initAndAutorelease(new HTimedActivityLayer(), &HTimedActivityLayer::init);
 }
 
+HTimedActivityLayer::~HTimedActivityLayer() {
+    eng::safeRelease(activities_);
+}
+
+void HTimedActivityLayer::setActivityArray(eng::Array* activities) {
+    eng::safeAssign(activities_, activities);
+}
+
 bool HTimedActivityLayer::init() {
     if (!HBaseLayer::init()) return false;
     setFullScreen(true);
@@ -81,10 +90,7 @@ void HTimedActivityLayer::showUI() {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     setContentSize(window);
     setModeDialog(true);
-    if (!hasArray_) {
-        activities_.clear();
-        hasArray_ = true;
-    }
+    if (!activities_) setActivityArray(eng::Array::create());
     if (eng::Sprite* background = eng::Sprite::create("LimitTimeActivity_Bg.jpg")) {
         background->setPosition(eng::Point(window.width / 2.0f, window.height / 2.0f));
         addChild(background, -1, kBackgroundTag);
@@ -109,49 +115,62 @@ void HTimedActivityLayer::showUI() {
 void HTimedActivityLayer::removeUI() {
     if (!isShowUI()) return;
     table_ = nullptr;
-    hasArray_ = false;
-    activities_.clear();
+    setActivityArray(nullptr);
     selected_ = -1;
     removeAllChildrenWithCleanup(true);
     setModeDialog(false);
     HBaseLayer::removeUI();
 }
 
-void HTimedActivityLayer::addActivity(const HTimedActivityProxy::Activity& activity) {
-    if (!hasArray_) return;
+void HTimedActivityLayer::addActivity(ITimeActivity* activity) {
+    if (!activities_ || !activity) return;
     ActivityInfo* templet = templetOf(activity);
     if (templet && templet->m_iClientType == kShopPackType) return;
-    for (HTimedActivityProxy::Activity& listed : activities_) {
-        if (listed.id != activity.id) continue;
-        listed = activity;
+    const int id = activity->getActivityID();
+    for (std::size_t i = 0; i < activities_->count(); ++i) {
+        if (static_cast<ITimeActivity*>(activities_->objectAtIndex(i))->getActivityID() != id) continue;
+        eng::ScopedRetain hold(activity);
+        activities_->removeObjectAtIndex(i);
+        activities_->insertObject(activity, i);
         return;
     }
-    activities_.push_back(activity);
+    activities_->addObject(activity);
 }
 
 void HTimedActivityLayer::removeActivity(int id) {
-    if (!hasArray_) return;
-    activities_.erase(std::remove_if(activities_.begin(), activities_.end(),
-                                     [id](const HTimedActivityProxy::Activity& listed) { return listed.id == id; }),
-                      activities_.end());
+    if (!activities_) return;
+    for (std::size_t i = 0; i < activities_->count(); ++i) {
+        if (static_cast<ITimeActivity*>(activities_->objectAtIndex(i))->getActivityID() != id) continue;
+        activities_->removeObjectAtIndex(i);
+        return;
+    }
 }
 
-bool HTimedActivityLayer::hasPrizeReady(const HTimedActivityProxy::Activity& activity) {
-    ActivityInfo* templet = templetOf(activity);
-    return templet && timedActivityClaimable(templet, activity.progress);
+bool HTimedActivityLayer::hasPrizeReady(ITimeActivity* activity) {
+    auto* timed = dynamic_cast<AbstractTimeActivity*>(activity);
+    return timed && timed->isPrizeReady();
+}
+
+int HTimedActivityLayer::rowCount() const {
+    return activities_ ? static_cast<int>(activities_->count()) : 0;
+}
+
+ITimeActivity* HTimedActivityLayer::activityAt(int row) const {
+    if (row < 0 || row >= rowCount()) return nullptr;
+    return static_cast<ITimeActivity*>(activities_->objectAtIndex(static_cast<std::size_t>(row)));
 }
 
 int HTimedActivityLayer::firstRow(int rows) const {
     if (openSecondRow_ && rows > 1) return 1;
     if (openFirstRow_) return 0;
     for (int row = 0; row < rows; ++row)
-        if (hasPrizeReady(activities_[static_cast<std::size_t>(row)])) return row;
+        if (hasPrizeReady(activityAt(row))) return row;
     return rows > 2 ? 2 : 0;
 }
 
 void HTimedActivityLayer::updateActivityTable() {
-    if (!table_ || !hasArray_) return;
-    const int rows = static_cast<int>(activities_.size());
+    if (!table_ || !activities_) return;
+    const int rows = rowCount();
     if (reloadPending_) {
         if (rows == 0) return;
         reloadPending_ = false;
@@ -165,7 +184,7 @@ void HTimedActivityLayer::updateActivityTable() {
 
 int HTimedActivityLayer::NubSectionForTableView(const HTableView* table) {
     (void)table;
-    return hasArray_ ? static_cast<int>(activities_.size()) : 0;
+    return rowCount();
 }
 
 eng::Size HTimedActivityLayer::SizeForSection(const HTableView* table) {
@@ -175,8 +194,8 @@ eng::Size HTimedActivityLayer::SizeForSection(const HTableView* table) {
 
 HTableCell* HTimedActivityLayer::CellForSection(const HTableView* table, int section) {
     (void)table;
-    if (section < 0 || section >= static_cast<int>(activities_.size())) return nullptr;
-    const HTimedActivityProxy::Activity& activity = activities_[static_cast<std::size_t>(section)];
+    ITimeActivity* activity = activityAt(section);
+    if (!activity) return nullptr;
     // The table sets the row's selection when it places it.
     HTimedActivityTableCell* cell = HTimedActivityTableCell::create();
     ActivityInfo* templet = templetOf(activity);
@@ -187,7 +206,7 @@ HTableCell* HTimedActivityLayer::CellForSection(const HTableView* table, int sec
                                           eng::Point(-kRowWidth / 2.0f + 14.0f, 0.0f), name->getCString(), "Arial",
                                           26.0f, kTitleWidth, kTitleColour, eng::TextHAlignment::Left,
                                           eng::TextVAlignment::Center, 1.0f, kBlack);
-    cell->setTimedActivityID(activity.id);
+    cell->setTimedActivityID(activity->getActivityID());
     cell->setHaveGet(hasPrizeReady(activity));
     return cell;
 }

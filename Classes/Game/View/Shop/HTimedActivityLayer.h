@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "Game/CommonUI/Base/HBaseLayerDelegate.h"
 #include "Game/CommonUI/Base/HScreenLayer.h"
 #include "Game/CommonUI/Views/HTableView.h"
-#include "Game/Model/Shop/HTimedActivityProxy.h"
+
+namespace eng {
+class Array;
+}
+class ITimeActivity;
 
 // What the timed-activity window reports; every operation does nothing by default.
 class HTimedActivityLayerDelegate : public virtual HBaseLayerDelegate {
@@ -53,8 +56,8 @@ private:
 
 // The timed activities: a full-screen window listing the open activities, each with a mark when a prize
 // is ready. The hall fills the list (addActivity, removeActivity) and refreshes it (updateActivityTable);
-// the first refresh of a new window selects the row its start flags ask for. Lives on the root node
-// under kRootTag; the close button removes it.
+// the first refresh of a new window selects the row its start flag (openSecondRow or openFirstRow) asks
+// for. Lives on the root node under kRootTag; the close button removes it.
 class HTimedActivityLayer : public HScreenLayer<HTimedActivityLayerDelegate>,
                             public HTableViewDataSource,
                             public HTableViewDelegate {
@@ -68,6 +71,7 @@ public:
     static constexpr float kRowHeight = 76.0f;
 
     static HTimedActivityLayer* create();
+    ~HTimedActivityLayer() override;
     bool init() override;
 
     // Builds the list (empty) and the close button; once while shown.
@@ -77,17 +81,17 @@ public:
 
     // An activity already listed is replaced in place; one whose template is a shop's timed pack
     // (client type 19) is not listed; others are appended. Nothing without a list.
-    void addActivity(const HTimedActivityProxy::Activity& activity);
+    void addActivity(ITimeActivity* activity);
     void removeActivity(int id);
-    // Shows the list again. The first refresh with rows selects row 1 when the first start flag is set
-    // and there are two rows or more, else row 0 when the second is set, else the first row with a prize
-    // ready, else row 2 when there are more than two rows, else row 0; later refreshes keep the row.
+    // Shows the list again. The first refresh with rows selects row 1 when openSecondRow is set and there
+    // are two rows or more, else row 0 when openFirstRow is set, else the first row with a prize ready,
+    // else row 2 when there are more than two rows, else row 0; later refreshes keep the row.
     void updateActivityTable();
     // The invitation's binding changed: the same refresh.
     void updateBindInviteFriend() { updateActivityTable(); }
 
-    // Start flags, read by the first refresh: the window was opened from the hall's toolbar (first) or
-    // from the friend screen (second).
+    // Start flags, read by the first refresh; the hall sets at most one: openSecondRow (row 1) when the
+    // window was opened from its toolbar, openFirstRow (row 0) when opened from the friend screen.
     bool getOpenSecondRow() const { return openSecondRow_; }
     void setOpenSecondRow(bool on) { openSecondRow_ = on; }
     bool getOpenFirstRow() const { return openFirstRow_; }
@@ -96,14 +100,15 @@ public:
     const std::string& getGiftKey() const { return giftKey_; }
     void setGiftKey(const std::string& key) { giftKey_ = key; }
 
-    // The listed activities in display order; hasActivityArray is false before showUI and after removeUI.
-    bool hasActivityArray() const { return hasArray_; }
-    const std::vector<HTimedActivityProxy::Activity>& getActivityArray() const { return activities_; }
+    // The listed activities (ITimeActivity) in display order; null before showUI and after removeUI.
+    bool hasActivityArray() const { return activities_ != nullptr; }
+    eng::Array* getActivityArray() const { return activities_; }
+    void setActivityArray(eng::Array* activities);
     // The selected row, -1 when none.
     int getSelectedRow() const { return selected_; }
     HTableView* getTable() const { return table_; }
-    // Whether the activity has a prize ready by its template's rule; false without a template.
-    static bool hasPrizeReady(const HTimedActivityProxy::Activity& activity);
+    // Whether the activity has a prize ready by its kind's rule; false without a template.
+    static bool hasPrizeReady(ITimeActivity* activity);
 
     // Table: one section per activity.
     int NubSectionForTableView(const HTableView* table) override;
@@ -117,13 +122,14 @@ public:
 private:
     HTimedActivityLayer() = default;
     int firstRow(int rows) const;
+    int rowCount() const;
+    ITimeActivity* activityAt(int row) const;
 
     bool openSecondRow_ = false;
     bool openFirstRow_ = false;
     bool reloadPending_ = true;
     std::string giftKey_;
-    bool hasArray_ = false;
-    std::vector<HTimedActivityProxy::Activity> activities_;
+    eng::Array* activities_ = nullptr;
     int selected_ = -1;
     HTableView* table_ = nullptr;
 };

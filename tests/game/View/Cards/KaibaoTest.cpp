@@ -251,7 +251,10 @@ TEST_F(GameKaibao, PricesFollowTheShopDiscountAndComeBackWhenItEnds) {
     EXPECT_EQ(HKaibaoLayer::goldPriceOf(centre_->GetKaibaoInfoByID(32)), 90);
     EXPECT_FALSE(layer_->getBuyButton(1)->isEnabled());
 
-    activities_->setActivityState(7, 5001, 2);
+    // The discount activity opens (status 2).
+    std::string open = MessageBuilder().u16(5001).i32(7).u8(2).bytes();
+    ByteArray message(open.data(), static_cast<int>(open.size()), true);
+    activities_->onReceive(&message);
     EXPECT_EQ(HShopMediator::GetAllDiscount(1), 80);
     EXPECT_EQ(HShopMediator::GetAllDiscount(2), 100);
     layer_->removeUI();

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Game/Command/Shop/HTimedActivityCommand.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Hall/HActivityIconVO.h"
@@ -19,6 +20,7 @@
 #include "Game/Model/Shop/HActivityProxy.h"
 #include "Game/Model/Shop/HTimedActivityProxy.h"
 #include "Game/Model/Shop/LunpanVO.h"
+#include "Game/Model/Shop/TimeActivity.h"
 #include "Game/Model/Social/GuildProxy.h"
 #include "Game/Model/Social/NoticeBoxVO.h"
 #include "Game/View/Hall/HActiveLayer.h"
@@ -28,14 +30,13 @@
 #include "Game/View/Hall/HHallParts.h"
 #include "Game/View/Login/HLoadResourceLayer.h"
 #include "Game/View/Rooms/HAthleticsContestMediator.h"
-#include "Game/Model/Shop/TimeActivity.h"
 #include "Game/View/Shop/HFirstRechargePrizeLayer.h"
 #include "Game/View/Shop/HGameOnlinePrizeLayer.h"
 #include "Game/View/Shop/HTimedActivityLayer.h"
 #include "Game/View/Social/HFriendRequestLayer.h"
 #include "Net/ByteArray.h"
-#include "Platform/AccountRequest.h"
 #include "Net/HSocketProxy.h"
+#include "Platform/AccountRequest.h"
 #include "Update/CCAppConfig.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -86,10 +87,12 @@ struct IconPicture {
     unsigned char grey;
 };
 const IconPicture kIconPictures[] = {
-    {"GameHallUI_Online_zxjl.png", 230},  {"GameHallUI_Online_hyjl.png", 200}, {"GameHallUI_Online_xucj.png", 170},
-    {"GameHallUI_sccz.png", 140},         {"GameHallUI_ghyq.png", 110},        {"GameHallUI_haoyoushenqing.png", 80},
-    {"GameHallUI_wuxingsai.png", 250},    {"GameHallUI_BOSSrukou.png", 60},    {"fanpai_box_close.png", 150},
-    {"timed_icon.png", 190}};
+    {"GameHallUI_Online_zxjl.png", 230}, {"GameHallUI_Online_hyjl.png", 200},
+    {"GameHallUI_Online_xucj.png", 170}, {"GameHallUI_sccz.png", 140},
+    {"GameHallUI_ghyq.png", 110},        {"GameHallUI_haoyoushenqing.png", 80},
+    {"GameHallUI_wuxingsai.png", 250},   {"GameHallUI_BOSSrukou.png", 60},
+    {"fanpai_box_close.png", 150},       {"timed_icon.png", 190},
+    {"GameHallUI_Online_xshd.png", 100}};
 
 // The hall with its mediator after a log-in at the fixture game server, with the timed-activity, activity,
 // guild and socket proxies; the hall's icons have pictures of their own. The script logs "Kai" in; a test
@@ -524,6 +527,8 @@ TEST_F(GameHallIcons, LuckyDrawGlintsWhileDrawsOrTheSignInAreLeft) {
     EXPECT_EQ(1u, opened.count("LUCKYDRAW_VIEW_OPEN"));
 }
 
+// The hall with the timed-activity command: the activities are fed with the server's messages as the
+// socket routes them, and the claims go out to the fixture server.
 class GameHallTimedIcons : public GameHallIcons {
 protected:
     void SetUp() override {
@@ -533,14 +538,37 @@ protected:
         ASSERT_TRUE(execSql(
             "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_targets) VALUES "
             "('901', '1', '{{1,5,{(2,3001)}},{1,10}}'), ('902', '50', ''), ('903', '19', '');"));
+        addRows();
+        // The prototypes of the rows just added.
+        timed_->createTemplets();
+        auto* f = mvc::Facade::getInstance();
+        f->registerCommand("ACTIVITY_MSG", &command_);
+        f->registerCommand("ACTIVITY_GAIN_PRIZE", &command_);
     }
+    // More configuration rows, before the prototypes are built.
+    virtual void addRows() {}
+    // A server message (5, 19) through the socket's routing.
+    void recv(const MessageBuilder& message) {
+        std::string bytes = message.bytes();
+        socket_->onRecv(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    static MessageBuilder activity(int templet, int id, int status) {
+        return MessageBuilder::message(5, 19)
+            .u16(static_cast<uint16_t>(templet))
+            .i32(id)
+            .u8(static_cast<uint8_t>(status));
+    }
+    // The activity's status, then its progress: step and packs opened (901), step (905, raids) or the day's
+    // state (904, log-in days).
     void addActivity(int id, int templet, int step, int reached, int status = 1) {
-        timed_->setActivityState(id, templet, status);
-        TimedActivityProgress progress;
-        progress.step = step;
-        progress.reached = reached;
-        timed_->setActivityProgress(id, progress);
+        recv(activity(templet, id, status));
+        if (templet == 904)
+            recv(activity(templet, id, 5).u8(static_cast<uint8_t>(step)).u8(0).i32(0).i32(reached));
+        else if (templet == 901 || templet == 905)
+            recv(activity(templet, id, 5).u8(static_cast<uint8_t>(step)).u8(0).i32(reached));
     }
+
+    HTimedActivityCommand command_;
 };
 
 TEST_F(GameHallTimedIcons, TheCheckWaitsUnderItsOwnTagAndGlintsForAPrize) {
@@ -570,6 +598,8 @@ TEST_F(GameHallTimedIcons, TheCheckWaitsUnderItsOwnTagAndGlintsForAPrize) {
     EXPECT_FALSE(mediator_->getTimedActivityGlint());
     run(1.0f / 60);
     EXPECT_FALSE(glints(15));
+    // The check the progress message asked for.
+    run(0.2f);
     // A binding refresh is no check.
     send("HTimedActivityUpdate_E", eng::String::create("BIND_FIENDID"));
     EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kTimedActivityTag));
@@ -577,8 +607,8 @@ TEST_F(GameHallTimedIcons, TheCheckWaitsUnderItsOwnTagAndGlintsForAPrize) {
     addActivity(1, 901, 1, 10);
     mediator_->onToolbarMenu(114);
     EXPECT_TRUE(mediator_->getTimedActivityGlint());
-    // A closed activity (status 4) is not looked at.
-    addActivity(1, 901, 0, 9, 4);
+    // An ended activity (status 0) is not looked at.
+    addActivity(1, 901, 0, 9, 0);
     send("HTimedActivityUpdate_E");
     run(0.2f);
     EXPECT_FALSE(mediator_->getTimedActivityGlint());
@@ -591,7 +621,7 @@ TEST_F(GameHallTimedIcons, TheFirstTimedPopupRunsOncePastTheTutorialAndOutsideAR
     EXPECT_EQ(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
     // Inside a PVP room (in-hall flag 0) it is spent without opening.
     setProps({{86, 0x100 | 26}});
-    addActivity(1, 901, 0, 5);
+    addActivity(1, 901, 0, 0);
     HConfig::getInstance()->setInHall(0);
     addIcon(15, "timed_icon.png");
     ASSERT_NE(nullptr, hall_->getActionByTag(HGameHallMediator::kFirstTimedPopupTag));
@@ -627,8 +657,11 @@ TEST_F(GameHallTimedIcons, OpenActivitiesAndPrizeClaims) {
     auto* listener = new Listener({"ACTIVITY_GAIN_PRIZE"}, [&](mvc::Notification* n) {
         auto* message = static_cast<ActivityMsgToServer*>(static_cast<eng::Ref*>(n->getBody()));
         Claim claim{message->getTempletID(), message->getActID(), message->getCmd(), "", message->getBuf() != nullptr};
-        if (ByteArray* buf = message->getBuf())
-            claim.payload = std::to_string(buf->readInt()) + "/" + std::to_string(buf->getLength());
+        // The written bytes are those before the payload's position.
+        if (ByteArray* buf = message->getBuf()) {
+            ByteArray written(buf->getBuffer(), buf->getPosition(), false);
+            claim.payload = std::to_string(written.readInt()) + "/" + std::to_string(buf->getPosition());
+        }
         claims.push_back(claim);
         message->retain();
         kept.push_back(message);
@@ -657,6 +690,12 @@ TEST_F(GameHallTimedIcons, OpenActivitiesAndPrizeClaims) {
     }
     EXPECT_EQ((std::vector<int>{6, 0, 77}), later);
     delete mvc::Facade::getInstance()->removeMediator("TestHallIconListener");
+    // The command sent each claim, its payload included.
+    const MessageBuilder claim = MessageBuilder::message(5, 19).u16(901).i32(1).u8(7);
+    EXPECT_EQ((std::vector<std::string>{claim.bytes(), MessageBuilder(claim).i32(6).bytes(),
+                                        MessageBuilder(claim).i32(0).bytes(),
+                                        MessageBuilder(claim).i32(77).bytes()}),
+              sent(4));
 
     mediator_->onBindInvFrendId(4242);
     EXPECT_EQ(std::vector<std::string>{MessageBuilder::message(8, 45).u16(0).i32(0).i32(4242).bytes()}, sent(1));
@@ -897,13 +936,15 @@ TEST_F(GameHallIconsTwoAccounts, NothingOfTheFirstAccountReachesTheSecond) {
 // climb"), and pictures for the windows.
 class GameHallWindows : public GameHallTimedIcons {
 protected:
-    void SetUp() override {
-        GameHallTimedIcons::SetUp();
-        if (HasFatalFailure()) return;
+    void addRows() override {
         ASSERT_TRUE(execSql(
             "UPDATE timeActivity SET timeActivity_name = 'Pack rush' WHERE timeActivity_templeID = '901';"
             "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_name, "
             "timeActivity_targets) VALUES ('904', '9', 'Forge week', ''), ('905', '6', 'Tower climb', '');"));
+    }
+    void SetUp() override {
+        GameHallTimedIcons::SetUp();
+        if (HasFatalFailure()) return;
         // Opaque, so that what lies below does not show through.
         struct Picture {
             const char* name;
@@ -943,7 +984,9 @@ protected:
     }
     static std::vector<int> listed(HTimedActivityLayer* window) {
         std::vector<int> ids;
-        for (const HTimedActivityProxy::Activity& activity : window->getActivityArray()) ids.push_back(activity.id);
+        if (eng::Array* activities = window->getActivityArray())
+            for (eng::Ref* entry : *activities)
+                ids.push_back(static_cast<ITimeActivity*>(entry)->getActivityID());
         return ids;
     }
     static HTimedActivityTableCell* row(HTimedActivityLayer* window, unsigned int index) {
@@ -965,12 +1008,12 @@ TEST_F(GameHallWindows, TheTimedActivityWindowListsTheOpenActivitiesAndFollowsTh
     setLevel(20);
     enter();
     addIcon(15, "timed_icon.png");
-    // 1 has a prize ready; 2 is a discount and 3 a shop pack, neither listed; 5 is closed.
+    // 1 has a prize ready; 2 is a discount and 3 a shop pack, neither listed; 5 has ended.
     addActivity(1, 901, 0, 5);
     addActivity(2, 902, 0, 0);
     addActivity(3, 903, 0, 0);
     addActivity(4, 904, 0, 0);
-    addActivity(5, 905, 0, 0, 4);
+    addActivity(5, 905, 0, 0, 0);
     const int before = HBaseLayer::getVisibleFullScreenWnds();
     tapIcon(15);
     HTimedActivityLayer* window = timedWindow();
@@ -1007,14 +1050,10 @@ TEST_F(GameHallWindows, TheTimedActivityWindowListsTheOpenActivitiesAndFollowsTh
     testsupport::ScreenPicture::save("timed-activity");
 
     // A removal takes the row at once, and the selection stays on a row that exists.
-    timed_->setActivityState(4, 904, 0);
-    int gone = 4;
-    send("HTimedActivityRemove_E", &gone);
+    recv(activity(904, 4, 0));
     EXPECT_EQ((std::vector<int>{1, 5}), listed(window));
     EXPECT_EQ("Tower climb", title(row(window, 1)));
-    gone = 5;
-    timed_->setActivityState(5, 905, 10);
-    send("HTimedActivityRemove_E", &gone);
+    recv(activity(905, 5, 10));
     EXPECT_EQ(std::vector<int>{1}, listed(window));
     EXPECT_EQ(0, window->getSelectedRow());
 
@@ -1029,6 +1068,7 @@ TEST_F(GameHallWindows, TheTimedActivityWindowListsTheOpenActivitiesAndFollowsTh
     tapButton(window->getChildByTag(HTimedActivityLayer::kCloseMenuTag)->getChildByTag(HTimedActivityLayer::kCloseTag));
     EXPECT_EQ(nullptr, timedWindow());
     EXPECT_EQ(before, HBaseLayer::getVisibleFullScreenWnds());
+    int gone = 5;
     send("HTimedActivityRemove_E", &gone);
     AbstractTimeActivity::updateBindInviteFriend();
     send("HTimedActivityUpdate_E");
@@ -1176,9 +1216,9 @@ TEST_F(GameHallWindows, TheWindowsAreEmptyBeforeTheyAreShown) {
     EXPECT_FALSE(window->getOpenSecondRow());
     EXPECT_FALSE(window->getOpenFirstRow());
     // Without a list nothing is kept and nothing is drawn.
-    window->addActivity(HTimedActivityProxy::Activity{1, 901, 1, {}});
+    window->addActivity(TimeActivity::create(1));
     window->updateActivityTable();
-    EXPECT_TRUE(window->getActivityArray().empty());
+    EXPECT_EQ(nullptr, window->getActivityArray());
 
     HFriendRequestLayer* popup = HFriendRequestLayer::create();
     ASSERT_NE(nullptr, popup);
@@ -1218,4 +1258,186 @@ TEST_F(GameHallWindows, TheFirstTimedPopupOpensTheWindowOnce) {
     addIcon(21, "GameHallUI_wuxingsai.png");
     run(0.15f);
     EXPECT_EQ(nullptr, timedWindow());
+}
+
+// ---- The timed activities as the server sends them ----
+
+// After the hall's entry, the server opens activity 1 of template 901 with its prize ready once it sees the
+// marker.
+class GameHallTimedWire : public GameHallTimedIcons {
+protected:
+    void script(FixtureGameServer& server) override {
+        GameHallTimedIcons::script(server);
+        server.expectFrame(MessageBuilder::message(5, 20).u8(0).bytes())
+            .expectFrame(testsupport::sent::marker())
+            .sendFrames({activity(901, 1, 1).bytes(), activity(901, 1, 5).u8(0).u8(0).i32(5).bytes()});
+    }
+};
+
+TEST_F(GameHallTimedWire, TheServersActivityBringsTheIconAndItsGlintAndItsClosingTakesThem) {
+    setLevel(20);
+    enter();
+    EXPECT_EQ(nullptr, cell(15));
+    testsupport::sent::sendMarker(socket_);
+    ++seen_;
+    ASSERT_TRUE(testsupport::FrameStepper().waitFor([this] {
+        app_->pump();
+        return glints(15);
+    })) << ::testing::PrintToString(server_.failures());
+    EXPECT_TRUE(server_.failures().empty());
+    EXPECT_TRUE(mediator_->getTimedActivityGlint());
+    ASSERT_NE(nullptr, mediator_->getActivityIcon(15));
+    EXPECT_EQ("GameHallUI_Online_xshd.png", mediator_->getActivityIcon(15)->picture);
+    run(1.0f / 60);
+    testsupport::ScreenPicture::save("hall-timed-icon-glint");
+    // The prize taken, the server moves the activity to its next target: the glint goes, the icon stays.
+    recv(activity(901, 1, 5).u8(1).u8(0).i32(5));
+    run(0.2f);
+    EXPECT_FALSE(mediator_->getTimedActivityGlint());
+    EXPECT_FALSE(glints(15));
+    EXPECT_NE(nullptr, cell(15));
+    // Closed, the activity and its icon go.
+    recv(activity(901, 1, 10));
+    EXPECT_EQ(nullptr, timed_->getActivity(1));
+    EXPECT_EQ(nullptr, cell(15));
+    const std::vector<int> icons = held();
+    EXPECT_EQ(0, std::count(icons.begin(), icons.end(), 15));
+}
+
+// One template per kind with a prize rule, and one without (925).
+class GameHallPrizeRules : public GameHallWindows {
+protected:
+    void addRows() override {
+        GameHallWindows::addRows();
+        ASSERT_TRUE(execSql(
+            "INSERT INTO timeActivity (timeActivity_templeID, timeActivity_clientType, timeActivity_name, "
+            "timeActivity_targets, timeActivity_before) VALUES "
+            "('911', '1', 'Packs', '{{1,5,{(2,3001)}},{1,10}}', '0'), ('912', '2', 'Quality', '{{2,3}}', "
+            "'0'),"
+            "('913', '3', 'Level', '{{3,10}}', '0'), ('914', '4', 'King', '', '0'), ('916', '6', 'Raids', "
+            "'', '0'),"
+            "('918', '8', 'Tower', '{{8,5,{(2,3001)}},{8,10}}', '0'), ('919', '8', 'Bare tower', '', '0'),"
+            "('920', '9', 'Days', '', '0'), ('921', '16', 'Gold', '{{16,100}}', '0'),"
+            "('922', '17', 'In order', '{{17,3001,2,{(2,3001)}},{17,3002,3}}', '1'),"
+            "('923', '17', 'Any order', '{{17,3001,2,{(2,3001)}},{17,3002,3}}', '0'),"
+            "('924', '22', 'Log-in', '', '0'), ('925', '14', 'Badges', '{{14,31}}', '0');"));
+    }
+};
+
+// The hall's glint and the list's mark ask one rule: the icon never glints while the list shows no mark.
+TEST_F(GameHallPrizeRules, TheGlintAndTheListMarkFollowEachKindsRule) {
+    setLevel(20);
+    enter();
+    struct Case {
+        const char* what;
+        int templet;
+        MessageBuilder progress;
+        bool ready;
+    };
+    const uint32_t taken = 3u << 30;
+    const Case cases[] = {
+        {"packs reached", 911, MessageBuilder().u8(0).u8(0).i32(5), true},
+        {"packs short", 911, MessageBuilder().u8(1).u8(0).i32(9), false},
+        {"packs past the last target", 911, MessageBuilder().u8(2).u8(0).i32(99), false},
+        {"quality equal", 912, MessageBuilder().u8(0).u8(0).i32(3), true},
+        {"quality above", 912, MessageBuilder().u8(0).u8(0).i32(4), false},
+        {"equipment level", 913, MessageBuilder().u8(0).u8(0).i32(12), true},
+        {"king cards: a card word", 914, MessageBuilder().u8(0).u8(2).u32(0).u32(7), true},
+        {"king cards: four finished", 914, MessageBuilder().u8(0).u8(1).u32(4), true},
+        {"king cards: four finished and taken", 914, MessageBuilder().u8(0).u8(1).u32(taken | 4u), false},
+        {"raids at step 1", 916, MessageBuilder().u8(1).u8(0).i32(0), true},
+        {"raids at step 0", 916, MessageBuilder().u8(0).u8(0).i32(1), false},
+        {"tower floor reached", 918, MessageBuilder().u8(1).u8(0).i32(10), true},
+        {"tower every target done", 918, MessageBuilder().u8(2).u8(0).i32(99), false},
+        {"tower without targets", 919, MessageBuilder().u8(0).u8(0).i32(99), false},
+        {"log-in day", 920, MessageBuilder().u8(0).u8(0).i32(0).i32(1), true},
+        {"log-in day not yet", 920, MessageBuilder().u8(0).u8(0).i32(1).i32(0), false},
+        {"gold spent", 921, MessageBuilder().u8(0).u8(0).i32(100), true},
+        {"no gold spent", 921, MessageBuilder().u8(0).u8(0).i32(0), false},
+        {"in order: the first target is ready", 922, MessageBuilder().u8(0).u8(2).i32((1 << 16) | 2).i32(0),
+         true},
+        {"in order: the second waits for the first", 922,
+         MessageBuilder().u8(0).u8(2).i32(0).i32((1 << 16) | 3), false},
+        {"any order: the second is ready", 923, MessageBuilder().u8(0).u8(2).i32(0).i32((1 << 16) | 3), true},
+        {"any order: taken", 923, MessageBuilder().u8(0).u8(1).i32((1 << 16) | 0x8000 | 5), false},
+        {"log-in reward", 924, MessageBuilder().i32(1).i32(0), true},
+        {"log-in reward taken", 924, MessageBuilder().i32(2).i32(0), false},
+        {"pack badges never", 925, MessageBuilder().u8(0).u8(1).u32((31u << 16) | 3u), false},
+    };
+    int id = 200;
+    bool pictured = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        recv(activity(c.templet, id, 1));
+        recv(activity(c.templet, id, 5).raw(c.progress.bytes()));
+        mediator_->onActivityToolbar(15);
+        HTimedActivityLayer* window = timedWindow();
+        ASSERT_NE(nullptr, window);
+        ASSERT_EQ(std::vector<int>{id}, listed(window));
+        EXPECT_EQ(c.ready, mediator_->getTimedActivityGlint());
+        ASSERT_NE(nullptr, row(window, 0));
+        EXPECT_EQ(c.ready, row(window, 0)->getHaveGet());
+        if (c.ready && !pictured) {
+            testsupport::ScreenPicture::save("timed-activity-ready");
+            pictured = true;
+        }
+        window->onExitMenu(nullptr);
+        recv(activity(c.templet, id, 10));
+    }
+}
+
+// Toolbar 114 opens the window on row 1, the friend screen's invitation cell on row 0, the icon on the
+// first row with a prize; each request serves one opening.
+TEST_F(GameHallWindows, EachEntryOpensTheTimedWindowOnItsOwnRowOnce) {
+    setLevel(20);
+    enter();
+    // Three rows; the third has its prize ready.
+    addActivity(1, 901, 0, 0);
+    addActivity(4, 904, 0, 0);
+    addActivity(5, 905, 1, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        bool secondRow, firstRow;
+        int selected;
+    };
+    const Case cases[] = {
+        {"toolbar", [this] { mediator_->onToolbarMenu(114); }, true, false, 1},
+        {"friend screen",
+         [this] {
+             mediator_->setPendingOpenFirstRow();
+             mediator_->onShowTimedActivityUI();
+         },
+         false, true, 0},
+        {"icon", [this] { mediator_->onActivityToolbar(15); }, false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        HTimedActivityLayer* window = timedWindow();
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ(c.secondRow, window->getOpenSecondRow());
+        EXPECT_EQ(c.firstRow, window->getOpenFirstRow());
+        EXPECT_EQ(c.selected, window->getSelectedRow());
+        if (c.firstRow) testsupport::ScreenPicture::save("timed-activity-from-friends");
+        // The request is spent: opened again, the window takes the row with the prize.
+        mediator_->onShowTimedActivityUI();
+        window = timedWindow();
+        ASSERT_NE(nullptr, window);
+        EXPECT_FALSE(window->getOpenSecondRow());
+        EXPECT_FALSE(window->getOpenFirstRow());
+        EXPECT_EQ(2, window->getSelectedRow());
+        window->onExitMenu(nullptr);
+    }
+    // With a single row every entry takes row 0.
+    recv(activity(904, 4, 10));
+    recv(activity(905, 5, 10));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        ASSERT_NE(nullptr, timedWindow());
+        EXPECT_EQ(0, timedWindow()->getSelectedRow());
+        timedWindow()->onExitMenu(nullptr);
+    }
 }
