@@ -322,8 +322,21 @@ TEST(HostProgram, LogInNameWithoutATokenIsRefusedAtStart) {
 // screen: the headless run does not look for a device at all.
 TEST(HostProgram, HeadlessRunUsesTheSilentSoundBackend) {
     TempDir dir;
-    RunResult run = runProgram({"--headless", "--frames", "211", "--writable", dir.file("data")}, dir,
-                               {{"SDL_AUDIODRIVER", "no-such-driver"}});
+    std::string error;
+    pid_t pid = startProgram({"--headless", "--writable", dir.file("data")}, dir,
+                             {{"SDL_AUDIODRIVER", "no-such-driver"}}, error);
+    ASSERT_GT(pid, 0) << error;
+    // Runs in real time until the login screen is shown, or for at most 30 s.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (dir.read(".vuld-output").find("ShowHLoginLayer_E") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // The login screen's music starts just after it is shown.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // SDL turns the signal into a quit event.
+    kill(pid, SIGTERM);
+    RunResult run = finishProgram(pid, dir);
     ASSERT_EQ(0, run.exitCode) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("ShowHLoginLayer_E")) << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("audio:")) << run.output;
