@@ -107,8 +107,8 @@ TextureCache::~TextureCache() {
     if (placeholder_) placeholder_->release();
     for (auto& entry : namedPlaceholders_)
         entry.second->release();
-    for (auto& entry : sizedPlaceholders_)
-        entry.second->release();
+    for (Sized& entry : sizedPlaceholders_)
+        entry.texture->release();
     if (Director::peekInstance() == director_) director_->removeHooks(this);
 }
 
@@ -225,8 +225,8 @@ void TextureCache::reloadAllTextures() {
     if (placeholder_) placeholder_->reload();
     for (auto& entry : namedPlaceholders_)
         entry.second->reload();
-    for (auto& entry : sizedPlaceholders_)
-        entry.second->reload();
+    for (Sized& entry : sizedPlaceholders_)
+        entry.texture->reload();
 }
 
 void TextureCache::setPlaceholderForMissing(bool enabled) {
@@ -258,14 +258,16 @@ Texture2D* TextureCache::getPlaceholderTexture(const std::string& picture) {
 }
 
 Texture2D* TextureCache::getPlaceholderTexture(const std::string& picture, int width, int height) {
+    return sizedPlaceholder(placeholderName(picture), width, height);
+}
+
+Texture2D* TextureCache::sizedPlaceholder(const std::string& name, int width, int height) {
     width = std::max(2, std::min(width, kLargestPlaceholder));
     height = std::max(2, std::min(height, kLargestPlaceholder));
-    const std::string name = placeholderName(picture);
-    const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
     for (auto it = sizedPlaceholders_.begin(); it != sizedPlaceholders_.end(); ++it) {
-        if (it->first != key) continue;
-        sizedPlaceholders_.splice(sizedPlaceholders_.begin(), sizedPlaceholders_, it);
-        return it->second;
+        if (it->width != width || it->height != height || it->name != name) continue;
+        if (it != sizedPlaceholders_.begin()) sizedPlaceholders_.splice(sizedPlaceholders_.begin(), sizedPlaceholders_, it);
+        return it->texture;
     }
     std::vector<uint8_t> rgba = plainPlaceholderPixels(width, height);
     const std::size_t bytes = rgba.size();
@@ -274,9 +276,13 @@ Texture2D* TextureCache::getPlaceholderTexture(const std::string& picture, int w
     Texture2D* texture = placeholderTexture(rgba, name, width, height);
     if (!texture) return getPlaceholderTexture();
     // Sprites retain what they hold; a texture dropped here only stops being reused.
-    sizedPlaceholders_.emplace_front(key, texture);
-    while (sizedPlaceholders_.size() > kSizedPlaceholders) {
-        sizedPlaceholders_.back().second->release();
+    sizedPlaceholders_.push_front(Sized{name, width, height, texture});
+    std::size_t pixels = 0;
+    for (const Sized& entry : sizedPlaceholders_) pixels += static_cast<std::size_t>(entry.width) * entry.height;
+    while (sizedPlaceholders_.size() > 1 &&
+           (sizedPlaceholders_.size() > kSizedPlaceholders || pixels > kSizedPlaceholderPixels)) {
+        pixels -= static_cast<std::size_t>(sizedPlaceholders_.back().width) * sizedPlaceholders_.back().height;
+        sizedPlaceholders_.back().texture->release();
         sizedPlaceholders_.pop_back();
     }
     return texture;
@@ -292,7 +298,7 @@ Texture2D* TextureCache::placeholderShownAt(Texture2D* texture, float width, flo
     // Too small for a name to be read either way.
     if (width < 16.0f || height < 16.0f) return texture;
     const auto rounded = [](float v) { return 4 * static_cast<int>(std::lround(v / 4.0f)); };
-    return getPlaceholderTexture(texture->getPlaceholderName(), rounded(width), rounded(height));
+    return sizedPlaceholder(texture->getPlaceholderName(), rounded(width), rounded(height));
 }
 
 void TextureCache::setPlaceholderPainter(PlaceholderPainter painter) {

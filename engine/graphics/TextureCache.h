@@ -97,7 +97,8 @@ public:
     Texture2D* getPlaceholderTexture(const std::string& picture);
     // The placeholder for a missing picture made at width x height pixels
     // (clamped to 2..kLargestPlaceholder), the name painted to fit that size;
-    // the last kSizedPlaceholders made are kept. For a picture shown at
+    // the last kSizedPlaceholders made are kept, at most kSizedPlaceholderPixels
+    // pixels of them (the newest one always). For a picture shown at
     // another size than the plain placeholder's, so its name is not stretched.
     Texture2D* getPlaceholderTexture(const std::string& picture, int width, int height);
     // What a sprite of `texture` shown at width x height points draws: for a
@@ -106,6 +107,7 @@ public:
     Texture2D* placeholderShownAt(Texture2D* texture, float width, float height);
     static constexpr int kLargestPlaceholder = 2048;
     static constexpr std::size_t kSizedPlaceholders = 48;
+    static constexpr std::size_t kSizedPlaceholderPixels = 8u * 1024u * 1024u;
     // Paints a name onto placeholder pixels (straight RGBA, width x height,
     // top row first). It outlives the cache instance; empty = none.
     using PlaceholderPainter =
@@ -161,7 +163,14 @@ private:
     Texture2D* placeholder_ = nullptr;
     std::unordered_map<std::string, Texture2D*> namedPlaceholders_;
     // Placeholders made at a size, most recently used first.
-    std::list<std::pair<std::string, Texture2D*>> sizedPlaceholders_;
+    struct Sized {
+        std::string name;
+        int width;
+        int height;
+        Texture2D* texture;
+    };
+    Texture2D* sizedPlaceholder(const std::string& name, int width, int height);
+    std::list<Sized> sizedPlaceholders_;
     std::unordered_set<std::string> reportedMissing_;
 
     // Main thread: requests waiting for a decode, and requests due in the
