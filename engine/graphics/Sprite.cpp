@@ -289,11 +289,6 @@ void Sprite::draw() {
     Director* director = Director::getInstance();
     Renderer* renderer = director->getRenderer();
     if (!renderer) return;
-    TextureId id = 0;
-    if (texture_) {
-        id = texture_->getId();
-        if (id == 0) return;
-    }
     // A changed texture size, or a quad marked dirty (its width -1), makes it again.
     if (quadTextureWide_ != (texture_ ? texture_->getPixelsWide() : 0) ||
         quadTextureHigh_ != (texture_ ? texture_->getPixelsHigh() : 0))
@@ -303,6 +298,17 @@ void Sprite::draw() {
     Point corners[4];
     for (int i = 0; i < 4; ++i)
         corners[i] = world.apply(quadCorners_[i]);
+    TextureId id = 0;
+    if (texture_) {
+        Texture2D* shown = texture_;
+        // A whole placeholder shown stretched draws one made at the shown size, so its name stays readable.
+        if (texture_->isPlaceholder() && !rotated_ && rect_.origin == Point(0.0f, 0.0f) &&
+            rect_.size == texture_->getContentSize())
+            shown = TextureCache::getInstance()->placeholderShownAt(texture_, corners[0].distance(corners[1]),
+                                                                   corners[0].distance(corners[2]));
+        id = shown->getId();
+        if (id == 0) return;
+    }
     Vertex vertices[6];
     // Two triangles: lower-left, lower-right, upper-left; upper-left, lower-right, upper-right.
     static const int kCorner[6] = {0, 1, 2, 2, 1, 3};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -37,7 +38,12 @@ public:
     bool isRenderTarget() const { return renderTarget_; }
     // A stand-in for a missing picture (its name may be painted on it).
     bool isPlaceholder() const { return placeholder_; }
-    void markPlaceholder() { placeholder_ = true; }
+    void markPlaceholder(const std::string& name = std::string()) {
+        placeholder_ = true;
+        placeholderName_ = name;
+    }
+    // The base name painted on a placeholder; empty for a plain one.
+    const std::string& getPlaceholderName() const { return placeholderName_; }
     // Straight RGBA rows, top first; empty for render targets.
     const std::vector<uint8_t>& getPixels() const { return pixels_; }
 
@@ -62,6 +68,7 @@ private:
     bool hasAlpha_ = false;
     bool renderTarget_ = false;
     bool placeholder_ = false;
+    std::string placeholderName_;
     std::vector<uint8_t> pixels_;
     TextureId id_ = 0;
     uint32_t generation_ = 0;  // of id_; 0 before the first attempt

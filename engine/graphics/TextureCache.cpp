@@ -3,6 +3,7 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/scene/Director.h"
@@ -24,15 +25,15 @@ TextureCache::PlaceholderPainter& painter() {
 }
 
 // Grey with a darker border two pixels wide.
-std::vector<uint8_t> plainPlaceholderPixels() {
-    constexpr int kSize = TextureCache::kPlaceholderSize;
+std::vector<uint8_t> plainPlaceholderPixels(int width = TextureCache::kPlaceholderSize,
+                                            int height = TextureCache::kPlaceholderSize) {
     constexpr int kBorder = 2;
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            bool edge = x < kBorder || y < kBorder || x >= kSize - kBorder || y >= kSize - kBorder;
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool edge = x < kBorder || y < kBorder || x >= width - kBorder || y >= height - kBorder;
             uint8_t grey = edge ? 96 : 160;
-            uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * kSize + x) * 4];
+            uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
             pixel[0] = pixel[1] = pixel[2] = grey;
             pixel[3] = 255;
         }
@@ -40,13 +41,15 @@ std::vector<uint8_t> plainPlaceholderPixels() {
     return rgba;
 }
 
-Texture2D* placeholderTexture(const std::vector<uint8_t>& rgba) {
+Texture2D* placeholderTexture(const std::vector<uint8_t>& rgba, const std::string& name = std::string(),
+                              int width = TextureCache::kPlaceholderSize,
+                              int height = TextureCache::kPlaceholderSize) {
     Texture2D* result = nullptr;
     auto* image = new Image();
-    if (image->initWithRawData(TextureCache::kPlaceholderSize, TextureCache::kPlaceholderSize, rgba.data(), false)) {
+    if (image->initWithRawData(width, height, rgba.data(), false)) {
         auto* texture = new Texture2D();
         if (texture->initWithImage(image)) {
-            texture->markPlaceholder();
+            texture->markPlaceholder(name);
             result = texture;
         } else {
             texture->release();
@@ -104,6 +107,8 @@ TextureCache::~TextureCache() {
     if (placeholder_) placeholder_->release();
     for (auto& entry : namedPlaceholders_)
         entry.second->release();
+    for (Sized& entry : sizedPlaceholders_)
+        entry.texture->release();
     if (Director::peekInstance() == director_) director_->removeHooks(this);
 }
 
@@ -220,6 +225,8 @@ void TextureCache::reloadAllTextures() {
     if (placeholder_) placeholder_->reload();
     for (auto& entry : namedPlaceholders_)
         entry.second->reload();
+    for (Sized& entry : sizedPlaceholders_)
+        entry.texture->reload();
 }
 
 void TextureCache::setPlaceholderForMissing(bool enabled) {
@@ -242,12 +249,56 @@ Texture2D* TextureCache::getPlaceholderTexture(const std::string& picture) {
     if (found != namedPlaceholders_.end()) return found->second;
     std::vector<uint8_t> rgba = plainPlaceholderPixels();
     const std::size_t bytes = rgba.size();
-    painter()(name, rgba);
+    painter()(name, kPlaceholderSize, kPlaceholderSize, rgba);
     if (rgba.size() != bytes) return getPlaceholderTexture();
-    Texture2D* texture = placeholderTexture(rgba);
+    Texture2D* texture = placeholderTexture(rgba, name);
     if (!texture) return getPlaceholderTexture();
     namedPlaceholders_[name] = texture;
     return texture;
+}
+
+Texture2D* TextureCache::getPlaceholderTexture(const std::string& picture, int width, int height) {
+    return sizedPlaceholder(placeholderName(picture), width, height);
+}
+
+Texture2D* TextureCache::sizedPlaceholder(const std::string& name, int width, int height) {
+    width = std::max(2, std::min(width, kLargestPlaceholder));
+    height = std::max(2, std::min(height, kLargestPlaceholder));
+    for (auto it = sizedPlaceholders_.begin(); it != sizedPlaceholders_.end(); ++it) {
+        if (it->width != width || it->height != height || it->name != name) continue;
+        if (it != sizedPlaceholders_.begin()) sizedPlaceholders_.splice(sizedPlaceholders_.begin(), sizedPlaceholders_, it);
+        return it->texture;
+    }
+    std::vector<uint8_t> rgba = plainPlaceholderPixels(width, height);
+    const std::size_t bytes = rgba.size();
+    if (painter() && !name.empty()) painter()(name, width, height, rgba);
+    if (rgba.size() != bytes) return getPlaceholderTexture();
+    Texture2D* texture = placeholderTexture(rgba, name, width, height);
+    if (!texture) return getPlaceholderTexture();
+    // Sprites retain what they hold; a texture dropped here only stops being reused.
+    sizedPlaceholders_.push_front(Sized{name, width, height, texture});
+    std::size_t pixels = 0;
+    for (const Sized& entry : sizedPlaceholders_) pixels += static_cast<std::size_t>(entry.width) * entry.height;
+    while (sizedPlaceholders_.size() > 1 &&
+           (sizedPlaceholders_.size() > kSizedPlaceholders || pixels > kSizedPlaceholderPixels)) {
+        pixels -= static_cast<std::size_t>(sizedPlaceholders_.back().width) * sizedPlaceholders_.back().height;
+        sizedPlaceholders_.back().texture->release();
+        sizedPlaceholders_.pop_back();
+    }
+    return texture;
+}
+
+Texture2D* TextureCache::placeholderShownAt(Texture2D* texture, float width, float height) {
+    if (!texture || !texture->isPlaceholder() || texture->getPlaceholderName().empty() || !painter())
+        return texture;
+    const float wide = static_cast<float>(texture->getPixelsWide());
+    const float high = static_cast<float>(texture->getPixelsHigh());
+    const auto near = [](float shown, float own) { return shown >= own * 0.8f && shown <= own * 1.25f; };
+    if (near(width, wide) && near(height, high)) return texture;
+    // Too small for a name to be read either way.
+    if (width < 16.0f || height < 16.0f) return texture;
+    const auto rounded = [](float v) { return 4 * static_cast<int>(std::lround(v / 4.0f)); };
+    return sizedPlaceholder(texture->getPlaceholderName(), rounded(width), rounded(height));
 }
 
 void TextureCache::setPlaceholderPainter(PlaceholderPainter painter) {

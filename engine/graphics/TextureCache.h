@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -94,9 +95,23 @@ public:
     // kept like the plain one; without a painter (or an empty name) the plain
     // one.
     Texture2D* getPlaceholderTexture(const std::string& picture);
-    // Paints a name onto placeholder pixels (straight RGBA, kPlaceholderSize
-    // square, top row first). It outlives the cache instance; empty = none.
-    using PlaceholderPainter = std::function<void(const std::string& name, std::vector<uint8_t>& rgba)>;
+    // The placeholder for a missing picture made at width x height pixels
+    // (clamped to 2..kLargestPlaceholder), the name painted to fit that size;
+    // the last kSizedPlaceholders made are kept, at most kSizedPlaceholderPixels
+    // pixels of them (the newest one always). For a picture shown at
+    // another size than the plain placeholder's, so its name is not stretched.
+    Texture2D* getPlaceholderTexture(const std::string& picture, int width, int height);
+    // What a sprite of `texture` shown at width x height points draws: for a
+    // named placeholder shown at least a quarter larger or smaller than it
+    // is, one made at that size (rounded to 4 points); else the texture.
+    Texture2D* placeholderShownAt(Texture2D* texture, float width, float height);
+    static constexpr int kLargestPlaceholder = 2048;
+    static constexpr std::size_t kSizedPlaceholders = 48;
+    static constexpr std::size_t kSizedPlaceholderPixels = 8u * 1024u * 1024u;
+    // Paints a name onto placeholder pixels (straight RGBA, width x height,
+    // top row first). It outlives the cache instance; empty = none.
+    using PlaceholderPainter =
+        std::function<void(const std::string& name, int width, int height, std::vector<uint8_t>& rgba)>;
     static void setPlaceholderPainter(PlaceholderPainter painter);
     static bool hasPlaceholderPainter();
     // A picture's name without its folder and extension ("ui/btn_ok.pvr.ccz" -> "btn_ok").
@@ -147,6 +162,15 @@ private:
     std::unordered_map<std::string, Texture2D*> textures_;
     Texture2D* placeholder_ = nullptr;
     std::unordered_map<std::string, Texture2D*> namedPlaceholders_;
+    // Placeholders made at a size, most recently used first.
+    struct Sized {
+        std::string name;
+        int width;
+        int height;
+        Texture2D* texture;
+    };
+    Texture2D* sizedPlaceholder(const std::string& name, int width, int height);
+    std::list<Sized> sizedPlaceholders_;
     std::unordered_set<std::string> reportedMissing_;
 
     // Main thread: requests waiting for a decode, and requests due in the

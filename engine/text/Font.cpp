@@ -183,26 +183,43 @@ int textWidth(TTF_Font* face, const std::string& text) {
     return w;
 }
 
-bool isWordByte(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+// Scripts written without spaces (Chinese, Japanese, full-width forms): a
+// line may break before and after each of their characters.
+bool breaksAnywhere(uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 
-// Pieces that a line may not be broken inside.
+// A line may also break after these, inside a run of letters ("well-known",
+// "GameHall_Castle", "a/b").
+bool breaksAfter(uint32_t cp) {
+    return cp == '-' || cp == '_' || cp == '/';
+}
+
+// Pieces that a line may not be broken inside: a word (everything up to the
+// next space, or up to and with a hyphen, underscore or slash), one space, or
+// one character of a script written without spaces.
 std::vector<std::string> splitPieces(const std::string& paragraph) {
     std::vector<std::string> pieces;
+    std::string word;
+    const auto endWord = [&] {
+        if (!word.empty()) pieces.push_back(word);
+        word.clear();
+    };
     for (std::size_t pos = 0; pos < paragraph.size();) {
-        unsigned char c = static_cast<unsigned char>(paragraph[pos]);
-        std::size_t end = pos;
-        if (isWordByte(c)) {
-            while (end < paragraph.size() && isWordByte(static_cast<unsigned char>(paragraph[end])))
-                ++end;
-        } else {
-            uint32_t cp = 0;
-            end = pos + decodeUtf8(paragraph, pos, cp);
+        uint32_t cp = 0;
+        const std::size_t length = decodeUtf8(paragraph, pos, cp);
+        const std::string ch = paragraph.substr(pos, length);
+        pos += length;
+        if (cp == ' ' || breaksAnywhere(cp)) {
+            endWord();
+            pieces.push_back(ch);
+            continue;
         }
-        pieces.push_back(paragraph.substr(pos, end - pos));
-        pos = end;
+        word += ch;
+        if (breaksAfter(cp)) endWord();
     }
+    endWord();
     return pieces;
 }
 

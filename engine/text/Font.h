@@ -47,8 +47,10 @@ class Font {
 public:
     // Breaks text (UTF-8) into lines: at every '\n', and, when wrapWidth > 0,
     // wherever the next piece would make the line wider than wrapWidth. A
-    // piece is a word of ASCII letters and digits, one space or one other
-    // character; a piece wider than wrapWidth is split between characters.
+    // piece is a word (up to the next space, or up to and with a '-', '_' or
+    // '/'), one space, or one character of a script written without spaces
+    // (CJK, full-width forms); a piece wider than wrapWidth alone is split
+    // between characters.
     // Spaces at a wrap are dropped. The face is the font table's for the name,
     // or the fallback face when the text holds characters the named face
     // lacks. False with one log line (per bad size or unusable file) when no

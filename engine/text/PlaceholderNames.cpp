@@ -1,6 +1,6 @@
 #include "engine/text/PlaceholderNames.h"
 
-#include <cmath>
+#include <cstddef>
 
 #include "engine/graphics/TextureCache.h"
 #include "engine/text/Font.h"
@@ -12,6 +12,7 @@ namespace {
 const char* const kFont = "Arial";
 const int kLargest = 18;
 const int kSmallest = 7;
+const int kSmallestWhole = 9;  // below it, a larger size with a part split reads better
 const int kMargin = 3;  // inside the two-pixel border
 const Color4B kInk(24, 24, 28, 255);
 
@@ -22,21 +23,38 @@ void usePictureNamesOnPlaceholders(bool on) {
                                            : TextureCache::PlaceholderPainter());
 }
 
-void paintPictureName(const std::string& name, std::vector<uint8_t>& rgba) {
-    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(rgba.size() / 4))));
-    if (name.empty() || side * side * 4 != static_cast<int>(rgba.size())) return;
-    const int inside = side - 2 * kMargin;
-    if (inside <= 0) return;
-    TextLayout layout;
-    bool laidOut = false;
-    for (int size = kLargest; size >= kSmallest; --size) {
-        laidOut = Font::layoutText(name, kFont, static_cast<float>(size), static_cast<float>(inside), layout);
-        if (!laidOut) return;
-        if (layout.width <= inside && layout.height <= inside) break;
+void paintPictureName(const std::string& name, int width, int height, std::vector<uint8_t>& rgba) {
+    if (name.empty() || width <= 0 || height <= 0 ||
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 != rgba.size())
+        return;
+    const int insideWide = width - 2 * kMargin;
+    const int insideHigh = height - 2 * kMargin;
+    if (insideWide <= 0 || insideHigh <= 0) return;
+    // The largest size (down to kSmallestWhole) at which the name fits with each part of it
+    // ("GameHall_", "Castle") whole on its line; failing that, the largest at which it fits at all;
+    // failing that, the smallest.
+    std::vector<std::string> parts(1);
+    for (char c : name) {
+        parts.back() += c;
+        if (c == '_' || c == '-' || c == ' ') parts.emplace_back();
     }
+    TextLayout layout;
+    int chosen = 0;
+    int fitting = 0;
+    for (int size = kLargest; size >= kSmallest && chosen == 0; --size) {
+        if (!Font::layoutText(name, kFont, static_cast<float>(size), static_cast<float>(insideWide), layout)) return;
+        if (layout.width > insideWide || layout.height > insideHigh) continue;
+        if (fitting == 0) fitting = size;
+        bool whole = true;
+        for (const std::string& part : parts)
+            whole = whole && measureText(part, kFont, static_cast<float>(size)).width <= insideWide;
+        if (whole && size >= kSmallestWhole) chosen = size;
+    }
+    if (chosen == 0) chosen = fitting != 0 ? fitting : kSmallest;
+    if (!Font::layoutText(name, kFont, static_cast<float>(chosen), static_cast<float>(insideWide), layout)) return;
     TextRenderStyle style;
-    style.pictureWidth = side;
-    style.pictureHeight = side;
+    style.pictureWidth = width;
+    style.pictureHeight = height;
     style.padding = kMargin;
     style.hAlign = TextHAlignment::Center;
     style.vAlign = TextVAlignment::Center;

@@ -410,9 +410,10 @@ TEST_F(EngineTextureCacheTest, PlaceholderComesAsyncAndOutlivesTheCache) {
 // Turns a painter on for a scope: it marks the centre pixel with the name's length and counts its calls.
 struct MarkingPainter {
     MarkingPainter() {
-        TextureCache::setPlaceholderPainter([this](const std::string& name, std::vector<uint8_t>& rgba) {
+        TextureCache::setPlaceholderPainter([this](const std::string& name, int width, int height,
+                                                   std::vector<uint8_t>& rgba) {
             names.push_back(name);
-            const std::size_t centre = (32 * 64 + 32) * 4;
+            const std::size_t centre = (static_cast<std::size_t>(height / 2) * width + width / 2) * 4;
             rgba[centre] = static_cast<uint8_t>(name.size());
         });
     }

@@ -263,6 +263,49 @@ TEST_F(EngineFont, WordWiderThanTheWidthIsSplitBetweenCharacters) {
     EXPECT_EQ(3u, layout.lines.size());
 }
 
+TEST_F(EngineFont, LinesBreakAtSpacesAndInsideAWordOnlyWhenItIsWiderThanTheLine) {
+    const struct {
+        std::string text;
+        std::string widest;  // the wrap width is this text's width
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Needs hero level 12.", "Needs hero level 12", {"Needs hero level", "12."}},
+        {"Lv.13 Opens alchemy", "Lv.13 Opens", {"Lv.13 Opens", "alchemy"}},
+        {"don't stop", "don't", {"don't", "stop"}},
+        {"cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", "cr\xC3\xA8me br\xC3\xBBl",
+         {"cr\xC3\xA8me", "br\xC3\xBBl\xC3\xA9" "e"}},
+        {"one   two", "one", {"one", "two"}},
+        // Breaks after a hyphen, underscore or slash are allowed.
+        {"well-known name", "well-known", {"well-known", "name"}},
+        {"GameHall_Build_Castle", "GameHall_Build_", {"GameHall_Build_", "Castle"}},
+        // A word wider than the line alone is split between characters.
+        {"alchemy", "alche", {"alche", "my"}},
+        {"to alchemy", "alche", {"to", "alche", "my"}},
+        // Text without spaces wraps between its characters; a word in it stays whole.
+        {kJapanese, "\xE6\x97\xA5\xE6\x9C\xAC", {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE8\xAA\x9E\xE3\x81\xAE",
+                                                     "\xE6\x96\x87"}},
+        {"Lv.10\xE3\x81\xA7\xE9\x96\x8B\xE6\x94\xBE", "Lv.10\xE3\x81\xA7",
+         {"Lv.10\xE3\x81\xA7", "\xE9\x96\x8B\xE6\x94\xBE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        // The width of the widest line, in the face the whole text uses.
+        TextLayout probe;
+        TextLayout whole;
+        ASSERT_TRUE(Font::layoutText(c.widest, "Arial", 20, 0, probe));
+        ASSERT_TRUE(Font::layoutText(c.text, "Arial", 20, 0, whole));
+        ASSERT_EQ(whole.fontFile, probe.fontFile);
+        TextLayout layout;
+        ASSERT_TRUE(Font::layoutText(c.text, "Arial", 20, static_cast<float>(probe.width), layout));
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& l : layout.lines) {
+            lines.push_back(l.text);
+            EXPECT_LE(l.width, probe.width) << l.text;
+        }
+        EXPECT_EQ(c.lines, lines);
+    }
+}
+
 TEST_F(EngineFont, JapaneseTextUsesTheCjkFace) {
     TextLayout layout;
     ASSERT_TRUE(Font::layoutText(kJapanese, "Arial", 24, 0, layout));

@@ -1,7 +1,9 @@
 // Number pictures and the short self-removing effects of HCommonFun.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/actions/ActionInstant.h"
@@ -59,17 +61,25 @@ eng::RenderTexture* HCommonFun::getNumberRenderTex(const char* prefix, int value
     long long v = std::llabs(static_cast<long long>(value));
     int n = 1;
     for (long long rest = v / 10; rest > 0; rest /= 10) ++n;
-    const float width = 50.0f * static_cast<float>(n - 1) + 100.0f;
+    std::vector<eng::Sprite*> digits;
+    float step = -1.0f;  // 0.8 x the width of the first digit drawn
+    for (int i = 0; i < n; ++i, v /= 10) {
+        eng::Sprite* digit = eng::Sprite::create(format("%s%d.png", stem.c_str(), static_cast<int>(v % 10)));
+        digits.push_back(digit);
+        if (!digit || step >= 0.0f) continue;
+        // Digit art overlaps its blank margins; missing pictures' placeholders stand side by side.
+        const bool placeholder = digit->getTexture() && digit->getTexture()->isPlaceholder();
+        step = placeholder ? digit->getContentSize().width + 2.0f : 0.8f * digit->getContentSize().width;
+    }
+    const float width = std::max(50.0f * static_cast<float>(n - 1) + 100.0f, std::max(step, 0.0f) * (n + 1));
     const float height = 100.0f;
     eng::RenderTexture* target = eng::RenderTexture::create(static_cast<int>(width), static_cast<int>(height));
     if (!target) return nullptr;
 
     target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
-    float step = -1.0f;  // 0.8 x the width of the first digit drawn
-    for (int i = 0; i < n; ++i, v /= 10) {
-        eng::Sprite* digit = eng::Sprite::create(format("%s%d.png", stem.c_str(), static_cast<int>(v % 10)));
+    for (int i = 0; i < n; ++i) {
+        eng::Sprite* digit = digits[static_cast<std::size_t>(i)];
         if (!digit) continue;
-        if (step < 0.0f) step = 0.8f * digit->getContentSize().width;
         digit->setPosition(eng::Point(width / 2.0f + step * ((n - 1) * 0.5f - static_cast<float>(i)), height / 2.0f));
         digit->visit();
     }

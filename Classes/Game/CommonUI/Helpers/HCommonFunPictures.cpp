@@ -1,11 +1,13 @@
 // Picture helpers of HCommonFun: grey copies, scaled menu items, frames, hit tests and cut-outs.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/platform/Image.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Scale9Sprite.h"
@@ -128,6 +130,14 @@ eng::Node* HCommonFun::createPanelAtLeast(const char* file, const eng::Size& siz
     if (!panel) return nullptr;
     const eng::Size picture = panel->getContentSize();
     if (picture.width >= size.width && picture.height >= size.height) return panel;
+    eng::Texture2D* texture = static_cast<eng::Sprite*>(panel)->getTexture();
+    if (texture && texture->isPlaceholder()) {
+        // A missing picture's placeholder made at the panel's size: its name is not stretched.
+        const eng::Size wanted(std::max(picture.width, size.width), std::max(picture.height, size.height));
+        eng::Texture2D* sized = eng::TextureCache::getInstance()->getPlaceholderTexture(
+            file, static_cast<int>(std::ceil(wanted.width)), static_cast<int>(std::ceil(wanted.height)));
+        if (sized) return eng::Sprite::createWithTexture(sized);
+    }
     eng::Scale9Sprite* stretched = eng::Scale9Sprite::create(file);
     if (!stretched) return panel;
     stretched->setContentSize(

@@ -121,12 +121,28 @@ void HBattleResultLayer::ShowPrizeUIWithDic(eng::Dictionary* result) {
     const int exp = intOf(result, "iExp");
     const int money = intOf(result, "iMoney");
     const int rate = intOf(result, "iPrizeRate");
-    label(this, eng::Point(600.0f, 504.0f), number("%d", exp), 24.0f);
-    label(this, eng::Point(830.0f, 504.0f), number("%d", money), 24.0f);
-    label(this, eng::Point(600.0f, 444.0f), number("%d%%", rate), 24.0f);
-    label(this, eng::Point(740.0f, 340.0f), std::to_string(bonusOf(exp, rate)), 24.0f);
-    label(this, eng::Point(740.0f, 290.0f), std::to_string(bonusOf(money, rate)), 24.0f);
-    label(this, eng::Point(740.0f, 245.0f), number("%d", intOf(result, "iScore")), 24.0f);
+    const struct {
+        eng::Point at;
+        std::string text;
+        const char* caption;
+    } figures[kBattleResultFigureCount] = {
+        {eng::Point(600.0f, 504.0f), number("%d", exp), "Experience"},
+        {eng::Point(830.0f, 504.0f), number("%d", money), "Silver"},
+        {eng::Point(600.0f, 444.0f), number("%d%%", rate), "BonusRate"},
+        {eng::Point(740.0f, 340.0f), std::to_string(bonusOf(exp, rate)), "ExperienceBonus"},
+        {eng::Point(740.0f, 290.0f), std::to_string(bonusOf(money, rate)), "SilverBonus"},
+        {eng::Point(740.0f, 245.0f), number("%d", intOf(result, "iScore")), "PrizeScore"},
+    };
+    // Each number with its caption ending just left of it (the picture behind carries no words).
+    for (int i = 0; i < kBattleResultFigureCount; ++i) {
+        eng::LabelTTF* figure = label(this, figures[i].at, figures[i].text, 24.0f);
+        if (!figure) continue;
+        figure->setTag(kBattleResultFigureTagBase + i);
+        const eng::Point captionAt(figures[i].at.x - figure->getContentSize().width / 2.0f - 10.0f, figures[i].at.y);
+        HCommonFun::addLabelInNodeW(this, 5, kBattleResultCaptionTagBase + i, captionAt,
+                                    HLocalizedStringGetter::getStringByKey(figures[i].caption), "Arial", 22.0f, 0.0f,
+                                    eng::Color3B(255, 255, 200), eng::TextHAlignment::Right);
+    }
 
     const bool won = intOf(result, "bWin") == 1;
     if (eng::Texture2D* banner =

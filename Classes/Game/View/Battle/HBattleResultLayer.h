@@ -23,6 +23,10 @@ constexpr int kBattleResultBarTagBase = 40;  // + bar index
 constexpr int kBattleResultListTag = 60;
 constexpr int kBattleResultBackgroundTag = 61;
 constexpr int kBattleResultProgressTag = 1;  // on a bar
+// The six numbers (experience, money, bonus rate, experience bonus, money bonus, score) and their captions.
+constexpr int kBattleResultFigureCount = 6;
+constexpr int kBattleResultFigureTagBase = 70;   // + number index
+constexpr int kBattleResultCaptionTagBase = 80;  // + number index
 
 class HBattleResultLayerDelegate : public HBaseLayerDelegate {
 public:

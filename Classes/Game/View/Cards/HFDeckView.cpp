@@ -57,7 +57,8 @@ HCardPartProxy* HFDeckView::cardProxy() {
 
 void HFDeckView::showUI() {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    eng::Sprite* panel = eng::Sprite::create("fusionRoom_icon_1.png");
+    // At least the size the list and its filter button need (a missing picture's placeholder is stretched).
+    eng::Node* panel = HCommonFun::createPanelAtLeast("fusionRoom_icon_1.png", eng::Size(440.0f, 600.0f));
     const eng::Size panelSize = panel ? panel->getContentSize() : eng::Size(440.0f, 620.0f);
     if (panel) {
         panel->setAnchorPoint(eng::Point(1.0f, 0.0f));

@@ -350,7 +350,10 @@ HTableCell* HActiveLayer::CellForSection(const HTableView* table, int section) {
 
     const int shownLevel = Hero::getInstance()->getPropNum(kLevelProp) + 1;
     if (shownLevel < item->m_openLevel) {
-        label(cell, right, "Lv." + number(item->m_openLevel) + text("AlchemyOpen"), 20.0f, kGrey, kItemLockTag);
+        // A text that starts with a word of its own gets a space before it.
+        const std::string open = text("AlchemyOpen");
+        const std::string gap = open.empty() || open[0] == ' ' || open[0] == '\n' ? "" : " ";
+        label(cell, right, "Lv." + number(item->m_openLevel) + gap + open, 20.0f, kGrey, kItemLockTag);
     } else if (progress < item->m_maxNum) {
         if (!item->m_startable) return cell;
         eng::MenuItemSprite* begin = HCommonFun::getScaleMenuItemSprite(

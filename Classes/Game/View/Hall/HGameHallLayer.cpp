@@ -278,6 +278,12 @@ void HGameHallLayer::showMainGameUI() {
         eng::LabelTTF* lock = HCommonFun::addStrokeLabelInNodeW(node, 2, kBuildingLockTag + building.id, plateAt, text,
                                                                 "Arial", 22, 0, white(), eng::TextHAlignment::Center,
                                                                 eng::TextVAlignment::Center, 1, eng::Color3B(0, 0, 0));
+        // The plate point is set for the building's art: off a smaller picture (a missing one's placeholder)
+        // the text goes just above the picture, centred on it.
+        eng::Rect picture = item->boundingBox();
+        picture.origin = picture.origin + building.at;
+        if (lock && !lock->boundingBox().intersectsRect(picture))
+            lock->setPosition(eng::Point(picture.getMidX(), picture.getMaxY() + lock->boundingBox().size.height / 2 + 2));
         // The activity bar lies over the top right: a lock text there goes just under it.
         const eng::Rect bar = activityBarRect();
         if (lock && lock->boundingBox().intersectsRect(bar))

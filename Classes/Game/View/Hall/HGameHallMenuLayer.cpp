@@ -68,7 +68,7 @@ const char* battleWord(int id) { return id == 118 ? "PVE" : id == 119 ? "PVP" : 
 
 std::string lockText(int level) {
     char text[160];
-    // A text that starts with a word of its own ("Opens alchemy") gets a space before it.
+    // A text that starts with a word of its own ("to unlock") gets a space before it.
     const char* open = HLocalizedStringGetter::getStringByKey("AlchemyOpen");
     const bool spaced = open && (*open == ' ' || *open == '\n' || *open == '\0');
     std::snprintf(text, sizeof text, spaced ? "Lv.%d%s" : "Lv.%d %s", level, open ? open : "");

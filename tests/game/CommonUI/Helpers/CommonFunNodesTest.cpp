@@ -20,11 +20,13 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/PlaceholderNames.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "game/Config/DataCentreFixture.h"
@@ -241,6 +243,45 @@ TEST_F(GameCommonFunNodesTest, NumberPictureDrawsDigitsRightToLeftWithTheSignBef
     eng::RenderTexture* zero = HCommonFun::getNumberRenderTex("battle_jian_", 0, false);
     EXPECT_EQ(zero->getPixelsWide(), 100);
     EXPECT_EQ(HCommonFun::getNumberRenderTex("battle_jian_", -2147483647 - 1)->getPixelsWide(), 550);
+}
+
+// Missing digit pictures: their labelled placeholders stand side by side, none over another's name.
+TEST_F(GameCommonFunNodesTest, NumberPictureOfMissingDigitsPutsTheirPlaceholdersSideBySide) {
+    std::unique_ptr<eng::SdlRenderer> renderer = eng::SdlRenderer::createOffscreen(960, 640);
+    ASSERT_NE(renderer, nullptr);
+    director()->setRenderer(std::move(renderer));
+    eng::TextureCache::setPlaceholderForMissing(true);
+    eng::usePictureNamesOnPlaceholders();
+    struct Restore {
+        ~Restore() {
+            eng::usePictureNamesOnPlaceholders(false);
+            eng::TextureCache::setPlaceholderForMissing(false);
+        }
+    } restore;
+    for (int value : {28, 7, 305}) {
+        SCOPED_TRACE(value);
+        eng::RenderTexture* number = HCommonFun::getNumberRenderTex("battle_countdown_", value);
+        ASSERT_NE(number, nullptr);
+        eng::Image* image = number->readImage();
+        ASSERT_NE(image, nullptr);
+        const int width = number->getPixelsWide();
+        const int side = eng::TextureCache::kPlaceholderSize;
+        // The first row inside the placeholders' borders: one run of their inner grey per digit, each whole.
+        const int y = (number->getPixelsHigh() - side) / 2 + 2;
+        const uint8_t* row = image->getData() + static_cast<std::size_t>(y) * width * 4;
+        std::vector<int> runs;
+        bool inside = false;
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = row + x * 4;
+            const bool grey = p[3] == 255 && p[0] > 140 && p[0] < 180;
+            if (grey && !inside) runs.push_back(0);
+            if (grey) ++runs.back();
+            inside = grey;
+        }
+        const std::size_t digits = std::to_string(value).size();
+        ASSERT_EQ(runs.size(), digits);
+        for (int run : runs) EXPECT_EQ(run, side - 4);
+    }
 }
 
 TEST_F(GameCommonFunNodesTest, EffectsRemoveThemselvesOnTime) {

@@ -24,6 +24,7 @@
 #include "engine/base/String.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/ui/ProgressTimer.h"
 #include "facade/Facade.h"
 #include "game/View/Cards/CardFixture.h"
@@ -278,6 +279,70 @@ TEST_F(GameBattleResult, BonusesOfLargePrizesAreShownWhole) {
         };
         EXPECT_EQ(c.expBonus, textAt(340.0f));
         EXPECT_EQ(c.moneyBonus, textAt(290.0f));
+    }
+}
+
+TEST_F(GameBattleResult, EveryNumberHasItsCaptionJustLeftOfItAndNothingOverlapsOrLeavesTheScreen) {
+    const char* const captions[kBattleResultFigureCount] = {"#Experience",      "#Silver",      "#BonusRate",
+                                                            "#ExperienceBonus", "#SilverBonus", "Score"};
+    const struct {
+        int joinType, exp, money, rate, score;
+    } cases[] = {
+        {0, 120, 50, 50, 33},
+        {0, 0, 0, 0, 0},
+        {1, 999999, 999999, 300, 123456},
+        {2, 4500, 800, 100, 1520},
+    };
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.joinType) + "/" + std::to_string(c.exp));
+        HBattleResultLayer* screen = join(c.joinType);
+        std::vector<int> record = prize(kCreature);
+        record[0] = c.exp;
+        record[1] = c.money;
+        record[4] = c.score;
+        record[5] = c.rate;
+        send("BATTLE_RESULT", values({1}));
+        send("BATTLE_PRIZE", values(record));
+        ASSERT_TRUE(screen->isVisible());
+
+        std::vector<eng::Node*> labels =
+            testsupport::NodeQuery::findAll(screen, [](eng::Node* n) { return dynamic_cast<eng::LabelTTF*>(n) != nullptr; });
+        for (int i = 0; i < kBattleResultFigureCount; ++i) {
+            SCOPED_TRACE(captions[i]);
+            eng::Node* figure = screen->getChildByTag(kBattleResultFigureTagBase + i);
+            eng::Node* caption = screen->getChildByTag(kBattleResultCaptionTagBase + i);
+            ASSERT_NE(figure, nullptr);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(captions[i], LabelQuery::textOf(caption));
+            const eng::Rect number = testsupport::NodeQuery::worldBoundingBox(figure);
+            const eng::Rect words = testsupport::NodeQuery::worldBoundingBox(caption);
+            // On the number's line, ending a little before it.
+            EXPECT_LE(words.getMaxX(), number.getMinX());
+            EXPECT_LE(number.getMinX() - words.getMaxX(), 16.0f);
+            EXPECT_NEAR(words.getMidY(), number.getMidY(), 4.0f);
+            for (const eng::Rect& box : {number, words}) {
+                EXPECT_GE(box.getMinX(), 0.0f);
+                EXPECT_LE(box.getMaxX(), win.width);
+                EXPECT_GE(box.getMinY(), 0.0f);
+                EXPECT_LE(box.getMaxY(), win.height);
+            }
+            // No other text of the screen lies on the caption or its number.
+            for (eng::Node* other : labels) {
+                if (other == caption || other == figure || !LabelQuery::isTextVisible(other, LabelQuery::textOf(other)))
+                    continue;
+                const eng::Rect box = testsupport::NodeQuery::worldBoundingBox(other);
+                EXPECT_FALSE(box.intersectsRect(words)) << LabelQuery::textOf(other) << " on the caption";
+                EXPECT_FALSE(box.intersectsRect(number)) << LabelQuery::textOf(other) << " on the number";
+            }
+        }
+        // The won card stands clear of every caption.
+        const eng::Rect card = testsupport::NodeQuery::worldBoundingBox(screen->getWonCard());
+        for (int i = 0; i < kBattleResultFigureCount; ++i)
+            EXPECT_FALSE(card.intersectsRect(
+                testsupport::NodeQuery::worldBoundingBox(screen->getChildByTag(kBattleResultCaptionTagBase + i))))
+                << captions[i];
+        if (c.joinType == 1) testsupport::ScreenPicture::save("captions");
     }
 }
 

@@ -28,8 +28,10 @@
 #include "Net/HMessageQueueProxy.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
@@ -39,8 +41,11 @@
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
 #include "game/View/Cards/CardFixture.h"
+#include "game/View/Cards/FusionRoomFixture.h"
 #include "net/ConnectedProxy.h"
 #include "support/FixtureGameServer.h"
+#include "support/LabelQuery.h"
+#include "support/NodeQuery.h"
 #include "support/MessageBuilder.h"
 #include "support/ScreenPicture.h"
 #include "support/SentRequests.h"
@@ -340,12 +345,37 @@ TEST_F(GameBattleScreenTest, TheStoredAutoChoiceIsAppliedWhenTheBarOpens) {
 }
 
 TEST_F(GameBattleScreenTest, SurrenderAsksFirstThenSendsTheRequest) {
+    // The question and its title as the program ships them.
+    std::string shipped[2];
+    {
+        eng::Dictionary* texts = eng::FileUtils::getInstance()->createDictionaryWithContentsOfFile(
+            std::string(VULD_TEST_RESOURCE_DIR) + "/LocalizedString.plist");
+        ASSERT_NE(texts, nullptr);
+        const char* const keys[2] = {"DoSurrender", "Prompt"};
+        for (int i = 0; i < 2; ++i) {
+            eng::String* text = texts->valueForKey(keys[i]);
+            ASSERT_NE(text, nullptr) << keys[i];
+            shipped[i] = text->getCString();
+            ASSERT_FALSE(shipped[i].empty()) << keys[i];
+        }
+        const char* const added[2][2] = {{keys[0], shipped[0].c_str()}, {keys[1], shipped[1].c_str()}};
+        ASSERT_TRUE(cardtest::addLocalizedTexts(pictures(), added));
+    }
     fullHandOnOwnTurn();
     touch.tap(itemCentre(HBattleControlLayer::kOtherTag));
     run(0.2f);
     touch.tap(itemCentre(HBattleControlLayer::kSurrenderTag));
     auto* box = dynamic_cast<HDialogBox*>(bar()->getChildByTag(HBattleControlLayer::kSurrenderBoxTag));
     ASSERT_NE(nullptr, box);
+    run(0.3f);
+    // The question is shown whole inside the box.
+    eng::Node* question = testsupport::LabelQuery::findByText(box, shipped[0]);
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(testsupport::LabelQuery::isTextVisible(box, shipped[0]));
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Rect words = testsupport::NodeQuery::worldBoundingBox(question);
+    EXPECT_GE(words.getMinX(), 0.0f);
+    EXPECT_LE(words.getMaxX(), win.width);
     ScreenPicture::save("surrender");
     run(0.1f);
     EXPECT_TRUE(nothingSent()) << "nothing before OK";

@@ -54,7 +54,8 @@ const char* const kKeys[] = {"Unknown", "Mankind", "Souls", "Soldier", "Ranger",
                              "State", "SummonerName", "changdi", "proficient", "GetCard", "Zhang", "Exit", "WildBeast", "Gnome", "Troll", "Wizard", "Orc",
                              "Ej", "longzu", "tianshi", "emo", "All", "Normal", "Well", "Rare", "Epic", "Legend",
                              "Guards", "JueXing", "AllQuality", "ShowAll", "DeckManager", "Untitled", "CurrentDeck",
-                             "DeckLess", "OrrLess", "DeckInfo", "InputUnlawful", "AutoDeckTip"};
+                             "DeckLess", "OrrLess", "DeckInfo", "InputUnlawful", "AutoDeckTip", "Experience", "Silver",
+                             "BonusRate", "ExperienceBonus", "SilverBonus"};
 
 }  // namespace
 

@@ -49,7 +49,7 @@ const char* const kRows =
 const char* const kTexts[][2] = {{"Finished", "Done"},          {"ActiveDegree", "Activity "},
                                  {"Need", " needed"},           {"ActiveReceive", "%d points"},
                                  {"ActiveReceived", "Received"}, {"Receive", "Receive"},
-                                 {"Begin", "Go"},               {"AlchemyOpen", " open"}};
+                                 {"Begin", "Go"},               {"AlchemyOpen", "open"}};
 
 // What the hall does with the panel: redraws the open one on every record, asks for today's prize with
 // the prizes taken + 1, and keeps the boxes and items pressed.

@@ -158,6 +158,54 @@ TEST_F(GameHallScreen, LockTextsOfClosedBuildingsLieOutsideTheActivityBar) {
     EXPECT_NE(nullptr, buildings->getChildByTag(HGameHallLayer::kBuildingLockTag + 100)) << "the tower is closed";
 }
 
+// A closed building's lock text lies on or just above its own building, with the building rows or without
+// them, for small pictures (missing ones' placeholders) and for large art.
+TEST_F(GameHallScreen, LockTextsLieByTheirOwnBuildings) {
+    const struct {
+        const char* name;
+        int side;
+        bool rows;
+    } cases[] = {{"small pictures", 70, true}, {"no building rows", 70, false}, {"large art", 220, true}};
+    const int ids[] = {100, 101, 103, 104, 108};
+    const char* const pictures5[] = {"GameHall_Build_AirPagoda.png", "GameHall_Build_Castle.png",
+                                     "GameHall_Build_Port.png", "GameHall_Build_FusionRoom.png",
+                                     "GameHall_Build_SmithStore.png"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : pictures5) writePicture(pictures() + "/" + name, c.side, c.side, 100);
+        eng::TextureCache::getInstance()->removeAllTextures();
+        if (!c.rows) execSql("DELETE FROM city;");
+        setLevel(1);
+        hall_->showUI();
+        eng::Node* buildings = hall_->getChildByTag(HGameHallLayer::kBuildingsTag);
+        ASSERT_NE(nullptr, buildings);
+        std::vector<eng::Rect> texts;
+        for (int id : ids) {
+            SCOPED_TRACE(id);
+            eng::Node* lock = buildings->getChildByTag(HGameHallLayer::kBuildingLockTag + id);
+            ASSERT_NE(nullptr, lock) << "closed at level 1";
+            const eng::Rect text = NodeQuery::worldBoundingBox(lock);
+            const eng::Rect building = NodeQuery::worldBoundingBox(buildingItem(id));
+            // Across the building's width, touching it or less than 8 points above it.
+            EXPECT_LT(text.getMinX(), building.getMaxX());
+            EXPECT_GT(text.getMaxX(), building.getMinX());
+            EXPECT_LE(text.getMinY(), building.getMaxY() + 8.0f);
+            EXPECT_GE(text.getMaxY(), building.getMinY());
+            if (c.side < 100) {
+                for (const eng::Rect& other : texts) EXPECT_FALSE(other.intersectsRect(text)) << "on another text";
+                for (int otherId : ids) {
+                    if (otherId == id) continue;
+                    EXPECT_FALSE(NodeQuery::worldBoundingBox(buildingItem(otherId)).intersectsRect(text))
+                        << "on building " << otherId;
+                }
+            }
+            texts.push_back(text);
+        }
+        if (!c.rows) testsupport::ScreenPicture::save("no-building-rows");
+        hall_->removeUI();
+    }
+}
+
 // The level, gold and silver never lie on each other, whatever their lengths and the panel's width.
 TEST_F(GameHallScreen, StatusNumbersNeverLieOnEachOther) {
     const std::pair<int, int> cases[] = {{10, 100}, {1000, 10}, {1000000, 1000000}, {2147483647, 100}};

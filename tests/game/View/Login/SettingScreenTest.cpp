@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/CommonUI/Helpers/HSoundHelper.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/View/Login/HSettingLayer.h"
 #include "Game/View/Login/HSettingMediator.h"
@@ -103,6 +104,16 @@ TEST_F(GameSettingScreen, SoundAndVolumeApplyAtOnceAndAreStoredOnClose) {
     EXPECT_EQ(1, stored()->getIntegerForKey("MUTESOUND"));
     EXPECT_FLOAT_EQ(0.0f, stored()->getFloatForKey("BACKGROUNDVOLUME", -1));
     EXPECT_EQ(0u, settings_->getChildrenCount());
+}
+
+TEST_F(GameSettingScreen, EveryRowShowsItsShippedCaption) {
+    open();
+    ASSERT_TRUE(settings_->isShowUI());
+    for (const char* key : {"muteSound", "soundVolume", "AutoBattles"}) {
+        const std::string caption = HLocalizedStringGetter::getStringByKey(key);
+        EXPECT_FALSE(caption.empty()) << key << " has a text";
+        EXPECT_TRUE(LabelQuery::isTextVisible(settings_, caption)) << key;
+    }
 }
 
 TEST_F(GameSettingScreen, OpenedWithSoundOffTheStoredVolumeIsNotUsed) {
