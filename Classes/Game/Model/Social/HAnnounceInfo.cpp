@@ -141,8 +141,9 @@ HAnnounceInfo* finish(ChatContentWrapper* markup, const std::string& chat, bool 
     return info;
 }
 
+// An empty piece adds nothing.
 void addWhite(ChatContentWrapper* markup, const std::string& text) {
-    markup->addTxt(text, ChatContentWrapper::kWhite, ChatContentWrapper::kSize);
+    if (!text.empty()) markup->addTxt(text, ChatContentWrapper::kWhite, ChatContentWrapper::kSize);
 }
 
 void addGreen(ChatContentWrapper* markup, const std::string& text) {
