@@ -1,6 +1,8 @@
+#include <memory>
 #include <regex>
 
 #include "game/Command/Social/ChatFixture.h"
+#include "Net/ByteArray.h"
 
 namespace chattest {
 namespace {
@@ -75,15 +77,17 @@ protected:
     }
 };
 
-TEST_F(GameAnnounceRecords, EveryKindReachesTheChatAndTheTicker) {
+struct Case {
+    const char* what;
+    std::string message;
+    Lines lines;
+};
+
+// A record of every kind, and the records that give no announcement, with what each tells the screens.
+std::vector<Case> recordCases() {
     const std::string ri = "\xE6\x97\xA5";
     const std::string fifty = repeat("a", 50);
-    struct Case {
-        const char* what;
-        std::string message;
-        Lines lines;
-    };
-    const Case cases[] = {
+    return {
         {"open pack", announcement(named(1, "Mia").i32(1).i32(1001)),
          {"chatAnnounce:[Mia] opened a pack and found [Sample creature card]!",
           "announce:id r1 i1 w1 |" + font("#aaffaa", "[Mia]", 26) + std::string(13, '\t') +
@@ -160,10 +164,14 @@ TEST_F(GameAnnounceRecords, EveryKindReachesTheChatAndTheTicker) {
              return message.bytes();
          }(), {}},
     };
+}
+
+TEST_F(GameAnnounceRecords, EveryKindReachesTheChatAndTheTicker) {
+    const std::vector<Case> cases = recordCases();
     std::vector<std::string> messages;
     for (const Case& c : cases) messages.push_back(c.message);
     const std::vector<Lines> lines = play(messages);
-    ASSERT_EQ(std::size(cases), lines.size());
+    ASSERT_EQ(cases.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].lines) << cases[i].what;
 }
 
@@ -182,6 +190,32 @@ TEST_F(GameAnnounceRecords, AnnouncementsTakeTheNextIdsAndServerTextsKeepTheirs)
     EXPECT_LT(ids[0], 0);
     EXPECT_EQ(5, ids[1]);
     EXPECT_EQ(ids[0] - 1, ids[2]);
+}
+
+// Every record cut at every length, each in a buffer of exactly that size, is read within it.
+TEST_F(GameAnnounceRecords, EveryCutOfEveryRecordIsReadWithinIt) {
+    std::vector<Case> records = recordCases();
+    MessageBuilder privateLine = chatMessage();
+    head(privateLine, 1, 11, "Mia").text("Kai", 32).i32(0).u16(0).u16(0).u16(5).raw("psst").u8(0);
+    MessageBuilder systemLine = chatMessage();
+    head(systemLine, 0, 0, "").u8(13).u16(3).raw("+5").u8(0);
+    records.push_back({"common line", commonLine(4, 11, "Mia", "hello \xE6\x97\xA5").bytes(), {}});
+    records.push_back({"private line", privateLine.bytes(), {}});
+    records.push_back({"system line", systemLine.bytes(), {}});
+    for (const Case& c : records) {
+        SCOPED_TRACE(c.what);
+        // Without the main id: the command's body starts at the channel byte.
+        const std::string record = c.message.substr(2);
+        for (std::size_t cut = 0; cut <= record.size(); ++cut) {
+            std::unique_ptr<char[]> bytes(new char[cut > 0 ? cut : 1]);
+            std::copy(record.begin(), record.begin() + static_cast<long>(cut), bytes.get());
+            ByteArray body(bytes.get(), static_cast<int>(cut), false);
+            chatCommand_.recvChat(&body);
+        }
+        eng::AutoreleasePool::getInstance()->drain();
+    }
+    // Whole records still give their lines.
+    EXPECT_FALSE(take().empty());
 }
 
 }  // namespace
