@@ -21,13 +21,15 @@ std::string privateRequest(const std::string& target, const std::string& text) {
 
 std::string repeat(const std::string& piece, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
+    for (int i = 0; i < times; ++i)
+        text += piece;
     return text;
 }
 
 std::vector<std::string> hexes(const std::vector<std::string>& messages) {
     std::vector<std::string> shown;
-    for (const std::string& message : messages) shown.push_back(testsupport::hex(message));
+    for (const std::string& message : messages)
+        shown.push_back(testsupport::hex(message));
     return shown;
 }
 
@@ -37,8 +39,8 @@ TEST_F(GameChatCommand, EachChannelGoesOutByteForByte) {
     logIn();
     const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC";  // two characters of three bytes
     const std::string hundred = repeat("a", 100);
-    const std::string long3 = repeat("\xE6\x97\xA5", 100);       // 300 bytes
-    const std::string cut3 = repeat("\xE6\x97\xA5", 85);         // 255: the whole characters within 256
+    const std::string long3 = repeat("\xE6\x97\xA5", 100);  // 300 bytes
+    const std::string cut3 = repeat("\xE6\x97\xA5", 85);    // 255: the whole characters within 256
     struct Case {
         const char* what;
         int channel;
@@ -104,11 +106,20 @@ TEST_F(GameChatCommand, EachChannelArrivesAsItsLineReadWithinTheMessage) {
         commonLine(2, 11, "Mia", "two"),
         commonLine(7, 11, "Mia", "seven"),
         commonLine(4, 12, "\xE3\x83\x9F\xE3\x82\xA2", "from EUC-JP"),
-        privateLine, systemLine, honour, pastEnd, cutInside, privatePast, shortCommon, shortPrivate, shortSystem,
+        privateLine,
+        systemLine,
+        honour,
+        pastEnd,
+        cutInside,
+        privatePast,
+        shortCommon,
+        shortPrivate,
+        shortSystem,
         commonLine(4, 99, "End", "end"),
     };
     std::vector<std::string> frames;
-    for (const MessageBuilder& message : messages) frames.push_back(message.bytes());
+    for (const MessageBuilder& message : messages)
+        frames.push_back(message.bytes());
     logIn(frames);
     const std::string last = "chat:4 99 End 4660,1286 |end|";
     EXPECT_EQ(release(last), (Lines{
@@ -161,14 +172,16 @@ TEST_F(GameChatCommand, WhisperGoesToTheNameAfterThePrefix) {
     const std::string tell = "Tell:you";  // a localized prefix holding ":"
     std::string target;
     std::string message;
-    ASSERT_EQ(0, HChatProxy::splitWhisper(tell + "[Mia]:see you at 8:30", tell, heroName(), &target, &message));
+    ASSERT_EQ(0,
+              HChatProxy::splitWhisper(tell + "[Mia]:see you at 8:30", tell, heroName(), &target, &message));
     SendChatVO line;
     line.text = message;
     line.channel = 1;
     line.target = target.c_str();
     say(line);
     EXPECT_EQ(hexes(sent(1)), hexes({privateRequest("Mia", "see you at 8:30")}));
-    EXPECT_EQ(HChatProxy::kWarnWhisperSelf, HChatProxy::splitWhisper(tell + "[Kai]:hi", tell, heroName(), &target, &message));
+    EXPECT_EQ(HChatProxy::kWarnWhisperSelf,
+              HChatProxy::splitWhisper(tell + "[Kai]:hi", tell, heroName(), &target, &message));
     EXPECT_TRUE(nothingSent());
 }
 

@@ -47,9 +47,13 @@ constexpr int kHeroId = 7;
 constexpr uint32_t kHeroUid = 0x80000020u;
 constexpr int kProp53 = 0x1234;
 constexpr int kProp54 = 0x0506;
-inline const char* heroName() { return "Kai"; }
+inline const char* heroName() {
+    return "Kai";
+}
 
-inline std::string str(const eng::String* text) { return text ? text->str() : "<null>"; }
+inline std::string str(const eng::String* text) {
+    return text ? text->str() : "<null>";
+}
 
 // What the chat messages tell the screens, one line each:
 //   "chat:<channel> <id> <name> <53>,<54> [><receiver>] [k<kind>] |<text>|" for "ADD_CHAT",
@@ -66,9 +70,9 @@ public:
         void* body = note->getBody();
         if (name == "ADD_CHAT") {
             auto* vo = static_cast<ChatMessageVO*>(body);
-            std::string line = "chat:" + std::to_string(vo->getChannel()) + " " + std::to_string(vo->getSenderId()) +
-                               " " + vo->getSenderName() + " " + std::to_string(vo->getProp53()) + "," +
-                               std::to_string(vo->getProp54());
+            std::string line = "chat:" + std::to_string(vo->getChannel()) + " " +
+                               std::to_string(vo->getSenderId()) + " " + vo->getSenderName() + " " +
+                               std::to_string(vo->getProp53()) + "," + std::to_string(vo->getProp54());
             if (vo->getChannel() == 1) line += " >" + vo->getReceiverName();
             if (vo->getChannel() == 0) line += " k" + std::to_string(vo->getSystemKind());
             lines.push_back(line + " |" + vo->getText() + "|");
@@ -82,8 +86,9 @@ public:
                 lines.push_back("announce:null");
             } else {
                 lines.push_back("announce:" + std::to_string(info->getID()) + " r" +
-                                std::to_string(info->getRepeatCount()) + " i" + std::to_string(info->getInterval()) +
-                                " w" + std::to_string(info->getWaitTime()) + " |" + str(info->getContent()) + "|");
+                                std::to_string(info->getRepeatCount()) + " i" +
+                                std::to_string(info->getInterval()) + " w" +
+                                std::to_string(info->getWaitTime()) + " |" + str(info->getContent()) + "|");
                 infos.push_back(info->getContent() ? info->getContent()->str() : "");
             }
         } else if (name == "ADD_CHAT_ANNOUNCE") {
@@ -95,15 +100,19 @@ public:
 };
 
 // A chat line from the server: main id 3, then the record from its channel byte on.
-inline MessageBuilder chatMessage() { return MessageBuilder().u16(3); }
+inline MessageBuilder chatMessage() {
+    return MessageBuilder().u16(3);
+}
 
 // The common record's head: channel, sender id, name[32], properties 53 and 54.
-inline MessageBuilder& head(MessageBuilder& message, uint8_t channel, int32_t sender, const std::string& name) {
+inline MessageBuilder& head(MessageBuilder& message, uint8_t channel, int32_t sender,
+                            const std::string& name) {
     return message.u8(channel).i32(sender).eucText(name, 32).u16(kProp53).u16(kProp54);
 }
 
 // A line of a common channel as the server relays it.
-inline MessageBuilder commonLine(uint8_t channel, int32_t sender, const std::string& name, const std::string& text) {
+inline MessageBuilder commonLine(uint8_t channel, int32_t sender, const std::string& name,
+                                 const std::string& text) {
     MessageBuilder message = chatMessage();
     head(message, channel, sender, name).u16(static_cast<uint16_t>(text.size() + 1)).raw(text).u8(0);
     return message;
@@ -122,7 +131,8 @@ protected:
         const std::vector<std::string> paths = files->getSearchPaths();
         centre_ = std::make_unique<gameconfig::DataCentre>(extraSql(), true);
         // The localized texts of the build's resources.
-        for (const std::string& path : paths) files->addSearchPath(path, false);
+        for (const std::string& path : paths)
+            files->addSearchPath(path, false);
         HLocalizedStringGetter::reset();
         containers_ = std::make_unique<CContainerMgr>();
         ThingTable::getInstance()->clear();
@@ -144,7 +154,8 @@ protected:
 
     void TearDown() override {
         if (server_) {
-            for (const std::string& failure : server_->failures()) ADD_FAILURE() << "fixture server: " << failure;
+            for (const std::string& failure : server_->failures())
+                ADD_FAILURE() << "fixture server: " << failure;
         }
         mvc::Facade::destroyInstance();
         server_.reset();
@@ -163,7 +174,8 @@ protected:
 
     static std::string heroRecord(int actorId, const std::string& name) {
         std::string record(Hero::kPrivateRecordSize, '\0');
-        for (int i = 0; i < 4; ++i) record[static_cast<std::size_t>(4 + i)] = static_cast<char>(actorId >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            record[static_cast<std::size_t>(4 + i)] = static_cast<char>(actorId >> (8 * i));
         record.replace(8, name.size(), name);
         // Properties 53 and 54, the rest of the identity sent with every line.
         for (int i = 0; i < 4; ++i) {
@@ -177,7 +189,12 @@ protected:
     void logIn(const std::vector<std::string>& frames = {}) {
         server_ = std::make_unique<FixtureGameServer>();
         server_->loginHandshake({{heroName(), kHeroId, {0, 0, 0}}});
-        server_->sendFrame(MessageBuilder::message(5, 1).u32(kHeroUid).u16(1).u16(0).raw(heroRecord(kHeroId, heroName())).bytes());
+        server_->sendFrame(MessageBuilder::message(5, 1)
+                               .u32(kHeroUid)
+                               .u16(1)
+                               .u16(0)
+                               .raw(heroRecord(kHeroId, heroName()))
+                               .bytes());
         if (!frames.empty()) server_->expectFrame(testsupport::sent::marker()).sendFrames(frames);
         server_->start();
         HConfig::getInstance()->SetServerIP("127.0.0.1", server_->port());
@@ -201,8 +218,8 @@ protected:
     Lines until(const std::string& last) {
         testsupport::FrameStepper().waitFor([&] {
             app_->pump();
-            return std::find(recorder_->lines.begin() + static_cast<long>(read_), recorder_->lines.end(), last) !=
-                   recorder_->lines.end();
+            return std::find(recorder_->lines.begin() + static_cast<long>(read_), recorder_->lines.end(),
+                             last) != recorder_->lines.end();
         });
         return take();
     }
@@ -213,8 +230,12 @@ protected:
         return fresh;
     }
 
-    std::vector<std::string> sent(std::size_t count) { return testsupport::sent::since(*server_, seen_, count); }
-    ::testing::AssertionResult nothingSent() { return testsupport::sent::nothingBeforeMarker(proxy_, *server_, seen_); }
+    std::vector<std::string> sent(std::size_t count) {
+        return testsupport::sent::since(*server_, seen_, count);
+    }
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(proxy_, *server_, seen_);
+    }
 
     static void say(const SendChatVO& line) {
         SendChatVO copy = line;

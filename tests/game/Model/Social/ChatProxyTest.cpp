@@ -34,7 +34,8 @@ protected:
             "INSERT INTO StringRes VALUES ('30017', 'System', '{0,0}');"
             "INSERT INTO StringRes VALUES ('30389', 'Speaker', '{0,0}');");
         // The localized texts of the build's resources.
-        for (const std::string& path : paths) files->addSearchPath(path, false);
+        for (const std::string& path : paths)
+            files->addSearchPath(path, false);
         HLocalizedStringGetter::reset();
         proxy_ = new HChatProxy();
         mvc::Facade::getInstance()->registerProxy(proxy_);
@@ -50,18 +51,22 @@ protected:
     HChatProxy* proxy_ = nullptr;
 };
 
-std::string str(const eng::String* text) { return text ? text->str() : "<null>"; }
+std::string str(const eng::String* text) {
+    return text ? text->str() : "<null>";
+}
 
 std::string repeat(const std::string& piece, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
+    for (int i = 0; i < times; ++i)
+        text += piece;
     return text;
 }
 
 TEST_F(GameChatProxy, KeepsTheLastFiftyLines) {
     proxy_->addChat(nullptr);
     EXPECT_EQ(0u, proxy_->getchatList()->count());
-    for (int i = 1; i <= 51; ++i) proxy_->addChat(eng::String::create("line " + std::to_string(i)));
+    for (int i = 1; i <= 51; ++i)
+        proxy_->addChat(eng::String::create("line " + std::to_string(i)));
     ASSERT_EQ(50u, proxy_->getchatList()->count());
     EXPECT_EQ("line 2", str(static_cast<eng::String*>(proxy_->getchatList()->objectAtIndex(0))));
     EXPECT_EQ("line 51", str(static_cast<eng::String*>(proxy_->getchatList()->objectAtIndex(49))));
@@ -118,25 +123,28 @@ TEST_F(GameChatProxy, QualityColoursStayWithinTheSix) {
     const struct {
         int quality;
         const char* colour;
-    } cases[] = {{0, "#ffffff"}, {1, "#29e41b"}, {5, "#e70000"}, {6, "#e70000"}, {99, "#e70000"}, {-1, "#ffffff"}};
-    for (const auto& c : cases) EXPECT_STREQ(c.colour, ChatContentWrapper::qualityColour(c.quality)) << c.quality;
+    } cases[] = {{0, "#ffffff"}, {1, "#29e41b"},  {5, "#e70000"},
+                 {6, "#e70000"}, {99, "#e70000"}, {-1, "#ffffff"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.colour, ChatContentWrapper::qualityColour(c.quality)) << c.quality;
 }
 
 TEST_F(GameChatProxy, MarkupEscapesEveryTextButServerMarkup) {
     ChatContentWrapper* markup = ChatContentWrapper::create();
     markup->addPlayer("<i>Mia</i>")->addhtmlTxt("<br/>")->addTxt("a & b", "#ffffff", 22);
-    EXPECT_EQ("<font color=\"#ffffff\" face=\"Heiti SC\" size=\"22\">Player</font>"
-              "<font color=\"#aaffaa\" face=\"Heiti SC\" size=\"22\">&lt;i&gt;Mia&lt;/i&gt;</font>"
-              "<br/>"
-              "<font color=\"#ffffff\" face=\"Heiti SC\" size=\"22\">a &amp; b</font>",
-              markup->str());
+    EXPECT_EQ(
+        "<font color=\"#ffffff\" face=\"Heiti SC\" size=\"22\">Player</font>"
+        "<font color=\"#aaffaa\" face=\"Heiti SC\" size=\"22\">&lt;i&gt;Mia&lt;/i&gt;</font>"
+        "<br/>"
+        "<font color=\"#ffffff\" face=\"Heiti SC\" size=\"22\">a &amp; b</font>",
+        markup->str());
     EXPECT_FALSE(markup->addCard(424242));
     EXPECT_FALSE(markup->addFuben(424242));
 }
 
 TEST_F(GameChatProxy, ServerTextsAreCutAtWholeCharacters) {
-    const std::string ri = "\xE6\x97\xA5";           // three bytes
-    const std::string clef = "\xF0\x9D\x84\x9E";      // four bytes
+    const std::string ri = "\xE6\x97\xA5";        // three bytes
+    const std::string clef = "\xF0\x9D\x84\x9E";  // four bytes
     struct Case {
         const char* what;
         std::string text;
@@ -182,7 +190,8 @@ TEST_F(GameChatProxy, SpeakerLineRunsOnTheTickerAsTyped) {
     eng::Node* label = ticker->getLabel();
     ASSERT_NE(nullptr, label);
     std::string shown;
-    for (const std::string& text : testsupport::LabelQuery::allTexts(label)) shown += text;
+    for (const std::string& text : testsupport::LabelQuery::allTexts(label))
+        shown += text;
     EXPECT_EQ("[Speaker]<b>Mia</b>:" + typed, shown);
     ticker->removeUI();
 
@@ -190,7 +199,8 @@ TEST_F(GameChatProxy, SpeakerLineRunsOnTheTickerAsTyped) {
     const std::string ri = "\xE6\x97\xA5";
     HAnnounceInfo* longLine = HAnnounceInfo::createSpeakerInfo("S", "M", repeat(ri, 100));
     EXPECT_TRUE(longLine->isMarkup());
-    EXPECT_EQ("[S]M:" + repeat(ri, 83), std::regex_replace(str(longLine->getContent()), std::regex("<[^>]*>"), ""));
+    EXPECT_EQ("[S]M:" + repeat(ri, 83),
+              std::regex_replace(str(longLine->getContent()), std::regex("<[^>]*>"), ""));
 }
 
 }  // namespace
