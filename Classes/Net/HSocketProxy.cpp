@@ -10,6 +10,7 @@
 #include "Game/CommonUI/Helpers/HSoundHelper.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Shell/HLoginUserProxy.h"
+#include "Game/Model/Social/HChatProxy.h"
 #include "Game/Teach/TeachManager.h"
 #include "HIGameApp.h"
 #include "Net/ByteArray.h"
@@ -575,6 +576,8 @@ void HSocketProxy::onLogOut() {
     HZoneMgrCommand::dropZoneAndRoom();
     HBaseLayer::removeRootUI();
     notify(kLogoutCleardata);
+    // The chat of the character that left.
+    HChatProxy::clearCurrent();
     TeachManager::getInstance()->clear();
     notify(kShowHLoginLayerE);
     HSoundHelper::StopBackgroudMusic();
