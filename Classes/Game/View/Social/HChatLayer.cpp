@@ -246,7 +246,7 @@ void HChatLayer::initChatList(eng::Array* lines) {
                 chatList_->addObject(line);
             }
     filterResult_->removeAllObjects();
-    filterResult_->addObjectsFromArray(chatList_);
+    for (eng::Ref* line : *chatList_) filterResult_->addObject(line);
     reloadAndScroll();
 }
 
@@ -298,7 +298,7 @@ eng::Node* HChatLayer::HTabViewDidClickTab(HTabView* view, int tag) {
         onFilterChatMessage(5);
     else if (chatList_ && filterResult_) {
         filterResult_->removeAllObjects();
-        filterResult_->addObjectsFromArray(chatList_);
+        for (eng::Ref* line : *chatList_) filterResult_->addObject(line);
         reloadAndScroll();
     }
     return eng::Node::create();
@@ -487,7 +487,7 @@ void HChatLayer::onFaceMenu(eng::Ref* sender) {
         menu->setPosition(0.0f, 0.0f);
         for (int i = 0; i < chatlayout::kFaceCount; ++i) {
             char code[8];
-            std::snprintf(code, sizeof code, "[EM%0.2d]", i);
+            std::snprintf(code, sizeof code, "[EM%.2d]", i);
             eng::MenuItemSprite* face = HCommonFun::getScaleMenuItemSprite(
                 chatlayout::facePicture(code).c_str(), nullptr, nullptr, this,
                 menu_selector(HChatLayer::onSelectFaceMenu));
