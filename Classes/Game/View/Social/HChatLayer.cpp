@@ -39,6 +39,8 @@ constexpr int kBagContainerProp = 104;
 constexpr float kBarY = 35.0f;
 constexpr float kChannelX = 60.0f;
 constexpr float kTableHeight = 486.0f;
+// Clear of the alert's button tags.
+constexpr int kNickInputTag = 30;
 
 eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
 
@@ -76,7 +78,7 @@ eng::MenuItemSprite* captionButton(const char* caption, eng::Ref* target, eng::S
     selected->setColor(eng::Color3B(155, 155, 155));
     eng::MenuItemSprite* item = eng::MenuItemSprite::create(normal, selected, nullptr, target, handler);
     const eng::Size size = item->getContentSize();
-    HCommonFun::addStrokeLabelInNode(item, 1, 1, eng::Point(size.width / 2.0f, size.height / 2.0f),
+    HCommonFun::addStrokeLabelInNode(item, 1, 0, eng::Point(size.width / 2.0f, size.height / 2.0f),
                                      key(caption).c_str(), "Arial", 22.0f, 0, eng::Color3B(255, 255, 255),
                                      eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f,
                                      eng::Color3B(0, 0, 0));
@@ -141,6 +143,8 @@ void HChatLayer::showChatUI(int mode) {
     setTouchEnabled(true);
     setVisible(true);
     setModeDialog(true);
+    // Ahead of the screens shown since start-up.
+    resetTouchOrder();
     if (!chatList_) eng::safeAssign(chatList_, eng::Array::create());
     if (!filterResult_) eng::safeAssign(filterResult_, eng::Array::create());
     if (!isChatWindowShown()) buildWindow(mode);
@@ -548,14 +552,14 @@ void HChatLayer::openNickAlert() {
 
 void HChatLayer::willShowQivAlertView(QivAlertView* view, const eng::Size& size, int ownerTag) {
     (void)ownerTag;
-    HCommonFun::addLabelInNode(view, 1, 1, eng::Point(size.width / 2.0f, size.height * 0.7f),
+    HCommonFun::addLabelInNode(view, 1, 0, eng::Point(size.width / 2.0f, size.height * 0.7f),
                                key("InputPlayerNick").c_str(), "Arial", 20.0f, 0, eng::Color3B(255, 255, 255),
                                eng::TextHAlignment::Center, eng::TextVAlignment::Center);
     nickInput_ = eng::EditBox::create(eng::Size(250.0f, 45.0f),
                                       eng::Scale9Sprite::create("Character_account_inputFrame.png"));
     nickInput_->setMaxLength(8);
     nickInput_->setPosition(size.width / 2.0f, size.height * 0.45f);
-    view->addChild(nickInput_, 1, 2);
+    view->addChild(nickInput_, 1, kNickInputTag);
 }
 
 void HChatLayer::didClickQivAlertViewButton(QivAlertView* view, int buttonTag, int ownerTag) {

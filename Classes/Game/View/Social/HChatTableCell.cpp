@@ -80,11 +80,18 @@ void HChatTableCell::show(HChatModel* line) {
     }
     // A kept row another cell still shows moves here.
     if (row->getParent()) row->removeFromParentAndCleanup(true);
-    row->setPosition(0.0f, content_->getHeight());
+    // The table places a cell by its centre: the row's top-left corner is the cell's.
+    row->setPosition(-getContentSize().width / 2.0f, content_->getHeight() / 2.0f);
     addChild(row, 0, kRowTag);
     row_ = row;
     row_->retain();
+    if (CCLinkLabel* link = getSenderLink()) link->setTouchEnabled(true);
     if (SenderRelay* relay = relayOf(row_)) relay->cell = this;
+}
+
+void HChatTableCell::onEnter() {
+    HTableCell::onEnter();
+    if (CCLinkLabel* link = getSenderLink()) link->setTouchEnabled(true);
 }
 
 void HChatTableCell::onSender() {
@@ -113,7 +120,10 @@ eng::Node* HChatTableCell::buildRow(HChatModel* line) const {
         link->setTextColor(colour);
         link->setBlock(SenderRelay::create(), static_cast<CCLinkLabel::Handler>(&SenderRelay::fire), nullptr);
         row->addChild(link, 0, kSenderTag);
-        place(link, link->getContentSize().width);
+        // A layer: placed by its bottom-left corner.
+        const eng::Size size = link->getContentSize();
+        link->setPosition(x, top - chatlayout::kRowHeight / 2.0f - size.height / 2.0f);
+        x += size.width;
     } else {
         eng::LabelTTF* label = eng::LabelTTF::create("[" + name + "]:", "Arial", chatlayout::kFontSize);
         label->setColor(colour);

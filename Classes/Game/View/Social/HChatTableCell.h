@@ -26,10 +26,14 @@ public:
         pieceLimit_ = pieceLimit;
     }
 
-    // Draws the line (the one given, or the content when null); a line drawn before shows its kept row.
+    // Draws the line (the one given, or the content when null) around the cell's position, the centre of
+    // a (content width, line height) box; a line drawn before shows its kept row.
     void show(HChatModel* line = nullptr);
     // The sender's name was tapped.
     void onSender();
+
+    // A link leaves the touch dispatcher when the table takes the cell out of view; back in, it is touchable again.
+    void onEnter() override;
 
     // The drawn row now in the cell, or null.
     eng::Node* getRow() const { return row_; }
