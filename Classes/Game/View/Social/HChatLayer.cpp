@@ -496,7 +496,9 @@ void HChatLayer::onFaceMenu(eng::Ref* sender) {
                 chatlayout::facePicture(code).c_str(), nullptr, nullptr, this,
                 menu_selector(HChatLayer::onSelectFaceMenu));
             if (!face) continue;
-            face->setScale(2.0f);
+            // Twice the size of an emoticon in a line.
+            const float width = face->getContentSize().width;
+            face->setScale(width > 0.0f ? 2.0f * chatlayout::kFaceWidth / width : 2.0f);
             face->setPosition(win.width - 400.0f + 80.0f * static_cast<float>(i % 5),
                               280.0f - 80.0f * static_cast<float>(i / 5));
             face->setUserObject(eng::String::create(code));

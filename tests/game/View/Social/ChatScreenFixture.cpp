@@ -51,8 +51,7 @@ private:
     std::vector<SentLine>* out_;
 };
 
-const char* const kKeys[] = {"CurrentLabel", "Whisper", "Speaker", "Guild", "JoinGuildLabel", "BroadcastLabel",
-                             "InputPlayerNick", "InputUnlawful", "Player"};
+const char* const kKeys[] = {"JoinGuildLabel", "BroadcastLabel", "InputPlayerNick", "InputUnlawful", "Player"};
 
 }  // namespace
 
@@ -69,7 +68,9 @@ void ChatScreenFixture::SetUp() {
     std::stringstream old;
     old << std::ifstream(path).rdbuf();
     std::string plist = old.str();
-    std::string keys = "<key>TellLabel</key><string>Tell</string>\n";
+    std::string keys = "<key>TellLabel</key><string>Tell</string>\n<key>CurrentLabel</key><string>Near</string>\n"
+                       "<key>Whisper</key><string>Tell</string>\n<key>Speaker</key><string>Loud</string>\n"
+                       "<key>Guild</key><string>Guild</string>\n";
     for (const char* key : kKeys) keys += std::string("<key>") + key + "</key><string>#" + key + "</string>\n";
     plist.insert(plist.rfind("</dict>"), keys);
     std::ofstream(path) << plist;
@@ -78,18 +79,12 @@ void ChatScreenFixture::SetUp() {
 
     writePicture(pictures() + "/chat_background.jpg", 960, 640, 40);
     writePicture(pictures() + "/chat_btn_background.png", 96, 44, 120);
-    writePicture(pictures() + "/chat_btn_onEnter.png", 110, 46, 170);
-    writePicture(pictures() + "/chat_icon_face.png", 46, 46, 200);
+    writePicture(pictures() + "/GameHall_tishidi.png", 720, 50, 90);
     writePicture(pictures() + "/FrameEffect.png", 30, 30, 90);
     writePicture(pictures() + "/tower_alert_background.png", 440, 260, 70);
     writePicture(pictures() + "/deck_btn_sure.png", 120, 48, 150);
     writePicture(pictures() + "/deck_btn_cancel.png", 120, 48, 110);
     writePicture(pictures() + "/Character_account_inputFrame.png", 40, 40, 210);
-    for (int i = 0; i < chatlayout::kFaceCount; ++i) {
-        char name[40];
-        std::snprintf(name, sizeof name, "/chat_face_[EM%.2d].png", i);
-        writePicture(pictures() + name, 28, 28, static_cast<uint8_t>(120 + 8 * i));
-    }
 
     mvc::Facade* facade = mvc::Facade::getInstance();
     proxy_ = new HChatProxy();
@@ -157,6 +152,17 @@ std::string ChatScreenFixture::system(const std::string& text, int kind) {
         .raw(std::string(40, '\0'))
         .u8(static_cast<uint8_t>(kind))
         .u16(static_cast<uint16_t>(text.size() + 1))
+        .raw(text)
+        .u8(0)
+        .bytes();
+}
+
+std::string ChatScreenFixture::customAnnouncement(const std::string& text) {
+    return MessageBuilder()
+        .u8(6)
+        .raw(std::string(40, '\0'))
+        .u16(static_cast<uint16_t>(text.size() + 2))
+        .u8(10)
         .raw(text)
         .u8(0)
         .bytes();

@@ -21,8 +21,9 @@ struct SentLine {
 
 // The hall fixture plus what the chat screen needs: channel names and warnings in the static texts
 // ("Current", "Whisper ch", "Speaker ch", "Guild ch", "System"; warnings "W30426" .. "W30430"), texts
-// for its keys ("TellLabel" is "Tell", each other key its name with a leading '#'), the pictures of its
-// buttons and emoticons (the tabs and the close button left to their labelled placeholders), the chat
+// for its keys ("TellLabel" and "Whisper" are "Tell", "CurrentLabel" "Near", "Speaker" "Loud", "Guild"
+// "Guild", each other key its name with a leading '#'), the pictures of its background, channel buttons
+// and alert (tabs, send, emoticons and close left to their labelled placeholders), the chat
 // proxy, the chat command for "RECV_CHAT" and the chat screen with its mediator, shown as start-up
 // shows it. Lines sent are recorded.
 class ChatScreenFixture : public HallFixture {
@@ -35,6 +36,8 @@ protected:
     static std::string common(int channel, const std::string& sender, const std::string& text);
     static std::string whisper(const std::string& sender, const std::string& receiver, const std::string& text);
     static std::string system(const std::string& text, int kind = 1);
+    // A channel-6 announcement of kind 10: the server's own text.
+    static std::string customAnnouncement(const std::string& text);
 
     void open(void* body = nullptr, const char* type = "");
     // Taps the close button and waits for the window to slide out.

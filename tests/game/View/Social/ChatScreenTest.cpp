@@ -2,12 +2,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Social/HChatProxy.h"
 #include "Game/CommonUI/Text/CCLinkLabel.h"
+#include "Game/View/Battle/HGameMapLayer.h"
+#include "Game/View/Battle/HGameMapMediator.h"
+#include "Game/View/Hall/HAnnouceMessageLayer.h"
+#include "Game/View/Hall/HAnnouceMessageMediator.h"
+#include "Game/View/Hall/HGameHallLayer.h"
+#include "Game/View/Hall/HGameHallMediator.h"
+#include "Game/View/Hall/HIdleTipMediator.h"
 #include "Game/View/Social/HChatMediator.h"
 #include "Game/View/Social/HChatModel.h"
 #include "Game/View/Social/HChatTableCell.h"
@@ -16,12 +24,15 @@
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "facade/Facade.h"
 #include "game/View/Social/ChatScreenFixture.h"
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
+#include "support/TestGameApp.h"
+#include "engine/base/Dictionary.h"
 
 using testsupport::LabelQuery;
 using testsupport::NodeQuery;
@@ -86,6 +97,8 @@ TEST_F(GameChatScreen, TabsShowTheirChannelsAndWarningsShowOnTheOpenTab) {
     EXPECT_EQ(HChatProxy::getCHANNEL_COLOR(1), LabelQuery::displayedColorOf(LabelQuery::findLabel(cells()[1], "psst")));
     EXPECT_EQ(HChatProxy::getCHANNEL_COLOR(5),
               LabelQuery::displayedColorOf(LabelQuery::findLabel(cells()[2], "[Guild ch]Cid:")));
+    ASSERT_NE(nullptr, chat_->getTabBar()->getBackgroundSprite());
+    EXPECT_EQ("chat_background.jpg", chat_->getTabBar()->getBackgroundName()->str());
     testsupport::ScreenPicture::save("tab-all");
 
     struct Case {
@@ -204,7 +217,7 @@ TEST_F(GameChatScreen, WhispersStartFromANameInALineAndFromOtherScreens) {
     EXPECT_EQ(1, chat_->getCurrentChannel());
     EXPECT_EQ("Tell[Ann]:", chat_->getInput()->getText());
     EXPECT_EQ(HChatLayer::kTabWhisper, chat_->getCurrentTab());
-    EXPECT_TRUE(LabelQuery::findLabel(chat_->getWindow(), "#Whisper")) << "the channel button shows the whisper";
+    EXPECT_EQ(1u, static_cast<eng::MenuItemToggle*>(NodeQuery::byTagPath(chat_->getWindow(), {HChatLayer::kChannelMenuTag, HChatLayer::kChannelButtonTag}))->getSelectedIndex()) << "the channel button shows the whisper";
     // Choosing the whisper asks for a name; cancelled, the chat goes back to the current channel.
     tapChannelItem(HChatLayer::kItemWhisper);
     answerNickAlert("Zed", false);
@@ -319,6 +332,120 @@ TEST_F(GameChatScreen, PlayerMarkupStaysTextInTheChatAndOnTheTicker) {
     ASSERT_EQ(kept + 1, proxy_->getchatList()->count());
     open();
     EXPECT_EQ("[Guild ch]:Guild up", shownLines().back());
+}
+
+}  // namespace
+
+namespace {
+
+class GameChatEntries : public chattest::ChatScreenFixture {
+protected:
+    void TearDown() override {
+        mvc::Facade* facade = mvc::Facade::getInstance();
+        if (hall_) {
+            if (facade->hasMediator(HIdleTipMediator::NAME)) delete facade->removeMediator(HIdleTipMediator::NAME);
+            delete facade->removeMediator(HGameHallMediator::NAME);
+            hall_->removeUI();
+        }
+        if (ticker_) {
+            ticker_->removeUI();
+            delete facade->removeMediator(HAnnouceMessageMediator::NAME);
+        }
+        chattest::ChatScreenFixture::TearDown();
+        app_.reset();
+    }
+    int hallBadge() const {
+        auto* value = dynamic_cast<eng::Integer*>(hall_->getTaskNumDic()->objectForKey(static_cast<intptr_t>(109)));
+        return value ? value->getValue() : 0;
+    }
+
+    HGameHallLayer* hall_ = nullptr;
+    HAnnouceMessageLayer* ticker_ = nullptr;
+    std::unique_ptr<testsupport::TestGameApp> app_;
+};
+
+TEST_F(GameChatEntries, TheHallsChatButtonOpensTheChatAndItsBadgeCountsTheLinesMissed) {
+    hall_ = addScreenWithMediator<HGameHallLayer, HGameHallMediator>(0);
+    mvc::Facade::getInstance()->sendNotification("ShowHGameHallLayer_E");
+    // Lines while the chat is closed: counted by the hall, not kept by the chat.
+    receive(common(4, "Ann", "one"));
+    receive(common(5, "Cid", "two"));
+    EXPECT_EQ(2, hallBadge());
+    EXPECT_EQ(0u, proxy_->getchatList()->count());
+
+    eng::Node* button = NodeQuery::byTagPath(hall_, {109, 109});
+    ASSERT_NE(nullptr, button);
+    touch.tap(centreOf(button));
+    EXPECT_TRUE(HChatMediator::isChatOpen());
+    EXPECT_EQ(0, hallBadge());
+    ASSERT_TRUE(chat_->isChatWindowShown());
+    EXPECT_LT(chat_->getWindow()->getPositionX(), -1000.0f) << "from the hall it enters from the left";
+    run(0.2f);
+    EXPECT_FLOAT_EQ(0.0f, chat_->getWindow()->getPositionX());
+    receive(common(4, "Ann", "now you see me"));
+    EXPECT_EQ((std::vector<std::string>{"[Current]Ann:now you see me"}), shownLines());
+    testsupport::ScreenPicture::save("from-hall");
+    closeByButton();
+    EXPECT_EQ(0, hallBadge());
+    // The hall's touches work again.
+    receive(common(4, "Ann", "after"));
+    EXPECT_EQ(1, hallBadge());
+    touch.tap(centreOf(button));
+    EXPECT_TRUE(HChatMediator::isChatOpen());
+}
+
+TEST_F(GameChatEntries, TheBattlesChatButtonOpensTheChatFromTheTop) {
+    app_ = std::make_unique<testsupport::TestGameApp>();
+    Hero::getInstance()->setPropNum(86, 13);
+    HGameMapLayer* board = addScreenWithMediator<HGameMapLayer, HGameMapMediator>(1);
+    mvc::Facade::getInstance()->sendNotification("ShowHGameMapLayer_E");
+    eng::Node* button = board->getChatButton();
+    ASSERT_NE(nullptr, button);
+    receive(common(4, "Foe", "gg"));
+    EXPECT_NE(nullptr, button->getActionByTag(HGameMapLayer::kShakeTag)) << "a line while closed shakes it";
+    run(0.3f);
+    touch.tap(button->convertToWorldSpace(
+        eng::Point(button->getContentSize().width / 2.0f, button->getContentSize().height / 2.0f - 10.0f)));
+    ASSERT_TRUE(chat_->isChatWindowShown());
+    EXPECT_GT(chat_->getWindow()->getPositionY(), 600.0f) << "from the board it enters from the top";
+    run(0.2f);
+    EXPECT_FLOAT_EQ(0.0f, chat_->getWindow()->getPositionY());
+    receive(common(4, "Foe", "well played"));
+    EXPECT_EQ(nullptr, button->getActionByTag(HGameMapLayer::kShakeTag));
+    EXPECT_EQ((std::vector<std::string>{"[Current]Foe:well played"}), shownLines());
+    closeByButton();
+    mvc::Facade::getInstance()->sendNotification("RemoveHGameMapLayer_E");
+}
+
+TEST_F(GameChatEntries, SpeakerLinesAndAnnouncementsRunOnTheTickerAsText) {
+    ticker_ = addScreenWithMediator<HAnnouceMessageLayer, HAnnouceMessageMediator>(HAnnouceMessageLayer::kZOrder);
+    open();
+    const std::string markup = "<font color=\"#ff0000\" size=\"60\">FREE</font>";
+    receive(common(3, "Eve", markup));
+    ASSERT_NE(nullptr, ticker_->getLabel());
+    std::string ticked;
+    for (const std::string& text : LabelQuery::allTexts(ticker_->getLabel())) ticked += text;
+    EXPECT_EQ("[Speaker ch]Eve:" + markup, ticked);
+    for (eng::LabelTTF* label : NodeQuery::findAllOf<eng::LabelTTF>(ticker_->getLabel()))
+        EXPECT_NE(60.0f, label->getFontSize()) << "the player's markup was read";
+    closeByButton();
+    run(1.5f);
+    testsupport::ScreenPicture::save("ticker-speaker");
+
+    // The server's own text: on the ticker and, as a system line, in the chat.
+    receive(customAnnouncement("Double gold tonight"));
+    const auto tickerText = [this] {
+        std::string all;
+        if (ticker_->getLabel())
+            for (const std::string& text : LabelQuery::allTexts(ticker_->getLabel())) all += text;
+        return all;
+    };
+    // After the speaker line's pass (game time only: no other thread is involved).
+    EXPECT_TRUE(testsupport::FrameStepper(0.25f).until([&] { return tickerText() == "Double gold tonight"; }, 240));
+    run(1.5f);
+    testsupport::ScreenPicture::save("ticker-announcement");
+    open();
+    EXPECT_EQ("[System]:Double gold tonight", shownLines().back());
 }
 
 }  // namespace
