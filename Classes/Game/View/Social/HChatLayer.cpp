@@ -327,12 +327,19 @@ int HChatLayer::NubSectionForTableView(const HTableView* table) {
 HTableCell* HChatLayer::CellForSection(const HTableView* table, int section) {
     if (!filterResult_ || section < 0 || static_cast<unsigned int>(section) >= filterResult_->count()) return nullptr;
     auto* line = static_cast<HChatModel*>(filterResult_->objectAtIndex(static_cast<unsigned int>(section)));
-    auto* cell = dynamic_cast<HChatTableCell*>(const_cast<HTableView*>(table)->dequeueCell(true));
+    // Refilled: show() swaps the row, and the kept rows are not cleaned up on the way.
+    // The only cells of this table.
+    auto* cell = static_cast<HChatTableCell*>(const_cast<HTableView*>(table)->dequeueCellToRefill(true));
     if (!cell) cell = HChatTableCell::create();
     cell->setContentSize(eng::Size(winSize().width, line->getHeight()));
     cell->setDelegate(&cellDelegate_);
     cell->show(line);
     return cell;
+}
+
+void HChatLayer::tableCellTouched(HTableView* table, HTableCell* cell, eng::Touch* touch) {
+    (void)table;
+    if (auto* line = dynamic_cast<HChatTableCell*>(cell)) line->touchSender(touch);
 }
 
 int HChatLayer::getCurrentChannel() const {

@@ -104,6 +104,9 @@ public:
     eng::Size SizeForSection(const HTableView* table) override;
     int NubSectionForTableView(const HTableView* table) override;
     HTableCell* CellForSection(const HTableView* table, int section) override;
+    // A tap on a sender's name.
+    void tableCellTouched(HTableView* table, HTableCell* cell, eng::Touch* touch) override;
+    using HTableViewDelegate::tableCellTouched;
     // Input.
     void editBoxEditingDidEnd(eng::EditBox* editBox) override;
     // The nick alert.

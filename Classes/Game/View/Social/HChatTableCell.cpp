@@ -9,6 +9,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Touch.h"
 #include "engine/text/LabelTTF.h"
 
 namespace {
@@ -62,15 +63,21 @@ CCLinkLabel* HChatTableCell::getSenderLink() const {
 
 void HChatTableCell::letGoOfRow() {
     if (!row_) return;
-    if (SenderRelay* relay = relayOf(row_))
+    if (auto* relay = static_cast<SenderRelay*>(relay_))
         if (relay->cell == this) relay->cell = nullptr;
-    if (row_->getParent() == this) row_->removeFromParentAndCleanup(true);
+    relay_ = nullptr;
+    // Rows run no actions: nothing to clean up, and a kept row is shown again as it is.
+    if (row_->getParent() == this) row_->removeFromParentAndCleanup(false);
     row_->release();
     row_ = nullptr;
 }
 
 void HChatTableCell::show(HChatModel* line) {
     if (line) setcontent(line);
+    if (content_ && row_ && !oneRow_ && row_ == content_->getDrawnRow() && row_->getParent() == this) {
+        row_->setPosition(-getContentSize().width / 2.0f, content_->getHeight() / 2.0f);
+        return;
+    }
     letGoOfRow();
     if (!content_) return;
     eng::Node* row = oneRow_ ? nullptr : content_->getDrawnRow();
@@ -79,19 +86,25 @@ void HChatTableCell::show(HChatModel* line) {
         if (!oneRow_) content_->setDrawnRow(row);
     }
     // A kept row another cell still shows moves here.
-    if (row->getParent()) row->removeFromParentAndCleanup(true);
+    if (row->getParent()) row->removeFromParentAndCleanup(false);
     // The table places a cell by its centre: the row's top-left corner is the cell's.
     row->setPosition(-getContentSize().width / 2.0f, content_->getHeight() / 2.0f);
     addChild(row, 0, kRowTag);
     row_ = row;
     row_->retain();
-    if (CCLinkLabel* link = getSenderLink()) link->setTouchEnabled(true);
-    if (SenderRelay* relay = relayOf(row_)) relay->cell = this;
+    if (SenderRelay* relay = relayOf(row_)) {
+        relay->cell = this;
+        relay_ = relay;
+    }
 }
 
-void HChatTableCell::onEnter() {
-    HTableCell::onEnter();
-    if (CCLinkLabel* link = getSenderLink()) link->setTouchEnabled(true);
+bool HChatTableCell::touchSender(eng::Touch* touch) {
+    CCLinkLabel* link = getSenderLink();
+    if (!link || !touch || !link->getLabel()) return false;
+    const eng::Point at = link->convertTouchToNodeSpace(touch);
+    if (!link->getLabel()->boundingBox().containsPoint(at)) return false;
+    if (auto* relay = static_cast<SenderRelay*>(relay_)) relay->fire(nullptr);
+    return true;
 }
 
 void HChatTableCell::onSender() {
@@ -119,6 +132,9 @@ eng::Node* HChatTableCell::buildRow(HChatModel* line) const {
                                                                   chatlayout::kFontSize);
         link->setTextColor(colour);
         link->setBlock(SenderRelay::create(), static_cast<CCLinkLabel::Handler>(&SenderRelay::fire), nullptr);
+        // The table takes the touches of its rows (a drag over a name still scrolls); it hands a tap to
+        // touchSender.
+        link->setTouchEnabled(false);
         row->addChild(link, 0, kSenderTag);
         // A layer: placed by its bottom-left corner.
         const eng::Size size = link->getContentSize();

@@ -6,6 +6,10 @@ class HChatLayerDelegate;
 class HChatModel;
 class CCLinkLabel;
 
+namespace eng {
+class Touch;
+}
+
 // A row of the chat table: one chat line drawn in its channel's colour, the prefix "[channel]sender:"
 // (a link that names the sender to the delegate) or "[channel]:", then its text and emoticon pieces,
 // row under row. In one-row mode with a piece limit, a line of more pieces shows its first one and "...".
@@ -32,8 +36,8 @@ public:
     // The sender's name was tapped.
     void onSender();
 
-    // A link leaves the touch dispatcher when the table takes the cell out of view; back in, it is touchable again.
-    void onEnter() override;
+    // A tap the table reports for this cell: on the sender's name it is onSender (true).
+    bool touchSender(eng::Touch* touch);
 
     // The drawn row now in the cell, or null.
     eng::Node* getRow() const { return row_; }
@@ -48,6 +52,8 @@ private:
     HChatModel* content_ = nullptr;
     HChatLayerDelegate* delegate_ = nullptr;
     eng::Node* row_ = nullptr;
+    // The row's sender relay while the row is here (kept by the row), or null.
+    eng::Ref* relay_ = nullptr;
     bool oneRow_ = false;
     int pieceLimit_ = 0;
 };

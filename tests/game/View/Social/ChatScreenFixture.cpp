@@ -27,6 +27,7 @@
 #include "support/LabelQuery.h"
 #include "support/MessageBuilder.h"
 #include "support/NodeQuery.h"
+#include "support/PictureFiles.h"
 
 using testsupport::LabelQuery;
 using testsupport::MessageBuilder;
@@ -77,7 +78,7 @@ void ChatScreenFixture::SetUp() {
     eng::FileUtils::getInstance()->purgeCachedEntries();
     HLocalizedStringGetter::reset();
 
-    writePicture(pictures() + "/chat_background.jpg", 960, 640, 40);
+    ASSERT_TRUE(testsupport::writeFilledPng(pictures() + "/chat_background.jpg", 960, 640, 30, 40, 70, 255));
     writePicture(pictures() + "/chat_btn_background.png", 96, 44, 120);
     writePicture(pictures() + "/GameHall_tishidi.png", 720, 50, 90);
     writePicture(pictures() + "/FrameEffect.png", 30, 30, 90);
