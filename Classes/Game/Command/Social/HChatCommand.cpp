@@ -25,9 +25,13 @@ constexpr int kLastAnnounceKind = 14;
 // A body length the server gives queued announcements must pass.
 constexpr int kBackAnnounceMinimum = 43;
 
-mvc::Facade* facade() { return mvc::Facade::getInstance(); }
+mvc::Facade* facade() {
+    return mvc::Facade::getInstance();
+}
 
-std::string textOf(const eng::String* text) { return text ? text->str() : std::string(); }
+std::string textOf(const eng::String* text) {
+    return text ? text->str() : std::string();
+}
 
 // The text as it goes out: at most `limit` bytes, cut at a whole character.
 std::string outgoing(const std::string& text, int limit = HChatCommand::kMaxTextBytes) {
@@ -64,7 +68,9 @@ void HChatCommand::execute(mvc::Notification* notification) {
     }
 }
 
-HChatProxy* HChatCommand::getChatProxy() { return HChatProxy::current(); }
+HChatProxy* HChatCommand::getChatProxy() {
+    return HChatProxy::current();
+}
 
 // ---- Receiving ---------------------------------------------------------------------
 
@@ -122,8 +128,8 @@ void HChatCommand::recvAnnounce(const char* record, int length) {
         const int declared = u16At(record, 41);
         if (declared <= kBackAnnounceMinimum) return;
         if (declared > held)
-            eng::log("HChatCommand: announcement of kind %d declares %d bytes, %d came; read within them", kind,
-                     declared, held);
+            eng::log("HChatCommand: announcement of kind %d declares %d bytes, %d came; read within them",
+                     kind, declared, held);
         bodyLength = std::min(declared, held);
     }
     HAnnounceInfo* info = HAnnounceInfo::createInfoFromStruct(record + at, bodyLength);

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::string textOf(const eng::String* text) { return text ? text->str() : std::string(); }
+std::string textOf(const eng::String* text) {
+    return text ? text->str() : std::string();
+}
 
 std::string keyText(const char* key) {
     const char* text = HLocalizedStringGetter::getStringByKey(key);
@@ -26,23 +28,29 @@ ChatContentWrapper* ChatContentWrapper::create() {
     return eng::initAndAutorelease(new ChatContentWrapper(), &ChatContentWrapper::init);
 }
 
-ChatContentWrapper::~ChatContentWrapper() { eng::safeRelease(string_); }
+ChatContentWrapper::~ChatContentWrapper() {
+    eng::safeRelease(string_);
+}
 
 bool ChatContentWrapper::init() {
     setString(eng::String::create(""));
     return true;
 }
 
-void ChatContentWrapper::setString(eng::String* string) { eng::safeAssign(string_, string); }
+void ChatContentWrapper::setString(eng::String* string) {
+    eng::safeAssign(string_, string);
+}
 
 const std::string& ChatContentWrapper::str() const {
     static const std::string empty;
     return string_ ? string_->str() : empty;
 }
 
-eng::String* ChatContentWrapper::CreateHtmlString(const std::string& text, const std::string& colour, int size) {
-    return eng::String::create("<font color=\"" + HAnnounceInfo::escapeMarkup(colour) + "\" face=\"Heiti SC\" size=\"" +
-                               std::to_string(size) + "\">" + HAnnounceInfo::escapeMarkup(text) + "</font>");
+eng::String* ChatContentWrapper::CreateHtmlString(const std::string& text, const std::string& colour,
+                                                  int size) {
+    return eng::String::create("<font color=\"" + HAnnounceInfo::escapeMarkup(colour) +
+                               "\" face=\"Heiti SC\" size=\"" + std::to_string(size) + "\">" +
+                               HAnnounceInfo::escapeMarkup(text) + "</font>");
 }
 
 const char* ChatContentWrapper::qualityColour(int quality) {

@@ -15,7 +15,8 @@ int u16At(const char* record, int at) {
 
 int i32At(const char* record, int at) {
     unsigned int value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(record[at + i]);
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(record[at + i]);
     return static_cast<int>(value);
 }
 
@@ -57,8 +58,8 @@ ChatMessageVO* ChatMessageVO::fromRecord(const char* record, int length) {
     const int channel = static_cast<unsigned char>(record[0]);
     const int header = channel == 0 ? kSystemHeader : channel == 1 ? kPrivateHeader : kCommonHeader;
     if (length < header) {
-        eng::log("ChatMessageVO: chat message of channel %d has %d bytes, its header %d; dropped", channel, length,
-                 header);
+        eng::log("ChatMessageVO: chat message of channel %d has %d bytes, its header %d; dropped", channel,
+                 length, header);
         return nullptr;
     }
     auto* vo = eng::autoreleased(new ChatMessageVO());
@@ -77,8 +78,8 @@ ChatMessageVO* ChatMessageVO::fromRecord(const char* record, int length) {
     }
     const int declared = u16At(record, lengthAt);
     if (declared > length - header)
-        eng::log("ChatMessageVO: chat text of %d bytes declared, %d there; cut at the message's end", declared,
-                 length - header);
+        eng::log("ChatMessageVO: chat text of %d bytes declared, %d there; cut at the message's end",
+                 declared, length - header);
     vo->text_ = boundedText(record, length, header, declared);
     return vo;
 }

@@ -14,10 +14,10 @@ public:
     // Record layouts, offsets from the channel byte.
     static constexpr int kNameAt = 5;
     static constexpr int kNameBytes = 32;
-    static constexpr int kCommonHeader = 43;    // text length at 41, text at 43
-    static constexpr int kPrivateHeader = 83;   // receiver at 41, text length at 81, text at 83
-    static constexpr int kSystemHeader = 44;    // kind at 41, text length at 42, text at 44
-    static constexpr int kAnnounceAt = 43;      // body length at 41, kind at 43
+    static constexpr int kCommonHeader = 43;   // text length at 41, text at 43
+    static constexpr int kPrivateHeader = 83;  // receiver at 41, text length at 81, text at 83
+    static constexpr int kSystemHeader = 44;   // kind at 41, text length at 42, text at 44
+    static constexpr int kAnnounceAt = 43;     // body length at 41, kind at 43
     static constexpr int kHonourKind = 13;
 
     // Null, with a log line, when the record is too short for its channel's header.

@@ -18,14 +18,18 @@
 #include "engine/base/String.h"
 #include "facade/Facade.h"
 
-HAnnounceInfo::~HAnnounceInfo() { eng::safeRelease(content_); }
+HAnnounceInfo::~HAnnounceInfo() {
+    eng::safeRelease(content_);
+}
 
 void HAnnounceInfo::setContent(eng::String* content) {
     eng::safeAssign(content_, content);
     markup_ = false;
 }
 
-void HAnnounceInfo::setContent(const std::string& content) { setContent(eng::String::create(content)); }
+void HAnnounceInfo::setContent(const std::string& content) {
+    setContent(eng::String::create(content));
+}
 
 void HAnnounceInfo::setMarkup(const std::string& markup) {
     eng::safeAssign(content_, eng::String::create(markup));
@@ -37,7 +41,8 @@ void HAnnounceInfo::setMarkupFromTemplate(const std::string& serverTemplate,
     std::string out;
     std::size_t next = 0;
     std::size_t from = 0;
-    for (std::size_t at = serverTemplate.find("%s"); at != std::string::npos; at = serverTemplate.find("%s", from)) {
+    for (std::size_t at = serverTemplate.find("%s"); at != std::string::npos;
+         at = serverTemplate.find("%s", from)) {
         out.append(serverTemplate, from, at - from);
         if (next < playerTexts.size()) out += escapeMarkup(playerTexts[next]);
         ++next;
@@ -63,12 +68,23 @@ std::string HAnnounceInfo::escapeMarkup(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -84,7 +100,9 @@ constexpr int kNameBytes = 32;
 constexpr int kTabs = 13;
 const char* const kQualityKeys[] = {"Normal", "Well", "Rare", "Epic", "Legend", "Guards"};
 
-std::string textOf(const eng::String* text) { return text ? text->str() : std::string(); }
+std::string textOf(const eng::String* text) {
+    return text ? text->str() : std::string();
+}
 
 std::string keyText(const char* key) {
     const char* text = HLocalizedStringGetter::getStringByKey(key);
@@ -110,12 +128,14 @@ public:
     // False, with a log line, when the record ends before `bytes`.
     bool holds(int bytes) const {
         if (length_ >= bytes) return true;
-        eng::log("HAnnounceInfo: announcement of kind %d has %d bytes, its fields %d; dropped", kind(), length_, bytes);
+        eng::log("HAnnounceInfo: announcement of kind %d has %d bytes, its fields %d; dropped", kind(),
+                 length_, bytes);
         return false;
     }
     int i32(int at) const {
         unsigned int value = 0;
-        for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes_[at + i]);
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<unsigned char>(bytes_[at + i]);
         return static_cast<int>(value);
     }
     int u8(int at) const { return static_cast<unsigned char>(bytes_[at]); }
@@ -137,12 +157,14 @@ HAnnounceInfo* finish(ChatContentWrapper* markup, const std::string& chat, bool 
     info->setRepeatCount(1);
     info->setInterval(1);
     info->setWaitTime(1);
-    if (postChat) mvc::Facade::getInstance()->sendNotification("ADD_CHAT_ANNOUNCE", eng::String::create(chat));
+    if (postChat)
+        mvc::Facade::getInstance()->sendNotification("ADD_CHAT_ANNOUNCE", eng::String::create(chat));
     return info;
 }
 
+// An empty piece adds nothing.
 void addWhite(ChatContentWrapper* markup, const std::string& text) {
-    markup->addTxt(text, ChatContentWrapper::kWhite, ChatContentWrapper::kSize);
+    if (!text.empty()) markup->addTxt(text, ChatContentWrapper::kWhite, ChatContentWrapper::kSize);
 }
 
 void addGreen(ChatContentWrapper* markup, const std::string& text) {
@@ -170,8 +192,9 @@ void walkTemplate(const std::string& text, int placeholders, ChatContentWrapper*
     *chat += rest;
 }
 
-HAnnounceInfo* fromTemplate(const Record& record, int textId, int placeholders,
-                            const std::function<void(int, const std::string&, ChatContentWrapper*, std::string*)>& fill) {
+HAnnounceInfo* fromTemplate(
+    const Record& record, int textId, int placeholders,
+    const std::function<void(int, const std::string&, ChatContentWrapper*, std::string*)>& fill) {
     const std::string text = stringResText(textId);
     if (text.empty()) {
         eng::log("HAnnounceInfo: no text %d for an announcement of kind %d", textId, record.kind());
@@ -198,7 +221,8 @@ HAnnounceInfo* openPackage(const Record& record) {
     ChatContentWrapper* markup = ChatContentWrapper::create();
     markup->addTxt("[" + name + "]", ChatContentWrapper::kGreen, 26)->addhtmlTxt(tabs);
     markup->addTxt(first, ChatContentWrapper::kWhite, 26)->addhtmlTxt(tabs);
-    markup->addTxt("[" + cardName + "]", ChatContentWrapper::qualityColour(card->m_iQuality), 26)->addhtmlTxt(tabs);
+    markup->addTxt("[" + cardName + "]", ChatContentWrapper::qualityColour(card->m_iQuality), 26)
+        ->addhtmlTxt(tabs);
     markup->addTxt(second, ChatContentWrapper::kWhite, 26);
     return finish(markup, "[" + name + "]" + first + "[" + cardName + "]" + second);
 }
@@ -209,18 +233,19 @@ HAnnounceInfo* strength(const Record& record) {
     if (!goods) return nullptr;
     const int goodsId = record.i32(33);
     const int level = record.u8(37);
-    return fromTemplate(record, 30493, 3, [&](int n, const std::string& name, ChatContentWrapper* markup, std::string* chat) {
-        if (n == 0) {
-            addGreen(markup, "[" + name + "]");
-            *chat += name;
-        } else if (n == 1) {
-            markup->addEquipment(goodsId);
-            *chat += textOf(goods->getName());
-        } else {
-            addWhite(markup, std::to_string(level));
-            *chat += std::to_string(level);
-        }
-    });
+    return fromTemplate(record, 30493, 3,
+                        [&](int n, const std::string& name, ChatContentWrapper* markup, std::string* chat) {
+                            if (n == 0) {
+                                addGreen(markup, "[" + name + "]");
+                                *chat += name;
+                            } else if (n == 1) {
+                                markup->addEquipment(goodsId);
+                                *chat += textOf(goods->getName());
+                            } else {
+                                addWhite(markup, std::to_string(level));
+                                *chat += std::to_string(level);
+                            }
+                        });
 }
 
 HAnnounceInfo* combinEquip(const Record& record) {
@@ -228,16 +253,17 @@ HAnnounceInfo* combinEquip(const Record& record) {
     const int goodsId = record.i32(33);
     GoodsInfo* goods = goodsOf(goodsId);
     if (!goods) return nullptr;
-    return fromTemplate(record, 30494, 2, [&](int n, const std::string& name, ChatContentWrapper* markup, std::string* chat) {
-        if (n == 0) {
-            addGreen(markup, "[" + name + "]");
-            *chat += name;
-        } else {
-            markup->addEquipment(goodsId);
-            const int quality = std::min(std::max(goods->GetRank(), 0), 5);
-            *chat += keyText(kQualityKeys[quality]) + "[" + textOf(goods->getName()) + "]";
-        }
-    });
+    return fromTemplate(
+        record, 30494, 2, [&](int n, const std::string& name, ChatContentWrapper* markup, std::string* chat) {
+            if (n == 0) {
+                addGreen(markup, "[" + name + "]");
+                *chat += name;
+            } else {
+                markup->addEquipment(goodsId);
+                const int quality = std::min(std::max(goods->GetRank(), 0), 5);
+                *chat += keyText(kQualityKeys[quality]) + "[" + textOf(goods->getName()) + "]";
+            }
+        });
 }
 
 HAnnounceInfo* combinCard(const Record& record, int textId) {
@@ -245,15 +271,16 @@ HAnnounceInfo* combinCard(const Record& record, int textId) {
     const int cardId = record.i32(33);
     CardInfo* card = cardOf(cardId);
     if (!card) return nullptr;
-    return fromTemplate(record, textId, 2, [&](int n, const std::string& name, ChatContentWrapper* markup, std::string* chat) {
-        if (n == 0) {
-            addGreen(markup, "[" + name + "]");
-            *chat += "[" + name + "]";
-        } else {
-            markup->addCard(cardId);
-            *chat += "[" + textOf(card->getName()) + "]";
-        }
-    });
+    return fromTemplate(record, textId, 2,
+                        [&](int n, const std::string& name, ChatContentWrapper* markup, std::string* chat) {
+                            if (n == 0) {
+                                addGreen(markup, "[" + name + "]");
+                                *chat += "[" + name + "]";
+                            } else {
+                                markup->addCard(cardId);
+                                *chat += "[" + textOf(card->getName()) + "]";
+                            }
+                        });
 }
 
 HAnnounceInfo* fightPrize(const Record& record) {
@@ -326,7 +353,8 @@ HAnnounceInfo* backAnnounce(const Record& record) {
     if (!record.holds(269)) return nullptr;
     const std::string text = record.text(9, 256);
     ChatContentWrapper* markup = ChatContentWrapper::create();
-    for (const std::string& piece : HAnnounceInfo::cutServerText(text)) addWhite(markup, piece);
+    for (const std::string& piece : HAnnounceInfo::cutServerText(text))
+        addWhite(markup, piece);
     HAnnounceInfo* info = HAnnounceInfo::create();
     info->setMarkup(markup->str());
     info->setID(record.i32(265));
@@ -416,21 +444,36 @@ HAnnounceInfo* HAnnounceInfo::createInfoFromStruct(const char* bytes, int length
     if (!bytes || length < 1) return nullptr;
     const Record record(bytes, length);
     switch (record.kind()) {
-        case 1: return openPackage(record);
-        case 2: return strength(record);
-        case 3: return combinEquip(record);
-        case 4: return combinCard(record, 30495);
-        case 5: return fightPrize(record);
-        case 6: return vipPrize(record);
-        case 7: return backAnnounce(record);
-        case 8: return continueVictory(record);
-        case 9: return cardPrize(record, "ContinuousLoadGet");
-        case 10: return customText(record);
-        case 11: return activeWeekPrize(record);
-        case 12: return cardPrize(record, "LucklyPai");
-        case 13: return combinCard(record, 80129);
-        case 14: return arena(record);
-        default: return nullptr;
+        case 1:
+            return openPackage(record);
+        case 2:
+            return strength(record);
+        case 3:
+            return combinEquip(record);
+        case 4:
+            return combinCard(record, 30495);
+        case 5:
+            return fightPrize(record);
+        case 6:
+            return vipPrize(record);
+        case 7:
+            return backAnnounce(record);
+        case 8:
+            return continueVictory(record);
+        case 9:
+            return cardPrize(record, "ContinuousLoadGet");
+        case 10:
+            return customText(record);
+        case 11:
+            return activeWeekPrize(record);
+        case 12:
+            return cardPrize(record, "LucklyPai");
+        case 13:
+            return combinCard(record, 80129);
+        case 14:
+            return arena(record);
+        default:
+            return nullptr;
     }
 }
 
@@ -439,7 +482,8 @@ HAnnounceInfo* HAnnounceInfo::createSpeakerInfo(const std::string& channelName, 
     std::string line = "[" + channelName + "]" + sender + ":" + text;
     line.resize(HCommonFun::utf8Fit(line.data(), line.size(), kSpeakerBytes));
     ChatContentWrapper* markup = ChatContentWrapper::create();
-    for (const std::string& piece : cutServerText(line)) addWhite(markup, piece);
+    for (const std::string& piece : cutServerText(line))
+        addWhite(markup, piece);
     HAnnounceInfo* info = create();
     info->setMarkup(markup->str());
     info->setRepeatCount(1);

@@ -40,7 +40,8 @@ public:
     void setContent(const std::string& content);
     // The server's template with each "%s", in order, replaced by the escaped player text (missing texts
     // leave nothing); the result is markup.
-    void setMarkupFromTemplate(const std::string& serverTemplate, const std::vector<std::string>& playerTexts);
+    void setMarkupFromTemplate(const std::string& serverTemplate,
+                               const std::vector<std::string>& playerTexts);
     // Markup built by ChatContentWrapper (whose player texts are escaped).
     void setMarkup(const std::string& markup);
     bool isMarkup() const { return markup_; }

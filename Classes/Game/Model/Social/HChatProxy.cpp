@@ -13,8 +13,9 @@ namespace {
 
 const int kChannelTextIds[HChatProxy::kChannels] = {30017, 30480, 30481, 30389, 30482, 30147, 30483, 30484};
 const eng::Color3B kChannelColours[] = {
-    eng::Color3B(255, 240, 0),   eng::Color3B(250, 93, 255), eng::Color3B(147, 167, 255), eng::Color3B(253, 252, 0),
-    eng::Color3B(255, 255, 255), eng::Color3B(0, 255, 0),    eng::Color3B(0, 255, 0),
+    eng::Color3B(255, 240, 0), eng::Color3B(250, 93, 255),  eng::Color3B(147, 167, 255),
+    eng::Color3B(253, 252, 0), eng::Color3B(255, 255, 255), eng::Color3B(0, 255, 0),
+    eng::Color3B(0, 255, 0),
 };
 
 }  // namespace
@@ -52,7 +53,8 @@ void HChatProxy::addChat(eng::Ref* line) {
     if (!line) return;
     if (!chatList_) setchatList(eng::Array::create());
     chatList_->addObject(line);
-    while (chatList_->count() > static_cast<std::size_t>(kMaxLines)) chatList_->removeObjectAtIndex(0);
+    while (chatList_->count() > static_cast<std::size_t>(kMaxLines))
+        chatList_->removeObjectAtIndex(0);
 }
 
 eng::String* HChatProxy::getCHANNEL_STRING(int channel) {
@@ -73,7 +75,9 @@ eng::Color3B HChatProxy::getCHANNEL_COLOR(int channel) {
     return kChannelColours[channel];
 }
 
-bool HChatProxy::allowSend() { return allowSend(eng::Clock::seconds()); }
+bool HChatProxy::allowSend() {
+    return allowSend(eng::Clock::seconds());
+}
 
 bool HChatProxy::allowSend(double nowSeconds) {
     if (sent_ && nowSeconds - lastSend_ < kSendInterval) return false;
@@ -82,8 +86,8 @@ bool HChatProxy::allowSend(double nowSeconds) {
     return true;
 }
 
-int HChatProxy::splitWhisper(const std::string& input, const std::string& tellLabel, const std::string& heroName,
-                             std::string* target, std::string* message) {
+int HChatProxy::splitWhisper(const std::string& input, const std::string& tellLabel,
+                             const std::string& heroName, std::string* target, std::string* message) {
     const std::string prefix = tellLabel + "[";
     const std::size_t at = input.find(prefix);
     if (at == std::string::npos) return kWarnWhisperForm;

@@ -71,8 +71,8 @@ public:
     // after the first ":" that follows it and the target between them (without the character before the
     // ":", the "]"). 0 when it holds, else the warning: kWarnWhisperForm without the prefix or the ":" or
     // with no room for a target, kWarnWhisperSelf for the hero's own name.
-    static int splitWhisper(const std::string& input, const std::string& tellLabel, const std::string& heroName,
-                            std::string* target, std::string* message);
+    static int splitWhisper(const std::string& input, const std::string& tellLabel,
+                            const std::string& heroName, std::string* target, std::string* message);
 
     // Forgets the lines and the send time (log-out).
     void clear();
