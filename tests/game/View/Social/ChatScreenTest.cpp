@@ -429,7 +429,7 @@ TEST_F(GameChatEntries, SpeakerLinesAndAnnouncementsRunOnTheTickerAsText) {
     for (eng::LabelTTF* label : NodeQuery::findAllOf<eng::LabelTTF>(ticker_->getLabel()))
         EXPECT_NE(60.0f, label->getFontSize()) << "the player's markup was read";
     closeByButton();
-    run(1.5f);
+    run(3.0f);
     testsupport::ScreenPicture::save("ticker-speaker");
 
     // The server's own text: on the ticker and, as a system line, in the chat.
@@ -442,7 +442,7 @@ TEST_F(GameChatEntries, SpeakerLinesAndAnnouncementsRunOnTheTickerAsText) {
     };
     // After the speaker line's pass (game time only: no other thread is involved).
     EXPECT_TRUE(testsupport::FrameStepper(0.25f).until([&] { return tickerText() == "Double gold tonight"; }, 240));
-    run(1.5f);
+    run(3.0f);
     testsupport::ScreenPicture::save("ticker-announcement");
     open();
     EXPECT_EQ("[System]:Double gold tonight", shownLines().back());
