@@ -135,6 +135,7 @@ TEST_F(GameChatScreen, TabsShowTheirChannelsAndWarningsShowOnTheOpenTab) {
 }
 
 TEST_F(GameChatScreen, SendingChecksTheLimitTheChannelAndTheText) {
+    ASSERT_TRUE(execSql("INSERT INTO keywords (keywords_param1) VALUES ('darn');"));
     open();
     testsupport::FrameStepper stepper;
     const std::string hundred(100, 'x');
@@ -155,6 +156,8 @@ TEST_F(GameChatScreen, SendingChecksTheLimitTheChannelAndTheText) {
         {0, "", hundred + "x", 4.1f, {}, "[System]:W30426", ""},
         {0, "", hundred, 4.1f, {{4, hundred, "(none)"}}, "", ""},
         {0, "", "", 4.1f, {}, "[System]:W30430", ""},
+        // A banned word sends stars.
+        {0, "", "oh darn it", 4.1f, {{4, "***", "(none)"}}, "", ""},
         // Whispers take the target from the input.
         {HChatLayer::kItemWhisper, "Ann", "Tell[Ann]:hi there", 4.1f, {{1, "hi there", "Ann"}}, "", "Tell[Ann]:"},
         {0, "", "Tell[Kai]:me", 4.1f, {}, "[System]:W30428", "Tell[Kai]:me"},
@@ -203,6 +206,15 @@ TEST_F(GameChatScreen, SendingChecksTheLimitTheChannelAndTheText) {
     EXPECT_TRUE(sent_.empty());
     ASSERT_EQ(1u, toasts.count("FLOAT_MESSAGE"));
     EXPECT_EQ("#JoinGuildLabel", toasts.entries()[0].bodyText);
+
+    // A banned word typed into the box is refused when the editing ends.
+    toasts.clear();
+    chat_->getInput()->setText("darn you");
+    ASSERT_TRUE(chat_->getInput()->openKeyboard());
+    chat_->getInput()->closeKeyboard();
+    EXPECT_EQ("", chat_->getInput()->getText());
+    ASSERT_EQ(1u, toasts.count("FLOAT_MESSAGE"));
+    EXPECT_EQ("#InputUnlawful", toasts.entries()[0].bodyText);
 }
 
 TEST_F(GameChatScreen, WhispersStartFromANameInALineAndFromOtherScreens) {
