@@ -40,17 +40,23 @@ constexpr float kScreen = 486.0f;
 
 std::string lineText(int i) {
     switch (i % 6) {
-    case 0: return "hello there " + std::to_string(i);
-    case 1: return "look [EM03] at this [EM11] one";
-    case 2:
-        return "<font color=\"#ff0000\" size=\"40\">free gold</font> says the stranger, number " + std::to_string(i);
-    case 3: {
-        std::string text;
-        for (int w = 0; w < 28; ++w) text += "word" + std::to_string(w) + " ";
-        return text;
-    }
-    case 4: return "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF [EM00] ok";
-    default: return "[EM07][EM08][EM09]";
+        case 0:
+            return "hello there " + std::to_string(i);
+        case 1:
+            return "look [EM03] at this [EM11] one";
+        case 2:
+            return "<font color=\"#ff0000\" size=\"40\">free gold</font> says the stranger, number " +
+                   std::to_string(i);
+        case 3: {
+            std::string text;
+            for (int w = 0; w < 28; ++w)
+                text += "word" + std::to_string(w) + " ";
+            return text;
+        }
+        case 4:
+            return "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF [EM00] ok";
+        default:
+            return "[EM07][EM08][EM09]";
     }
 }
 
@@ -64,13 +70,14 @@ public:
         stage_.scene()->addChild(layer_, 2);
         layer_->showUI();
         layer_->showChatUI(1);
-        for (int f = 0; f < 12; ++f) stage_.frame();
+        for (int f = 0; f < 12; ++f)
+            stage_.frame();
         eng::Array* list = eng::Array::create();
         const int channels[] = {4, 1, 5, 0, 3};
         for (int i = 0; i < lines; ++i) {
             const int channel = channels[i % 5];
-            list->addObject(HChatLayer::makeLine(channel, channel == 0 ? "" : "Player" + std::to_string(i % 17),
-                                                 lineText(i)));
+            list->addObject(HChatLayer::makeLine(
+                channel, channel == 0 ? "" : "Player" + std::to_string(i % 17), lineText(i)));
         }
         layer_->initChatList(list);
         stage_.frame();
@@ -127,7 +134,8 @@ BENCHMARK(BM_ChatTableScrollScreenPerFrame)->Arg(250)->Arg(1000)->Unit(benchmark
 void BM_ChatTableStaticFrame(benchmark::State& state) {
     ChatTable table(static_cast<int>(state.range(0)));
     table.warm();
-    for (auto _ : state) table.frame();
+    for (auto _ : state)
+        table.frame();
     state.counters["visible_cells"] = table.visibleCells();
 }
 BENCHMARK(BM_ChatTableStaticFrame)->Arg(250)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -137,7 +145,8 @@ std::string layoutLine(int which) {
     if (which == 0) return "hello [EM03] there";
     if (which == 1) return lineText(2) + " [EM04] " + lineText(1);
     std::string text;
-    for (int w = 0; w < 40; ++w) text += "word" + std::to_string(w) + (w % 9 == 8 ? " [EM02] " : " ");
+    for (int w = 0; w < 40; ++w)
+        text += "word" + std::to_string(w) + (w % 9 == 8 ? " [EM02] " : " ");
     return text;
 }
 

@@ -42,7 +42,9 @@ constexpr float kTableHeight = 486.0f;
 // Clear of the alert's button tags.
 constexpr int kNickInputTag = 30;
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+eng::Size winSize() {
+    return eng::Director::getInstance()->getWinSize();
+}
 
 std::string key(const char* name) {
     const char* text = HLocalizedStringGetter::getStringByKey(name);
@@ -51,10 +53,14 @@ std::string key(const char* name) {
 
 const char* itemKey(int item) {
     switch (item) {
-    case HChatLayer::kItemWhisper: return "Whisper";
-    case HChatLayer::kItemSpeaker: return "Speaker";
-    case HChatLayer::kItemGuild: return "Guild";
-    default: return "CurrentLabel";
+        case HChatLayer::kItemWhisper:
+            return "Whisper";
+        case HChatLayer::kItemSpeaker:
+            return "Speaker";
+        case HChatLayer::kItemGuild:
+            return "Guild";
+        default:
+            return "CurrentLabel";
     }
 }
 
@@ -68,7 +74,9 @@ std::string channelName(int channel) {
     return name ? name->str() : std::string();
 }
 
-std::string whisperPrefix(const std::string& target) { return key("TellLabel") + "[" + target + "]:"; }
+std::string whisperPrefix(const std::string& target) {
+    return key("TellLabel") + "[" + target + "]:";
+}
 
 // A picture button with a stroked caption, for the channel button and its pop-up.
 eng::MenuItemSprite* captionButton(const char* caption, eng::Ref* target, eng::SEL_MenuHandler handler) {
@@ -109,9 +117,13 @@ void HChatLayer::showUI() {
     setTouchEnabled(true);
 }
 
-bool HChatLayer::isChatWindowShown() const { return getChildByTag(kWindowTag) != nullptr; }
+bool HChatLayer::isChatWindowShown() const {
+    return getChildByTag(kWindowTag) != nullptr;
+}
 
-eng::Node* HChatLayer::getWindow() const { return getChildByTag(kWindowTag); }
+eng::Node* HChatLayer::getWindow() const {
+    return getChildByTag(kWindowTag);
+}
 
 HTabView* HChatLayer::getTabBar() const {
     eng::Node* window = getWindow();
@@ -154,7 +166,8 @@ void HChatLayer::buildWindow(int mode) {
     const eng::Size win = winSize();
     mode_ = mode;
     eng::Node* window = eng::Node::create();
-    const eng::Point entry = mode == 1 ? eng::Point(-1.2f * win.width, 0.0f) : eng::Point(0.0f, 1.2f * win.height);
+    const eng::Point entry =
+        mode == 1 ? eng::Point(-1.2f * win.width, 0.0f) : eng::Point(0.0f, 1.2f * win.height);
     window->setPosition(entry);
     addChild(window, 0, kWindowTag);
     window->runAction(eng::MoveTo::create(0.1f, eng::Point(0.0f, 0.0f)));
@@ -167,8 +180,8 @@ void HChatLayer::buildWindow(int mode) {
     HTabView* bar = HTabView::createWtihTabList(tabs, this, win);
     window->addChild(bar, 0, kTabBarTag);
 
-    eng::MenuItemSprite* close = HCommonFun::getScaleMenuItemSprite("task_btn_close_n.png", nullptr, nullptr, this,
-                                                                    menu_selector(HChatLayer::onExitMenu));
+    eng::MenuItemSprite* close = HCommonFun::getScaleMenuItemSprite(
+        "task_btn_close_n.png", nullptr, nullptr, this, menu_selector(HChatLayer::onExitMenu));
     if (close) {
         const eng::Size size = close->getContentSize();
         close->setPosition(win.width - size.width / 2.0f - 5.0f, win.height - size.height / 2.0f - 5.0f);
@@ -187,7 +200,8 @@ void HChatLayer::buildWindow(int mode) {
     // The channel button and its pop-up, the items stacked on it.
     eng::Array* faces = eng::Array::create();
     for (int item = kItemCurrent; item <= kItemGuild; ++item)
-        if (eng::MenuItemSprite* face = captionButton(itemKey(item), nullptr, nullptr)) faces->addObject(face);
+        if (eng::MenuItemSprite* face = captionButton(itemKey(item), nullptr, nullptr))
+            faces->addObject(face);
     eng::MenuItemToggle* channel =
         eng::MenuItemToggle::createWithTarget(this, menu_selector(HChatLayer::onChannelMenu), faces);
     channel->setTag(kChannelButtonTag);
@@ -195,7 +209,8 @@ void HChatLayer::buildWindow(int mode) {
     eng::Menu* pop = eng::Menu::create();
     pop->setPosition(0.0f, 0.0f);
     for (int item = kItemCurrent; item <= kItemGuild; ++item) {
-        eng::MenuItemSprite* button = captionButton(itemKey(item), this, menu_selector(HChatLayer::onChannelSelectMenu));
+        eng::MenuItemSprite* button =
+            captionButton(itemKey(item), this, menu_selector(HChatLayer::onChannelSelectMenu));
         if (!button) continue;
         button->setTag(item);
         button->setPosition(kChannelX, kBarY);
@@ -210,21 +225,21 @@ void HChatLayer::buildWindow(int mode) {
 
     eng::Menu* bottom = eng::Menu::create();
     bottom->setPosition(0.0f, 0.0f);
-    if (eng::MenuItemSprite* send = HCommonFun::getScaleMenuItemSprite("chat_btn_onEnter.png", nullptr, nullptr,
-                                                                       this, menu_selector(HChatLayer::onSendMenu))) {
+    if (eng::MenuItemSprite* send = HCommonFun::getScaleMenuItemSprite(
+            "chat_btn_onEnter.png", nullptr, nullptr, this, menu_selector(HChatLayer::onSendMenu))) {
         send->setPosition(0.84f * win.width, kBarY);
         bottom->addChild(send, 0, kSendTag);
     }
-    if (eng::MenuItemSprite* face = HCommonFun::getScaleMenuItemSprite("chat_icon_face.png", nullptr, nullptr, this,
-                                                                       menu_selector(HChatLayer::onFaceMenu))) {
+    if (eng::MenuItemSprite* face = HCommonFun::getScaleMenuItemSprite(
+            "chat_icon_face.png", nullptr, nullptr, this, menu_selector(HChatLayer::onFaceMenu))) {
         face->setPosition(0.94f * win.width, kBarY);
         bottom->addChild(face, 0, kFaceButtonTag);
     }
     window->addChild(bottom, 5);
 
     const eng::Size inputSize(0.65f * win.width + 20.0f, 40.0f);
-    input_ = eng::EditBox::create(inputSize, HCommonFun::getFrameEffectSprite(inputSize, eng::Color3B(0, 0, 0),
-                                                                              "FrameEffect.png"));
+    input_ = eng::EditBox::create(
+        inputSize, HCommonFun::getFrameEffectSprite(inputSize, eng::Color3B(0, 0, 0), "FrameEffect.png"));
     input_->setMaxLength(150);
     input_->setFont("Arial", 22.0f);
     input_->setFontColor(eng::Color3B(255, 255, 255));
@@ -250,7 +265,8 @@ void HChatLayer::initChatList(eng::Array* lines) {
                 chatList_->addObject(line);
             }
     filterResult_->removeAllObjects();
-    for (eng::Ref* line : *chatList_) filterResult_->addObject(line);
+    for (eng::Ref* line : *chatList_)
+        filterResult_->addObject(line);
     reloadAndScroll();
 }
 
@@ -302,7 +318,8 @@ eng::Node* HChatLayer::HTabViewDidClickTab(HTabView* view, int tag) {
         onFilterChatMessage(5);
     else if (chatList_ && filterResult_) {
         filterResult_->removeAllObjects();
-        for (eng::Ref* line : *chatList_) filterResult_->addObject(line);
+        for (eng::Ref* line : *chatList_)
+            filterResult_->addObject(line);
         reloadAndScroll();
     }
     return eng::Node::create();
@@ -311,7 +328,8 @@ eng::Node* HChatLayer::HTabViewDidClickTab(HTabView* view, int tag) {
 eng::Size HChatLayer::tableCellSizeForIndex(HTableView* table, unsigned int idx) {
     (void)table;
     if (!filterResult_ || idx >= filterResult_->count()) return eng::Size(winSize().width, 0.0f);
-    return eng::Size(winSize().width, static_cast<HChatModel*>(filterResult_->objectAtIndex(idx))->getHeight());
+    return eng::Size(winSize().width,
+                     static_cast<HChatModel*>(filterResult_->objectAtIndex(idx))->getHeight());
 }
 
 eng::Size HChatLayer::SizeForSection(const HTableView* table) {
@@ -325,7 +343,8 @@ int HChatLayer::NubSectionForTableView(const HTableView* table) {
 }
 
 HTableCell* HChatLayer::CellForSection(const HTableView* table, int section) {
-    if (!filterResult_ || section < 0 || static_cast<unsigned int>(section) >= filterResult_->count()) return nullptr;
+    if (!filterResult_ || section < 0 || static_cast<unsigned int>(section) >= filterResult_->count())
+        return nullptr;
     auto* line = static_cast<HChatModel*>(filterResult_->objectAtIndex(static_cast<unsigned int>(section)));
     // Refilled: show() swaps the row, and the kept rows are not cleaned up on the way.
     // The only cells of this table.
@@ -344,10 +363,14 @@ void HChatLayer::tableCellTouched(HTableView* table, HTableCell* cell, eng::Touc
 
 int HChatLayer::getCurrentChannel() const {
     switch (currentItem_) {
-    case kItemWhisper: return 1;
-    case kItemSpeaker: return 3;
-    case kItemGuild: return 5;
-    default: return 4;
+        case kItemWhisper:
+            return 1;
+        case kItemSpeaker:
+            return 3;
+        case kItemGuild:
+            return 5;
+        default:
+            return 4;
     }
 }
 
@@ -416,12 +439,15 @@ void HChatLayer::onPrivateChatChannelWith(const char* name) {
     if (bar && bar->getSelectTab() != kTabWhisper) bar->openTab(kTabWhisper);
 }
 
-void HChatLayer::didClickUserName(const std::string& name) { onPrivateChatChannelWith(name.c_str()); }
+void HChatLayer::didClickUserName(const std::string& name) {
+    onPrivateChatChannelWith(name.c_str());
+}
 
 void HChatLayer::setChannelFace(int item) {
     eng::Node* window = getWindow();
     eng::Node* menu = window ? window->getChildByTag(kChannelMenuTag) : nullptr;
-    auto* button = menu ? dynamic_cast<eng::MenuItemToggle*>(menu->getChildByTag(kChannelButtonTag)) : nullptr;
+    auto* button =
+        menu ? dynamic_cast<eng::MenuItemToggle*>(menu->getChildByTag(kChannelButtonTag)) : nullptr;
     if (!button) return;
     const int index = item >= kItemCurrent && item <= kItemGuild ? item - kItemCurrent : 0;
     button->setSelectedIndex(static_cast<unsigned int>(index));
@@ -466,13 +492,13 @@ void HChatLayer::onChannelMenu(eng::Ref* sender) {
         if (opening) {
             button->setVisible(true);
             const float rise = 200.0f - 50.0f * static_cast<float>(item - kItemCurrent);
-            button->runAction(eng::Sequence::create(eng::MoveTo::create(0.1f, eng::Point(kChannelX, kBarY + rise)),
-                                                    eng::CallFunc::create([button] { button->setEnabled(true); }),
-                                                    nullptr));
+            button->runAction(eng::Sequence::create(
+                eng::MoveTo::create(0.1f, eng::Point(kChannelX, kBarY + rise)),
+                eng::CallFunc::create([button] { button->setEnabled(true); }), nullptr));
         } else {
-            button->runAction(eng::Sequence::create(eng::MoveTo::create(0.1f, eng::Point(kChannelX, kBarY)),
-                                                    eng::CallFunc::create([button] { button->setVisible(false); }),
-                                                    nullptr));
+            button->runAction(eng::Sequence::create(
+                eng::MoveTo::create(0.1f, eng::Point(kChannelX, kBarY)),
+                eng::CallFunc::create([button] { button->setVisible(false); }), nullptr));
         }
     }
     popChannel_ = opening;
@@ -499,9 +525,9 @@ void HChatLayer::onFaceMenu(eng::Ref* sender) {
         for (int i = 0; i < chatlayout::kFaceCount; ++i) {
             char code[8];
             std::snprintf(code, sizeof code, "[EM%.2d]", i);
-            eng::MenuItemSprite* face = HCommonFun::getScaleMenuItemSprite(
-                chatlayout::facePicture(code).c_str(), nullptr, nullptr, this,
-                menu_selector(HChatLayer::onSelectFaceMenu));
+            eng::MenuItemSprite* face =
+                HCommonFun::getScaleMenuItemSprite(chatlayout::facePicture(code).c_str(), nullptr, nullptr,
+                                                   this, menu_selector(HChatLayer::onSelectFaceMenu));
             if (!face) continue;
             // Twice the size of an emoticon in a line.
             const float width = face->getContentSize().width;
@@ -598,11 +624,13 @@ void HChatLayer::onExitMenu(eng::Ref* sender) {
     if (!window) return;
     HSoundHelper::playSoundEffect(28);
     const eng::Size win = winSize();
-    const eng::Point entry = mode_ == 1 ? eng::Point(-1.2f * win.width, 0.0f) : eng::Point(0.0f, 1.2f * win.height);
+    const eng::Point entry =
+        mode_ == 1 ? eng::Point(-1.2f * win.width, 0.0f) : eng::Point(0.0f, 1.2f * win.height);
     window->stopAllActions();
     window->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, entry), eng::CallFunc::create([this] {
                                                 eng::ScopedRetain hold(this);
-                                                if (HChatLayerDelegate* delegate = getDelegate()) delegate->onExit();
+                                                if (HChatLayerDelegate* delegate = getDelegate())
+                                                    delegate->onExit();
                                                 removeChatUI();
                                             }),
                                             nullptr));
@@ -611,7 +639,8 @@ void HChatLayer::onExitMenu(eng::Ref* sender) {
 void HChatLayer::removeChatUI() {
     // The drawn rows kept with the lines go with the window.
     if (chatList_)
-        for (eng::Ref* line : *chatList_) static_cast<HChatModel*>(line)->setDrawnRow(nullptr);
+        for (eng::Ref* line : *chatList_)
+            static_cast<HChatModel*>(line)->setDrawnRow(nullptr);
     setTouchEnabled(false);
     setModeDialog(false);
     popChannel_ = false;
@@ -622,7 +651,8 @@ void HChatLayer::removeChatUI() {
     auto* hall = mvc::Facade::getInstance()->retrieveMediator(HGameHallMediator::NAME);
     auto* hallLayer = hall ? static_cast<HGameHallLayer*>(hall->getViewComponent()) : nullptr;
     if (hallLayer)
-        if (auto* menu = dynamic_cast<HGameHallMenuLayer*>(hallLayer->getChildByTag(HGameHallLayer::kMainMenuTag)))
+        if (auto* menu =
+                dynamic_cast<HGameHallMenuLayer*>(hallLayer->getChildByTag(HGameHallLayer::kMainMenuTag)))
             menu->onUpdateMenuTask(109);
 }
 

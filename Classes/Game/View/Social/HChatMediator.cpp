@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kBagContainerProp = 104;
 
-eng::Ref* refOf(void* body) { return static_cast<eng::Ref*>(body); }
+eng::Ref* refOf(void* body) {
+    return static_cast<eng::Ref*>(body);
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ void HChatMediator::handleNotification(mvc::Notification* notification) {
     } else if (name == "RemoveHChatLayer_E") {
         open_ = false;
     } else if (name == "ADD_CHAT_ANNOUNCE") {
-        auto* text = notification->getBody() ? dynamic_cast<eng::String*>(refOf(notification->getBody())) : nullptr;
+        auto* text =
+            notification->getBody() ? dynamic_cast<eng::String*>(refOf(notification->getBody())) : nullptr;
         if (!text) return;
         const int channel = notification->getType() == "GuildAnnounce" ? CHAT_GUILD : CHAT_SYSTEM;
         HChatModel* line = HChatLayer::makeLine(channel, "", text->str());
@@ -53,8 +56,8 @@ void HChatMediator::handleNotification(mvc::Notification* notification) {
         if (proxy) proxy->addChat(line);
         if (channel == CHAT_SPEAKER) {
             eng::String* channelName = proxy ? proxy->getCHANNEL_STRING(channel) : nullptr;
-            HAnnounceInfo* ticker = HAnnounceInfo::createSpeakerInfo(channelName ? channelName->str() : "", sender,
-                                                                     message->getText());
+            HAnnounceInfo* ticker = HAnnounceInfo::createSpeakerInfo(channelName ? channelName->str() : "",
+                                                                     sender, message->getText());
             sendNotification("SHOW_ANNOUNCEMENT", ticker);
         }
     }
@@ -62,7 +65,8 @@ void HChatMediator::handleNotification(mvc::Notification* notification) {
 
 void HChatMediator::onShow(mvc::Notification* notification) {
     if (!layer_) return;
-    if (auto* socket = dynamic_cast<HSocketProxy*>(mvc::Facade::getInstance()->retrieveProxy(HSocketProxy::NAME)))
+    if (auto* socket =
+            dynamic_cast<HSocketProxy*>(mvc::Facade::getInstance()->retrieveProxy(HSocketProxy::NAME)))
         socket->OpenContainer(static_cast<unsigned int>(Hero::getInstance()->getPropNum(kBagContainerProp)));
     open_ = true;
     void* body = notification->getBody();
@@ -77,7 +81,9 @@ void HChatMediator::onShow(mvc::Notification* notification) {
     }
 }
 
-void HChatMediator::onExit() { sendNotification("RemoveHChatLayer_E"); }
+void HChatMediator::onExit() {
+    sendNotification("RemoveHChatLayer_E");
+}
 
 bool HChatMediator::isChatOpen() {
     auto* mediator = dynamic_cast<HChatMediator*>(mvc::Facade::getInstance()->retrieveMediator(NAME));

@@ -17,9 +17,13 @@ HContentModel* HContentModel::create(int type, const std::string& content, const
     return eng::autoreleased(piece);
 }
 
-HContentModel::~HContentModel() { eng::safeRelease(content_); }
+HContentModel::~HContentModel() {
+    eng::safeRelease(content_);
+}
 
-void HContentModel::setContent(eng::String* content) { eng::safeAssign(content_, content); }
+void HContentModel::setContent(eng::String* content) {
+    eng::safeAssign(content_, content);
+}
 
 HChatModel::~HChatModel() {
     setDrawnRow(nullptr);
@@ -38,7 +42,9 @@ void HChatModel::setSendName(eng::String* name) {
     setDrawnRow(nullptr);
 }
 
-void HChatModel::setContentString(eng::String* text) { eng::safeAssign(contentString_, text); }
+void HChatModel::setContentString(eng::String* text) {
+    eng::safeAssign(contentString_, text);
+}
 
 void HChatModel::setDrawnRow(eng::Node* row) {
     if (row == drawnRow_) return;
@@ -84,7 +90,9 @@ bool isFaceCodeAt(const std::string& text, std::size_t at) {
     return tens == '0' || (tens == '1' && ones <= '4');
 }
 
-std::string facePicture(const std::string& code) { return "chat_face_" + code + ".png"; }
+std::string facePicture(const std::string& code) {
+    return "chat_face_" + code + ".png";
+}
 
 }  // namespace chatlayout
 
@@ -134,8 +142,8 @@ HContentModel* textPiece(const std::string& text, float width, int status) {
 
 }  // namespace
 
-eng::Array* stringSeparateByWidth(const char* text, float widthLimit, const char* fontName, const char* prefix,
-                                  eng::Size* outSize) {
+eng::Array* stringSeparateByWidth(const char* text, float widthLimit, const char* fontName,
+                                  const char* prefix, eng::Size* outSize) {
     (void)fontName;
     eng::Array* pieces = eng::Array::create();
     if (outSize) *outSize = eng::Size(0.0f, kRowHeight);
@@ -171,7 +179,8 @@ eng::Array* stringSeparateByWidth(const char* text, float widthLimit, const char
 
     const float prefixWidth = measure(prefix ? prefix : "");
     float total = prefixWidth;
-    for (eng::Ref* object : *pieces) total += static_cast<HContentModel*>(object)->getSize().width;
+    for (eng::Ref* object : *pieces)
+        total += static_cast<HContentModel*>(object)->getSize().width;
     if (total < widthLimit) return pieces;
 
     // Wrapped: text pieces too wide for the row are cut into parts of their own.
@@ -223,8 +232,11 @@ eng::Array* stringSeparateByWidth(const char* text, float widthLimit, const char
 int CharNumofString(const std::string& text) {
     const std::string counted = text.substr(0, text.find('\0'));
     int count = 0;
-    for (std::size_t pos = 0; pos < counted.size(); pos += chatlayout::charLength(counted, pos)) ++count;
+    for (std::size_t pos = 0; pos < counted.size(); pos += chatlayout::charLength(counted, pos))
+        ++count;
     return count;
 }
 
-int CharNumofString(const char* text) { return text ? CharNumofString(std::string(text, std::strlen(text))) : 0; }
+int CharNumofString(const char* text) {
+    return text ? CharNumofString(std::string(text, std::strlen(text))) : 0;
+}

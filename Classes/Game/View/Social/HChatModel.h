@@ -99,8 +99,8 @@ std::string facePicture(const std::string& code);
 // Cuts a chat text into text and emoticon pieces and marks where rows break for the width limit, the
 // prefix (channel and sender) taking the first row's start. The line's height goes into outSize (30 a
 // row). An empty array for null text.
-eng::Array* stringSeparateByWidth(const char* text, float widthLimit, const char* fontName, const char* prefix,
-                                  eng::Size* outSize);
+eng::Array* stringSeparateByWidth(const char* text, float widthLimit, const char* fontName,
+                                  const char* prefix, eng::Size* outSize);
 // The number of UTF-8 characters of a text, up to its end or its first zero byte.
 int CharNumofString(const char* text);
 int CharNumofString(const std::string& text);

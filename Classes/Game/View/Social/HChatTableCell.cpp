@@ -55,7 +55,9 @@ HChatTableCell::~HChatTableCell() {
     eng::safeRelease(content_);
 }
 
-void HChatTableCell::setcontent(HChatModel* line) { eng::safeAssign(content_, line); }
+void HChatTableCell::setcontent(HChatModel* line) {
+    eng::safeAssign(content_, line);
+}
 
 CCLinkLabel* HChatTableCell::getSenderLink() const {
     return row_ ? dynamic_cast<CCLinkLabel*>(row_->getChildByTag(kSenderTag)) : nullptr;
@@ -129,7 +131,7 @@ eng::Node* HChatTableCell::buildRow(HChatModel* line) const {
     eng::String* sender = line->getSendName();
     if (sender && !sender->str().empty()) {
         CCLinkLabel* link = CCLinkLabel::CreateLinkLabelWithNoLine("[" + name + "]" + sender->str() + ":",
-                                                                  chatlayout::kFontSize);
+                                                                   chatlayout::kFontSize);
         link->setTextColor(colour);
         link->setBlock(SenderRelay::create(), static_cast<CCLinkLabel::Handler>(&SenderRelay::fire), nullptr);
         // The table takes the touches of its rows (a drag over a name still scrolls); it hands a tap to

@@ -27,7 +27,8 @@ struct Piece {
 
 class GameChatLineLayout : public ::testing::Test {
 protected:
-    void SetUp() override { platform_->answers.measure = [](const std::string& t, const std::string&, int) {
+    void SetUp() override {
+        platform_->answers.measure = [](const std::string& t, const std::string&, int) {
             return tenPerCharacter(t);
         };
     }
@@ -47,7 +48,8 @@ protected:
     // Every text measured for the layout.
     std::vector<std::string> measured() const {
         std::vector<std::string> texts;
-        for (const auto& call : platform_->callsOf("measureTextLength")) texts.push_back(call.args[0]);
+        for (const auto& call : platform_->callsOf("measureTextLength"))
+            texts.push_back(call.args[0]);
         return texts;
     }
 
@@ -108,7 +110,9 @@ TEST_F(GameChatLineLayout, RowsBreakAtTheWidthLimit) {
         // Exactly at the limit: wrapped, and the piece still fits its row.
         {a83, 30.0f, {{T, S, a83}}},
         // Three rows: 83 characters reach the limit after the prefix, 92 the next row, the rest a third.
-        {a200, 90.0f, {{T, S, std::string(83, 'a')}, {T, N, std::string(92, 'a')}, {T, N, std::string(25, 'a')}}},
+        {a200,
+         90.0f,
+         {{T, S, std::string(83, 'a')}, {T, N, std::string(92, 'a')}, {T, N, std::string(25, 'a')}}},
         // An emoticon that passes the limit starts a row; the text after it continues that row.
         {a82 + "[EM01]b", 60.0f, {{T, S, a82}, {F, N, "[EM01]"}, {T, S, "b"}}},
         // A text piece after a full row goes whole onto a new row when it needs no cut beyond the first part.
@@ -134,7 +138,8 @@ TEST_F(GameChatLineLayout, CutsFallBetweenWholeCharactersAndStopAtTheTextsEnd) {
     const std::string kana = "\xE3\x81\x82";  // 3 bytes
     const std::string e = "\xC3\xA9";         // 2 bytes
     std::string text;
-    for (int i = 0; i < 70; ++i) text += kana + e;
+    for (int i = 0; i < 70; ++i)
+        text += kana + e;
     // The last character lost its last byte on the way.
     text += "\xE3\x81";
     float height = 0.0f;
@@ -167,7 +172,8 @@ TEST_F(GameChatLineLayout, CutsFallBetweenWholeCharactersAndStopAtTheTextsEnd) {
         {"a\xE3\x81", 2},
         {"\xF0\x9F\x98\x80z", 2},
     };
-    for (const Count& c : counts) EXPECT_EQ(c.characters, CharNumofString(c.text)) << c.text;
+    for (const Count& c : counts)
+        EXPECT_EQ(c.characters, CharNumofString(c.text)) << c.text;
     EXPECT_EQ(0, CharNumofString(static_cast<const char*>(nullptr)));
 
     // Cutting to a byte count keeps whole characters.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Game/Command/Social/HChatCommand.h"
+#include "Game/CommonUI/Dialogs/QivAlertView.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Model/Social/HChatProxy.h"
 #include "Game/View/Social/HChatMediator.h"
@@ -19,7 +20,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "Game/CommonUI/Dialogs/QivAlertView.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
@@ -52,7 +52,8 @@ private:
     std::vector<SentLine>* out_;
 };
 
-const char* const kKeys[] = {"JoinGuildLabel", "BroadcastLabel", "InputPlayerNick", "InputUnlawful", "Player"};
+const char* const kKeys[] = {"JoinGuildLabel", "BroadcastLabel", "InputPlayerNick", "InputUnlawful",
+                             "Player"};
 
 }  // namespace
 
@@ -61,7 +62,8 @@ void ChatScreenFixture::SetUp() {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(execSql(
         "INSERT INTO StringRes VALUES ('30017', 'System', ''), ('30480', 'Whisper ch', ''), "
-        "('30481', 'Two', ''), ('30389', 'Speaker ch', ''), ('30482', 'Current', ''), ('30147', 'Guild ch', ''), "
+        "('30481', 'Two', ''), ('30389', 'Speaker ch', ''), ('30482', 'Current', ''), ('30147', 'Guild ch', "
+        "''), "
         "('30483', 'Notice', ''), ('30484', 'Seven', ''), ('30426', 'W30426', ''), ('30427', 'W30427', ''), "
         "('30428', 'W30428', ''), ('30429', 'W30429', ''), ('30430', 'W30430', '');"));
     // The chat keys join the hall's texts.
@@ -69,10 +71,12 @@ void ChatScreenFixture::SetUp() {
     std::stringstream old;
     old << std::ifstream(path).rdbuf();
     std::string plist = old.str();
-    std::string keys = "<key>TellLabel</key><string>Tell</string>\n<key>CurrentLabel</key><string>Near</string>\n"
-                       "<key>Whisper</key><string>Tell</string>\n<key>Speaker</key><string>Loud</string>\n"
-                       "<key>Guild</key><string>Guild</string>\n";
-    for (const char* key : kKeys) keys += std::string("<key>") + key + "</key><string>#" + key + "</string>\n";
+    std::string keys =
+        "<key>TellLabel</key><string>Tell</string>\n<key>CurrentLabel</key><string>Near</string>\n"
+        "<key>Whisper</key><string>Tell</string>\n<key>Speaker</key><string>Loud</string>\n"
+        "<key>Guild</key><string>Guild</string>\n";
+    for (const char* key : kKeys)
+        keys += std::string("<key>") + key + "</key><string>#" + key + "</string>\n";
     plist.insert(plist.rfind("</dict>"), keys);
     std::ofstream(path) << plist;
     eng::FileUtils::getInstance()->purgeCachedEntries();
@@ -203,8 +207,8 @@ void ChatScreenFixture::tapSend() {
 }
 
 void ChatScreenFixture::tapChannelItem(int item) {
-    eng::Node* button = NodeQuery::byTagPath(chat_->getWindow(), {HChatLayer::kChannelMenuTag,
-                                                                   HChatLayer::kChannelButtonTag});
+    eng::Node* button = NodeQuery::byTagPath(chat_->getWindow(),
+                                             {HChatLayer::kChannelMenuTag, HChatLayer::kChannelButtonTag});
     ASSERT_NE(nullptr, button);
     touch.tap(centreOf(button));
     run(0.2f);
@@ -242,7 +246,8 @@ std::vector<HChatTableCell*> ChatScreenFixture::cells() const {
     std::vector<HChatTableCell*> out;
     if (!chat_->getTable()) return out;
     out = NodeQuery::findAllOf<HChatTableCell>(chat_->getTable()->getContainer());
-    std::sort(out.begin(), out.end(), [](HChatTableCell* a, HChatTableCell* b) { return a->getIdx() < b->getIdx(); });
+    std::sort(out.begin(), out.end(),
+              [](HChatTableCell* a, HChatTableCell* b) { return a->getIdx() < b->getIdx(); });
     return out;
 }
 
@@ -250,7 +255,8 @@ std::vector<std::string> ChatScreenFixture::shownLines() const {
     std::vector<std::string> lines;
     for (HChatTableCell* cell : cells()) {
         std::string all;
-        for (const std::string& text : LabelQuery::allTexts(cell)) all += text;
+        for (const std::string& text : LabelQuery::allTexts(cell))
+            all += text;
         lines.push_back(all);
     }
     return lines;

@@ -34,7 +34,8 @@ protected:
     // A chat message as the server sends it, from the channel byte on, through "RECV_CHAT".
     static void receive(const std::string& record);
     static std::string common(int channel, const std::string& sender, const std::string& text);
-    static std::string whisper(const std::string& sender, const std::string& receiver, const std::string& text);
+    static std::string whisper(const std::string& sender, const std::string& receiver,
+                               const std::string& text);
     static std::string system(const std::string& text, int kind = 1);
     // A channel-6 announcement of kind 10: the server's own text.
     static std::string customAnnouncement(const std::string& text);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Game/CommonUI/Text/CCLinkLabel.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Social/HChatProxy.h"
-#include "Game/CommonUI/Text/CCLinkLabel.h"
 #include "Game/View/Battle/HGameMapLayer.h"
 #include "Game/View/Battle/HGameMapMediator.h"
 #include "Game/View/Hall/HAnnouceMessageLayer.h"
@@ -20,6 +20,7 @@
 #include "Game/View/Social/HChatModel.h"
 #include "Game/View/Social/HChatTableCell.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
@@ -32,7 +33,6 @@
 #include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
 #include "support/TestGameApp.h"
-#include "engine/base/Dictionary.h"
 
 using testsupport::LabelQuery;
 using testsupport::NodeQuery;
@@ -43,7 +43,9 @@ namespace {
 class GameChatScreen : public chattest::ChatScreenFixture {
 protected:
     // The VIP level in the hero's record.
-    static void setVip(int level) { std::memcpy(Hero::getInstance()->getProperty() + 77, &level, sizeof level); }
+    static void setVip(int level) {
+        std::memcpy(Hero::getInstance()->getProperty() + 77, &level, sizeof level);
+    }
 };
 
 TEST_F(GameChatScreen, ShownAtStartUpItTakesNoTouchUntilOpenedAndAgainAfterClosing) {
@@ -86,7 +88,8 @@ TEST_F(GameChatScreen, TabsShowTheirChannelsAndWarningsShowOnTheOpenTab) {
     receive(whisper("Bob", "Kai", "psst"));
     receive(common(5, "Cid", "guild news"));
     receive(system("server restarts soon"));
-    EXPECT_EQ((std::vector<std::string>{"hello all", "psst", "guild news", "server restarts soon"}), filtered());
+    EXPECT_EQ((std::vector<std::string>{"hello all", "psst", "guild news", "server restarts soon"}),
+              filtered());
     const std::vector<std::string> lines = shownLines();
     ASSERT_EQ(4u, lines.size());
     EXPECT_EQ("[Current]Ann:hello all", lines[0]);
@@ -94,7 +97,8 @@ TEST_F(GameChatScreen, TabsShowTheirChannelsAndWarningsShowOnTheOpenTab) {
     EXPECT_EQ("[Guild ch]Cid:guild news", lines[2]);
     EXPECT_EQ("[System]:server restarts soon", lines[3]);
     // Each line in its channel's colour.
-    EXPECT_EQ(HChatProxy::getCHANNEL_COLOR(1), LabelQuery::displayedColorOf(LabelQuery::findLabel(cells()[1], "psst")));
+    EXPECT_EQ(HChatProxy::getCHANNEL_COLOR(1),
+              LabelQuery::displayedColorOf(LabelQuery::findLabel(cells()[1], "psst")));
     EXPECT_EQ(HChatProxy::getCHANNEL_COLOR(5),
               LabelQuery::displayedColorOf(LabelQuery::findLabel(cells()[2], "[Guild ch]Cid:")));
     ASSERT_NE(nullptr, chat_->getTabBar()->getBackgroundSprite());
@@ -140,10 +144,10 @@ TEST_F(GameChatScreen, SendingChecksTheLimitTheChannelAndTheText) {
     testsupport::FrameStepper stepper;
     const std::string hundred(100, 'x');
     struct Case {
-        int item;            // channel item chosen before; 0 keeps the current one
-        std::string nick;    // answered in the nick alert choosing the whisper opens
+        int item;          // channel item chosen before; 0 keeps the current one
+        std::string nick;  // answered in the nick alert choosing the whisper opens
         std::string typed;
-        float waitBefore;    // seconds since the last send
+        float waitBefore;  // seconds since the last send
         std::vector<chattest::SentLine> sent;
         std::string warning;  // the last line shown, when refused
         std::string inputAfter;
@@ -159,7 +163,13 @@ TEST_F(GameChatScreen, SendingChecksTheLimitTheChannelAndTheText) {
         // A banned word sends stars.
         {0, "", "oh darn it", 4.1f, {{4, "***", "(none)"}}, "", ""},
         // Whispers take the target from the input.
-        {HChatLayer::kItemWhisper, "Ann", "Tell[Ann]:hi there", 4.1f, {{1, "hi there", "Ann"}}, "", "Tell[Ann]:"},
+        {HChatLayer::kItemWhisper,
+         "Ann",
+         "Tell[Ann]:hi there",
+         4.1f,
+         {{1, "hi there", "Ann"}},
+         "",
+         "Tell[Ann]:"},
         {0, "", "Tell[Kai]:me", 4.1f, {}, "[System]:W30428", "Tell[Kai]:me"},
         {0, "", "hi Ann", 4.1f, {}, "[System]:W30427", "hi Ann"},
         // The speaker needs a VIP level or the speaker goods.
@@ -229,7 +239,11 @@ TEST_F(GameChatScreen, WhispersStartFromANameInALineAndFromOtherScreens) {
     EXPECT_EQ(1, chat_->getCurrentChannel());
     EXPECT_EQ("Tell[Ann]:", chat_->getInput()->getText());
     EXPECT_EQ(HChatLayer::kTabWhisper, chat_->getCurrentTab());
-    EXPECT_EQ(1u, static_cast<eng::MenuItemToggle*>(NodeQuery::byTagPath(chat_->getWindow(), {HChatLayer::kChannelMenuTag, HChatLayer::kChannelButtonTag}))->getSelectedIndex()) << "the channel button shows the whisper";
+    EXPECT_EQ(1u, static_cast<eng::MenuItemToggle*>(
+                      NodeQuery::byTagPath(chat_->getWindow(),
+                                           {HChatLayer::kChannelMenuTag, HChatLayer::kChannelButtonTag}))
+                      ->getSelectedIndex())
+        << "the channel button shows the whisper";
     // Choosing the whisper asks for a name; cancelled, the chat goes back to the current channel.
     tapChannelItem(HChatLayer::kItemWhisper);
     answerNickAlert("Zed", false);
@@ -303,7 +317,8 @@ TEST_F(GameChatScreen, EmoticonsArePickedIntoTheInputAndDrawnAsPictures) {
 TEST_F(GameChatScreen, LongLinesWrapIntoTallerRows) {
     open();
     std::string longText;
-    for (int i = 0; i < 30; ++i) longText += "word" + std::to_string(i) + " ";
+    for (int i = 0; i < 30; ++i)
+        longText += "word" + std::to_string(i) + " ";
     receive(common(4, "Ann", "short"));
     receive(common(4, "Ann", longText));
     std::vector<HChatTableCell*> shown = cells();
@@ -320,7 +335,8 @@ TEST_F(GameChatScreen, LongLinesWrapIntoTallerRows) {
     for (eng::LabelTTF* label : labels)
         EXPECT_LE(label->getPositionX() + label->getContentSize().width, 960.0f) << label->getString();
     std::string joined;
-    for (std::size_t i = 1; i < labels.size(); ++i) joined += labels[i]->getString();
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        joined += labels[i]->getString();
     EXPECT_EQ(longText, joined);
     testsupport::ScreenPicture::save("wrapped");
 }
@@ -340,7 +356,8 @@ TEST_F(GameChatScreen, PlayerMarkupStaysTextInTheChatAndOnTheTicker) {
     const std::size_t kept = proxy_->getchatList()->count();
     receive(common(4, "Ann", "while closed"));
     EXPECT_EQ(kept, proxy_->getchatList()->count());
-    mvc::Facade::getInstance()->sendNotification("ADD_CHAT_ANNOUNCE", eng::String::create("Guild up"), "GuildAnnounce");
+    mvc::Facade::getInstance()->sendNotification("ADD_CHAT_ANNOUNCE", eng::String::create("Guild up"),
+                                                 "GuildAnnounce");
     ASSERT_EQ(kept + 1, proxy_->getchatList()->count());
     open();
     EXPECT_EQ("[Guild ch]:Guild up", shownLines().back());
@@ -355,7 +372,8 @@ protected:
     void TearDown() override {
         mvc::Facade* facade = mvc::Facade::getInstance();
         if (hall_) {
-            if (facade->hasMediator(HIdleTipMediator::NAME)) delete facade->removeMediator(HIdleTipMediator::NAME);
+            if (facade->hasMediator(HIdleTipMediator::NAME))
+                delete facade->removeMediator(HIdleTipMediator::NAME);
             delete facade->removeMediator(HGameHallMediator::NAME);
             hall_->removeUI();
         }
@@ -367,7 +385,8 @@ protected:
         app_.reset();
     }
     int hallBadge() const {
-        auto* value = dynamic_cast<eng::Integer*>(hall_->getTaskNumDic()->objectForKey(static_cast<intptr_t>(109)));
+        auto* value =
+            dynamic_cast<eng::Integer*>(hall_->getTaskNumDic()->objectForKey(static_cast<intptr_t>(109)));
         return value ? value->getValue() : 0;
     }
 
@@ -430,13 +449,15 @@ TEST_F(GameChatEntries, TheBattlesChatButtonOpensTheChatFromTheTop) {
 }
 
 TEST_F(GameChatEntries, SpeakerLinesAndAnnouncementsRunOnTheTickerAsText) {
-    ticker_ = addScreenWithMediator<HAnnouceMessageLayer, HAnnouceMessageMediator>(HAnnouceMessageLayer::kZOrder);
+    ticker_ =
+        addScreenWithMediator<HAnnouceMessageLayer, HAnnouceMessageMediator>(HAnnouceMessageLayer::kZOrder);
     open();
     const std::string markup = "<font color=\"#ff0000\" size=\"60\">FREE</font>";
     receive(common(3, "Eve", markup));
     ASSERT_NE(nullptr, ticker_->getLabel());
     std::string ticked;
-    for (const std::string& text : LabelQuery::allTexts(ticker_->getLabel())) ticked += text;
+    for (const std::string& text : LabelQuery::allTexts(ticker_->getLabel()))
+        ticked += text;
     EXPECT_EQ("[Speaker ch]Eve:" + markup, ticked);
     for (eng::LabelTTF* label : NodeQuery::findAllOf<eng::LabelTTF>(ticker_->getLabel()))
         EXPECT_NE(60.0f, label->getFontSize()) << "the player's markup was read";
@@ -449,11 +470,13 @@ TEST_F(GameChatEntries, SpeakerLinesAndAnnouncementsRunOnTheTickerAsText) {
     const auto tickerText = [this] {
         std::string all;
         if (ticker_->getLabel())
-            for (const std::string& text : LabelQuery::allTexts(ticker_->getLabel())) all += text;
+            for (const std::string& text : LabelQuery::allTexts(ticker_->getLabel()))
+                all += text;
         return all;
     };
     // After the speaker line's pass (game time only: no other thread is involved).
-    EXPECT_TRUE(testsupport::FrameStepper(0.25f).until([&] { return tickerText() == "Double gold tonight"; }, 240));
+    EXPECT_TRUE(
+        testsupport::FrameStepper(0.25f).until([&] { return tickerText() == "Double gold tonight"; }, 240));
     run(3.0f);
     testsupport::ScreenPicture::save("ticker-announcement");
     open();
