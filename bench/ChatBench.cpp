@@ -10,14 +10,15 @@
 // Sizes: 250 and 1000 lines, so a cost that grows with the lines off screen shows; short, long and
 // three-row lines for the layout.
 //
-// Measured on the shared build machine (Release, null renderer, load about 7): scrolling a screen per frame
-// took 6.1 us (250 lines) and 8.3 us (1000 lines) against a static frame of 1.6 and 1.7 us: 3.8x and 4.8x,
-// above the 3x goal. The lines themselves cost nothing more there: their drawn rows are kept with them
-// (after the first pass over the table that the benchmark makes before it measures, a line scrolled back
-// into view is neither laid out nor rendered again), its rows take no touch of their own, and what is left
-// is the table's recycling and the rows leaving and entering the scene (a plain table of one sprite per
-// row, BM_TableViewDragScreenPerFrame, is about 3x its own static frame on the same machine). The layout of
-// a line took 5.4, 62 and 87 us against 17.7, 159 and 251 us for its plain text: 0.3x to 0.4x.
+// Measured on the shared build machine (Release, null renderer, load about 4 to 7): scrolling a screen per
+// frame took 7.8 us (250 lines) and 8.5 us (1000 lines) against a static frame of 2.2 and 2.1 us: 3.5x and
+// 4.0x, above the 3x goal. The lines themselves add little there: their drawn rows are kept with them (after
+// the first pass over the table that the benchmark makes before it measures, a line scrolled back into view
+// is neither laid out nor rendered again), a row takes no touch of its own, and a recycled cell lets its row
+// go before it leaves. What is left is the table's recycling and the rows leaving and entering the scene:
+// a plain table of one sprite per row (BM_TableViewDragScreenPerFrame, 3.3 us against 0.95 us) is 3.5x its
+// own static frame on the same machine. The layout of a line took 5.4, 62 and 87 us against 17.7, 159 and
+// 251 us for its plain text: 0.3x to 0.4x.
 
 #include <benchmark/benchmark.h>
 

@@ -361,6 +361,11 @@ void HChatLayer::tableCellTouched(HTableView* table, HTableCell* cell, eng::Touc
     if (auto* line = dynamic_cast<HChatTableCell*>(cell)) line->touchSender(touch);
 }
 
+void HChatLayer::tableCellWillRecycle(HTableView* table, HTableCell* cell) {
+    (void)table;
+    if (auto* line = dynamic_cast<HChatTableCell*>(cell)) line->releaseRow();
+}
+
 int HChatLayer::getCurrentChannel() const {
     switch (currentItem_) {
         case kItemWhisper:

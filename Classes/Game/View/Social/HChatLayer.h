@@ -107,6 +107,7 @@ public:
     // A tap on a sender's name.
     void tableCellTouched(HTableView* table, HTableCell* cell, eng::Touch* touch) override;
     using HTableViewDelegate::tableCellTouched;
+    void tableCellWillRecycle(HTableView* table, HTableCell* cell) override;
     // Input.
     void editBoxEditingDidEnd(eng::EditBox* editBox) override;
     // The nick alert.

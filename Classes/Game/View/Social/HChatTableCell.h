@@ -39,6 +39,10 @@ public:
     // A tap the table reports for this cell: on the sender's name it is onSender (true).
     bool touchSender(eng::Touch* touch);
 
+    // Lets the row go (it stays with its line) before the table recycles the cell, so the row does not
+    // leave and enter the scene with an empty cell.
+    void releaseRow() { letGoOfRow(); }
+
     // The drawn row now in the cell, or null.
     eng::Node* getRow() const { return row_; }
     // The link of the sender in the drawn row, or null.
