@@ -153,7 +153,8 @@ HAnnounceInfo* finish(ChatContentWrapper* markup, const std::string& chat, bool 
     HAnnounceInfo* info = HAnnounceInfo::create();
     info->setMarkup(markup->str());
     info->setID(-g_announceId);
-    ++g_announceId;
+    // Starts again rather than overflowing.
+    g_announceId = g_announceId < std::numeric_limits<int>::max() ? g_announceId + 1 : 1;
     info->setRepeatCount(1);
     info->setInterval(1);
     info->setWaitTime(1);
