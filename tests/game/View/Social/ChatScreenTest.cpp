@@ -314,6 +314,28 @@ TEST_F(GameChatScreen, EmoticonsArePickedIntoTheInputAndDrawnAsPictures) {
     EXPECT_TRUE(NodeQuery::findByTag(chat_->getWindow(), HChatLayer::kFaceButtonTag)->isVisible());
 }
 
+TEST_F(GameChatScreen, OneRowCellsShowTheFirstPieceAndDotsPastTheirLimit) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"hi[EM01]there", {"[Current]Ann:", "hi", "..."}},
+        {"just words", {"[Current]Ann:", "just words"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        HChatTableCell* cell = HChatTableCell::create();
+        cell->setContentSize(eng::Size(960.0f, 30.0f));
+        cell->setOneRow(true, 1);
+        cell->show(HChatLayer::makeLine(4, "Ann", c.text));
+        EXPECT_EQ(c.texts, LabelQuery::allTexts(cell));
+        EXPECT_TRUE(NodeQuery::findAllOf<eng::Sprite>(cell).empty());
+        // Not kept with the line: the table's full row is drawn afresh.
+        EXPECT_EQ(nullptr, cell->getcontent()->getDrawnRow());
+    }
+}
+
 TEST_F(GameChatScreen, LongLinesWrapIntoTallerRows) {
     open();
     std::string longText;
