@@ -35,7 +35,6 @@
 namespace {
 
 constexpr int kSpeakerGoods = 50;
-constexpr int kBagContainerProp = 104;
 constexpr float kBarY = 35.0f;
 constexpr float kChannelX = 60.0f;
 constexpr float kTableHeight = 486.0f;

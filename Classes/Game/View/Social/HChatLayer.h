@@ -141,7 +141,6 @@ private:
     void openTabOf(int item);
     void openNickAlert();
     eng::Node* popItem(int item) const;
-    bool hasTextInWindow() const;
 
     eng::Array* chatList_ = nullptr;
     eng::Array* filterResult_ = nullptr;
