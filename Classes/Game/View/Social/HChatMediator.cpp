@@ -45,14 +45,15 @@ void HChatMediator::handleNotification(mvc::Notification* notification) {
         if (proxy) proxy->addChat(line);
         if (layer_ && layer_->isChatWindowShown()) layer_->onReceive(line);
     } else if (name == "ADD_CHAT") {
-        if (!layer_ || !layer_->isChatWindowShown()) return;
+        // Kept while the window is closed too: it shows the kept lines when it opens.
+        if (!layer_) return;
         auto* message =
             notification->getBody() ? dynamic_cast<ChatMessageVO*>(refOf(notification->getBody())) : nullptr;
         if (!message) return;
         const int channel = message->getChannel();
         const std::string sender = channel == CHAT_SYSTEM ? std::string() : message->getSenderName();
         HChatModel* line = HChatLayer::makeLine(channel, sender, message->getText());
-        layer_->onReceive(line);
+        if (layer_->isChatWindowShown()) layer_->onReceive(line);
         if (proxy) proxy->addChat(line);
         if (channel == CHAT_SPEAKER) {
             eng::String* channelName = proxy ? proxy->getCHANNEL_STRING(channel) : nullptr;

@@ -373,16 +373,19 @@ TEST_F(GameChatScreen, PlayerMarkupStaysTextInTheChatAndOnTheTicker) {
     EXPECT_NE(nullptr, LabelQuery::findLabel(cell, markup)) << "the line shows the text as typed";
     EXPECT_NE(nullptr, LabelQuery::findLabel(cell, "[Speaker ch]<b>Eve</b>:"));
     EXPECT_EQ(1u, ticker.count("SHOW_ANNOUNCEMENT"));
-    // Lines that arrive while the window is closed are not kept; announcements are.
+    // Lines and announcements that arrive while the window is closed are kept for its next opening.
     closeByButton();
     const std::size_t kept = proxy_->getchatList()->count();
     receive(common(4, "Ann", "while closed"));
-    EXPECT_EQ(kept, proxy_->getchatList()->count());
+    EXPECT_EQ(kept + 1, proxy_->getchatList()->count());
     mvc::Facade::getInstance()->sendNotification("ADD_CHAT_ANNOUNCE", eng::String::create("Guild up"),
                                                  "GuildAnnounce");
-    ASSERT_EQ(kept + 1, proxy_->getchatList()->count());
+    ASSERT_EQ(kept + 2, proxy_->getchatList()->count());
     open();
-    EXPECT_EQ("[Guild ch]:Guild up", shownLines().back());
+    const std::vector<std::string> shown = shownLines();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ("[Current]Ann:while closed", shown[shown.size() - 2]);
+    EXPECT_EQ("[Guild ch]:Guild up", shown.back());
 }
 
 }  // namespace
@@ -420,11 +423,11 @@ protected:
 TEST_F(GameChatEntries, TheHallsChatButtonOpensTheChatAndItsBadgeCountsTheLinesMissed) {
     hall_ = addScreenWithMediator<HGameHallLayer, HGameHallMediator>(0);
     mvc::Facade::getInstance()->sendNotification("ShowHGameHallLayer_E");
-    // Lines while the chat is closed: counted by the hall, not kept by the chat.
+    // Lines while the chat is closed: counted by the hall and kept for the chat's opening.
     receive(common(4, "Ann", "one"));
     receive(common(5, "Cid", "two"));
     EXPECT_EQ(2, hallBadge());
-    EXPECT_EQ(0u, proxy_->getchatList()->count());
+    EXPECT_EQ(2u, proxy_->getchatList()->count());
 
     eng::Node* button = NodeQuery::byTagPath(hall_, {109, 109});
     ASSERT_NE(nullptr, button);
@@ -436,7 +439,8 @@ TEST_F(GameChatEntries, TheHallsChatButtonOpensTheChatAndItsBadgeCountsTheLinesM
     run(0.2f);
     EXPECT_FLOAT_EQ(0.0f, chat_->getWindow()->getPositionX());
     receive(common(4, "Ann", "now you see me"));
-    EXPECT_EQ((std::vector<std::string>{"[Current]Ann:now you see me"}), shownLines());
+    EXPECT_EQ((std::vector<std::string>{"[Current]Ann:one", "[Guild ch]Cid:two", "[Current]Ann:now you see me"}),
+              shownLines());
     testsupport::ScreenPicture::save("from-hall");
     closeByButton();
     EXPECT_EQ(0, hallBadge());
@@ -465,7 +469,7 @@ TEST_F(GameChatEntries, TheBattlesChatButtonOpensTheChatFromTheTop) {
     EXPECT_FLOAT_EQ(0.0f, chat_->getWindow()->getPositionY());
     receive(common(4, "Foe", "well played"));
     EXPECT_EQ(nullptr, button->getActionByTag(HGameMapLayer::kShakeTag));
-    EXPECT_EQ((std::vector<std::string>{"[Current]Foe:well played"}), shownLines());
+    EXPECT_EQ((std::vector<std::string>{"[Current]Foe:gg", "[Current]Foe:well played"}), shownLines());
     closeByButton();
     mvc::Facade::getInstance()->sendNotification("RemoveHGameMapLayer_E");
 }
@@ -503,6 +507,12 @@ TEST_F(GameChatEntries, SpeakerLinesAndAnnouncementsRunOnTheTickerAsText) {
     testsupport::ScreenPicture::save("ticker-announcement");
     open();
     EXPECT_EQ("[System]:Double gold tonight", shownLines().back());
+
+    // A speaker line runs on the ticker while the chat is closed too.
+    closeByButton();
+    receive(common(3, "Zed", "closed speaker"));
+    EXPECT_TRUE(testsupport::FrameStepper(0.25f).until(
+        [&] { return tickerText() == "[Speaker ch]Zed:closed speaker"; }, 240));
 }
 
 }  // namespace
