@@ -1,5 +1,6 @@
 #include "engine/text/PlaceholderNames.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/TextureCache.h"
@@ -15,6 +16,17 @@ const int kSmallest = 7;
 const int kMargin = 3;  // inside the two-pixel border
 const Color4B kInk(24, 24, 28, 255);
 
+// The layout the painter uses for a name inside a side x side picture; false when it paints nothing.
+bool layoutName(const std::string& name, int side, TextLayout& layout) {
+    const int inside = side - 2 * kMargin;
+    if (name.empty() || inside <= 0) return false;
+    for (int size = kLargest; size >= kSmallest; --size) {
+        if (!Font::layoutText(name, kFont, static_cast<float>(size), static_cast<float>(inside), layout)) return false;
+        if (layout.width <= inside && layout.height <= inside) break;
+    }
+    return !layout.lines.empty();
+}
+
 }  // namespace
 
 void usePictureNamesOnPlaceholders(bool on) {
@@ -25,15 +37,8 @@ void usePictureNamesOnPlaceholders(bool on) {
 void paintPictureName(const std::string& name, std::vector<uint8_t>& rgba) {
     const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(rgba.size() / 4))));
     if (name.empty() || side * side * 4 != static_cast<int>(rgba.size())) return;
-    const int inside = side - 2 * kMargin;
-    if (inside <= 0) return;
     TextLayout layout;
-    bool laidOut = false;
-    for (int size = kLargest; size >= kSmallest; --size) {
-        laidOut = Font::layoutText(name, kFont, static_cast<float>(size), static_cast<float>(inside), layout);
-        if (!laidOut) return;
-        if (layout.width <= inside && layout.height <= inside) break;
-    }
+    if (!layoutName(name, side, layout)) return;
     TextRenderStyle style;
     style.pictureWidth = side;
     style.pictureHeight = side;
@@ -51,6 +56,18 @@ void paintPictureName(const std::string& name, std::vector<uint8_t>& rgba) {
             rgba[i + c] = static_cast<uint8_t>((text[i + c] * alpha + rgba[i + c] * (255 - alpha)) / 255);
         }
     }
+}
+
+Rect pictureNameArea(const std::string& name, int side) {
+    TextLayout layout;
+    if (!layoutName(name, side, layout)) return Rect();
+    // As the painter centres the block in the box inside the margin; the lines may be cut to it.
+    const int box = side - 2 * kMargin;
+    const int height = std::min(layout.height, box);
+    const int width = std::min(layout.width, box);
+    const int top = kMargin + std::max(0, (box - layout.height) / 2);
+    return Rect(static_cast<float>(kMargin + (box - width) / 2), static_cast<float>(side - top - height),
+                static_cast<float>(width), static_cast<float>(height));
 }
 
 }  // namespace eng

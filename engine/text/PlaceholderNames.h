@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace eng {
 
 // Turns the texture cache's placeholder painter on (or off): each missing
@@ -15,5 +17,9 @@ void usePictureNamesOnPlaceholders(bool on = true);
 // The painter: draws `name` in dark grey over a square of straight RGBA
 // pixels (top row first). Does nothing when no face can be opened.
 void paintPictureName(const std::string& name, std::vector<uint8_t>& rgba);
+
+// Where the painter puts `name` on a placeholder of side x side pixels: the box of its lines, in the
+// picture's own space (origin at the lower-left corner, y up). Empty when nothing would be painted.
+Rect pictureNameArea(const std::string& name, int side);
 
 }  // namespace eng
