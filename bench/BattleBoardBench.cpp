@@ -95,10 +95,17 @@ public:
         eng::Color4F color;
         float width;
         bool closed;
+        // Separate segments handed over at once.
+        bool segments = false;
     };
     void drawLines(const eng::Point* pts, int count, const eng::Color4F& c, float width, bool closed) override {
         eng::NullRenderer::drawLines(pts, count, c, width, closed);
         if (recording && pts && count > 0) lines.push_back(Line{std::vector<eng::Point>(pts, pts + count), c, width, closed});
+    }
+    void drawSegments(const eng::Point* pts, int count, const eng::Color4F& c, float width) override {
+        eng::NullRenderer::drawSegments(pts, count, c, width);
+        if (recording && pts && count > 1)
+            lines.push_back(Line{std::vector<eng::Point>(pts, pts + count), c, width, false, true});
     }
     // Untextured triangles (solid fills and colour layers), which no sprite or label draws.
     void drawTriangles(const eng::Vertex* v, int count, eng::TextureId tex, const eng::BlendFunc& blend) override {
@@ -151,11 +158,6 @@ public:
         placeholders_ = eng::TextureCache::isPlaceholderForMissing();
         eng::TextureCache::setPlaceholderForMissing(true);
         HBaseLayer::setRootNode(stage_.scene());
-        previousApp_ = g_pGameApp;
-        g_pGameApp = &app_;
-        items_ = new ItemManger();
-        items_->create();
-        app_.setItemMgr(items_);
         previousApp_ = g_pGameApp;
         g_pGameApp = &app_;
         items_ = new ItemManger();
@@ -269,9 +271,13 @@ public:
         }
         for (const LineRecorder::Fill& fill : fills_)
             renderer_.drawTriangles(fill.vertices.data(), static_cast<int>(fill.vertices.size()), 0, fill.blend);
-        for (const LineRecorder::Line& line : lines_)
-            renderer_.drawLines(line.points.data(), static_cast<int>(line.points.size()), line.color, line.width,
-                                line.closed);
+        for (const LineRecorder::Line& line : lines_) {
+            if (line.segments)
+                renderer_.drawSegments(line.points.data(), static_cast<int>(line.points.size()), line.color, line.width);
+            else
+                renderer_.drawLines(line.points.data(), static_cast<int>(line.points.size()), line.color, line.width,
+                                    line.closed);
+        }
         renderer_.endFrame();
     }
     std::size_t quads() const { return quads_.size() + fills_.size(); }
@@ -345,7 +351,9 @@ void runBoard(benchmark::State& state, bool walking) {
     const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["quads"] = static_cast<double>(board.renderer()->drawTrianglesCalls()) / frames;
-    state.counters["lines"] = static_cast<double>(board.renderer()->drawLinesCalls()) / frames;
+    state.counters["lines"] =
+        static_cast<double>(board.renderer()->drawLinesCalls() + board.renderer()->drawSegmentsCalls()) / frames;
+    state.counters["segments"] = static_cast<double>(board.renderer()->segmentsDrawn()) / frames;
 }
 
 __attribute__((noinline)) void steadyFlatFrame(FlatBoard& flat) { flat.frame(benchsupport::BenchStage::kFrame); }

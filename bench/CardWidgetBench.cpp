@@ -149,7 +149,8 @@ BENCHMARK(BM_CardWidgetsFromWarmCache)->Unit(benchmark::kMicrosecond);
 // Floor: the widget's own picture built by hand, 200 times: a node the size of the face, anchored at its
 // centre, holding the face sprite of the same texture at its lower-left corner, added to a list layer. The
 // faces are taken from a list in hand (no look-up by card id), and nothing that the picture does not show
-// is made: no touch handling, no card record.
+// is made: no touch handling, no card record. The widget makes its cd number when it first enters a
+// running scene or is drawn, which neither list here does, so neither side makes one.
 void BM_CardTreesByHand(benchmark::State& state) {
     if (!cards().ok()) {
         state.SkipWithError("no bench database");

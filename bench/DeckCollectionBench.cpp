@@ -167,7 +167,9 @@ void BM_DeckCollectionScreenPerFrame(benchmark::State& state) {
 BENCHMARK(BM_DeckCollectionScreenPerFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Floor: a frame that shows one full page of the strip and holds nothing else: the same strip of only
-// the seven cards on screen, standing still (one page, each cell filled once).
+// the seven cards on screen, standing still (one page, each cell filled once), so that its cells stay in
+// the processor's caches from frame to frame. The frame that moved on a page draws at most two more cells,
+// partly shown at the clip's edges, and places the cells of the page it came to and the next.
 void BM_DeckCollectionStaticFrame(benchmark::State& state) {
     if (!data().ok()) {
         state.SkipWithError("no bench database");

@@ -62,16 +62,18 @@ void Animate::stop() {
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
     Array* frames = animation_->getFrames();
     const long count = static_cast<long>(frames->count());
-    if (!sprite || count == 0) return;
+    if (count == 0) return;
     const long total = count * static_cast<long>(loopsOf(animation_));
     // The small allowance keeps a frame from showing late when t lands on
     // its start time up to float rounding.
     long index = t >= 1.0f ? total - 1 : static_cast<long>(std::floor(t * static_cast<float>(total) + 1e-3f));
     index = std::clamp(index, 0L, total - 1);
+    // Most steps show the frame already shown: the target is looked at only for a new one.
     if (index == shown_) return;
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    if (!sprite) return;
     shown_ = index;
     sprite->setDisplayFrame(
         static_cast<SpriteFrame*>(frames->objectAtIndex(static_cast<std::size_t>(index % count))));

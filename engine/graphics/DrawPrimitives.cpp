@@ -58,6 +58,19 @@ void drawLine(const Point& origin, const Point& destination) {
     strokeWorld(points, 2, false);
 }
 
+void drawSegments(const Point* ends, unsigned int count) {
+    if (!ends || count < 2) return;
+    Director* director = Director::getInstance();
+    Renderer* renderer = director->getRenderer();
+    if (!renderer) return;
+    const AffineTransform world = director->getCurrentTransform();
+    // Kept between calls: a grid of guides drawn every frame allocates nothing after its first.
+    static std::vector<Point> worldEnds;
+    worldEnds.resize(count & ~1u);
+    for (std::size_t i = 0; i < worldEnds.size(); ++i) worldEnds[i] = world.apply(ends[i]);
+    renderer->drawSegments(worldEnds.data(), static_cast<int>(worldEnds.size()), s_color, s_lineWidth);
+}
+
 void drawRect(const Point& origin, const Point& destination) {
     const Point points[4] = {origin, Point(destination.x, origin.y), destination,
                              Point(origin.x, destination.y)};

@@ -19,6 +19,9 @@ void setLineWidth(float width);
 float getLineWidth();
 
 void drawLine(const Point& origin, const Point& destination);
+// Separate lines, each a pair of points (ends[0]-ends[1], ends[2]-ends[3], ...), handed to the renderer
+// at once; the same picture as drawLine for each pair.
+void drawSegments(const Point* ends, unsigned int count);
 // Outline of the rect with these opposite corners.
 void drawRect(const Point& origin, const Point& destination);
 // Filled in the colour given (the current colour is not used).

@@ -48,6 +48,14 @@ void NullRenderer::drawLines(const Point* pts, int count, const Color4F& c, floa
     ++drawLinesCalls_;
 }
 
+void NullRenderer::drawSegments(const Point* pts, int count, const Color4F& c, float width) {
+    (void)c;
+    (void)width;
+    if (!pts || count < 2) return;
+    ++drawSegmentsCalls_;
+    segmentsDrawn_ += count / 2;
+}
+
 void NullRenderer::pushScissor(const Rect& pixelRect) {
     Rect clip = pixelRect;
     if (!scissorStack_.empty()) {
@@ -116,7 +124,8 @@ bool NullRenderer::readPixels(TextureId target, std::vector<uint8_t>& rgba, int&
 
 void NullRenderer::resetCounters() {
     framesBegun_ = framesEnded_ = 0;
-    drawTrianglesCalls_ = drawLinesCalls_ = scissorPushes_ = 0;
+    drawTrianglesCalls_ = drawLinesCalls_ = drawSegmentsCalls_ = scissorPushes_ = 0;
+    segmentsDrawn_ = 0;
     verticesDrawn_ = 0;
 }
 

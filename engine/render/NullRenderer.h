@@ -22,6 +22,8 @@ public:
     AffineTransform getProjection() const override { return projection_; }
     void drawTriangles(const Vertex* v, int count, TextureId tex, const BlendFunc& blend) override;
     void drawLines(const Point* pts, int count, const Color4F& c, float width, bool closed) override;
+    // One call, counted once however many segments it holds.
+    void drawSegments(const Point* pts, int count, const Color4F& c, float width) override;
     void pushScissor(const Rect& pixelRect) override;
     void popScissor() override;
     TextureId createRenderTarget(int w, int h) override;
@@ -36,6 +38,8 @@ public:
     int drawTrianglesCalls() const { return drawTrianglesCalls_; }
     long long verticesDrawn() const { return verticesDrawn_; }
     int drawLinesCalls() const { return drawLinesCalls_; }
+    int drawSegmentsCalls() const { return drawSegmentsCalls_; }
+    long long segmentsDrawn() const { return segmentsDrawn_; }
     int scissorPushes() const { return scissorPushes_; }
     void resetCounters();
 
@@ -74,6 +78,8 @@ private:
     int drawTrianglesCalls_ = 0;
     long long verticesDrawn_ = 0;
     int drawLinesCalls_ = 0;
+    int drawSegmentsCalls_ = 0;
+    long long segmentsDrawn_ = 0;
     int scissorPushes_ = 0;
     TextureId lastTexture_ = 0;
     BlendFunc lastBlend_ = kBlendAlpha;

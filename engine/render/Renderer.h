@@ -70,6 +70,12 @@ public:
     virtual void drawTriangles(const Vertex* v, int count, TextureId tex, const BlendFunc& blend) = 0;
     // Points in world design points; closed joins the last point to the first.
     virtual void drawLines(const Point* pts, int count, const Color4F& c, float width, bool closed) = 0;
+    // Separate segments, each a pair of points (a trailing odd point is ignored); the same picture as one
+    // drawLines call per segment, which is what it does unless a backend batches them.
+    virtual void drawSegments(const Point* pts, int count, const Color4F& c, float width) {
+        if (!pts) return;
+        for (int i = 0; i + 1 < count; i += 2) drawLines(pts + i, 2, c, width, false);
+    }
 
     // Intersects with the enclosing scissor rect.
     virtual void pushScissor(const Rect& pixelRect) = 0;

@@ -36,17 +36,32 @@ std::vector<TouchDispatcher::Down>::iterator TouchDispatcher::findDown(int id) {
 }
 
 TouchDispatcher::Handler* TouchDispatcher::findLive(const TouchDelegate* delegate) const {
-    for (auto& handler : handlers_)
-        if (handler->delegate == delegate) return handler.get();
-    return nullptr;
+    const auto it = byDelegate_.find(delegate);
+    return it == byDelegate_.end() ? nullptr : it->second;
 }
+
+namespace {
+
+// Dispatch order: lower priority first, then the most recently added (orders are unique).
+template <typename H>
+bool dispatchedBefore(const H& a, const H& b) {
+    if (a.priority != b.priority) return a.priority < b.priority;
+    return a.order > b.order;
+}
+
+}  // namespace
 
 void TouchDispatcher::sortHandlers() {
     std::stable_sort(handlers_.begin(), handlers_.end(),
                      [](const std::unique_ptr<Handler>& a, const std::unique_ptr<Handler>& b) {
-                         if (a->priority != b->priority) return a->priority < b->priority;
-                         return a->order > b->order;
+                         return dispatchedBefore(*a, *b);
                      });
+}
+
+std::vector<std::unique_ptr<TouchDispatcher::Handler>>::iterator TouchDispatcher::positionOf(const Handler* handler) {
+    auto it = std::lower_bound(handlers_.begin(), handlers_.end(), handler,
+                               [](const std::unique_ptr<Handler>& a, const Handler* b) { return dispatchedBefore(*a, *b); });
+    return it != handlers_.end() && it->get() == handler ? it : handlers_.end();
 }
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
@@ -66,27 +81,35 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
     handler->swallows = swallowsTouches;
     handler->order = nextOrder_++;
     handler->removed = false;
-    handlers_.push_back(std::move(handler));
-    sortHandlers();
+    byDelegate_[delegate] = handler.get();
+    // The newest goes first among its priority: before every handler of that priority or a higher one.
+    auto at = std::lower_bound(handlers_.begin(), handlers_.end(), priority,
+                               [](const std::unique_ptr<Handler>& h, int p) { return h->priority < p; });
+    handlers_.insert(at, std::move(handler));
     ++handlersVersion_;
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
     if (!delegate) return;
-    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
-        if ((*it)->delegate == delegate) {
-            retire(*it);
-            handlers_.erase(it);
-            ++handlersVersion_;
-            return;
-        }
+    Handler* handler = findLive(delegate);
+    if (!handler) return;
+    auto it = positionOf(handler);
+    if (it == handlers_.end()) {
+        it = std::find_if(handlers_.begin(), handlers_.end(),
+                          [handler](const std::unique_ptr<Handler>& h) { return h.get() == handler; });
     }
+    byDelegate_.erase(delegate);
+    if (it == handlers_.end()) return;
+    retire(*it);
+    handlers_.erase(it);
+    ++handlersVersion_;
 }
 
 void TouchDispatcher::removeAllDelegates() {
     for (auto& handler : handlers_)
         retire(handler);
     handlers_.clear();
+    byDelegate_.clear();
     ++handlersVersion_;
 }
 

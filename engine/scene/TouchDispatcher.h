@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Touch.h"
@@ -150,8 +151,12 @@ private:
     void retire(std::unique_ptr<Handler>& handler);
     void sortHandlers();
     Handler* findLive(const TouchDelegate* delegate) const;
+    // Where a registered handler sits in handlers_ (kept in dispatch order).
+    std::vector<std::unique_ptr<Handler>>::iterator positionOf(const Handler* handler);
 
     std::vector<std::unique_ptr<Handler>> handlers_;
+    // The registered handlers by delegate, so that a large registry is not searched on every change.
+    std::unordered_map<const TouchDelegate*, Handler*> byDelegate_;
     // Handlers removed while an event is under way.
     std::vector<std::unique_ptr<Handler>> retired_;
     // handlers_ as it was at handlersVersion_ == eventHandlersVersion_: what an event that begins with the

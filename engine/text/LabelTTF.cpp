@@ -113,6 +113,7 @@ int LabelTTF::padding() const {
 void LabelTTF::relayout() {
     dropTexture();
     Font::layoutText(text_, fontName_, fontSize_, dimensions_.width, layout_);
+    hasLines_ = !layout_.lines.empty();
     float width = dimensions_.width > 0.0f ? dimensions_.width : static_cast<float>(layout_.width);
     float height = dimensions_.height > 0.0f ? dimensions_.height : static_cast<float>(layout_.height);
     float border = 2.0f * padding();
@@ -121,6 +122,7 @@ void LabelTTF::relayout() {
 
 void LabelTTF::dropTexture() {
     safeRelease(texture_);
+    pictureGeneration_ = 0;
 }
 
 void LabelTTF::updateColor() {
@@ -153,15 +155,26 @@ bool LabelTTF::buildTexture() {
     return true;
 }
 
+bool LabelTTF::refreshPicture() {
+    if (!texture_ && !buildTexture()) return false;
+    pictureId_ = texture_->getId();
+    pictureWidth_ = static_cast<float>(texture_->getPixelsWide());
+    pictureHeight_ = static_cast<float>(texture_->getPixelsHigh());
+    // The id is current for this generation (0 when the renderer refused it: not retried within it).
+    pictureGeneration_ = Director::getInstance()->getRendererGeneration();
+    return true;
+}
+
 void LabelTTF::draw() {
-    if (layout_.lines.empty()) return;
-    if (!texture_ && !buildTexture()) return;
-    TextureId id = texture_->getId();
+    if (!hasLines_) return;
+    Director* director = Director::getInstance();
+    if (pictureGeneration_ != director->getRendererGeneration() && !refreshPicture()) return;
+    const TextureId id = pictureId_;
     if (id == 0) return;
 
-    AffineTransform toWorld = Director::getInstance()->getCurrentTransform();
-    float w = static_cast<float>(texture_->getPixelsWide());
-    float h = static_cast<float>(texture_->getPixelsHigh());
+    const AffineTransform& toWorld = director->getCurrentTransform();
+    const float w = pictureWidth_;
+    const float h = pictureHeight_;
     Color4B color = strokeEnabled_ ? Color4B(255, 255, 255, getDisplayedOpacity())
                                    : Color4B(getDisplayedColor(), getDisplayedOpacity());
     // The picture's first row is the top of the label.
@@ -170,7 +183,7 @@ void LabelTTF::draw() {
     const Vertex bottomLeft{toWorld.apply(Point(0, 0)), color, Point(0, 1)};
     const Vertex bottomRight{toWorld.apply(Point(w, 0)), color, Point(1, 1)};
     const Vertex quad[6] = {bottomLeft, bottomRight, topLeft, topRight, topLeft, bottomRight};
-    Director::getInstance()->getRenderer()->drawTriangles(quad, 6, id, blend_);
+    director->getRenderer()->drawTriangles(quad, 6, id, blend_);
 }
 
 }  // namespace eng

@@ -77,6 +77,18 @@ private:
     void dropTexture();
     bool buildTexture();
     int padding() const;
+    // draw() for a label whose picture is not the one of the current renderer yet.
+    [[gnu::noinline]] bool refreshPicture();
+
+    // What a frame's draw reads comes first, beside the node's displayed colour: the picture's id, size and
+    // the renderer generation it belongs to, so that a steady label does not look at its texture.
+    TextureId pictureId_ = 0;
+    uint32_t pictureGeneration_ = 0;
+    float pictureWidth_ = 0.0f;
+    float pictureHeight_ = 0.0f;
+    bool hasLines_ = false;
+    bool strokeEnabled_ = false;
+    BlendFunc blend_ = kBlendAlpha;
 
     std::string text_;
     std::string fontName_ = "Arial";
@@ -84,10 +96,8 @@ private:
     Size dimensions_;
     TextHAlignment hAlign_ = TextHAlignment::Left;
     TextVAlignment vAlign_ = TextVAlignment::Top;
-    bool strokeEnabled_ = false;
     Color3B strokeColor_ = Color3B(0, 0, 0);
     float strokeSize_ = 0.0f;
-    BlendFunc blend_ = kBlendAlpha;
 
     TextLayout layout_;
     Texture2D* texture_ = nullptr;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace eng {
 
 // Turns the texture cache's placeholder painter on (or off): each missing
@@ -19,5 +21,9 @@ void usePictureNamesOnPlaceholders(bool on = true);
 // pixels (top row first). Does nothing when no face can be opened or the
 // buffer is not of that size.
 void paintPictureName(const std::string& name, int width, int height, std::vector<uint8_t>& rgba);
+
+// Where the painter puts `name` on a placeholder of side x side pixels: the box of its lines, in the
+// picture's own space (origin at the lower-left corner, y up). Empty when nothing would be painted.
+Rect pictureNameArea(const std::string& name, int side);
 
 }  // namespace eng

@@ -46,6 +46,11 @@ public:
         eng::NullRenderer::drawLines(pts, count, c, width, closed);
         lines.push_back(Lines{std::vector<eng::Point>(pts, pts + count), c, width, closed});
     }
+    void drawSegments(const eng::Point* pts, int count, const eng::Color4F& c, float width) override {
+        eng::NullRenderer::drawSegments(pts, count, c, width);
+        for (int i = 0; pts && i + 1 < count; i += 2)
+            lines.push_back(Lines{std::vector<eng::Point>(pts + i, pts + i + 2), c, width, false});
+    }
     void beginRenderTarget(eng::TextureId target, bool clear, const eng::Color4F& clearColor) override {
         eng::NullRenderer::beginRenderTarget(target, clear, clearColor);
         targetBegins.push_back(TargetBegin{target, clear, clearColor});

@@ -127,6 +127,35 @@ private:
     float width_ = 1.0f;
 };
 
+// Draws pairs of points as separate lines, at once or one drawLine per pair.
+class SegmentsNode : public eng::Node {
+public:
+    static SegmentsNode* create(std::vector<Point> ends, float width, bool atOnce) {
+        auto* node = new SegmentsNode();
+        node->init();
+        node->ends_ = std::move(ends);
+        node->width_ = width;
+        node->atOnce_ = atOnce;
+        node->autorelease();
+        return node;
+    }
+    void draw() override {
+        eng::setDrawColor4B(255, 255, 0, 200);
+        eng::setLineWidth(width_);
+        if (atOnce_) {
+            eng::drawSegments(ends_.data(), static_cast<unsigned int>(ends_.size()));
+        } else {
+            for (std::size_t i = 0; i + 1 < ends_.size(); i += 2) eng::drawLine(ends_[i], ends_[i + 1]);
+        }
+        eng::setLineWidth(1.0f);
+    }
+
+private:
+    std::vector<Point> ends_;
+    float width_ = 1.0f;
+    bool atOnce_ = false;
+};
+
 // The engine fixture drawing through an off-screen SdlRenderer. Pixel
 // coordinates are frame pixels from the top-left; with the fixture's view a
 // design point (x, y) is the pixel (x, 640 - y).
@@ -506,6 +535,32 @@ TEST_F(EngineSdlRendererTest, ThinAndWideLinesCoverTheirPixels) {
     EXPECT_TRUE(near(at(200, 334), kBlack));
     EXPECT_TRUE(near(at(200, 346), kBlack));
     EXPECT_TRUE(near(at(310, 340), kBlack));
+}
+
+// Segments handed over at once give the picture of one line per pair: thin and wide, crossing, on a moved,
+// turned and scaled node; an odd last point draws nothing.
+TEST_F(EngineSdlRendererTest, SegmentsDrawnAtOnceGiveThePictureOfOneLinePerPair) {
+    const std::vector<Point> ends{Point(0, 0),   Point(120, 0),  Point(10, -30), Point(90, 60),
+                                  Point(50, 70), Point(50, -40), Point(-20, 5),  Point(-20, 6), Point(300, 300)};
+    std::vector<uint8_t> pictures[2];
+    for (int atOnce = 0; atOnce < 2; ++atOnce) {
+        eng::Node* holder = eng::Node::create();
+        holder->setPosition(Point(400, 300));
+        holder->setRotation(17.0f);
+        holder->setScale(1.5f);
+        holder->addChild(SegmentsNode::create(ends, 1.0f, atOnce == 1));
+        SegmentsNode* wide = SegmentsNode::create(ends, 5.0f, atOnce == 1);
+        wide->setPosition(Point(-200, -150));
+        holder->addChild(wide);
+        scene()->addChild(holder);
+        drawFrame();
+        pictures[atOnce] = pixels_;
+        holder->removeFromParent();
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i < pictures[1].size(); i += 4) lit += pictures[1][i] > 0 ? 1 : 0;
+    EXPECT_GT(lit, 500u);
 }
 
 TEST_F(EngineSdlRendererTest, MissingPictureDrawsThePlaceholderWhenSwitchedOn) {

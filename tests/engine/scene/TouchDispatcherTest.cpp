@@ -100,6 +100,39 @@ TEST_F(EngineTouchTest, LowerPriorityFirstThenMostRecentlyAdded) {
               (std::vector<std::string>{"screen.began", "menu.began", "c0.began", "b0.began", "a0.began"}));
 }
 
+// Removals, priority changes and re-registrations in the middle of a registry keep the dispatch order and
+// drop exactly the delegates removed.
+TEST_F(EngineTouchTest, RegistryKeepsItsOrderThroughRemovalsAndPriorityChanges) {
+    TouchDispatcher registry;
+    std::vector<eng::TargetedTouchDelegate> d(8);
+    const int priorities[8] = {0, -5, 0, 3, -5, 0, 3, -5};
+    for (int i = 0; i < 8; ++i) registry.addTargetedDelegate(&d[i], priorities[i], true);
+    const auto order = [&] {
+        std::vector<int> out;
+        for (eng::TouchDelegate* delegate : registry.delegatesInOrder())
+            out.push_back(static_cast<int>(static_cast<eng::TargetedTouchDelegate*>(delegate) - d.data()));
+        return out;
+    };
+    EXPECT_EQ(order(), (std::vector<int>{7, 4, 1, 5, 2, 0, 6, 3}));
+    registry.removeDelegate(&d[2]);
+    registry.removeDelegate(&d[7]);
+    registry.removeDelegate(&d[2]);
+    EXPECT_EQ(order(), (std::vector<int>{4, 1, 5, 0, 6, 3}));
+    registry.setPriority(-5, &d[6]);
+    registry.removeDelegate(&d[1]);
+    EXPECT_EQ(order(), (std::vector<int>{6, 4, 5, 0, 3}));
+    registry.addTargetedDelegate(&d[2], 0, true);
+    registry.addTargetedDelegate(&d[1], 3, true);
+    registry.addTargetedDelegate(&d[5], 9, true);
+    EXPECT_EQ(order(), (std::vector<int>{6, 4, 2, 5, 0, 1, 3}));
+    for (int i : {6, 4, 2, 5, 0, 1, 3}) {
+        EXPECT_TRUE(registry.hasDelegate(&d[i]));
+        registry.removeDelegate(&d[i]);
+        EXPECT_FALSE(registry.hasDelegate(&d[i]));
+    }
+    EXPECT_EQ(registry.delegateCount(), 0);
+}
+
 TEST_F(EngineTouchTest, ClaimerGetsMovesAndEndAndASwallowingClaimHidesTheTouch) {
     probe("behind", 0, true);
     probe("claimer", -1, true, true);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/graphics/Texture2D.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -514,6 +518,52 @@ TEST_F(EngineLabelTTF, TextureIsMadeAtDrawTimeAndRemadeAfterAChange) {
     renderer()->resetCounters();
     step();
     EXPECT_EQ(0, renderer()->drawTrianglesCalls());
+}
+
+// Each change that alters the picture is drawn from the frame after it with the label's new texture, at its
+// new size; a frame without a change draws the same texture again. A new renderer gets the label's picture
+// anew.
+TEST_F(EngineLabelTTF, EveryChangeIsDrawnWithTheNewPictureAndAStillLabelWithTheSameOne) {
+    struct Case {
+        const char* change;
+        bool stroked;
+        std::function<void(LabelTTF*)> apply;
+    };
+    const Case cases[] = {
+        {"text", false, [](LabelTTF* l) { l->setString("Another text"); }},
+        {"font size", false, [](LabelTTF* l) { l->setFontSize(31.0f); }},
+        {"dimensions", false, [](LabelTTF* l) { l->setDimensions(Size(200.0f, 60.0f)); }},
+        {"alignment", false, [](LabelTTF* l) { l->setHorizontalAlignment(TextHAlignment::Right); }},
+        {"stroke", false, [](LabelTTF* l) { l->enableStroke(eng::Color3B(0, 0, 0), 2.0f); }},
+        {"colour of a stroked label", true, [](LabelTTF* l) { l->setColor(eng::Color3B(200, 10, 10)); }},
+        {"new renderer", false,
+         [this](LabelTTF*) { director()->setRenderer(std::unique_ptr<eng::Renderer>(new eng::NullRenderer())); }},
+    };
+    eng::Scene* scene = runScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        LabelTTF* label = LabelTTF::create("Drawn", "Arial", 24);
+        if (c.stroked) label->enableStroke(eng::Color3B(0, 0, 0), 1.0f);
+        scene->addChild(label);
+        step();
+        auto* null = static_cast<eng::NullRenderer*>(director()->getRenderer());
+        const eng::TextureId before = null->lastTexture();
+        eng::Texture2D* picture = label->getTexture();
+        step();
+        EXPECT_EQ(before, null->lastTexture());
+        EXPECT_EQ(picture, label->getTexture());
+        c.apply(label);
+        step();
+        null = static_cast<eng::NullRenderer*>(director()->getRenderer());
+        ASSERT_NE(nullptr, label->getTexture());
+        EXPECT_EQ(label->getTexture()->getId(), null->lastTexture());
+        EXPECT_TRUE(null->hasTexture(null->lastTexture()));
+        int w = 0, h = 0;
+        ASSERT_TRUE(null->textureSize(null->lastTexture(), w, h));
+        EXPECT_EQ(static_cast<int>(std::ceil(label->getContentSize().width)), w);
+        EXPECT_EQ(static_cast<int>(std::ceil(label->getContentSize().height)), h);
+        label->removeFromParent();
+    }
 }
 
 }  // namespace

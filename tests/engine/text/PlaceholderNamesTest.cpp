@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +67,36 @@ TEST_F(EnginePlaceholderNamesTest, NameIsDrawnInsideTheBorderShrunkToFit) {
         EXPECT_EQ(drawn.border, 0) << "and kept inside the border";
         for (const std::vector<uint8_t>& other : seen) EXPECT_NE(texture->getPixels(), other);
         seen.push_back(texture->getPixels());
+    }
+}
+
+// The area said to hold a name holds all of its ink (rows top first in the pixels, y up in the area), and
+// its ink reaches the area's top and bottom rows' neighbourhood: short, long and wrapped names.
+TEST_F(EnginePlaceholderNamesTest, NameAreaHoldsTheInkOfTheName) {
+    const int side = TextureCache::kPlaceholderSize;
+    EXPECT_EQ(eng::pictureNameArea("", side).size.width, 0.0f);
+    for (const char* picture : {"ogre.png", "ui/tower_button_blue.png", "SmithStore_HeCheng_Btn_selected_big.png"}) {
+        SCOPED_TRACE(picture);
+        const Texture2D* texture = TextureCache::getInstance()->addImage(picture);
+        ASSERT_NE(texture, nullptr);
+        const eng::Rect area = eng::pictureNameArea(TextureCache::placeholderName(picture), side);
+        ASSERT_GT(area.size.width, 0.0f);
+        ASSERT_GT(area.size.height, 0.0f);
+        const std::vector<uint8_t>& rgba = texture->getPixels();
+        int outside = 0;
+        int lowest = side, highest = -1;
+        for (int row = 0; row < side; ++row) {
+            for (int x = 0; x < side; ++x) {
+                if (rgba[(static_cast<std::size_t>(row) * side + x) * 4] >= 90) continue;
+                const float y = static_cast<float>(side - 1 - row) + 0.5f;
+                if (!area.containsPoint(eng::Point(static_cast<float>(x) + 0.5f, y))) ++outside;
+                lowest = std::min(lowest, side - 1 - row);
+                highest = std::max(highest, side - 1 - row);
+            }
+        }
+        EXPECT_EQ(outside, 0);
+        EXPECT_LE(static_cast<float>(lowest) - area.getMinY(), 8.0f) << "the area ends near the ink";
+        EXPECT_LE(area.getMaxY() - static_cast<float>(highest), 8.0f);
     }
 }
 

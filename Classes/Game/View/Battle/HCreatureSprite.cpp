@@ -25,6 +25,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/PlaceholderNames.h"
 
 namespace {
 
@@ -71,6 +72,25 @@ int nextNumberTag() {
     const int tag = g_nextNumberTag;
     g_nextNumberTag = g_nextNumberTag >= 9999 ? 100 : g_nextNumberTag + 1;
     return tag;
+}
+
+// The content rect of a node in the space of another node of the same tree.
+eng::Rect boxIn(const eng::Node* node, const eng::Node* space, const eng::Rect& local) {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        const eng::Point corner(i % 2 ? local.getMaxX() : local.getMinX(), i / 2 ? local.getMaxY() : local.getMinY());
+        const eng::Point p = space->convertToNodeSpace(node->convertToWorldSpace(corner));
+        minX = i ? std::min(minX, p.x) : p.x;
+        maxX = i ? std::max(maxX, p.x) : p.x;
+        minY = i ? std::min(minY, p.y) : p.y;
+        maxY = i ? std::max(maxY, p.y) : p.y;
+    }
+    return eng::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+eng::Rect contentOf(const eng::Node* node) {
+    const eng::Size size = node->getContentSize();
+    return eng::Rect(0, 0, size.width, size.height);
 }
 
 eng::LabelTTF* strokeLabel(eng::Node* parent, int zOrder, int tag, const eng::Point& at, const std::string& text,
@@ -562,8 +582,10 @@ void HCreatureSprite::showAttackHPText(bool show) {
     }
     if (numberNode_->getPosition() != getPosition()) numberNode_->setPosition(getPosition());
     if (numberNode_->isVisible() != isVisible()) numberNode_->setVisible(isVisible());
+    eng::Sprite* picture = getSprite();
+    const eng::Texture2D* shown = picture ? picture->getTexture() : nullptr;
     if (drawn_ && drawnHP_ == hp_ && drawnHarm_ == harm_ && drawnHPColor_ == hpColor_ &&
-        drawnHarmColor_ == harmColor_) {
+        drawnHarmColor_ == harmColor_ && drawnPicture_ == shown) {
         return;
     }
     numberNode_->removeAllChildren();
@@ -575,11 +597,48 @@ void HCreatureSprite::showAttackHPText(bool show) {
     eng::LabelTTF* life = strokeLabel(numberNode_, 5, kHPTag, eng::Point(separator.x + 2.5f, separator.y - 4),
                                       std::to_string(hp_), hpColor_);
     if (life) life->setAnchorPoint(eng::Point(0.0f, 0.5f));
+    clearStandInName(picture);
     drawn_ = true;
+    drawnPicture_ = shown;
     drawnHP_ = hp_;
     drawnHarm_ = harm_;
     drawnHPColor_ = hpColor_;
     drawnHarmColor_ = harmColor_;
+}
+
+// Over a labelled stand-in the numbers go down until they leave the name painted on it free.
+void HCreatureSprite::clearStandInName(eng::Sprite* picture) {
+    eng::Texture2D* texture = picture ? picture->getTexture() : nullptr;
+    if (!texture || !texture->isPlaceholder() || !numberNode_ || name_.empty()) return;
+    const eng::Rect area = eng::pictureNameArea(eng::TextureCache::placeholderName(name_ + ".png"),
+                                                eng::TextureCache::kPlaceholderSize);
+    if (area.size.width <= 0.0f || area.size.height <= 0.0f || picture->getContentSize().height <= 0.0f) return;
+    // The area is in the texture's pixels; the picture shows the texture over its content size.
+    const float sx = picture->getContentSize().width / static_cast<float>(eng::TextureCache::kPlaceholderSize);
+    const float sy = picture->getContentSize().height / static_cast<float>(eng::TextureCache::kPlaceholderSize);
+    const eng::Rect name = boxIn(picture, numberNode_,
+                                 eng::Rect(area.origin.x * sx, area.origin.y * sy, area.size.width * sx,
+                                           area.size.height * sy));
+    float top = 0.0f;
+    bool any = false;
+    const auto reach = [&](const eng::Node* drawn) {
+        const eng::Rect box = boxIn(drawn, numberNode_, contentOf(drawn));
+        if (box.getMinX() >= name.getMaxX() || box.getMaxX() <= name.getMinX()) return;
+        top = any ? std::max(top, box.getMaxY()) : box.getMaxY();
+        any = true;
+    };
+    for (eng::Ref* child : *numberNode_->getChildren()) {
+        auto* label = static_cast<eng::Node*>(child);
+        reach(label);
+        // The stroke behind a label.
+        for (eng::Ref* inner : *label->getChildren()) reach(static_cast<eng::Node*>(inner));
+    }
+    if (!any || top <= name.getMinY()) return;
+    const float down = top - name.getMinY() + 1.0f;
+    for (eng::Ref* child : *numberNode_->getChildren()) {
+        auto* label = static_cast<eng::Node*>(child);
+        label->setPositionY(label->getPositionY() - down);
+    }
 }
 
 void HCreatureSprite::onUpdate(float dt) {

@@ -137,6 +137,7 @@ private:
     std::string prefixOf(const std::string& status) const;
     bool takesLatePicture(eng::Texture2D* texture) const;
     void showNextSkillName();
+    void clearStandInName(eng::Sprite* picture);
 
     std::string name_;
     std::string status_;
@@ -151,6 +152,8 @@ private:
     int drawnHarm_ = -1;
     eng::Color3B drawnHPColor_;
     eng::Color3B drawnHarmColor_;
+    // The picture's texture when the numbers were drawn.
+    const eng::Texture2D* drawnPicture_ = nullptr;
     bool drawn_ = false;
     bool numbersShown_ = false;
     bool orientRight_ = true;

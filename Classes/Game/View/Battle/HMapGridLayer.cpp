@@ -255,8 +255,7 @@ void HMapGridLayer::draw() {
                     dashed(bottomRight, eng::Point(bottomRight.x + w, bottomRight.y), cell.guides);
                     dashed(bottomRight, eng::Point(bottomRight.x, bottomRight.y - h), cell.guides);
                 }
-                for (std::size_t i = 0; i + 1 < cell.guides.size(); i += 2)
-                    eng::drawLine(cell.guides[i], cell.guides[i + 1]);
+                eng::drawSegments(cell.guides.data(), static_cast<unsigned int>(cell.guides.size()));
             }
             if (cell.mark == kPreviewMark) {
                 outline(corner, eng::Color4B(205, 55, 155, 175));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/Image.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/PlaceholderNames.h"
 #include "game/CommonUI/ScreenFixture.h"
 #include "game/Config/DataCentreFixture.h"
 #include "Game/View/Battle/HParticleSprite.h"
@@ -458,6 +461,75 @@ TEST_F(GameCreatureSpriteTest, AFigureWithoutPicturesShowsItsLabelledStandInAtIt
     EXPECT_EQ("7", labelText(sprite->getNumberNode(), HCreatureSprite::kHPTag));
     testsupport::ScreenPicture::save("creature-stand-in");
     sprite->removeFromParent();
+    AsyTextureManager::purgeAsyTextureManager();
+}
+
+// A figure's attack | HP, strokes and all, stay clear of the name painted on its labelled stand-in, while
+// staying under the figure: plain and scaled figures, facing either way, short and long names.
+TEST_F(GameCreatureSpriteTest, NumbersLeaveTheNameOnAStandInFree) {
+    const struct {
+        const char* figure;
+        bool monster;
+        bool right;
+        int width, height;
+    } cases[] = {
+        {"ogre", false, true, 60, 80},
+        {"ogre", true, false, 60, 80},
+        {"stone_golem_of_the_north", true, true, 70, 60},
+        {"imp", false, false, 40, 50},
+    };
+    const auto worldBox = [](const eng::Node* node) {
+        const eng::Size size = node->getContentSize();
+        eng::Point low = node->convertToWorldSpace(eng::Point(0, 0));
+        eng::Point high = node->convertToWorldSpace(eng::Point(size.width, size.height));
+        return eng::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                         std::abs(high.y - low.y));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figure);
+        HCreatureSprite* sprite = c.monster ? HMonsterSprite::create() : HCreatureSprite::create();
+        board_->addChild(sprite, 4);
+        sprite->setPosition(eng::Point(300, 300));
+        AnimateItemInfo* info = record({{"stand", ""}});
+        info->m_iWidth = c.width;
+        info->m_iHeight = c.height;
+        sprite->setAnimateItemInfo(info);
+        sprite->setOrientation(c.right);
+        sprite->setHP(17);
+        sprite->setHarm(23);
+        sprite->setNumbersShown(true);
+        sprite->showSprite(c.figure);
+        frames(1);
+        eng::Sprite* picture = sprite->getSprite();
+        ASSERT_NE(nullptr, picture);
+        ASSERT_TRUE(picture->getTexture()->isPlaceholder());
+        const int side = eng::TextureCache::kPlaceholderSize;
+        const eng::Rect area = eng::pictureNameArea(c.figure, side);
+        ASSERT_GT(area.size.height, 0.0f);
+        const eng::Size shown = picture->getContentSize();
+        const eng::Point a = picture->convertToWorldSpace(
+            eng::Point(area.getMinX() * shown.width / side, area.getMinY() * shown.height / side));
+        const eng::Point b = picture->convertToWorldSpace(
+            eng::Point(area.getMaxX() * shown.width / side, area.getMaxY() * shown.height / side));
+        const eng::Rect name(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        const eng::Rect figure = worldBox(picture);
+        eng::Node* numbers = sprite->getNumberNode();
+        ASSERT_NE(nullptr, numbers);
+        ASSERT_EQ(3u, numbers->getChildrenCount());
+        for (eng::Ref* child : *numbers->getChildren()) {
+            auto* label = static_cast<eng::Node*>(child);
+            std::vector<const eng::Node*> drawn{label};
+            for (eng::Ref* stroke : *label->getChildren()) drawn.push_back(static_cast<eng::Node*>(stroke));
+            for (const eng::Node* node : drawn) {
+                const eng::Rect box = worldBox(node);
+                EXPECT_FALSE(box.intersectsRect(name)) << "over the name";
+                EXPECT_GT(box.getMaxY(), figure.getMinY() - 12.0f) << "far below the figure";
+            }
+        }
+        EXPECT_EQ(c.right ? -15.0f : 15.0f, numbers->getChildByTag(HCreatureSprite::kSeparatorTag)->getPositionX());
+        testsupport::ScreenPicture::save(std::string("creature-numbers-") + c.figure + (c.right ? "-right" : "-left"));
+        sprite->removeFromParent();
+    }
     AsyTextureManager::purgeAsyTextureManager();
 }
 
