@@ -41,6 +41,8 @@
 #include "Game/View/Character/HCharacterMediator.h"
 #include "Game/View/Social/HChatMediator.h"
 #include "Game/View/Rooms/HContestMediator.h"
+#include "Game/View/Rooms/HPVERoomMediator.h"
+#include "Game/View/Rooms/HPVEZoneMediator.h"
 #include "Game/View/Character/HCreateActorMediator.h"
 #include "Game/View/Hall/HEnergyMediator.h"
 #include "Game/View/Cards/HFigureDisMediator.h"
@@ -252,6 +254,8 @@ void HStartupCommand::setRefusedScreenForTests(const std::string& className) { r
 
 bool HStartupCommand::wire() {
     bindCommands();
+    HZoneMgrCommand::setZoneScreenOpener(2, &HPVEZoneMediator::openZoneScreen);
+    HPVERoomMediator::registerScreen();
     if (!addScreens()) return false;
     registerProxies();
     if (!addScreen<HAnnouceMessageLayer, HAnnouceMessageMediator>("HAnnouceMessageLayer", 1000)) return false;

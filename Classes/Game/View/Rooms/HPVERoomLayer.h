@@ -11,6 +11,7 @@
 class FuBensInfo;
 class HFriendVo;
 namespace eng {
+class Menu;
 class MenuItem;
 class MenuItemToggle;
 }  // namespace eng
