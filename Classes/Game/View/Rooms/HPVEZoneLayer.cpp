@@ -177,6 +177,8 @@ void HPVEZoneLayer::CreateZoneUI() {
     pages->setShowPage(true);
     pages->setPosition(eng::Point(540.0f - kPageSize.width / 2.0f, 300.0f - kPageSize.height / 2.0f));
     addChild(pages, 1, kPVEZonePagesTag);
+    // The pages see a touch before the modal screen claims it.
+    pages->resetTouchOrder();
 
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0.0f, 0.0f));
