@@ -9,8 +9,8 @@
 #include "Game/Model/Objects/Deck.h"
 #include "Game/Model/Objects/HCardPartProxy.h"
 #include "Game/Model/Objects/Hero.h"
-#include "Game/View/Hall/HGameHallMenuLayer.h"
 #include "Game/View/Battle/HBattleResultLayer.h"
+#include "Game/View/Hall/HGameHallMenuLayer.h"
 #include "Game/View/Rooms/HAbstractRoomMediator.h"
 #include "Game/View/Rooms/HAbstractZoneMediator.h"
 #include "Game/View/Rooms/HPVERoomLayer.h"
@@ -18,16 +18,16 @@
 #include "Game/View/Rooms/HPVEZoneLayer.h"
 #include "Game/View/Rooms/HPVEZoneMediator.h"
 #include "app/BattleReplayFixture.h"
-#include "game/Command/Objects/ArrivalFixture.h"
 #include "engine/base/Log.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "facade/Mediator.h"
+#include "game/Command/Objects/ArrivalFixture.h"
+#include "game/Model/Objects/ThingFixture.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScriptPlayed.h"
 #include "support/TestDatabase.h"
-#include "game/Model/Objects/ThingFixture.h"
 
 namespace {
 
@@ -43,11 +43,16 @@ constexpr uint16_t kRoom = 8;
 // One free team dungeon on its own scene.
 const char* const kDungeonRows =
     "DELETE FROM Fubens;"
-    "INSERT INTO Fubens VALUES ('3', 'Old Mill', '0', 'oldmill_s', 'The mill by the river.', 'pve', '{1}', '{1}',"
+    "INSERT INTO Fubens VALUES ('3', 'Old Mill', '0', 'oldmill_s', 'The mill by the river.', 'pve', '{1}', "
+    "'{1}',"
     " '{0}', '{0}', '0', '1', '0', '4', '0', '0', '0', '0');";
 
-MessageBuilder heroAction(uint16_t code) { return MessageBuilder::message(5, 5).u32(F::kHero).u16(code); }
-MessageBuilder zone(uint16_t sub) { return MessageBuilder::message(14, sub); }
+MessageBuilder heroAction(uint16_t code) {
+    return MessageBuilder::message(5, 5).u32(F::kHero).u16(code);
+}
+MessageBuilder zone(uint16_t sub) {
+    return MessageBuilder::message(14, sub);
+}
 MessageBuilder& roomHeader(MessageBuilder& message) {
     return message.eucText("Room", 32).u8(0).u8(3).u8(1).u8(0).i32(3).u8(0);
 }
@@ -58,16 +63,28 @@ std::string roomName() {
 }
 
 // What the client sends, in order.
-std::string enterZone() { return zone(1).u16(2).bytes(); }
+std::string enterZone() {
+    return zone(1).u16(2).bytes();
+}
 // The dungeon list asks for the bag (hero property 104, here 0) to be opened.
-std::string openBag() { return MessageBuilder::message(5, 7).u16(5).i32(0).bytes(); }
+std::string openBag() {
+    return MessageBuilder::message(5, 7).u16(5).i32(0).bytes();
+}
 std::string createRoom() {
     return zone(3).raw(roomName()).raw(std::string(32, '\0')).u8(3).i32(3).u8(0).u8(4).bytes();
 }
-std::string assistOn() { return zone(19).u16(2).u16(1).bytes(); }
-std::string roomStart() { return MessageBuilder::message(5, 5).u16(4380).u8(1).bytes(); }
-std::string leaveRoom() { return zone(5).bytes(); }
-std::string leaveZone() { return zone(2).bytes(); }
+std::string assistOn() {
+    return zone(19).u16(2).u16(1).bytes();
+}
+std::string roomStart() {
+    return MessageBuilder::message(5, 5).u16(4380).u8(1).bytes();
+}
+std::string leaveRoom() {
+    return zone(5).bytes();
+}
+std::string leaveZone() {
+    return zone(2).bytes();
+}
 
 void battleScript(FixtureGameServer& server) {
     F::battleStartScript(server);
@@ -87,7 +104,8 @@ void battleScript(FixtureGameServer& server) {
     group(3, {F::move(kFootman, 10, 0), F::attack(kFootman, 3001, F::kBoss, 11, 0, 22),
               F::damage(F::kBoss, kFootman, 40, 22), F::hp(F::kBoss, 0), F::die(F::kBoss)});
     MessageBuilder prize = F::battle(11);
-    for (int i = 0; i < 24; ++i) prize.i32(i == 0 ? 120 : i == 1 ? 300 : 0);
+    for (int i = 0; i < 24; ++i)
+        prize.i32(i == 0 ? 120 : i == 1 ? 300 : 0);
     server.sendFrames({F::battle(4).bytes(), F::battle(10).i32(1).bytes(), prize.bytes()});
 }
 
@@ -99,9 +117,10 @@ void roomBattleScript(FixtureGameServer& server) {
                          .raw(thingtest::ThingTest::heroRecord({{4, 7}, {29, 10}, {149, 1}}).bytes())
                          .bytes());
     server.expectFrame(F::luckyDraw());
-    server.sendFrames({heroAction(4298).u16(2).u16(1001).u8(40).u16(0).u16(1002).u8(20).u16(0).bytes(),
-                       heroAction(4299).u16(1).u8(1).text("Main", 16).u8(2).u16(1001).u8(6).u16(1002).u8(6).bytes(),
-                       heroAction(4355).i32(2).i32(20).i32(10).bytes()});
+    server.sendFrames(
+        {heroAction(4298).u16(2).u16(1001).u8(40).u16(0).u16(1002).u8(20).u16(0).bytes(),
+         heroAction(4299).u16(1).u8(1).text("Main", 16).u8(2).u16(1001).u8(6).u16(1002).u8(6).bytes(),
+         heroAction(4355).i32(2).i32(20).i32(10).bytes()});
     server.expectFrame(enterZone());
     server.sendFrame(zone(1).u16(2).bytes());
     server.expectFrame(openBag());
@@ -129,12 +148,13 @@ protected:
     void SetUp() override {
         BattleReplayFixture::SetUp();
         std::string error;
-        ASSERT_TRUE(testsupport::TestDatabase::runSql(package_.file("Images/Data/VULDSqlite.db"), kDungeonRows,
-                                                      &error))
+        ASSERT_TRUE(testsupport::TestDatabase::runSql(package_.file("Images/Data/VULDSqlite.db"),
+                                                      kDungeonRows, &error))
             << error;
         art("GameHall_zjmzhandoudi.png", 700, 420, 0x403020);
-        for (const char* name : {"GameHall_zhandoufuben.png", "GameHall_zhandouditu.png", "GameHall_zhandouditu_2.png",
-                                 "GameHall_zhandoujingjichang.png", "GameHall_zhandoujingjisai.png"})
+        for (const char* name :
+             {"GameHall_zhandoufuben.png", "GameHall_zhandouditu.png", "GameHall_zhandouditu_2.png",
+              "GameHall_zhandoujingjichang.png", "GameHall_zhandoujingjisai.png"})
             art(name, 600, 340, 0x605030);
     }
     HBaseLayer* screenOf(const char* mediatorName) {
@@ -142,8 +162,8 @@ protected:
         return mediator ? static_cast<HBaseLayer*>(mediator->getViewComponent()) : nullptr;
     }
     eng::Node* itemTagged(eng::Node* under, int tag) {
-        return NodeQuery::find(under,
-                               [tag](eng::Node* n) { return n->getTag() == tag && dynamic_cast<eng::MenuItem*>(n); });
+        return NodeQuery::find(
+            under, [tag](eng::Node* n) { return n->getTag() == tag && dynamic_cast<eng::MenuItem*>(n); });
     }
     HPVERoomLayer* room() {
         mvc::Mediator* mediator = facade()->retrieveMediator(HAbstractRoomMediator::NAME);
@@ -151,7 +171,8 @@ protected:
         return pve ? dynamic_cast<HPVERoomLayer*>(pve->getRoomLayer()) : nullptr;
     }
     HPVEZoneLayer* dungeons() {
-        auto* mediator = dynamic_cast<HPVEZoneMediator*>(facade()->retrieveMediator(HAbstractZoneMediator::NAME));
+        auto* mediator =
+            dynamic_cast<HPVEZoneMediator*>(facade()->retrieveMediator(HAbstractZoneMediator::NAME));
         return mediator ? mediator->getZoneLayer() : nullptr;
     }
     // Every frame after the log-in so far, in order, against the expected ones.
@@ -171,7 +192,8 @@ TEST_F(AppRoomBattle, FromTheHallThroughATeamDungeonRoomBattleBackToTheRoomAndOu
     server.start();
     launchAndLogIn(server, false);
     ASSERT_TRUE(stepper_.waitFor([] {
-        auto* cards = dynamic_cast<HCardPartProxy*>(mvc::Facade::getInstance()->retrieveProxy(HCardPartProxy::NAME));
+        auto* cards =
+            dynamic_cast<HCardPartProxy*>(mvc::Facade::getInstance()->retrieveProxy(HCardPartProxy::NAME));
         Deck* deck = cards ? cards->defaultDeck() : nullptr;
         return deck && deck->getID() == 1 && Hero::getInstance()->getNoSaveData(2) == 10;
     })) << "the hero's deck and energy arrived";
@@ -231,7 +253,8 @@ TEST_F(AppRoomBattle, FromTheHallThroughATeamDungeonRoomBattleBackToTheRoomAndOu
     tapNode(room()->getStartButton());
     expected.push_back(roomStart());
     expected.push_back(F::battle(32).bytes());
-    for (int group = 1; group <= 3; ++group) expected.push_back(F::groupAnswer(group));
+    for (int group = 1; group <= 3; ++group)
+        expected.push_back(F::groupAnswer(group));
     ASSERT_TRUE(framesSoFar(server, expected));
     HBaseLayer* result = nullptr;
     ASSERT_TRUE(stepper_.waitFor([&] {

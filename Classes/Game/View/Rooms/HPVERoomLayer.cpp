@@ -35,8 +35,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -85,7 +85,8 @@ bool activityOfTypeIsOpen(int clientType) {
     if (!proxy || !data) return false;
     for (eng::Ref* object : *proxy->getAllActivitys()) {
         auto* activity = dynamic_cast<ITimeActivity*>(object);
-        ActivityInfo* templet = activity ? data->getActivityInfoByTempleID(activity->getTempletID()) : nullptr;
+        ActivityInfo* templet =
+            activity ? data->getActivityInfoByTempleID(activity->getTempletID()) : nullptr;
         if (templet && templet->m_iClientType == clientType) return true;
     }
     return false;
@@ -123,15 +124,17 @@ void CPVERoomTableCell::showCellUI(HFriendVo* friendVo) {
     if (eng::Sprite* frame = eng::Sprite::create("friends_icon_frame.png")) {
         frame->setPosition(eng::Point(60.0f, middle));
         addChild(frame, 1, kPortraitTag);
-        if (eng::Sprite* face =
-                eng::Sprite::create(friendVo->getSex() == 0 ? "friends_icon_male.png" : "friends_icon_famale.png")) {
-            face->setPosition(eng::Point(frame->getContentSize().width / 2.0f, frame->getContentSize().height / 2.0f));
+        if (eng::Sprite* face = eng::Sprite::create(friendVo->getSex() == 0 ? "friends_icon_male.png"
+                                                                            : "friends_icon_famale.png")) {
+            face->setPosition(
+                eng::Point(frame->getContentSize().width / 2.0f, frame->getContentSize().height / 2.0f));
             frame->addChild(face);
         }
     }
     HCommonFun::addStrokeLabelInNodeW(this, 3, kNameTag, eng::Point(120.0f, middle + 30.0f),
-                                      textOf(friendVo->getSzName()).c_str(), "Arial-Bold", 24.0f, 0.0f, kWhite,
-                                      eng::TextHAlignment::Left, eng::TextVAlignment::Center, 1.0f, kBlack);
+                                      textOf(friendVo->getSzName()).c_str(), "Arial-Bold", 24.0f, 0.0f,
+                                      kWhite, eng::TextHAlignment::Left, eng::TextVAlignment::Center, 1.0f,
+                                      kBlack);
     label(this, kStatusTag, eng::Point(400.0f, middle + 30.0f), "", 18.0f, kWhite);
     updateStatus(friendVo->isOnline());
     char text[128];
@@ -145,7 +148,8 @@ void CPVERoomTableCell::showCellUI(HFriendVo* friendVo) {
     label(this, kLevelTag, eng::Point(120.0f, middle), level, 18.0f, kWhite, eng::TextHAlignment::Left);
     std::snprintf(text, sizeof text, "%s: %d", HLocalizedStringGetter::getStringByKey("CombatEffectiveness"),
                   friendVo->getCombat());
-    label(this, kPowerTag, eng::Point(120.0f, middle - 30.0f), text, 18.0f, kWhite, eng::TextHAlignment::Left);
+    label(this, kPowerTag, eng::Point(120.0f, middle - 30.0f), text, 18.0f, kWhite,
+          eng::TextHAlignment::Left);
     // The friend record carries no class or guild: those marks are not drawn.
 }
 
@@ -160,8 +164,8 @@ void CPVERoomTableCell::setSelected(bool selected, bool animated) {
     (void)animated;
     selected_ = selected;
     if (eng::Node* old = getChildByTag(kBackgroundTag)) old->removeFromParentAndCleanup(true);
-    eng::Node* back =
-        HCommonFun::createPanelAtLeast(selected ? "Ectype_zhushoudi_2.png" : "Ectype_zhushoudi.png", kRowSize);
+    eng::Node* back = HCommonFun::createPanelAtLeast(
+        selected ? "Ectype_zhushoudi_2.png" : "Ectype_zhushoudi.png", kRowSize);
     if (!back) return;
     back->setPosition(eng::Point(kRowSize.width / 2.0f, kRowSize.height / 2.0f));
     addChild(back, 0, kBackgroundTag);
@@ -211,7 +215,8 @@ void HPVERoomLayer::showUI() {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0.0f, 0.0f));
     addChild(menu, 6, kPVERoomMenuTag);
-    if (eng::MenuItemSprite* close = button("task_btn_close_n.png", this, menu_selector(HPVERoomLayer::onCloseMenu))) {
+    if (eng::MenuItemSprite* close =
+            button("task_btn_close_n.png", this, menu_selector(HPVERoomLayer::onCloseMenu))) {
         close->setPosition(eng::Point(910.0f, 590.0f));
         menu->addChild(close, 0, kPVERoomCloseTag);
     }
@@ -226,8 +231,8 @@ void HPVERoomLayer::showUI() {
     members_.clear();
 
     eng::Array* tabs = eng::Array::create();
-    tabs->addObject(
-        HTabInfo::create("Ectype_bqhaoyouzhushou_1.png", "Ectype_bqhaoyouzhushou_2.png", nullptr, kPVERoomFriendTab));
+    tabs->addObject(HTabInfo::create("Ectype_bqhaoyouzhushou_1.png", "Ectype_bqhaoyouzhushou_2.png", nullptr,
+                                     kPVERoomFriendTab));
     HTabView* tabView = HTabView::createWtihTabList(tabs, this, eng::Size(500.0f, 420.0f));
     tabView->setPosition(eng::Point(440.0f, 110.0f));
     addChild(tabView, 2, kPVERoomTabsTag);
@@ -273,8 +278,8 @@ void HPVERoomLayer::UpdateEctypeUI(int dungeonId, int mode) {
                                       textOf(info->getName()).c_str(), "Arial", 24.0f, 0.0f, kYellow,
                                       eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f, kBlack);
     if (eng::Node* old = getChildByTag(kPVERoomDescTag)) old->removeFromParentAndCleanup(true);
-    HCommonFun::addLabelInNodeW(this, 3, kPVERoomDescTag, eng::Point(220.0f, 400.0f), textOf(info->getDesc()).c_str(),
-                                "Arial", 18.0f, 360.0f, kWhite);
+    HCommonFun::addLabelInNodeW(this, 3, kPVERoomDescTag, eng::Point(220.0f, 400.0f),
+                                textOf(info->getDesc()).c_str(), "Arial", 18.0f, 360.0f, kWhite);
     const std::string icon = iconNameOf(textOf(info->getPic()));
     if (!getChildByTag(kPVERoomIconTag) && !icon.empty())
         if (eng::Sprite* sprite = eng::Sprite::create(icon)) {
@@ -290,7 +295,8 @@ void HPVERoomLayer::UpdateEctypeUI(int dungeonId, int mode) {
         addChild(stage, 2, kPVERoomStageTag);
         if (eng::Sprite* number =
                 eng::Sprite::create(mode < 1 ? "Ectype_PVEfjshuzi_1.png" : "Ectype_PVEfjshuzi_2.png")) {
-            number->setPosition(eng::Point(stage->getContentSize().width / 2.0f, stage->getContentSize().height / 2.0f));
+            number->setPosition(
+                eng::Point(stage->getContentSize().width / 2.0f, stage->getContentSize().height / 2.0f));
             stage->addChild(number);
         }
     }
@@ -299,9 +305,8 @@ void HPVERoomLayer::UpdateEctypeUI(int dungeonId, int mode) {
     eng::Menu* menu = controlMenu();
     if (!menu) return;
     if (eng::Node* old = menu->getChildByTag(kPVERoomStartTag)) old->removeFromParentAndCleanup(true);
-    if (eng::MenuItemSprite* start =
-            button(mode < 1 ? "SectionMap_Read_Btn_Start.png" : "Ectype_ajjixu.png", this,
-                   menu_selector(HPVERoomLayer::OnUIStart))) {
+    if (eng::MenuItemSprite* start = button(mode < 1 ? "SectionMap_Read_Btn_Start.png" : "Ectype_ajjixu.png",
+                                            this, menu_selector(HPVERoomLayer::OnUIStart))) {
         start->setScale(0.95f);
         start->setPosition(eng::Point(320.0f, 60.0f));
         menu->addChild(start, 0, kPVERoomStartTag);
@@ -310,8 +315,8 @@ void HPVERoomLayer::UpdateEctypeUI(int dungeonId, int mode) {
     eng::MenuItemSprite* off = button("Ectype_xielikaishi.png", nullptr, nullptr);
     eng::MenuItemSprite* on = button("Ectype_xieliquxiao.png", nullptr, nullptr);
     if (off && on) {
-        eng::MenuItemToggle* toggle =
-            eng::MenuItemToggle::createWithTarget(this, menu_selector(HPVERoomLayer::OnXieLi), off, on, nullptr);
+        eng::MenuItemToggle* toggle = eng::MenuItemToggle::createWithTarget(
+            this, menu_selector(HPVERoomLayer::OnXieLi), off, on, nullptr);
         toggle->setPosition(eng::Point(120.0f, 60.0f));
         menu->addChild(toggle, 0, kPVERoomAssistTag);
     }
@@ -323,8 +328,8 @@ void HPVERoomLayer::UpdateEctypeUI(int dungeonId, int mode) {
         panel->setScaleY(0.0f);
         addChild(panel, 5, kPVERoomMatchingTag);
         const eng::Size size = panel->getContentSize();
-        label(panel, 1, eng::Point(size.width / 2.0f, size.height / 2.0f), HLocalizedStringGetter::getStringByKey("PVEMatch"),
-              32.0f, kWhite);
+        label(panel, 1, eng::Point(size.width / 2.0f, size.height / 2.0f),
+              HLocalizedStringGetter::getStringByKey("PVEMatch"), 32.0f, kWhite);
     }
     matching_ = false;
     startPending_ = false;
@@ -341,13 +346,15 @@ void HPVERoomLayer::ResetGameUI(Room* room) {
 
 int HPVERoomLayer::getChallengeNub() const {
     if (!fuBensInfo_) return 0;
-    const int packed = CDataCenter::GetInstance()->GetFixeLengthData(Hero::getInstance()->getActorDBID(), 3, 8);
+    const int packed =
+        CDataCenter::GetInstance()->GetFixeLengthData(Hero::getInstance()->getActorDBID(), 3, 8);
     return counterAt(packed, fuBensInfo_->m_iPVEPos);
 }
 
 int HPVERoomLayer::getBuyChallengnNub() const {
     if (!fuBensInfo_) return 0;
-    const int packed = CDataCenter::GetInstance()->GetFixeLengthData(Hero::getInstance()->getActorDBID(), 3, 9);
+    const int packed =
+        CDataCenter::GetInstance()->GetFixeLengthData(Hero::getInstance()->getActorDBID(), 3, 9);
     return counterAt(packed, fuBensInfo_->m_iPVEPos);
 }
 
@@ -393,7 +400,8 @@ bool HPVERoomLayer::onAddEntryFuBenNeed() {
             line = resourceWith(80109, 0);
             allowed = false;
         } else if (vip >= 1 || used < 1) {
-            line = resourceWith(80109, vip >= 1 ? info->m_iTimesDay + info->m_iFreeTime + 1 - spent : 1 - spent);
+            line =
+                resourceWith(80109, vip >= 1 ? info->m_iTimesDay + info->m_iFreeTime + 1 - spent : 1 - spent);
         } else {
             line = resourceWith(30235, 1);
             allowed = false;
@@ -403,7 +411,8 @@ bool HPVERoomLayer::onAddEntryFuBenNeed() {
         if (free) return true;
         ConfigDataCenter* data = centre();
         GoodsInfo* goods = data ? data->GetGoodsInfoByID(info->m_iGoodsID) : nullptr;
-        label(panel, 1, eng::Point(-120.0f, 0.0f), HLocalizedStringGetter::getStringByKey("Need"), 16.0f, kWhite);
+        label(panel, 1, eng::Point(-120.0f, 0.0f), HLocalizedStringGetter::getStringByKey("Need"), 16.0f,
+              kWhite);
         char text[128];
         std::snprintf(text, sizeof text, "[%s]", goods ? textOf(goods->getName()).c_str() : "");
         if (ItemBoxLabel* ticket = ItemBoxLabel::create(text, "Arial", 16.0f, 0.0f, kYellow)) {
@@ -413,16 +422,17 @@ bool HPVERoomLayer::onAddEntryFuBenNeed() {
             ticket->showUI();
         }
         auto* bag = dynamic_cast<CHeroPartPacket*>(Hero::getInstance()->getPart(PART_ID_PACKET));
-        IContainerGoods* held = bag ? bag->GetContainerGoodsInfoByGoodsId(static_cast<unsigned int>(info->m_iGoodsID))
-                                    : nullptr;
+        IContainerGoods* held =
+            bag ? bag->GetContainerGoodsInfoByGoodsId(static_cast<unsigned int>(info->m_iGoodsID)) : nullptr;
         const int tickets = held ? static_cast<int>(held->GetNumber()) : 0;
-        std::snprintf(text, sizeof text, "%s: %d", HLocalizedStringGetter::getStringByKey("LeftTime"), tickets);
+        std::snprintf(text, sizeof text, "%s: %d", HLocalizedStringGetter::getStringByKey("LeftTime"),
+                      tickets);
         label(panel, 3, eng::Point(0.0f, -26.0f), text, 16.0f, kWhite);
         allowed = tickets >= 1;
     } else {
         if (info->m_iTimesDay > 0)
-            label(panel, 1, eng::Point(0.0f, 0.0f), resourceWith(80109, info->m_iTimesDay + info->m_iFreeTime - spent),
-                  18.0f, kWhite);
+            label(panel, 1, eng::Point(0.0f, 0.0f),
+                  resourceWith(80109, info->m_iTimesDay + info->m_iFreeTime - spent), 18.0f, kWhite);
         allowed = info->m_iTimesDay < 1 || spent < info->m_iTimesDay + info->m_iFreeTime;
     }
     if (info->m_iType != 1 && info->m_iCostGold > 0 && !free) {
@@ -437,7 +447,8 @@ bool HPVERoomLayer::onAddEntryFuBenNeed() {
 
 void HPVERoomLayer::OnUIStart(eng::Ref* sender) {
     // From the start button itself, a charged dungeon asks first.
-    if (sender == getStartButton() && fuBensInfo_ && fuBensInfo_->m_iType == 0 && !getIsCanFreeChallengeNub()) {
+    if (sender == getStartButton() && fuBensInfo_ && fuBensInfo_->m_iType == 0 &&
+        !getIsCanFreeChallengeNub()) {
         showConfirmation();
         return;
     }
@@ -446,7 +457,8 @@ void HPVERoomLayer::OnUIStart(eng::Ref* sender) {
 
 bool HPVERoomLayer::passesStartChecks() {
     if (Hero::getInstance()->getNoSaveData(2) < 1) {
-        facade()->sendNotification("FLOAT_MESSAGE", eng::String::create(HLocalizedStringGetter::getStringByKey("BattleTip")));
+        facade()->sendNotification("FLOAT_MESSAGE",
+                                   eng::String::create(HLocalizedStringGetter::getStringByKey("BattleTip")));
         return false;
     }
     auto* cards = dynamic_cast<HCardPartProxy*>(facade()->retrieveProxy(HCardPartProxy::NAME));
@@ -458,8 +470,8 @@ bool HPVERoomLayer::passesStartChecks() {
         cards->autoEditCard();
     } else {
         facade()->sendNotification("DECK_GET_DECKITEMS", cards->getDecks());
-        facade()->sendNotification("FLOAT_MESSAGE",
-                                   eng::String::create(HLocalizedStringGetter::getStringByKey("DefaultDeckError")));
+        facade()->sendNotification(
+            "FLOAT_MESSAGE", eng::String::create(HLocalizedStringGetter::getStringByKey("DefaultDeckError")));
         return false;
     }
     return true;
@@ -501,8 +513,8 @@ void HPVERoomLayer::showConfirmation() {
 void HPVERoomLayer::willShowQivAlertView(QivAlertView* view, const eng::Size& size, int ownerTag) {
     (void)ownerTag;
     const float middle = size.width / 2.0f;
-    label(view, -1, eng::Point(middle, size.height - 40.0f), HLocalizedStringGetter::getStringByKey("Prompt"), 24.0f,
-          kYellow);
+    label(view, -1, eng::Point(middle, size.height - 40.0f), HLocalizedStringGetter::getStringByKey("Prompt"),
+          24.0f, kYellow);
     label(view, -1, eng::Point(middle, size.height / 2.0f + 30.0f),
           HLocalizedStringGetter::getStringByKey("NeedXiaoHao"), 20.0f, kWhite);
     if (!fuBensInfo_) return;
@@ -511,7 +523,8 @@ void HPVERoomLayer::willShowQivAlertView(QivAlertView* view, const eng::Size& si
         GoodsInfo* goods = data ? data->GetGoodsInfoByID(fuBensInfo_->m_iGoodsID) : nullptr;
         char text[128];
         std::snprintf(text, sizeof text, "[%s]", goods ? textOf(goods->getName()).c_str() : "");
-        if (ItemBoxLabel* ticket = ItemBoxLabel::create(text, "Arial", 20.0f, 0.0f, kYellow, eng::TextHAlignment::Center)) {
+        if (ItemBoxLabel* ticket =
+                ItemBoxLabel::create(text, "Arial", 20.0f, 0.0f, kYellow, eng::TextHAlignment::Center)) {
             ticket->SetGoodsID(fuBensInfo_->m_iGoodsID);
             ticket->setPosition(eng::Point(middle, size.height / 2.0f - 10.0f));
             view->addChild(ticket, 2);
@@ -523,8 +536,8 @@ void HPVERoomLayer::willShowQivAlertView(QivAlertView* view, const eng::Size& si
             gold->setPosition(eng::Point(middle - 30.0f, size.height / 2.0f - 40.0f));
             view->addChild(gold, 2);
         }
-        label(view, -1, eng::Point(middle + 20.0f, size.height / 2.0f - 40.0f), std::to_string(fuBensInfo_->m_iCostGold),
-              20.0f, kYellow);
+        label(view, -1, eng::Point(middle + 20.0f, size.height / 2.0f - 40.0f),
+              std::to_string(fuBensInfo_->m_iCostGold), 20.0f, kYellow);
     }
 }
 
@@ -608,10 +621,10 @@ void HPVERoomLayer::UpdateDeckCard() {
     Deck* deck = d ? d->GetDeckInfo() : nullptr;
     for (int tag : {kPVERoomDeckNameTag, kPVERoomDeckPowerTag})
         if (eng::Node* old = getChildByTag(tag)) old->removeFromParentAndCleanup(true);
-    label(this, kPVERoomDeckNameTag, eng::Point(200.0f, 180.0f), deck ? textOf(deck->getName()) : std::string(), 20.0f,
-          kWhite);
-    label(this, kPVERoomDeckPowerTag, eng::Point(200.0f, 155.0f), deck ? std::to_string(deck->getPower()) : "", 18.0f,
-          kYellow);
+    label(this, kPVERoomDeckNameTag, eng::Point(200.0f, 180.0f),
+          deck ? textOf(deck->getName()) : std::string(), 20.0f, kWhite);
+    label(this, kPVERoomDeckPowerTag, eng::Point(200.0f, 155.0f),
+          deck ? std::to_string(deck->getPower()) : "", 18.0f, kYellow);
 }
 
 void HPVERoomLayer::onUpdateEnergy(int current, int maximum) {
@@ -630,8 +643,9 @@ void HPVERoomLayer::onAddUser(int seat, unsigned int userId) {
     eng::String* name = actor ? actor->getName() : nullptr;
     const int tag = static_cast<int>(userId);
     if (eng::Node* old = members->getChildByTag(tag)) old->removeFromParentAndCleanup(true);
-    eng::LabelTTF* line = label(members, tag, eng::Point(0.0f, -26.0f * static_cast<float>(seat)),
-                                name ? name->str() : std::to_string(userId), 18.0f, kWhite, eng::TextHAlignment::Left);
+    eng::LabelTTF* line =
+        label(members, tag, eng::Point(0.0f, -26.0f * static_cast<float>(seat)),
+              name ? name->str() : std::to_string(userId), 18.0f, kWhite, eng::TextHAlignment::Left);
     (void)line;
 }
 

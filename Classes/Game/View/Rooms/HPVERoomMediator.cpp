@@ -17,7 +17,8 @@ void HPVERoomMediator::registerScreen() {
         [](mvc::Mediator* mediator, Room* room, int mode) {
             auto* pve = dynamic_cast<HPVERoomMediator*>(mediator);
             auto* pveRoom = dynamic_cast<PVERoom*>(room);
-            if (pve && pve->pveLayer() && pveRoom) pve->pveLayer()->UpdateEctypeUI(pveRoom->getSceneID(), mode);
+            if (pve && pve->pveLayer() && pveRoom)
+                pve->pveLayer()->UpdateEctypeUI(pveRoom->getSceneID(), mode);
         });
 }
 

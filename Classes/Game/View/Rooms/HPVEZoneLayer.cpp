@@ -22,10 +22,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -140,9 +140,11 @@ void HPVEZoneLayer::buildList() {
             if (info->m_iHideByActivity < 1 || (getDelegate() && getDelegate()->isOpenRoom(info->m_iID)))
                 kept.push_back(info);
         }
-    std::stable_sort(kept.begin(), kept.end(), [](FuBensInfo* a, FuBensInfo* b) { return a->m_iID < b->m_iID; });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](FuBensInfo* a, FuBensInfo* b) { return a->m_iID < b->m_iID; });
     ectypeInfoArray_ = eng::Array::createWithCapacity(kept.size());
-    for (FuBensInfo* info : kept) ectypeInfoArray_->addObject(info);
+    for (FuBensInfo* info : kept)
+        ectypeInfoArray_->addObject(info);
     ectypeInfoArray_->retain();
 }
 
@@ -174,7 +176,8 @@ void HPVEZoneLayer::CreateZoneUI() {
     eng::Array* cells = eng::Array::create();
     for (int i = 0; i < countOf(ectypeInfoArray_); ++i) {
         PVEZoneCell* cell = PVEZoneCell::create();
-        cell->setFuBensInfo(static_cast<FuBensInfo*>(ectypeInfoArray_->objectAtIndex(static_cast<std::size_t>(i))));
+        cell->setFuBensInfo(
+            static_cast<FuBensInfo*>(ectypeInfoArray_->objectAtIndex(static_cast<std::size_t>(i))));
         cells->addObject(cell);
     }
     HPageView* pages = HPageView::create(this, 1, 1, kPageSize, kPageSize, cells);
@@ -191,7 +194,8 @@ void HPVEZoneLayer::CreateZoneUI() {
         preview->setPosition(eng::Point(540.0f, 50.0f));
         menu->addChild(preview, 0, kPVEZonePreviewButtonTag);
     }
-    if (eng::MenuItemSprite* close = button("task_btn_close_n.png", this, menu_selector(HPVEZoneLayer::onCloseMenu))) {
+    if (eng::MenuItemSprite* close =
+            button("task_btn_close_n.png", this, menu_selector(HPVEZoneLayer::onCloseMenu))) {
         close->setPosition(eng::Point(910.0f, 590.0f));
         menu->addChild(close, 0, kPVEZoneCloseButtonTag);
     }
@@ -223,10 +227,11 @@ void HPVEZoneLayer::createStatusBar() {
         energy->setPosition(eng::Point(190.0f, 60.0f));
         status->addChild(energy, 3, kPVEZoneEnergyBarTag);
     }
-    HCommonFun::addLabelInNodeW(status, 4, kPVEZoneEnergyLabelTag, eng::Point(190.0f, 60.0f), "0/0", "Arial", 16.0f,
-                                0.0f, kWhite);
+    HCommonFun::addLabelInNodeW(status, 4, kPVEZoneEnergyLabelTag, eng::Point(190.0f, 60.0f), "0/0", "Arial",
+                                16.0f, 0.0f, kWhite);
     const int percent = experiencePercent(hero->getPropNum(83), level->m_iNextLevelExp);
-    if (eng::ProgressTimer* exp = bar("GameHall_jingyan.png", static_cast<float>(std::clamp(percent, 0, 100)))) {
+    if (eng::ProgressTimer* exp =
+            bar("GameHall_jingyan.png", static_cast<float>(std::clamp(percent, 0, 100)))) {
         exp->setPosition(eng::Point(190.0f, 30.0f));
         status->addChild(exp, 3, kPVEZoneExpBarTag);
     }
@@ -237,8 +242,9 @@ void HPVEZoneLayer::createStatusBar() {
             status->addChild(icon, 4, kPVEZoneClassTag);
         }
     eng::String* name = hero->getName();
-    HCommonFun::addLabelInNodeW(status, 4, kPVEZoneNameTag, eng::Point(110.0f, 82.0f), name ? name->getCString() : "",
-                                "Arial", 18.0f, 0.0f, kWhite, eng::TextHAlignment::Left);
+    HCommonFun::addLabelInNodeW(status, 4, kPVEZoneNameTag, eng::Point(110.0f, 82.0f),
+                                name ? name->getCString() : "", "Arial", 18.0f, 0.0f, kWhite,
+                                eng::TextHAlignment::Left);
     HCommonFun::addLabelInNodeW(status, 4, kPVEZoneLevelTag, eng::Point(80.0f, 20.0f),
                                 std::to_string(shownLevel()).c_str(), "Arial", 18.0f, 0.0f, kYellow);
     onUpdateEnergy(energy_, energyMax_);
@@ -258,16 +264,17 @@ void HPVEZoneLayer::reloadDataForCell(HPageView* view, eng::Node* node) {
     const std::string pic = info->getPic() ? info->getPic()->str() : std::string();
     const std::string file = pic + ".png";
     eng::Sprite* picture = pic.empty() ? nullptr : eng::Sprite::create(file);
-    if (!picture && !pic.empty()) picture = eng::Sprite::create(eng::FileUtils::getInstance()->getWritablePath() + file);
+    if (!picture && !pic.empty())
+        picture = eng::Sprite::create(eng::FileUtils::getInstance()->getWritablePath() + file);
     if (!picture) picture = eng::Sprite::create("baiguchengbao_s.png");
     if (picture) {
         picture->setPosition(middle);
         cell->addChild(picture, 0, kPVEZoneCellPictureTag);
     }
-    HCommonFun::addStrokeLabelInNodeW(cell, 3, kPVEZoneCellNameTag, eng::Point(middle.x, kPageSize.height - 30.0f),
-                                      info->getName() ? info->getName()->getCString() : "", "Arial", 26.0f, 0.0f,
-                                      kWhite, eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f,
-                                      eng::Color3B(0, 0, 0));
+    HCommonFun::addStrokeLabelInNodeW(
+        cell, 3, kPVEZoneCellNameTag, eng::Point(middle.x, kPageSize.height - 30.0f),
+        info->getName() ? info->getName()->getCString() : "", "Arial", 26.0f, 0.0f, kWhite,
+        eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f, eng::Color3B(0, 0, 0));
     const int shown = shownDifficulty(info);
     if (shown >= 0) {
         char badge[32];
@@ -285,9 +292,10 @@ void HPVEZoneLayer::reloadDataForCell(HPageView* view, eng::Node* node) {
             cell->addChild(lock, 4, kPVEZoneCellLockTag);
         }
         char text[128];
-        std::snprintf(text, sizeof text, "%d%s", minLevel, HLocalizedStringGetter::getStringByKey("AlchemyOpen"));
-        HCommonFun::addLabelInNodeW(cell, 5, kPVEZoneCellLockLabelTag, eng::Point(middle.x, middle.y - 60.0f), text,
-                                    "Arial", 24.0f, 0.0f, kYellow);
+        std::snprintf(text, sizeof text, "%d%s", minLevel,
+                      HLocalizedStringGetter::getStringByKey("AlchemyOpen"));
+        HCommonFun::addLabelInNodeW(cell, 5, kPVEZoneCellLockLabelTag, eng::Point(middle.x, middle.y - 60.0f),
+                                    text, "Arial", 24.0f, 0.0f, kYellow);
         cell->setLocked(true);
         return;
     }
@@ -342,7 +350,8 @@ void HPVEZoneLayer::onCloseMenu(eng::Ref* sender) {
 FuBensInfo* HPVEZoneLayer::currentDungeon() const {
     HPageView* pages = getPageView();
     if (!pages || countOf(ectypeInfoArray_) < 1) return nullptr;
-    const int index = std::clamp(static_cast<int>(pages->getCurrentPage()) - 1, 0, countOf(ectypeInfoArray_) - 1);
+    const int index =
+        std::clamp(static_cast<int>(pages->getCurrentPage()) - 1, 0, countOf(ectypeInfoArray_) - 1);
     return static_cast<FuBensInfo*>(ectypeInfoArray_->objectAtIndex(static_cast<std::size_t>(index)));
 }
 
@@ -353,15 +362,16 @@ void HPVEZoneLayer::onDropPrizeMenu(eng::Ref* sender) {
     preview->setModeDialog(true);
     addChild(preview, 10, kPVEZonePreviewTag);
     preview->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 125), 960.0f, 640.0f), -1);
-    eng::Node* panel = HCommonFun::createPanelAtLeast("tower_alert_background.png", eng::Size(560.0f, 340.0f));
+    eng::Node* panel =
+        HCommonFun::createPanelAtLeast("tower_alert_background.png", eng::Size(560.0f, 340.0f));
     if (!panel) panel = eng::Node::create();
     panel->setPosition(eng::Point(480.0f, 320.0f));
     preview->addChild(panel, 0, kPVEZonePreviewPanelTag);
     const eng::Size size = panel->getContentSize();
     HCommonFun::addStrokeLabelInNodeW(panel, 2, -1, eng::Point(size.width / 2.0f, size.height - 30.0f),
-                                      HLocalizedStringGetter::getStringByKey("RewardPreview"), "Arial", 26.0f, 0.0f,
-                                      kYellow, eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f,
-                                      eng::Color3B(0, 0, 0));
+                                      HLocalizedStringGetter::getStringByKey("RewardPreview"), "Arial", 26.0f,
+                                      0.0f, kYellow, eng::TextHAlignment::Center, eng::TextVAlignment::Center,
+                                      1.0f, eng::Color3B(0, 0, 0));
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0.0f, 0.0f));
     if (eng::MenuItemSprite* close =
@@ -377,7 +387,8 @@ void HPVEZoneLayer::onDropPrizeMenu(eng::Ref* sender) {
     eng::Array* previews = info ? info->getPrizeViewIDs() : nullptr;
     ConfigDataCenter* data = centre();
     if (shown < 0 || shown >= countOf(previews) || !data) {
-        if (info) eng::log("HPVEZoneLayer: dungeon %d has no reward preview for difficulty %d", info->m_iID, shown);
+        if (info)
+            eng::log("HPVEZoneLayer: dungeon %d has no reward preview for difficulty %d", info->m_iID, shown);
         return;
     }
     // The getter finds the rows one below the id it is given, as its callers pass it.
@@ -386,11 +397,13 @@ void HPVEZoneLayer::onDropPrizeMenu(eng::Ref* sender) {
     const float step = 110.0f;
     const float left = size.width / 2.0f - step * static_cast<float>(std::min(count, 5) - 1) / 2.0f;
     for (int i = 0; i < count; ++i) {
-        auto* entry = dynamic_cast<FuBenPrizePreviewInfo*>(entries->objectAtIndex(static_cast<std::size_t>(i)));
+        auto* entry =
+            dynamic_cast<FuBenPrizePreviewInfo*>(entries->objectAtIndex(static_cast<std::size_t>(i)));
         if (!entry) continue;
         eng::Sprite* box = eng::Sprite::create("GameHallUI_Online_BoxZxbxpai_1.png");
         if (!box) continue;
-        box->setPosition(eng::Point(left + step * static_cast<float>(i % 5), size.height / 2.0f - 100.0f * (i / 5)));
+        box->setPosition(
+            eng::Point(left + step * static_cast<float>(i % 5), size.height / 2.0f - 100.0f * (i / 5)));
         panel->addChild(box, 1, kPVEZonePreviewBoxTag + i);
         OpenBoxInNode(box, entry->m_iType, entry->m_iPrizeID, entry->m_iNum);
     }
@@ -402,11 +415,13 @@ void HPVEZoneLayer::OpenBoxInNode(eng::Node* box, int type, int prizeId, int num
     char amount[32];
     std::snprintf(amount, sizeof amount, "%d", number);
     if (type == 1 || type == 2) {
-        if (eng::Sprite* coin = eng::Sprite::create(type == 1 ? "MoneyIcon_yinbida.png" : "MoneyIcon_jinbida.png")) {
+        if (eng::Sprite* coin =
+                eng::Sprite::create(type == 1 ? "MoneyIcon_yinbida.png" : "MoneyIcon_jinbida.png")) {
             coin->setPosition(middle);
             box->addChild(coin, 1);
         }
-        HCommonFun::addLabelInNodeW(box, 2, 1, eng::Point(middle.x, 10.0f), amount, "Arial", 18.0f, 0.0f, kWhite);
+        HCommonFun::addLabelInNodeW(box, 2, 1, eng::Point(middle.x, 10.0f), amount, "Arial", 18.0f, 0.0f,
+                                    kWhite);
     } else if (type == 3) {
         if (HCardSprite* card = HCardSprite::create(prizeId, false, true)) {
             card->setScale(0.5f);
@@ -426,8 +441,8 @@ void HPVEZoneLayer::OpenBoxInNode(eng::Node* box, int type, int prizeId, int num
             box->addChild(item, 1);
         }
         HCommonFun::addLabelInNodeW(box, 2, 1, eng::Point(middle.x, -12.0f),
-                                    goods->getName() ? goods->getName()->getCString() : "", "Arial", 16.0f, 0.0f,
-                                    kWhite);
+                                    goods->getName() ? goods->getName()->getCString() : "", "Arial", 16.0f,
+                                    0.0f, kWhite);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "Game/View/Rooms/HPVEZoneMediator.h"
 
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Scenes/FuBensInfo.h"
 #include "Game/Config/TimedActivity/ActivityInfo.h"
 #include "Game/Config/TimedActivity/ActivityXianShiFuben.h"
-#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Model/Objects/CContainerMgr.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Objects/IContainer.h"
@@ -107,14 +107,17 @@ bool HPVEZoneMediator::isOpenRoom(int dungeonId) {
     eng::Array* activities = proxy->getAllActivitys();
     for (eng::Ref* object : *activities) {
         auto* activity = dynamic_cast<ITimeActivity*>(object);
-        ActivityInfo* templet = activity ? data->getActivityInfoByTempleID(activity->getTempletID()) : nullptr;
+        ActivityInfo* templet =
+            activity ? data->getActivityInfoByTempleID(activity->getTempletID()) : nullptr;
         if (!templet || templet->m_iClientType != 134) continue;
         eng::Array* targets = templet->getTargets();
         // A limited-time dungeon whose first target is of another kind names no dungeon.
-        auto* target = targets && targets->count() ? dynamic_cast<ActivityXianShiFuben*>(targets->objectAtIndex(0))
-                                                   : nullptr;
+        auto* target = targets && targets->count()
+                           ? dynamic_cast<ActivityXianShiFuben*>(targets->objectAtIndex(0))
+                           : nullptr;
         if (!target) {
-            eng::log("HPVEZoneMediator: activity template %d names no dungeon; skipped", activity->getTempletID());
+            eng::log("HPVEZoneMediator: activity template %d names no dungeon; skipped",
+                     activity->getTempletID());
             continue;
         }
         if (target->getM_iValue1() == dungeonId) return true;

@@ -1,7 +1,7 @@
 #include "game/View/Rooms/PVEFixture.h"
 
-#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Command/Rooms/HZoneMgrCommand.h"
+#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
 #include "Game/Config/Core/CDataCenter.h"
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Shop/HTimedActivityProxy.h"
@@ -25,12 +25,14 @@ int finishTrigger(int scene) {
 
 namespace {
 
-std::string dungeon(int id, const std::string& name, int type, const std::string& pic, const std::string& scenes,
-                    const std::string& previews, int timesDay, int pos, int hide, int goods, int gold, int freeTime) {
+std::string dungeon(int id, const std::string& name, int type, const std::string& pic,
+                    const std::string& scenes, const std::string& previews, int timesDay, int pos, int hide,
+                    int goods, int gold, int freeTime) {
     auto q = [](int v) { return "'" + std::to_string(v) + "'"; };
-    return "INSERT INTO Fubens VALUES (" + q(id) + ", '" + name + "', " + q(type) + ", '" + pic + "', '" + name +
-           " lies beyond the river.', 'pve', '" + scenes + "', '" + previews + "', '{0}', '{0}', " + q(timesDay) +
-           ", " + q(pos) + ", " + q(hide) + ", '4', " + q(goods) + ", " + q(gold) + ", '0', " + q(freeTime) + ");";
+    return "INSERT INTO Fubens VALUES (" + q(id) + ", '" + name + "', " + q(type) + ", '" + pic + "', '" +
+           name + " lies beyond the river.', 'pve', '" + scenes + "', '" + previews + "', '{0}', '{0}', " +
+           q(timesDay) + ", " + q(pos) + ", " + q(hide) + ", '4', " + q(goods) + ", " + q(gold) + ", '0', " +
+           q(freeTime) + ");";
 }
 
 // A scene with one path point and its trigger, which the scene record needs; the trigger is a finish of
@@ -49,8 +51,8 @@ std::string dungeonRows() {
            dungeon(9, "Frost Keep", 0, "frost_s", "{101}", "{21}", 0, 5, 1, 0, 0, 0) +
            dungeon(12, "Empty Halls", 0, "halls_s", "", "", 0, 2, 0, 0, 0, 0) +
            dungeon(5, "Crypt", 1, "crypt_s", "{101}", "{}", 2, 4, 0, 0, 0, 1) +
-           dungeon(20, "Dragon Spire", 0, "spire_s", "{120}", "{21}", 0, 6, 0, 0, 0, 0) +
-           scene(101, 1) + scene(102, 1) + scene(103, 1) + scene(104, 1) + scene(120, 20) +
+           dungeon(20, "Dragon Spire", 0, "spire_s", "{120}", "{21}", 0, 6, 0, 0, 0, 0) + scene(101, 1) +
+           scene(102, 1) + scene(103, 1) + scene(104, 1) + scene(120, 20) +
            // The getter reads the rows one below the id it is given.
            "INSERT INTO FubenPrizePreview VALUES ('12', '1', '0', '500');"
            "INSERT INTO FubenPrizePreview VALUES ('12', '2', '0', '20');"
@@ -106,7 +108,12 @@ mvc::Mediator* PVEFixture::roomMediatorOf() {
 
 void PVEFixture::joinRoom(uint16_t roomId, int dungeon, uint8_t level, int finish) {
     MessageBuilder message = zone(4).u16(roomId);
-    header(message, "Room", 3).i32(dungeon).u8(level).u32(Hero::getInstance()->getUID()).u8(level).i32(finish);
+    header(message, "Room", 3)
+        .i32(dungeon)
+        .u8(level)
+        .u32(Hero::getInstance()->getUID())
+        .u8(level)
+        .i32(finish);
     recv(message);
 }
 
@@ -149,8 +156,12 @@ void PVEFixture::runActivities(const std::vector<int>& templets) {
     proxy->createTemplets();
     int id = 40;
     for (int templet : templets) {
-        std::string bytes =
-            MessageBuilder::message(5, 19).u16(static_cast<uint16_t>(templet)).i32(++id).u8(1).bytes().substr(4);
+        std::string bytes = MessageBuilder::message(5, 19)
+                                .u16(static_cast<uint16_t>(templet))
+                                .i32(++id)
+                                .u8(1)
+                                .bytes()
+                                .substr(4);
         ByteArray body(bytes.data(), static_cast<int>(bytes.size()), true);
         proxy->onReceive(&body);
     }

@@ -53,7 +53,9 @@ protected:
 
     static std::string roomName();
     static MessageBuilder roomStart(int value) { return MessageBuilder::message(5, 5).u16(4380).u8(value); }
-    static MessageBuilder assist(int operation) { return MessageBuilder::message(14, 19).u16(2).u16(operation); }
+    static MessageBuilder assist(int operation) {
+        return MessageBuilder::message(14, 19).u16(2).u16(operation);
+    }
 };
 
 }  // namespace pvetest

@@ -43,7 +43,8 @@ protected:
     std::string needs() const {
         eng::Node* panel = roomLayer()->getChildByTag(kPVERoomNeedsTag);
         std::string line;
-        for (const std::string& text : LabelQuery::allTexts(panel)) line += (line.empty() ? "" : " ") + text;
+        for (const std::string& text : LabelQuery::allTexts(panel))
+            line += (line.empty() ? "" : " ") + text;
         return line;
     }
     eng::MenuItem* start() const { return roomLayer()->getStartButton(); }
@@ -103,9 +104,13 @@ TEST_F(GamePVERoom, ChallengeCountersAreTwoBitsPerDungeonSlot) {
         int counter;
     };
     const Case cases[] = {
-        {0b110000, 3, 3}, {0b110000, 2, 0}, {static_cast<int>(0xC0000000u), 16, 3},
+        {0b110000, 3, 3},
+        {0b110000, 2, 0},
+        {static_cast<int>(0xC0000000u), 16, 3},
         // Outside the sixteen slots there is no counter.
-        {-1, 0, 0},       {-1, 17, 0},      {-1, -4, 0},
+        {-1, 0, 0},
+        {-1, 17, 0},
+        {-1, -4, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -235,7 +240,8 @@ TEST_F(GamePVERoom, FriendsWhoCanAssistAreListedAndChosen) {
     // Cem comes online.
     HFriendVo* online = friendOf(33, "Cem", true, true);
     mvc::Facade::getInstance()->sendNotification("FRIEND_SC_EVENT", online, "5");
-    EXPECT_NE(nullptr, LabelQuery::findLabel(table->cellAtIndex(1), HLocalizedStringGetter::getStringByKey("Online")));
+    EXPECT_NE(nullptr,
+              LabelQuery::findLabel(table->cellAtIndex(1), HLocalizedStringGetter::getStringByKey("Online")));
 }
 
 TEST_F(GamePVERoom, MembersLiveInTheirOwnContainer) {

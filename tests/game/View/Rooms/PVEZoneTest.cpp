@@ -9,10 +9,10 @@
 #include "Game/View/Rooms/HAbstractZoneMediator.h"
 #include "Game/View/Rooms/HPVEZoneLayer.h"
 #include "engine/base/Array.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ProgressTimer.h"
-#include "engine/base/ScopedRetain.h"
 #include "facade/Facade.h"
 #include "game/View/Rooms/PVEFixture.h"
 #include "support/LabelQuery.h"
@@ -28,7 +28,8 @@ protected:
         std::vector<int> ids;
         HPVEZoneLayer* layer = zoneLayer();
         if (!layer || !layer->getEctypeInfoArray()) return ids;
-        for (eng::Ref* object : *layer->getEctypeInfoArray()) ids.push_back(static_cast<FuBensInfo*>(object)->m_iID);
+        for (eng::Ref* object : *layer->getEctypeInfoArray())
+            ids.push_back(static_cast<FuBensInfo*>(object)->m_iID);
         return ids;
     }
     // The page of the dungeon, drawn.
@@ -50,10 +51,13 @@ protected:
     int previewBoxes() const {
         eng::Node* panel = previewPanel();
         int boxes = 0;
-        while (panel && panel->getChildByTag(kPVEZonePreviewBoxTag + boxes)) ++boxes;
+        while (panel && panel->getChildByTag(kPVEZonePreviewBoxTag + boxes))
+            ++boxes;
         return boxes;
     }
-    eng::Node* menuItem(int tag) const { return zoneLayer()->getChildByTag(kPVEZoneMenuTag)->getChildByTag(tag); }
+    eng::Node* menuItem(int tag) const {
+        return zoneLayer()->getChildByTag(kPVEZoneMenuTag)->getChildByTag(tag);
+    }
     MessageBuilder createRoom(int dungeon, int difficulty) const {
         return MessageBuilder::message(14, 3)
             .raw(roomName())
