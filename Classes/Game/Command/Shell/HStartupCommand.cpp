@@ -41,6 +41,8 @@
 #include "Game/View/Character/HCharacterMediator.h"
 #include "Game/View/Social/HChatMediator.h"
 #include "Game/View/Rooms/HContestMediator.h"
+#include "Game/View/Rooms/HPVPRoomMediator.h"
+#include "Game/View/Rooms/HRoomScreenFactory.h"
 #include "Game/View/Character/HCreateActorMediator.h"
 #include "Game/View/Hall/HEnergyMediator.h"
 #include "Game/View/Cards/HFigureDisMediator.h"
@@ -254,6 +256,7 @@ bool HStartupCommand::wire() {
     bindCommands();
     if (!addScreens()) return false;
     registerProxies();
+    HRoomScreenFactory::registerScreen(RoomScreenKind::OneVersusOne, &HPVPRoomMediator::makeScreen);
     if (!addScreen<HAnnouceMessageLayer, HAnnouceMessageMediator>("HAnnouceMessageLayer", 1000)) return false;
     ThingTable::getInstance();
     mvc::Facade::getInstance()->registerProxy(new ThingTableProxy());
