@@ -79,7 +79,6 @@ void HPVPRoomLayer::showUI() {
 }
 
 void HPVPRoomLayer::removeUI() {
-    HRoomLayer::removeUI();
     stopTimer();
     unschedule(schedule_selector(HPVPRoomLayer::OnUpdateScoreState));
     if (toggle_) toggle_->setSelectedIndex(kStartFace);
@@ -89,12 +88,14 @@ void HPVPRoomLayer::removeUI() {
     toggle_ = nullptr;
     deckName_ = nullptr;
     deckPower_ = nullptr;
+    HRoomLayer::removeUI();
 }
 
 void HPVPRoomLayer::CreateGameUI() {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    panel_ = eng::Sprite::create("pvp_1v1_bg.png");
-    if (!panel_) return;
+    eng::Sprite* panel = eng::Sprite::create("pvp_1v1_bg.png");
+    if (!panel) return;
+    panel_ = panel;
     panel_->setPosition(eng::Point(win.width / 2, win.height / 2));
     addChild(panel_, 1, kPanelTag);
     const eng::Size size = panel_->getContentSize();

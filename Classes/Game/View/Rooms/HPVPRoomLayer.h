@@ -5,6 +5,7 @@
 
 namespace eng {
 class LabelTTF;
+class Node;
 class MenuItemToggle;
 class Sprite;
 }  // namespace eng
@@ -78,7 +79,7 @@ private:
     void takePresses();
     void refreshTimerLabel();
 
-    eng::Sprite* panel_ = nullptr;
+    eng::Node* panel_ = nullptr;
     eng::Node* matchingPanel_ = nullptr;
     eng::MenuItemToggle* toggle_ = nullptr;
     eng::LabelTTF* deckName_ = nullptr;
