@@ -164,7 +164,7 @@ TEST_F(GameOneVersusOneRoom, CreateMatchRebuildCancelBattleAndLeave) {
     EXPECT_EQ(1.0f, layer->getMatchingPanel()->getScaleY());
     EXPECT_EQ("3", timerText(layer));
     EXPECT_EQ(HPVPRoomLayer::kCancelFace, toggle(layer)->getSelectedIndex());
-    run(2.0f);
+    run(2.05f);
     EXPECT_EQ("5", timerText(layer));
     testsupport::ScreenPicture::save("1v1-rebuilt-matching");
 
@@ -189,9 +189,27 @@ TEST_F(GameOneVersusOneRoom, CreateMatchRebuildCancelBattleAndLeave) {
     }
     testsupport::ScreenPicture::save("1v1-after-battle");
 
-    // Close: leave the room and the zone; the server's replies take both away.
-    tapNode(menuItem(layer, HPVPRoomLayer::kCloseTag));
+    // The deck: the chooser opens over the room, and the server's deck change is shown.
+    tapNode(menuItem(layer, HPVPRoomLayer::kChangeDeckTag));
+    EXPECT_EQ(1u, heard().count("DECK_GET_DECKITEMS"));
+    auto* part = dynamic_cast<CardPart*>(Hero::getInstance()->getPart(PART_ID_CARD));
+    ASSERT_NE(nullptr, part);
+    Deck* other = Deck::create();
+    other->setID(5);
+    other->setName(eng::String::create("Second"));
+    other->addCard(Card::create(1001, 10));
+    part->getDecks()->addObject(other);
+    Hero::getInstance()->setPropNum(11, 5);
+    facade()->sendNotification("DECK_REAL_UPDATE");
+    EXPECT_EQ("Second", panelText(layer, HPVPRoomLayer::kDeckNameTag));
+    EXPECT_TRUE(nothingSent());
+
+    // Close: leave the room and the zone, once; the server's replies take both away.
+    eng::Node* close = menuItem(layer, HPVPRoomLayer::kCloseTag);
+    tapNode(close);
     EXPECT_EQ((Names{zone(5).bytes(), zone(2).bytes()}), sent(2));
+    tapNode(close);
+    EXPECT_TRUE(nothingSent());
     recv(zone(5));
     EXPECT_EQ(nullptr, screen());
     EXPECT_EQ(nullptr, roomProxy());
