@@ -7,10 +7,6 @@
 
 HPVPRoomLayer* HPVPRoomLayer::create() { return eng::initAndAutorelease(new HPVPRoomLayer(), &HPVPRoomLayer::init); }
 
-H2V2PVPQuickLayer* H2V2PVPQuickLayer::create() {
-    return eng::initAndAutorelease(new H2V2PVPQuickLayer(), &H2V2PVPQuickLayer::init);
-}
-
 bool HPVPRoomLayer::init() {
     if (!HBaseLayer::init()) return false;
     panel_ = eng::Node::create();

@@ -21,23 +21,3 @@ protected:
     virtual int scoreProperty() const { return 46; }
     eng::Node* panel_ = nullptr;
 };
-
-// The 2v2 quick-match screen: the same panel; its score is hero property 47.
-class H2V2PVPQuickLayer : public HPVPRoomLayer {
-public:
-    static H2V2PVPQuickLayer* create();
-
-protected:
-    int scoreProperty() const override { return 47; }
-};
-
-// The quick-match screen's mediator, registered under its own name (not as the room mediator).
-class H2V2PVPQuickMediator : public HBaseMediator {
-public:
-    static constexpr const char* NAME = "H2V2PVPQuickMediator";
-    explicit H2V2PVPQuickMediator(H2V2PVPQuickLayer* layer) : HBaseMediator(NAME, layer), layer_(layer) {}
-    H2V2PVPQuickLayer* getQuickLayer() const { return layer_; }
-
-private:
-    H2V2PVPQuickLayer* layer_;
-};
