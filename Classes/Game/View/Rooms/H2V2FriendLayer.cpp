@@ -55,13 +55,17 @@ void CPVPRoomTableCell::showCellUI(HFriendVo* friendVo) {
     if (!friendVo) return;
     setActorID(friendVo->getID());
     const eng::Size size = getContentSize();
+    // The table places a row by its centre.
+    eng::Node* content = eng::Node::create();
+    content->setPosition(eng::Point(-size.width / 2, -size.height / 2));
+    addChild(content, 0, kContentTag);
     eng::Node* back = HCommonFun::createPanelAtLeast("Ectype_zhushoudi.png", size);
     if (!back) return;
     back->setPosition(eng::Point(size.width / 2, size.height / 2));
-    addChild(back, 0);
+    content->addChild(back, 0);
     if (eng::Sprite* frame = eng::Sprite::create("friends_icon_frame.png")) {
         frame->setPosition(eng::Point(size.width * 0.12f, size.height / 2));
-        addChild(frame, 1);
+        content->addChild(frame, 1);
         const eng::Size f = frame->getContentSize();
         if (eng::Sprite* sex =
                 eng::Sprite::create(friendVo->getSex() != 0 ? "friends_icon_male.png" : "friends_icon_famale.png")) {
@@ -71,20 +75,19 @@ void CPVPRoomTableCell::showCellUI(HFriendVo* friendVo) {
     }
     const float x = size.width * 0.25f;
     eng::String* name = friendVo->getSzName();
-    HCommonFun::addLabelInNodeW(this, 2, kNameTag, eng::Point(x, size.height * 0.75f), name ? name->getCString() : "",
+    HCommonFun::addLabelInNodeW(content, 2, kNameTag, eng::Point(x, size.height * 0.75f), name ? name->getCString() : "",
                                 "Arial-Bold", 24, 0, eng::Color3B(41, 228, 27), eng::TextHAlignment::Left);
     char text[96];
-    std::snprintf(text, sizeof text, "%s:%d", HLocalizedStringGetter::getStringByKey("Level2"),
-                  friendVo->getLevel() + 1);
-    HCommonFun::addLabelInNodeW(this, 2, 0, eng::Point(x, size.height * 0.45f), text, "Arial-Bold", 22, 0,
+    HCommonFun::addLabelInNodeW(content, 2, 0, eng::Point(x, size.height * 0.45f),
+                                twovtwo::levelText(friendVo->getLevel() + 1, ":").c_str(), "Arial-Bold", 22, 0,
                                 eng::Color3B(255, 255, 255), eng::TextHAlignment::Left);
     std::snprintf(text, sizeof text, "%s:%d", HLocalizedStringGetter::getStringByKey("CombatEffectiveness"),
                   friendVo->getCombat());
-    HCommonFun::addLabelInNodeW(this, 2, 0, eng::Point(x, size.height * 0.2f), text, "Arial-Bold", 22, 0,
+    HCommonFun::addLabelInNodeW(content, 2, 0, eng::Point(x, size.height * 0.2f), text, "Arial-Bold", 22, 0,
                                 eng::Color3B(255, 255, 255), eng::TextHAlignment::Left);
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0, 0));
-    addChild(menu, 3, kInviteMenuTag);
+    content->addChild(menu, 3, kInviteMenuTag);
     if (eng::MenuItemSprite* invite =
             twovtwo::pictureButton("Ectype_zhaodai.png", 1.0f, [this](eng::Ref* sender) { onInvMenu(sender); })) {
         invite->setPosition(eng::Point(size.width * 0.82f, size.height / 2));
@@ -127,9 +130,10 @@ void H2V2FriendLayer::showUI() {
         background->setPosition(eng::Point(win.width / 2, win.height / 2));
         addChild(background, 0);
     }
-    const float top = background ? background->getPositionY() + background->getContentSize().height / 2 : win.height;
+    // A background smaller than the window (a missing picture) still leaves the panel at the top.
+    const float top = std::max(win.height, background ? win.height / 2 + background->getContentSize().height / 2 : 0.0f);
     Hero* hero = Hero::getInstance();
-    if (eng::Sprite* panel = eng::Sprite::create("PVP_renwuxinxi.png")) {
+    if (eng::Node* panel = HCommonFun::createPanelAtLeast("PVP_renwuxinxi.png", eng::Size(420, 330))) {
         const eng::Size p = panel->getContentSize();
         panel->setPosition(eng::Point(p.width / 2 + 20, top - p.height / 2));
         addChild(panel, 1, kFriendRoomPanelTag);
@@ -181,7 +185,7 @@ void H2V2FriendLayer::showUI() {
         menu->addChild(change, 1, kFriendRoomChangeDeckTag);
     }
 
-    matchingBar_ = eng::Sprite::create("pvp_matching_bg.png");
+    matchingBar_ = HCommonFun::createPanelAtLeast("pvp_matching_bg.png", eng::Size(520, 64));
     if (matchingBar_) {
         const eng::Size bar = matchingBar_->getContentSize();
         matchingBar_->setPosition(eng::Point(win.width / 2, win.height - 40 - bar.height / 2));

@@ -32,6 +32,7 @@ public:
     static constexpr int kInviteMenuTag = 30;
     static constexpr int kInviteTag = 31;
     static constexpr int kNameTag = 32;
+    static constexpr int kContentTag = 33;
 
     static CPVPRoomTableCell* create();
     bool init() override;
@@ -91,7 +92,7 @@ protected:
 
 private:
     int waitingSeconds_ = 0;
-    eng::Sprite* matchingBar_ = nullptr;
+    eng::Node* matchingBar_ = nullptr;
     HTableView* friendTable_ = nullptr;
     eng::MenuItemToggle* startToggle_ = nullptr;
     HTabView* tabs_ = nullptr;

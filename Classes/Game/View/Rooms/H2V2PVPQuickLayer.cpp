@@ -63,9 +63,8 @@ void H2V2PVPQuickLayer::showUI() {
 
 void H2V2PVPQuickLayer::CreateGameUI() {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    eng::Sprite* panelSprite = eng::Sprite::create("pvp_1v1_bg.png");
-    if (!panelSprite) return;
-    panel_ = panelSprite;
+    panel_ = HCommonFun::createPanelAtLeast("pvp_1v1_bg.png", eng::Size(760, 500));
+    if (!panel_) return;
     panel_->setPosition(eng::Point(win.width / 2, win.height / 2));
     addChild(panel_, 1, kQuickPanelTag);
     const eng::Size size = panel_->getContentSize();
@@ -88,7 +87,7 @@ void H2V2PVPQuickLayer::CreateGameUI() {
                                 eng::Color3B(255, 246, 0));
     schedule(schedule_selector(H2V2PVPQuickLayer::OnUpdateScoreState), 10.0f);
 
-    matchingBar_ = eng::Sprite::create("pvp_matching_bg.png");
+    matchingBar_ = HCommonFun::createPanelAtLeast("pvp_matching_bg.png", eng::Size(520, 64));
     if (matchingBar_) {
         const eng::Size bar = matchingBar_->getContentSize();
         matchingBar_->setPosition(eng::Point(win.width / 2, win.height - 10 - bar.height / 2));

@@ -67,7 +67,7 @@ public:
 
     float getMatchingSeconds() const { return matchingSeconds_; }
     eng::Node* getPanel() const { return panel_; }
-    eng::Sprite* getMatchingBar() const { return matchingBar_; }
+    eng::Node* getMatchingBar() const { return matchingBar_; }
     eng::MenuItemToggle* getStartToggle() const { return startToggle_; }
 
 protected:
@@ -77,7 +77,7 @@ private:
     eng::Node* panel_ = nullptr;
     float matchingSeconds_ = 0.0f;
     eng::MenuItemToggle* startToggle_ = nullptr;
-    eng::Sprite* matchingBar_ = nullptr;
+    eng::Node* matchingBar_ = nullptr;
     eng::LabelTTF* deckName_ = nullptr;
     eng::LabelTTF* deckPower_ = nullptr;
 };

@@ -123,8 +123,8 @@ void addMemberInfo(eng::Node* node, Actor* actor, const char* noGuildKey, float 
     const eng::Color3B colour(227, 193, 142);
     char text[192];
     eng::String* name = actor->getName();
-    std::snprintf(text, sizeof text, "%s  %s: %d", name ? name->getCString() : "",
-                  HLocalizedStringGetter::getStringByKey("Level2"), actor->getLevel() + 1);
+    std::snprintf(text, sizeof text, "%s  %s", name ? name->getCString() : "",
+                  levelText(actor->getLevel() + 1, ": ").c_str());
     HCommonFun::addLabelInNodeW(node, 1, 0, eng::Point(nameX, nameY), text, "Arial", 22, 0, colour,
                                 eng::TextHAlignment::Left);
     eng::String* guild = actor->getClanName();
@@ -133,6 +133,13 @@ void addMemberInfo(eng::Node* node, Actor* actor, const char* noGuildKey, float 
                   hasGuild ? guild->getCString() : HLocalizedStringGetter::getStringByKey(noGuildKey));
     HCommonFun::addLabelInNodeW(node, 1, 0, eng::Point(guildX, guildY), text, "Arial", 22, 0, colour,
                                 eng::TextHAlignment::Left);
+}
+
+std::string levelText(int shownLevel, const char* separator) {
+    std::string text = HLocalizedStringGetter::getStringByKey("Level2");
+    const std::size_t at = text.find("%d");
+    if (at != std::string::npos) return text.replace(at, 2, std::to_string(shownLevel));
+    return text + separator + std::to_string(shownLevel);
 }
 
 const char* cappedCountText(int value, char* out, int size) {

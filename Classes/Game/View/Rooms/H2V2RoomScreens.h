@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/MenuItem.h"
 
 class Actor;
@@ -36,6 +38,10 @@ void addFigure(eng::Node* node, Actor* actor, const eng::Point& at);
 // at the given points of the node.
 void addMemberInfo(eng::Node* node, Actor* actor, const char* noGuildKey, float nameX, float nameY,
                    float guildX, float guildY);
+
+// The level as the "Level2" text shows it: the number in place of its "%d" when the text has one (the
+// shipped "Lv.%d"), else the text, the separator and the number.
+std::string levelText(int shownLevel, const char* separator);
 
 // The hero property 88 text: "%d", capped at 200 with "+" above it.
 const char* cappedCountText(int value, char* out, int size);
