@@ -62,6 +62,7 @@
 #include "Game/View/Hall/HSectionMapMediator.h"
 #include "Game/View/Login/HSettingLayer.h"
 #include "Game/View/Login/HSettingMediator.h"
+#include "Game/View/Rooms/H2V2RoomScreens.h"
 #include "Game/View/Shop/HShopMediator.h"
 #include "Game/View/Character/HSmithStoreMediator.h"
 #include "Game/View/Character/HTaskMediator.h"
@@ -254,6 +255,7 @@ void HStartupCommand::setRefusedScreenForTests(const std::string& className) { r
 
 bool HStartupCommand::wire() {
     bindCommands();
+    twovtwo::registerScreens();
     if (!addScreens()) return false;
     registerProxies();
     HRoomScreenFactory::registerScreen(RoomScreenKind::OneVersusOne, &HPVPRoomMediator::makeScreen);

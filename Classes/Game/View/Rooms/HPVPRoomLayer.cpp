@@ -314,23 +314,3 @@ void HPVPRoomLayer::updateScore() {
     auto* label = panel_ ? dynamic_cast<eng::LabelTTF*>(panel_->getChildByTag(kRoomScoreLabelTag)) : nullptr;
     if (label) label->setString(std::to_string(Hero::getInstance()->getPropNum(kScoreProperty)));
 }
-
-// ---- 2v2 quick-match stand-in ----
-
-H2V2PVPQuickLayer* H2V2PVPQuickLayer::create() {
-    return eng::initAndAutorelease(new H2V2PVPQuickLayer(), &H2V2PVPQuickLayer::init);
-}
-
-bool H2V2PVPQuickLayer::init() {
-    if (!HBaseLayer::init()) return false;
-    panel_ = eng::Node::create();
-    addChild(panel_);
-    eng::LabelTTF* score = eng::LabelTTF::create("0", "Arial", 22.0f);
-    panel_->addChild(score, 1, kRoomScoreLabelTag);
-    return true;
-}
-
-void H2V2PVPQuickLayer::updateScore() {
-    auto* label = panel_ ? dynamic_cast<eng::LabelTTF*>(panel_->getChildByTag(kRoomScoreLabelTag)) : nullptr;
-    if (label) label->setString(std::to_string(Hero::getInstance()->getPropNum(47)));
-}

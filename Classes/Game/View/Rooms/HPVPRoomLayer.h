@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Game/CommonUI/Base/HBaseMediator.h"
 #include "Game/View/Rooms/HRoomLayer.h"
 
 namespace eng {
@@ -87,29 +86,4 @@ private:
     float matchingTime_ = 0.0f;
     bool matching_ = false;
     bool timerRunning_ = false;
-};
-
-// Stand-in for the 2v2 quick-match screen until it gets its own files: a panel with the 2v2 score
-// (hero property 47) in label tag 101.
-class H2V2PVPQuickLayer : public HRoomLayer {
-public:
-    static H2V2PVPQuickLayer* create();
-    bool init() override;
-    eng::Node* getPanel() const { return panel_; }
-    virtual void updateScore();
-
-protected:
-    H2V2PVPQuickLayer() = default;
-    eng::Node* panel_ = nullptr;
-};
-
-// The quick-match screen's mediator, registered under its own name (not as the room mediator).
-class H2V2PVPQuickMediator : public HBaseMediator {
-public:
-    static constexpr const char* NAME = "H2V2PVPQuickMediator";
-    explicit H2V2PVPQuickMediator(H2V2PVPQuickLayer* layer) : HBaseMediator(NAME, layer), layer_(layer) {}
-    H2V2PVPQuickLayer* getQuickLayer() const { return layer_; }
-
-private:
-    H2V2PVPQuickLayer* layer_;
 };
