@@ -6,7 +6,6 @@ namespace eng {
 class LabelTTF;
 class Node;
 class MenuItemToggle;
-class Sprite;
 }  // namespace eng
 
 // Tag of the score label in a room screen's panel.
