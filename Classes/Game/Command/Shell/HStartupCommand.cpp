@@ -41,6 +41,8 @@
 #include "Game/View/Character/HCharacterMediator.h"
 #include "Game/View/Social/HChatMediator.h"
 #include "Game/View/Rooms/HContestMediator.h"
+#include "Game/View/Rooms/HPVPRoomMediator.h"
+#include "Game/View/Rooms/HRoomScreenFactory.h"
 #include "Game/View/Character/HCreateActorMediator.h"
 #include "Game/View/Hall/HEnergyMediator.h"
 #include "Game/View/Cards/HFigureDisMediator.h"
@@ -256,6 +258,7 @@ bool HStartupCommand::wire() {
     twovtwo::registerScreens();
     if (!addScreens()) return false;
     registerProxies();
+    HRoomScreenFactory::registerScreen(RoomScreenKind::OneVersusOne, &HPVPRoomMediator::makeScreen);
     if (!addScreen<HAnnouceMessageLayer, HAnnouceMessageMediator>("HAnnouceMessageLayer", 1000)) return false;
     ThingTable::getInstance();
     mvc::Facade::getInstance()->registerProxy(new ThingTableProxy());

@@ -352,6 +352,8 @@ TEST_F(GameBattleResult, PlayerBattleOutRefreshesTheRoomScores) {
     quick->setVisible(false);
     mvc::Facade::getInstance()->registerMediator(new HAbstractRoomMediator(room));
     mvc::Facade::getInstance()->registerMediator(new H2V2PVPQuickMediator(quick));
+    // The 1v1 room builds its panel when shown.
+    room->showUI();
 
     HBattleResultLayer* screen = join(2);
     send("BATTLE_RESULT", values({1}));
