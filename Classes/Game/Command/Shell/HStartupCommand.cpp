@@ -43,6 +43,8 @@
 #include "Game/View/Rooms/HContestMediator.h"
 #include "Game/View/Rooms/HPVPRoomMediator.h"
 #include "Game/View/Rooms/HRoomScreenFactory.h"
+#include "Game/View/Rooms/HPVERoomMediator.h"
+#include "Game/View/Rooms/HPVEZoneMediator.h"
 #include "Game/View/Character/HCreateActorMediator.h"
 #include "Game/View/Hall/HEnergyMediator.h"
 #include "Game/View/Cards/HFigureDisMediator.h"
@@ -256,6 +258,8 @@ void HStartupCommand::setRefusedScreenForTests(const std::string& className) { r
 bool HStartupCommand::wire() {
     bindCommands();
     twovtwo::registerScreens();
+    HZoneMgrCommand::setZoneScreenOpener(2, &HPVEZoneMediator::openZoneScreen);
+    HPVERoomMediator::registerScreen();
     if (!addScreens()) return false;
     registerProxies();
     HRoomScreenFactory::registerScreen(RoomScreenKind::OneVersusOne, &HPVPRoomMediator::makeScreen);
