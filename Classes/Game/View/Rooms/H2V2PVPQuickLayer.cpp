@@ -139,8 +139,8 @@ void H2V2PVPQuickLayer::removeUI() {
     if (matchingBar_) matchingBar_->removeFromParentAndCleanup(true);
     matchingBar_ = nullptr;
     if (startToggle_) startToggle_->setSelectedIndex(0);
+    // A search keeps counting while the screen is away; showing it again picks the count up.
     unschedule(schedule_selector(H2V2PVPQuickLayer::OnUpdateScoreState));
-    unschedule(schedule_selector(H2V2PVPQuickLayer::OnUpdateTime));
     HBaseLayer::removeUI();
     panel_ = nullptr;
     startToggle_ = nullptr;

@@ -179,6 +179,14 @@ TEST_F(GameTwoVersusTwo, QuickMatchStartCancelAndExit) {
     EXPECT_FLOAT_EQ(1.0f, quick()->getMatchingBar()->getScaleY());
     testsupport::ScreenPicture::save("searching");
 
+    // Taken away and shown again during the search: the count went on and the display comes back.
+    quick()->removeUI();
+    run(2.05f);
+    quick()->showUI();
+    EXPECT_EQ("5", quickSeconds());
+    EXPECT_FLOAT_EQ(1.0f, quick()->getMatchingBar()->getScaleY());
+    EXPECT_EQ(1u, quick()->getStartToggle()->getSelectedIndex());
+
     tapQuickStart();
     EXPECT_EQ(Names{kQuickCancel}, sent(1));
     EXPECT_EQ("0", quickSeconds());
