@@ -176,6 +176,14 @@ TEST_F(GameTwoVersusTwo, QuickMatchStartCancelAndExit) {
     EXPECT_FLOAT_EQ(0.0f, quick()->getMatchingBar()->getScaleY());
     testsupport::ScreenPicture::save("quick-match");
 
+    // The server confirmed a deck change: the labels follow.
+    auto* cards = dynamic_cast<HCardPartProxy*>(facade()->retrieveProxy(HCardPartProxy::NAME));
+    ASSERT_NE(nullptr, cards);
+    ASSERT_NE(nullptr, cards->defaultDeck());
+    cards->defaultDeck()->setName(eng::String::create("Second"));
+    send("DECK_REAL_UPDATE");
+    EXPECT_EQ("Second", LabelQuery::textOf(quick()->getPanel()->getChildByTag(kQuickDeckNameTag)));
+
     tapQuickStart();
     EXPECT_EQ(Names{kQuickStart}, sent(1));
     EXPECT_EQ(1u, quick()->getStartToggle()->getSelectedIndex());
