@@ -260,9 +260,9 @@ bool HStartupCommand::wire() {
     twovtwo::registerScreens();
     HZoneMgrCommand::setZoneScreenOpener(2, &HPVEZoneMediator::openZoneScreen);
     HPVERoomMediator::registerScreen();
+    HRoomScreenFactory::registerScreen(RoomScreenKind::OneVersusOne, &HPVPRoomMediator::makeScreen);
     if (!addScreens()) return false;
     registerProxies();
-    HRoomScreenFactory::registerScreen(RoomScreenKind::OneVersusOne, &HPVPRoomMediator::makeScreen);
     if (!addScreen<HAnnouceMessageLayer, HAnnouceMessageMediator>("HAnnouceMessageLayer", 1000)) return false;
     ThingTable::getInstance();
     mvc::Facade::getInstance()->registerProxy(new ThingTableProxy());

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Game/CommonUI/Base/HBaseMediator.h"
 #include "Game/View/Rooms/HRoomLayer.h"
 
 namespace eng {
 class LabelTTF;
 class Node;
 class MenuItemToggle;
-class Sprite;
 }  // namespace eng
 
 // Tag of the score label in a room screen's panel.

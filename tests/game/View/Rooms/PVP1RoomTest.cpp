@@ -302,6 +302,41 @@ TEST_F(GameOneVersusOneRoom, RefusedStartsSendNothingAndSetTheToggleBack) {
     testsupport::ScreenPicture::save("1v1-refused");
 }
 
+TEST_F(GameOneVersusOneRoom, StartsWithTheDefaultDeckOrTheServersOwn) {
+    struct Case {
+        const char* what;
+        int deckId;
+        int copies;
+        bool autoDeck;
+    };
+    // The hero's level row of the shipped table holds decks of 10 to 20 cards.
+    const Case cases[] = {
+        {"a valid deck of the player's own", 6, 20, false},
+        {"the first deck, not yet full", 0, 12, true},
+        {"the first deck, too thin", 0, 3, true},
+    };
+    Hero::getInstance()->setPropNum(33, 1);
+    HPVPRoomLayer* layer = openRoom();
+    ASSERT_NE(nullptr, layer);
+    auto* part = dynamic_cast<CardPart*>(Hero::getInstance()->getPart(PART_ID_CARD));
+    ASSERT_NE(nullptr, part);
+    const std::string autoDeck = MessageBuilder::message(5, 5).u16(4364).bytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Deck* deck = Deck::create();
+        deck->setID(c.deckId);
+        deck->setName(eng::String::create("Pick"));
+        deck->addCard(Card::create(1001, c.copies));
+        part->getDecks()->insertObject(deck, 0);
+        Hero::getInstance()->setPropNum(11, c.deckId);
+        tapStart(layer);
+        const Names expected = c.autoDeck ? Names{autoDeck, roomStart(1)} : Names{roomStart(1)};
+        EXPECT_EQ(expected, sent(expected.size()));
+        headerUpdate(kRoomId, 0);
+        part->getDecks()->removeObject(deck);
+    }
+}
+
 TEST_F(GameOneVersusOneRoom, ScoreRuleFollowsTheLocalHour) {
     struct Case {
         int hour;
