@@ -111,6 +111,7 @@ eng::LabelTTF* label(eng::Node* parent, int tag, const eng::Point& at, const std
 CPVERoomTableCell* CPVERoomTableCell::create() {
     auto* cell = new CPVERoomTableCell();
     cell->setContentSize(kRowSize);
+    cell->setAnchorPoint(eng::Point(0.5f, 0.5f));
     return eng::autoreleased(cell);
 }
 
@@ -134,9 +135,14 @@ void CPVERoomTableCell::showCellUI(HFriendVo* friendVo) {
     label(this, kStatusTag, eng::Point(400.0f, middle + 30.0f), "", 18.0f, kWhite);
     updateStatus(friendVo->isOnline());
     char text[128];
-    std::snprintf(text, sizeof text, "%s:%d", HLocalizedStringGetter::getStringByKey("Level2"),
-                  friendVo->getLevel() + 1);
-    label(this, kLevelTag, eng::Point(120.0f, middle), text, 18.0f, kWhite, eng::TextHAlignment::Left);
+    // The level text may carry its own place for the number.
+    std::string level = HLocalizedStringGetter::getStringByKey("Level2");
+    const std::size_t at = level.find("%d");
+    if (at != std::string::npos)
+        level.replace(at, 2, std::to_string(friendVo->getLevel() + 1));
+    else
+        level += ":" + std::to_string(friendVo->getLevel() + 1);
+    label(this, kLevelTag, eng::Point(120.0f, middle), level, 18.0f, kWhite, eng::TextHAlignment::Left);
     std::snprintf(text, sizeof text, "%s: %d", HLocalizedStringGetter::getStringByKey("CombatEffectiveness"),
                   friendVo->getCombat());
     label(this, kPowerTag, eng::Point(120.0f, middle - 30.0f), text, 18.0f, kWhite, eng::TextHAlignment::Left);
@@ -198,7 +204,7 @@ void HPVERoomLayer::showUI() {
     startPending_ = false;
     matching_ = false;
     addChild(eng::LayerColor::create(eng::Color4B(24, 30, 40, 255), 960.0f, 640.0f), -2);
-    if (eng::Node* back = HCommonFun::createPanelAtLeast("Ectype_fubendi_1.jpg", eng::Size(960.0f, 640.0f))) {
+    if (eng::Sprite* back = eng::Sprite::create("Ectype_fubendi_1.jpg")) {
         back->setPosition(eng::Point(480.0f, 320.0f));
         addChild(back, -1, kPVERoomBackgroundTag);
     }
@@ -328,6 +334,9 @@ void HPVERoomLayer::ResetGameUI(Room* room) {
     auto* pve = dynamic_cast<PVERoom*>(room);
     if (!pve) return;
     UpdateEctypeUI(pve->getSceneID(), pve->getNextGuanKa() >= 1 ? 2 : 0);
+    // The room answered a start.
+    startPending_ = false;
+    setControlsEnabled(allowed_ && !matching_, allowed_);
 }
 
 int HPVERoomLayer::getChallengeNub() const {
@@ -571,7 +580,8 @@ void HPVERoomLayer::onContextUpdate(Room* room) {
     (void)room;
     startPending_ = false;
     OnMatchingUpdata(false);
-    if (eng::MenuItem* start = getStartButton()) start->setEnabled(true);
+    // What the entry needs refuse stays refused.
+    if (eng::MenuItem* start = getStartButton()) start->setEnabled(allowed_);
     if (eng::MenuItemToggle* toggle = getAssistToggle()) {
         toggle->setSelectedIndex(0);
         toggle->setEnabled(allowed_);
@@ -648,7 +658,9 @@ eng::Node* HPVERoomLayer::HTabViewDidClickTab(HTabView* view, int tag) {
     eng::Node* content = eng::Node::create();
     if (tag != kPVERoomFriendTab) return content;
     friendTable_ = HTableView::create(this, eng::Size(kRowSize.width, 400.0f));
-    friendTable_->setDelegate(this);
+    friendTable_->tableDelegate = this;
+    friendTable_->setDirection(kHScrollViewDirectionVertical);
+    friendTable_->setVerticalFillOrder(kHTableViewFillTopDown);
     friendTable_->setOpenWay(kHTableViewOpenNone);
     content->addChild(friendTable_, 0, kPVERoomFriendTableTag);
     reloadFriends(false);

@@ -80,6 +80,7 @@ eng::ProgressTimer* bar(const char* picture, float percent) {
 PVEZoneCell* PVEZoneCell::create() {
     auto* cell = new PVEZoneCell();
     cell->setContentSize(kPageSize);
+    cell->setAnchorPoint(eng::Point(0.5f, 0.5f));
     return eng::autoreleased(cell);
 }
 
@@ -163,7 +164,10 @@ void HPVEZoneLayer::CreateZoneUI() {
     addChild(eng::LayerColor::create(eng::Color4B(20, 24, 36, 255), 960.0f, 640.0f), -1);
     createStatusBar();
 
-    if (eng::Node* panel = HCommonFun::createPanelAtLeast("GameHall_zjmzhandoudi.png", eng::Size(700.0f, 430.0f))) {
+    eng::LayerColor* frame = eng::LayerColor::create(eng::Color4B(44, 52, 72, 255), 700.0f, 430.0f);
+    frame->setPosition(eng::Point(540.0f - 350.0f, 300.0f - 215.0f));
+    addChild(frame, 0);
+    if (eng::Sprite* panel = eng::Sprite::create("GameHall_zjmzhandoudi.png")) {
         panel->setPosition(eng::Point(540.0f, 300.0f));
         addChild(panel, 0);
     }
@@ -203,7 +207,7 @@ void HPVEZoneLayer::createStatusBar() {
     eng::Node* status = eng::Node::create();
     status->setPosition(eng::Point(10.0f, 540.0f));
     addChild(status, 2, kPVEZoneStatusTag);
-    if (eng::Node* back = HCommonFun::createPanelAtLeast("GameHall_zjmmohudi.jpg", eng::Size(300.0f, 90.0f))) {
+    if (eng::Sprite* back = eng::Sprite::create("GameHall_zjmmohudi.jpg")) {
         back->setAnchorPoint(eng::Point(0.0f, 0.0f));
         status->addChild(back, 0);
     }

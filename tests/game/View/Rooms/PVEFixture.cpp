@@ -44,7 +44,7 @@ std::string scene(int id, int minLevel) {
 
 std::string dungeonRows() {
     return "DELETE FROM Fubens; DELETE FROM FubenPrizePreview;" +
-           dungeon(7, "Goblin Caves", 0, "goblin_s", "{0,101,102,103,104}", "{11,12,13}", 3, 3, 0, 0, 10, 0) +
+           dungeon(7, "Goblin Caves", 0, "goblin_s", "{0,101,102,103,104}", "{11,12,13}", 3, 3, 0, 0, 10, 1) +
            dungeon(3, "Old Mill", 0, "oldmill", "{101}", "{21}", 0, 1, 0, 0, 0, 0) +
            dungeon(9, "Frost Keep", 0, "frost_s", "{101}", "{21}", 0, 5, 1, 0, 0, 0) +
            dungeon(12, "Empty Halls", 0, "halls_s", "", "", 0, 2, 0, 0, 0, 0) +
@@ -100,9 +100,19 @@ HPVERoomLayer* PVEFixture::roomLayer() const {
     return mediator ? dynamic_cast<HPVERoomLayer*>(mediator->getRoomLayer()) : nullptr;
 }
 
+mvc::Mediator* PVEFixture::roomMediatorOf() {
+    return mvc::Facade::getInstance()->retrieveMediator(HAbstractRoomMediator::NAME);
+}
+
 void PVEFixture::joinRoom(uint16_t roomId, int dungeon, uint8_t level, int finish) {
     MessageBuilder message = zone(4).u16(roomId);
     header(message, "Room", 3).i32(dungeon).u8(level).u32(Hero::getInstance()->getUID()).u8(level).i32(finish);
+    recv(message);
+}
+
+void PVEFixture::roomHeader(uint16_t roomId, int dungeon, uint8_t level) {
+    MessageBuilder message = zone(7).u16(roomId);
+    header(message, "Room", 3).i32(dungeon).u8(level);
     recv(message);
 }
 

@@ -6,6 +6,9 @@
 
 class HPVERoomLayer;
 class HPVEZoneLayer;
+namespace mvc {
+class Mediator;
+}  // namespace mvc
 
 namespace pvetest {
 
@@ -31,8 +34,11 @@ protected:
     void enterZone();
     HPVEZoneLayer* zoneLayer() const;
     HPVERoomLayer* roomLayer() const;
+    static mvc::Mediator* roomMediatorOf();
     // The room-joined reply of a dungeon room with the player as master.
     void joinRoom(uint16_t roomId, int dungeon, uint8_t level = 0, int finish = 0);
+    // The room information reply (14,7) of a room.
+    void roomHeader(uint16_t roomId, int dungeon, uint8_t level = 0);
     // The room context of the current room.
     void roomContext(int level = 0);
     // The hero's packed challenge counters (used today, bought today).
