@@ -67,20 +67,21 @@ void CPVPRoomTableCell::showCellUI(HFriendVo* friendVo) {
         frame->setPosition(eng::Point(size.width * 0.12f, size.height / 2));
         content->addChild(frame, 1);
         const eng::Size f = frame->getContentSize();
-        if (eng::Sprite* sex =
-                eng::Sprite::create(friendVo->getSex() != 0 ? "friends_icon_male.png" : "friends_icon_famale.png")) {
+        if (eng::Sprite* sex = eng::Sprite::create(friendVo->getSex() != 0 ? "friends_icon_male.png"
+                                                                           : "friends_icon_famale.png")) {
             sex->setPosition(eng::Point(f.width / 2, f.height / 2));
             frame->addChild(sex, 1);
         }
     }
     const float x = size.width * 0.25f;
     eng::String* name = friendVo->getSzName();
-    HCommonFun::addLabelInNodeW(content, 2, kNameTag, eng::Point(x, size.height * 0.75f), name ? name->getCString() : "",
-                                "Arial-Bold", 24, 0, eng::Color3B(41, 228, 27), eng::TextHAlignment::Left);
+    HCommonFun::addLabelInNodeW(content, 2, kNameTag, eng::Point(x, size.height * 0.75f),
+                                name ? name->getCString() : "", "Arial-Bold", 24, 0,
+                                eng::Color3B(41, 228, 27), eng::TextHAlignment::Left);
     char text[96];
     HCommonFun::addLabelInNodeW(content, 2, 0, eng::Point(x, size.height * 0.45f),
-                                twovtwo::levelText(friendVo->getLevel() + 1, ":").c_str(), "Arial-Bold", 22, 0,
-                                eng::Color3B(255, 255, 255), eng::TextHAlignment::Left);
+                                twovtwo::levelText(friendVo->getLevel() + 1, ":").c_str(), "Arial-Bold", 22,
+                                0, eng::Color3B(255, 255, 255), eng::TextHAlignment::Left);
     std::snprintf(text, sizeof text, "%s:%d", HLocalizedStringGetter::getStringByKey("CombatEffectiveness"),
                   friendVo->getCombat());
     HCommonFun::addLabelInNodeW(content, 2, 0, eng::Point(x, size.height * 0.2f), text, "Arial-Bold", 22, 0,
@@ -88,8 +89,8 @@ void CPVPRoomTableCell::showCellUI(HFriendVo* friendVo) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0, 0));
     content->addChild(menu, 3, kInviteMenuTag);
-    if (eng::MenuItemSprite* invite =
-            twovtwo::pictureButton("Ectype_zhaodai.png", 1.0f, [this](eng::Ref* sender) { onInvMenu(sender); })) {
+    if (eng::MenuItemSprite* invite = twovtwo::pictureButton(
+            "Ectype_zhaodai.png", 1.0f, [this](eng::Ref* sender) { onInvMenu(sender); })) {
         invite->setPosition(eng::Point(size.width * 0.82f, size.height / 2));
         menu->addChild(invite, 1, kInviteTag);
     }
@@ -131,7 +132,8 @@ void H2V2FriendLayer::showUI() {
         addChild(background, 0);
     }
     // A background smaller than the window (a missing picture) still leaves the panel at the top.
-    const float top = std::max(win.height, background ? win.height / 2 + background->getContentSize().height / 2 : 0.0f);
+    const float top =
+        std::max(win.height, background ? win.height / 2 + background->getContentSize().height / 2 : 0.0f);
     Hero* hero = Hero::getInstance();
     if (eng::Node* panel = HCommonFun::createPanelAtLeast("PVP_renwuxinxi.png", eng::Size(420, 330))) {
         const eng::Size p = panel->getContentSize();
@@ -161,14 +163,14 @@ void H2V2FriendLayer::showUI() {
     HCommonFun::addLabelInNodeW(this, 2, kFriendRoomScoreTag, eng::Point(360, 280), text, "Arial", 24, 0,
                                 eng::Color3B(255, 255, 155));
     HCommonFun::addLabelInNodeW(this, 2, kFriendRoomCountTag, eng::Point(150, 280),
-                                twovtwo::cappedCountText(hero->getPropNum(88), text, sizeof text), "Arial", 24, 0,
-                                eng::Color3B(255, 255, 155));
+                                twovtwo::cappedCountText(hero->getPropNum(88), text, sizeof text), "Arial",
+                                24, 0, eng::Color3B(255, 255, 155));
 
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0, 0));
     addChild(menu, 3, kFriendRoomMenuTag);
-    if (eng::MenuItemSprite* close =
-            twovtwo::pictureButton("task_btn_close_n.png", 1.0f, [this](eng::Ref* sender) { onExitMenu(sender); })) {
+    if (eng::MenuItemSprite* close = twovtwo::pictureButton(
+            "task_btn_close_n.png", 1.0f, [this](eng::Ref* sender) { onExitMenu(sender); })) {
         const eng::Size c = close->getContentSize();
         close->setPosition(eng::Point(win.width - c.width / 2, win.height - c.height / 2));
         menu->addChild(close, 1, kFriendRoomCloseTag);
@@ -176,11 +178,12 @@ void H2V2FriendLayer::showUI() {
     const eng::Point deckAt(win.width * 0.2f - 20, 133);
     HCommonFun::addLabelInNodeW(this, 2, kFriendRoomDeckNameTag, deckAt, "", "Arial", 24, 0,
                                 eng::Color3B(255, 255, 255));
-    HCommonFun::addLabelInNodeW(this, 2, kFriendRoomDeckPowerTag, eng::Point(deckAt.x, deckAt.y - 40), "", "Arial",
-                                24, 0, eng::Color3B(255, 255, 255));
+    HCommonFun::addLabelInNodeW(this, 2, kFriendRoomDeckPowerTag, eng::Point(deckAt.x, deckAt.y - 40), "",
+                                "Arial", 24, 0, eng::Color3B(255, 255, 255));
     UpdateDeckCard();
-    if (eng::MenuItemSprite* change = twovtwo::pictureButton("SectionMap_Read_Btn_CardChange.png", 1.0f,
-                                                             [this](eng::Ref* sender) { OnUIChangeCard(sender); })) {
+    if (eng::MenuItemSprite* change =
+            twovtwo::pictureButton("SectionMap_Read_Btn_CardChange.png", 1.0f,
+                                   [this](eng::Ref* sender) { OnUIChangeCard(sender); })) {
         change->setPosition(eng::Point(deckAt.x + 180, deckAt.y - 40));
         menu->addChild(change, 1, kFriendRoomChangeDeckTag);
     }
@@ -191,13 +194,15 @@ void H2V2FriendLayer::showUI() {
         matchingBar_->setPosition(eng::Point(win.width / 2, win.height - 40 - bar.height / 2));
         matchingBar_->setScaleY(0.0f);
         addChild(matchingBar_, 4, kFriendRoomMatchingBarTag);
-        eng::LabelTTF* matching = HCommonFun::addLabelInNodeW(
-            matchingBar_, 1, 0, eng::Point(bar.width * 0.15f, bar.height / 2),
-            HLocalizedStringGetter::getStringByKey("Matching"), "Arial", 32, 0, eng::Color3B(255, 255, 155),
-            eng::TextHAlignment::Left);
-        const float right = matching ? matching->getPositionX() + matching->getContentSize().width : bar.width * 0.15f;
-        HCommonFun::addLabelInNodeW(matchingBar_, 1, kFriendRoomTimerTag, eng::Point(right + 15, bar.height / 2),
-                                    "0", "Arial", 32, 0, eng::Color3B(255, 155, 0), eng::TextHAlignment::Left);
+        eng::LabelTTF* matching =
+            HCommonFun::addLabelInNodeW(matchingBar_, 1, 0, eng::Point(bar.width * 0.15f, bar.height / 2),
+                                        HLocalizedStringGetter::getStringByKey("Matching"), "Arial", 32, 0,
+                                        eng::Color3B(255, 255, 155), eng::TextHAlignment::Left);
+        const float right =
+            matching ? matching->getPositionX() + matching->getContentSize().width : bar.width * 0.15f;
+        HCommonFun::addLabelInNodeW(matchingBar_, 1, kFriendRoomTimerTag,
+                                    eng::Point(right + 15, bar.height / 2), "0", "Arial", 32, 0,
+                                    eng::Color3B(255, 155, 0), eng::TextHAlignment::Left);
     }
     startToggle_ = twovtwo::startToggle([this](eng::Ref* sender) { OnStart(sender); });
     if (startToggle_) {
@@ -207,8 +212,8 @@ void H2V2FriendLayer::showUI() {
     }
 
     eng::Array* tabs = eng::Array::create();
-    if (HTabInfo* info = HTabInfo::create("Ectype_bqhaoyouzhushou_2.png", "Ectype_bqhaoyouzhushou_1.png", nullptr,
-                                          kFriendRoomFriendTab))
+    if (HTabInfo* info = HTabInfo::create("Ectype_bqhaoyouzhushou_2.png", "Ectype_bqhaoyouzhushou_1.png",
+                                          nullptr, kFriendRoomFriendTab))
         tabs->addObject(info);
     tabs_ = HTabView::createWtihTabList(tabs, this, win);
     addChild(tabs_, 2, kFriendRoomTabsTag);
@@ -274,7 +279,9 @@ void H2V2FriendLayer::onUpdateTime(bool searching) {
 
 void H2V2FriendLayer::OnUpdateTime(float dt) {
     waitingSeconds_ = twovtwo::nextWaitingSeconds(waitingSeconds_, dt);
-    auto* label = matchingBar_ ? dynamic_cast<eng::LabelTTF*>(matchingBar_->getChildByTag(kFriendRoomTimerTag)) : nullptr;
+    auto* label = matchingBar_
+                      ? dynamic_cast<eng::LabelTTF*>(matchingBar_->getChildByTag(kFriendRoomTimerTag))
+                      : nullptr;
     if (!label) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", waitingSeconds_);
@@ -303,7 +310,8 @@ void H2V2FriendLayer::onAddUser(int seat, unsigned int userId) {
     int counted = 0;
     for (std::size_t i = 0; i < 2 && i < users->count(); ++i) {
         auto* uid = dynamic_cast<eng::Integer*>(users->objectAtIndex(i));
-        auto* actor = uid ? dynamic_cast<Actor*>(delegate->GetUserActorWithUserID(static_cast<unsigned int>(uid->getValue())))
+        auto* actor = uid ? dynamic_cast<Actor*>(
+                                delegate->GetUserActorWithUserID(static_cast<unsigned int>(uid->getValue())))
                           : nullptr;
         if (actor && actor->getActorDBID() != counted) {
             counted = actor->getActorDBID();

@@ -14,7 +14,7 @@ class Sprite;
 // Tags on the friend-invite room.
 constexpr int kFriendRoomDeckNameTag = 10;
 constexpr int kFriendRoomDeckPowerTag = 11;
-constexpr int kFriendRoomTimerTag = 13;   // on the matching bar
+constexpr int kFriendRoomTimerTag = 13;  // on the matching bar
 constexpr int kFriendRoomPanelTag = 20;
 constexpr int kFriendRoomMenuTag = 21;
 constexpr int kFriendRoomCloseTag = 22;
@@ -58,6 +58,7 @@ class H2V2FriendLayer : public HRoomLayer,
                         public HTableViewDelegate {
 public:
     static H2V2FriendLayer* create();
+    ~H2V2FriendLayer() override;
     bool init() override;
     void showUI() override;
     // The screen is taken down by the switch to the team room or by the room-left reply.
@@ -98,9 +99,6 @@ private:
     HTabView* tabs_ = nullptr;
     // The online friends of the last row-count query, the rows' source until the next.
     eng::Array* rows_ = nullptr;
-
-public:
-    ~H2V2FriendLayer() override;
 };
 
 // The friend-invite room's mediator: Start and Cancel send nothing.

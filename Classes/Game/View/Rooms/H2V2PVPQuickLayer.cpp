@@ -82,9 +82,10 @@ void H2V2PVPQuickLayer::CreateGameUI() {
         menu->addChild(startToggle_, 1, kQuickStartTag);
     }
 
-    HCommonFun::addLabelInNodeW(panel_, 2, kQuickScoreStateTag, eng::Point(size.width / 2, size.height * 0.28f),
-                                HLocalizedStringGetter::getStringByKey(getPVPScoreState().c_str()), "Arial", 24, 0,
-                                eng::Color3B(255, 246, 0));
+    HCommonFun::addLabelInNodeW(panel_, 2, kQuickScoreStateTag,
+                                eng::Point(size.width / 2, size.height * 0.28f),
+                                HLocalizedStringGetter::getStringByKey(getPVPScoreState().c_str()), "Arial",
+                                24, 0, eng::Color3B(255, 246, 0));
     schedule(schedule_selector(H2V2PVPQuickLayer::OnUpdateScoreState), 10.0f);
 
     matchingBar_ = HCommonFun::createPanelAtLeast("pvp_matching_bg.png", eng::Size(520, 64));
@@ -93,17 +94,20 @@ void H2V2PVPQuickLayer::CreateGameUI() {
         matchingBar_->setPosition(eng::Point(win.width / 2, win.height - 10 - bar.height / 2));
         matchingBar_->setScaleY(0.0f);
         addChild(matchingBar_, 4, kQuickMatchingBarTag);
-        eng::LabelTTF* matching = HCommonFun::addLabelInNodeW(
-            matchingBar_, 1, 0, eng::Point(bar.width * 0.05f, bar.height / 2),
-            HLocalizedStringGetter::getStringByKey("Matching"), "Arial", 32, 0, eng::Color3B(255, 255, 155),
-            eng::TextHAlignment::Left);
-        const float right = matching ? matching->getPositionX() + matching->getContentSize().width : bar.width * 0.05f;
-        HCommonFun::addLabelInNodeW(matchingBar_, 1, kQuickSecondsTag, eng::Point(right + 15, bar.height / 2), "0",
-                                    "Arial", 32, 0, eng::Color3B(255, 155, 0), eng::TextHAlignment::Left);
+        eng::LabelTTF* matching =
+            HCommonFun::addLabelInNodeW(matchingBar_, 1, 0, eng::Point(bar.width * 0.05f, bar.height / 2),
+                                        HLocalizedStringGetter::getStringByKey("Matching"), "Arial", 32, 0,
+                                        eng::Color3B(255, 255, 155), eng::TextHAlignment::Left);
+        const float right =
+            matching ? matching->getPositionX() + matching->getContentSize().width : bar.width * 0.05f;
+        HCommonFun::addLabelInNodeW(matchingBar_, 1, kQuickSecondsTag, eng::Point(right + 15, bar.height / 2),
+                                    "0", "Arial", 32, 0, eng::Color3B(255, 155, 0),
+                                    eng::TextHAlignment::Left);
     }
 
-    HCommonFun::addLabelInNodeW(panel_, 2, kQuickScoreTag, eng::Point(size.width * 0.6f, size.height * 0.8f - 4), "0",
-                                "Arial", 24, 0, eng::Color3B(255, 255, 155));
+    HCommonFun::addLabelInNodeW(panel_, 2, kQuickScoreTag,
+                                eng::Point(size.width * 0.6f, size.height * 0.8f - 4), "0", "Arial", 24, 0,
+                                eng::Color3B(255, 255, 155));
     updateScore();
 
     const eng::Point nameAt(size.width * 0.34f, size.height * 0.62f);
@@ -113,15 +117,16 @@ void H2V2PVPQuickLayer::CreateGameUI() {
     deckPower_ = HCommonFun::addLabelInNodeW(panel_, 2, kQuickDeckPowerTag, powerAt, "0", "Arial", 24, 0,
                                              eng::Color3B(255, 255, 255));
     UpdateDeckCard();
-    if (eng::MenuItemSprite* change = twovtwo::pictureButton("SectionMap_Read_Btn_CardChange.png", 1.0f,
-                                                             [this](eng::Ref* sender) { OnChangeCard(sender); })) {
+    if (eng::MenuItemSprite* change = twovtwo::pictureButton(
+            "SectionMap_Read_Btn_CardChange.png", 1.0f, [this](eng::Ref* sender) { OnChangeCard(sender); })) {
         change->setPosition(eng::Point(nameAt.x + 180, nameAt.y - 76));
         menu->addChild(change, 1, kQuickChangeDeckTag);
     }
-    if (eng::MenuItemSprite* close =
-            twovtwo::pictureButton("task_btn_close_n.png", 1.0f, [this](eng::Ref* sender) { OnExit(sender); })) {
+    if (eng::MenuItemSprite* close = twovtwo::pictureButton("task_btn_close_n.png", 1.0f,
+                                                            [this](eng::Ref* sender) { OnExit(sender); })) {
         const eng::Size closeSize = close->getContentSize();
-        close->setPosition(eng::Point(size.width - closeSize.width / 2 - 4, size.height - closeSize.height / 2 - 2));
+        close->setPosition(
+            eng::Point(size.width - closeSize.width / 2 - 4, size.height - closeSize.height / 2 - 2));
         menu->addChild(close, 1, kQuickCloseTag);
     }
 
@@ -139,8 +144,8 @@ void H2V2PVPQuickLayer::removeUI() {
     if (matchingBar_) matchingBar_->removeFromParentAndCleanup(true);
     matchingBar_ = nullptr;
     if (startToggle_) startToggle_->setSelectedIndex(0);
+    // A search keeps counting while the screen is away; showing it again picks the count up.
     unschedule(schedule_selector(H2V2PVPQuickLayer::OnUpdateScoreState));
-    unschedule(schedule_selector(H2V2PVPQuickLayer::OnUpdateTime));
     HBaseLayer::removeUI();
     panel_ = nullptr;
     startToggle_ = nullptr;
@@ -203,7 +208,8 @@ void H2V2PVPQuickLayer::onContextUpdate(bool searching) {
 
 void H2V2PVPQuickLayer::OnUpdateTime(float dt) {
     matchingSeconds_ = twovtwo::nextMatchingSeconds(matchingSeconds_, dt);
-    auto* label = matchingBar_ ? dynamic_cast<eng::LabelTTF*>(matchingBar_->getChildByTag(kQuickSecondsTag)) : nullptr;
+    auto* label =
+        matchingBar_ ? dynamic_cast<eng::LabelTTF*>(matchingBar_->getChildByTag(kQuickSecondsTag)) : nullptr;
     if (!label) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(matchingSeconds_));
@@ -237,7 +243,8 @@ void H2V2PVPQuickLayer::OnUpdateScoreState(float dt) {
 
 // ---- Mediator ----
 
-H2V2PVPQuickMediator::H2V2PVPQuickMediator(H2V2PVPQuickLayer* layer) : HBaseMediator(NAME, layer), layer_(layer) {
+H2V2PVPQuickMediator::H2V2PVPQuickMediator(H2V2PVPQuickLayer* layer)
+    : HBaseMediator(NAME, layer), layer_(layer) {
     if (layer_) layer_->retain();
 }
 
@@ -307,5 +314,6 @@ Deck* H2V2PVPQuickMediator::GetDeckInfo() {
 }
 
 void H2V2PVPQuickMediator::showDeckManager() {
-    if (HCardPartProxy* cards = cardProxy()) facade()->sendNotification("DECK_GET_DECKITEMS", cards->getDecks());
+    if (HCardPartProxy* cards = cardProxy())
+        facade()->sendNotification("DECK_GET_DECKITEMS", cards->getDecks());
 }

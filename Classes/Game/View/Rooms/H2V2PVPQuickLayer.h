@@ -16,17 +16,17 @@ class Sprite;
 }  // namespace eng
 
 // Tags on the quick-match screen.
-constexpr int kQuickSecondsTag = 100;      // on the matching bar
-constexpr int kQuickScoreTag = 101;        // on the panel
-constexpr int kQuickScoreStateTag = 102;   // on the panel
+constexpr int kQuickSecondsTag = 100;     // on the matching bar
+constexpr int kQuickScoreTag = 101;       // on the panel
+constexpr int kQuickScoreStateTag = 102;  // on the panel
 constexpr int kQuickPanelTag = 110;
 constexpr int kQuickMatchingBarTag = 111;
-constexpr int kQuickMenuTag = 112;         // on the panel
-constexpr int kQuickStartTag = 113;        // in the menu
-constexpr int kQuickChangeDeckTag = 114;   // in the menu
-constexpr int kQuickCloseTag = 115;        // in the menu
-constexpr int kQuickDeckNameTag = 116;     // on the panel
-constexpr int kQuickDeckPowerTag = 117;    // on the panel
+constexpr int kQuickMenuTag = 112;        // on the panel
+constexpr int kQuickStartTag = 113;       // in the menu
+constexpr int kQuickChangeDeckTag = 114;  // in the menu
+constexpr int kQuickCloseTag = 115;       // in the menu
+constexpr int kQuickDeckNameTag = 116;    // on the panel
+constexpr int kQuickDeckPowerTag = 117;   // on the panel
 
 // What the quick-match screen asks of its mediator.
 class H2V2PVPQuickWndDelegate : public HBaseLayerDelegate {

@@ -56,8 +56,8 @@ void H2V2RoomLayer::showUI() {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0, 0));
     addChild(menu, 3, kTeamRoomMenuTag);
-    if (eng::MenuItemSprite* close =
-            twovtwo::pictureButton("task_btn_close_n.png", 1.0f, [this](eng::Ref* sender) { onExitMenu(sender); })) {
+    if (eng::MenuItemSprite* close = twovtwo::pictureButton(
+            "task_btn_close_n.png", 1.0f, [this](eng::Ref* sender) { onExitMenu(sender); })) {
         const eng::Size size = close->getContentSize();
         close->setPosition(eng::Point(win.width - size.width / 2, win.height - size.height / 2));
         menu->addChild(close, 1, kTeamRoomCloseTag);
@@ -99,10 +99,10 @@ void H2V2RoomLayer::createActorMode(int seat, unsigned int userId) {
     twovtwo::addMemberInfo(member, actor, "NOT2", 10, 315, 10, 260);
 
     if (getChildByTag(kTeamRoomTimerTag)) return;
-    eng::LabelTTF* matching = HCommonFun::addLabelInNodeW(this, 2, kTeamRoomMatchingTag, eng::Point(460, 165),
-                                                          HLocalizedStringGetter::getStringByKey("Matching"),
-                                                          "Arial", 32, 0, eng::Color3B(255, 255, 155),
-                                                          eng::TextHAlignment::Left);
+    eng::LabelTTF* matching =
+        HCommonFun::addLabelInNodeW(this, 2, kTeamRoomMatchingTag, eng::Point(460, 165),
+                                    HLocalizedStringGetter::getStringByKey("Matching"), "Arial", 32, 0,
+                                    eng::Color3B(255, 255, 155), eng::TextHAlignment::Left);
     const float right = matching ? 460 + matching->getContentSize().width : 460;
     char text[16];
     std::snprintf(text, sizeof text, "%d", waitingSeconds_);

@@ -31,7 +31,8 @@ mvc::Facade* facade() {
 }
 
 void toast(const char* key) {
-    facade()->sendNotification("FLOAT_MESSAGE", eng::String::create(HLocalizedStringGetter::getStringByKey(key)));
+    facade()->sendNotification("FLOAT_MESSAGE",
+                               eng::String::create(HLocalizedStringGetter::getStringByKey(key)));
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ bool startCheck() {
     return true;
 }
 
-eng::MenuItemSprite* pictureButton(const char* picture, float scale, const eng::MenuItem::Callback& callback) {
+eng::MenuItemSprite* pictureButton(const char* picture, float scale,
+                                   const eng::MenuItem::Callback& callback) {
     eng::Sprite* normal = eng::Sprite::create(picture);
     eng::Sprite* pressed = eng::Sprite::create(picture);
     if (!normal || !pressed) return nullptr;
@@ -111,14 +113,15 @@ void addFigure(eng::Node* node, Actor* actor, const eng::Point& at) {
     for (int i = 0; i < 4; ++i)
         ids[i] = actor->getShowRes(i);
     const int job = actor->getOccupation();
-    HComposeSprite* figure = HComposeSprite::createComposeSprite(ids, actor->getSex(), job >= 0 && job <= 4 ? job : 0);
+    HComposeSprite* figure =
+        HComposeSprite::createComposeSprite(ids, actor->getSex(), job >= 0 && job <= 4 ? job : 0);
     if (!figure) return;
     figure->setPosition(at);
     node->addChild(figure, 1);
 }
 
-void addMemberInfo(eng::Node* node, Actor* actor, const char* noGuildKey, float nameX, float nameY, float guildX,
-                   float guildY) {
+void addMemberInfo(eng::Node* node, Actor* actor, const char* noGuildKey, float nameX, float nameY,
+                   float guildX, float guildY) {
     if (!node || !actor) return;
     const eng::Color3B colour(227, 193, 142);
     char text[192];

@@ -23,8 +23,8 @@
 #include "Game/View/Rooms/H2V2RoomScreens.h"
 #include "Game/View/Rooms/HAbstractRoomMediator.h"
 #include "Game/View/Rooms/HRoomScreenFactory.h"
-#include "engine/base/ScopedRetain.h"
 #include "Net/ByteArray.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/MenuItemToggle.h"
@@ -49,7 +49,8 @@ mvc::Facade* facade() {
 
 std::string bytes(std::initializer_list<int> values) {
     std::string out;
-    for (int v : values) out.push_back(static_cast<char>(v));
+    for (int v : values)
+        out.push_back(static_cast<char>(v));
     return out;
 }
 
@@ -64,7 +65,8 @@ constexpr unsigned int kMateUid = 100;
 // An actor record of the size with the actor id and the name.
 std::unique_ptr<ByteArray> actorRecord(int size, int actorId, const char* name) {
     std::string record(static_cast<std::size_t>(size), '\0');
-    for (int i = 0; i < 4; ++i) record[4 + static_cast<std::size_t>(i)] = static_cast<char>(actorId >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        record[4 + static_cast<std::size_t>(i)] = static_cast<char>(actorId >> (8 * i));
     record.replace(8, std::string(name).size(), name);
     MessageBuilder message;
     message.raw(record);
@@ -129,7 +131,8 @@ protected:
     // The seat list (14,9).
     void seatList(std::initializer_list<unsigned int> uids) {
         MessageBuilder message = zone(9).u16(static_cast<uint16_t>(uids.size()));
-        for (unsigned int uid : uids) message.u32(uid);
+        for (unsigned int uid : uids)
+            message.u32(uid);
         recv(message);
     }
     // A user took a seat (14,10).
@@ -147,7 +150,9 @@ protected:
         return dynamic_cast<HAbstractRoomMediator*>(facade()->retrieveMediator(HAbstractRoomMediator::NAME));
     }
     // Waits (stepping frames) for the condition, bounded by wall-clock time.
-    static bool waitFor(const std::function<bool()>& done) { return testsupport::FrameStepper().waitFor(done); }
+    static bool waitFor(const std::function<bool()>& done) {
+        return testsupport::FrameStepper().waitFor(done);
+    }
 
     void tapTagged(eng::Node* under, std::initializer_list<int> path) {
         eng::Node* node = NodeQuery::byTagPath(under, path);
@@ -171,6 +176,14 @@ TEST_F(GameTwoVersusTwo, QuickMatchStartCancelAndExit) {
     EXPECT_FLOAT_EQ(0.0f, quick()->getMatchingBar()->getScaleY());
     testsupport::ScreenPicture::save("quick-match");
 
+    // The server confirmed a deck change: the labels follow.
+    auto* cards = dynamic_cast<HCardPartProxy*>(facade()->retrieveProxy(HCardPartProxy::NAME));
+    ASSERT_NE(nullptr, cards);
+    ASSERT_NE(nullptr, cards->defaultDeck());
+    cards->defaultDeck()->setName(eng::String::create("Second"));
+    send("DECK_REAL_UPDATE");
+    EXPECT_EQ("Second", LabelQuery::textOf(quick()->getPanel()->getChildByTag(kQuickDeckNameTag)));
+
     tapQuickStart();
     EXPECT_EQ(Names{kQuickStart}, sent(1));
     EXPECT_EQ(1u, quick()->getStartToggle()->getSelectedIndex());
@@ -178,6 +191,14 @@ TEST_F(GameTwoVersusTwo, QuickMatchStartCancelAndExit) {
     EXPECT_EQ("3", quickSeconds());
     EXPECT_FLOAT_EQ(1.0f, quick()->getMatchingBar()->getScaleY());
     testsupport::ScreenPicture::save("searching");
+
+    // Taken away and shown again during the search: the count went on and the display comes back.
+    quick()->removeUI();
+    run(2.05f);
+    quick()->showUI();
+    EXPECT_EQ("5", quickSeconds());
+    EXPECT_FLOAT_EQ(1.0f, quick()->getMatchingBar()->getScaleY());
+    EXPECT_EQ(1u, quick()->getStartToggle()->getSelectedIndex());
 
     tapQuickStart();
     EXPECT_EQ(Names{kQuickCancel}, sent(1));
@@ -240,9 +261,11 @@ TEST_F(GameTwoVersusTwo, QuickMatchStartRefusals) {
         EXPECT_TRUE(nothingSent());
         EXPECT_EQ(0u, quick()->getStartToggle()->getSelectedIndex());
         Names shown;
-        for (const std::string& text : toasts()) shown.push_back(text);
+        for (const std::string& text : toasts())
+            shown.push_back(text);
         Names expected;
-        for (const std::string& key : c.toasts) expected.push_back(HLocalizedStringGetter::getStringByKey(key.c_str()));
+        for (const std::string& key : c.toasts)
+            expected.push_back(HLocalizedStringGetter::getStringByKey(key.c_str()));
         EXPECT_EQ(expected, shown);
         EXPECT_EQ(c.deckList ? 1u : 0u, heard().count("DECK_GET_DECKITEMS"));
         HRoomScreenFactory::close(H2V2PVPQuickMediator::NAME);
@@ -268,7 +291,8 @@ TEST(GameTwoVersusTwoCounters, SecondsWrapAndScorePeriod) {
         int hour;
         const char* key;
     } periods[] = {{2, "ScoreTime"}, {3, "NoScoreTime"}, {7, "NoScoreTime"}, {8, "ScoreTime"}};
-    for (const auto& p : periods) EXPECT_EQ(p.key, H2V2PVPQuickLayer::getPVPScoreState(p.hour)) << p.hour;
+    for (const auto& p : periods)
+        EXPECT_EQ(p.key, H2V2PVPQuickLayer::getPVPScoreState(p.hour)) << p.hour;
 
     char text[16];
     EXPECT_STREQ("200+", twovtwo::cappedCountText(250, text, sizeof text));
@@ -301,7 +325,8 @@ TEST_F(GameTwoVersusTwo, QuickMatchTeamRoomShowsBothMembersAndLeavesThroughTheSe
     EXPECT_EQ(2u, team->getMembers()->getChildrenCount());
     EXPECT_FLOAT_EQ(430.0f, mate->getPositionX() - hero->getPositionX());
     EXPECT_NE(nullptr, LabelQuery::findContaining(mate, "Mio"));
-    EXPECT_EQ(1u, NodeQuery::findAll(team, [](eng::Node* n) { return n->getTag() == kTeamRoomTimerTag; }).size());
+    EXPECT_EQ(1u,
+              NodeQuery::findAll(team, [](eng::Node* n) { return n->getTag() == kTeamRoomTimerTag; }).size());
     run(3.05f);
     EXPECT_EQ("3", LabelQuery::textOf(team->getChildByTag(kTeamRoomTimerTag)));
     testsupport::ScreenPicture::save("team-room");
@@ -342,13 +367,15 @@ TEST_F(GameTwoVersusTwo, FriendRoomInvitesAndBecomesOneTeamRoom) {
     std::vector<CPVPRoomTableCell*> rows = NodeQuery::findAllOf<CPVPRoomTableCell>(room->getFriendTable());
     ASSERT_EQ(2u, rows.size());
     std::vector<int> ids;
-    for (CPVPRoomTableCell* row : rows) ids.push_back(row->getActorID());
+    for (CPVPRoomTableCell* row : rows)
+        ids.push_back(row->getActorID());
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ((std::vector<int>{8, 30}), ids);
     testsupport::ScreenPicture::save("friend-room");
 
     CPVPRoomTableCell* mio = rows[0]->getActorID() == 8 ? rows[0] : rows[1];
-    tapTagged(mio, {CPVPRoomTableCell::kContentTag, CPVPRoomTableCell::kInviteMenuTag, CPVPRoomTableCell::kInviteTag});
+    tapTagged(mio, {CPVPRoomTableCell::kContentTag, CPVPRoomTableCell::kInviteMenuTag,
+                    CPVPRoomTableCell::kInviteTag});
     EXPECT_EQ(Names{bytes({0x05, 0x00, 0x05, 0x00, 0x10, 0x11, 0x01, 0x08, 0x00, 0x00, 0x00})}, sent(1));
     EXPECT_EQ(8, mio->getActorID());
 
