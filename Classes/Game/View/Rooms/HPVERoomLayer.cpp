@@ -222,7 +222,7 @@ void HPVERoomLayer::showUI() {
     }
     if (eng::MenuItemSprite* deck =
             button("SectionMap_Read_Btn_CardChange.png", this, menu_selector(HPVERoomLayer::onDeckMenu))) {
-        deck->setPosition(eng::Point(200.0f, 120.0f));
+        deck->setPosition(eng::Point(110.0f, 140.0f));
         menu->addChild(deck, 0, kPVERoomDeckButtonTag);
     }
     eng::Node* members = eng::Node::create();
@@ -375,7 +375,7 @@ bool HPVERoomLayer::onAddEntryFuBenNeed() {
     if (!fuBensInfo_) return true;
     if (eng::Node* old = getChildByTag(kPVERoomNeedsTag)) old->removeFromParentAndCleanup(true);
     eng::Node* panel = eng::Node::create();
-    panel->setPosition(eng::Point(220.0f, 200.0f));
+    panel->setPosition(eng::Point(220.0f, 240.0f));
     addChild(panel, 2, kPVERoomNeedsTag);
     FuBensInfo* info = fuBensInfo_;
     const int used = getChallengeNub();
@@ -507,6 +507,13 @@ void HPVERoomLayer::showConfirmation() {
                                                         ALERTVIEW_TYPE_TWO_BUTTONS);
     alert->m_mainPicture = "deck_btn_sure.png";
     alert->m_secondPicture = "deck_btn_cancel.png";
+    // Without its picture the box is a small placeholder: it gets the room its text and buttons need.
+    const eng::Size room(440.0f, 260.0f);
+    eng::Node* back = alert->getBackground();
+    if (back && (back->getContentSize().width < room.width || back->getContentSize().height < room.height)) {
+        back->setContentSize(room);
+        alert->addChild(eng::LayerColor::create(eng::Color4B(52, 40, 30, 255), room.width, room.height), -1);
+    }
     alert->showAlertView();
 }
 
@@ -621,9 +628,9 @@ void HPVERoomLayer::UpdateDeckCard() {
     Deck* deck = d ? d->GetDeckInfo() : nullptr;
     for (int tag : {kPVERoomDeckNameTag, kPVERoomDeckPowerTag})
         if (eng::Node* old = getChildByTag(tag)) old->removeFromParentAndCleanup(true);
-    label(this, kPVERoomDeckNameTag, eng::Point(200.0f, 180.0f),
+    label(this, kPVERoomDeckNameTag, eng::Point(250.0f, 150.0f),
           deck ? textOf(deck->getName()) : std::string(), 20.0f, kWhite);
-    label(this, kPVERoomDeckPowerTag, eng::Point(200.0f, 155.0f),
+    label(this, kPVERoomDeckPowerTag, eng::Point(250.0f, 125.0f),
           deck ? std::to_string(deck->getPower()) : "", 18.0f, kYellow);
 }
 
