@@ -16,6 +16,7 @@
 #include "Game/Model/Objects/Hero.h"
 #include "Game/View/Hall/HGameHallLayer.h"
 #include "Game/View/Social/HChatLayer.h"
+#include "Game/View/Rooms/HRoomScreenFactory.h"
 #include "Game/View/Login/LoadingLayer.h"
 #include "Game/View/Login/LoadingLayerMediator.h"
 #include "Game/Model/Objects/ThingTableProxy.h"
@@ -122,6 +123,10 @@ TEST_F(AppStartFlow, WithoutUpdateTheSplashLeadsToTheWiredLoginRequest) {
     auto* screen = static_cast<HBaseLayer*>(login->getViewComponent());
     EXPECT_TRUE(NodeQuery::isEffectivelyVisible(screen));
     EXPECT_TRUE(screen->isShowUI());
+
+    // The 2v2 screens a zone join opens are known to the room-screen factory.
+    for (RoomScreenKind kind : {RoomScreenKind::TeamRoom, RoomScreenKind::FriendRoom, RoomScreenKind::QuickMatch})
+        EXPECT_TRUE(HRoomScreenFactory::hasScreen(kind)) << static_cast<int>(kind);
 }
 
 TEST_F(AppStartFlow, BackKeyModeOnePausesThreeSecondsAfterTheStartUp) {

@@ -23,6 +23,7 @@
 #include "Game/Model/Rooms/Zone.h"
 #include "Game/View/Rooms/HAbstractRoomMediator.h"
 #include "Game/View/Rooms/HAbstractZoneMediator.h"
+#include "Game/View/Rooms/H2V2PVPQuickLayer.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Game/View/Rooms/HPVPZoneMediator.h"
 #include "Game/View/Rooms/HRoomScreenFactory.h"

@@ -41,6 +41,10 @@
 #include "Game/View/Character/HCharacterMediator.h"
 #include "Game/View/Social/HChatMediator.h"
 #include "Game/View/Rooms/HContestMediator.h"
+#include "Game/View/Rooms/HPVPRoomMediator.h"
+#include "Game/View/Rooms/HRoomScreenFactory.h"
+#include "Game/View/Rooms/HPVERoomMediator.h"
+#include "Game/View/Rooms/HPVEZoneMediator.h"
 #include "Game/View/Character/HCreateActorMediator.h"
 #include "Game/View/Hall/HEnergyMediator.h"
 #include "Game/View/Cards/HFigureDisMediator.h"
@@ -60,6 +64,7 @@
 #include "Game/View/Hall/HSectionMapMediator.h"
 #include "Game/View/Login/HSettingLayer.h"
 #include "Game/View/Login/HSettingMediator.h"
+#include "Game/View/Rooms/H2V2RoomScreens.h"
 #include "Game/View/Shop/HShopMediator.h"
 #include "Game/View/Character/HSmithStoreMediator.h"
 #include "Game/View/Character/HTaskMediator.h"
@@ -252,6 +257,10 @@ void HStartupCommand::setRefusedScreenForTests(const std::string& className) { r
 
 bool HStartupCommand::wire() {
     bindCommands();
+    twovtwo::registerScreens();
+    HZoneMgrCommand::setZoneScreenOpener(2, &HPVEZoneMediator::openZoneScreen);
+    HPVERoomMediator::registerScreen();
+    HRoomScreenFactory::registerScreen(RoomScreenKind::OneVersusOne, &HPVPRoomMediator::makeScreen);
     if (!addScreens()) return false;
     registerProxies();
     if (!addScreen<HAnnouceMessageLayer, HAnnouceMessageMediator>("HAnnouceMessageLayer", 1000)) return false;

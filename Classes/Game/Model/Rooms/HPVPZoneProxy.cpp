@@ -3,12 +3,16 @@
 #include "Game/Model/Rooms/CreateRoomVO.h"
 #include "Game/Model/Rooms/Room.h"
 #include "Game/View/Rooms/HAbstractRoomMediator.h"
-#include "Game/View/Rooms/HPVPRoomLayer.h"
+#include "Game/CommonUI/Base/HBaseLayer.h"
+#include "Game/Model/Rooms/HRoomProxy.h"
+#include "Game/View/Rooms/H2V2PVPQuickLayer.h"
 #include "Game/View/Rooms/HRoomScreenFactory.h"
 #include "Net/ByteArray.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "facade/Facade.h"
 
 namespace {
@@ -75,15 +79,36 @@ void HPVPZoneProxy::openTwoVersusTwo(PVPRoom* room) {
     } else if (room->getType2() == 2) {
         if (!f->hasMediator(HAbstractRoomMediator::NAME) && room->getActorNum() == 1)
             HRoomScreenFactory::open(RoomScreenKind::FriendRoom, room);
-        if (room->getActorNum() == 2) {
-            HAbstractRoomMediator* current = roomMediator();
-            // Already the team room: the closing head update refreshes it.
-            if (current && current->getScreenKind() == RoomScreenKind::TeamRoom) return;
-            // Whatever room screen is open leaves with its mediator, so no screen keeps a dead delegate.
-            HRoomScreenFactory::close(HAbstractRoomMediator::NAME);
-            HRoomScreenFactory::open(RoomScreenKind::TeamRoom, room);
-        }
+        if (room->getActorNum() == 2) switchToTeamRoom(room);
     }
+}
+
+void HPVPZoneProxy::switchToTeamRoom(Room* room) {
+    if (!room) return;
+    HAbstractRoomMediator* current = roomMediator();
+    // Already the team room: the closing head update refreshes it.
+    if (current && current->getScreenKind() == RoomScreenKind::TeamRoom) return;
+    eng::ScopedRetain hold(room);
+    // Whatever room screen is open leaves with its mediator, so no screen keeps a dead delegate.
+    HRoomScreenFactory::close(HAbstractRoomMediator::NAME);
+    auto* team = dynamic_cast<HAbstractRoomMediator*>(HRoomScreenFactory::open(RoomScreenKind::TeamRoom, room));
+    if (!team) return;
+    team->onAddUser(0);
+    team->onAddUser(1);
+}
+
+void HPVPZoneProxy::requestTeamRoom() {
+    eng::Node* root = HBaseLayer::getRootNode();
+    if (!root) return;
+    eng::Director::getInstance()->getScheduler()->schedule(
+        [](float) {
+            auto* zone = dynamic_cast<HPVPZoneProxy*>(facade()->retrieveProxy(HAbstractZoneProxy::NAME));
+            HAbstractRoomMediator* current = roomMediator();
+            auto* proxy = dynamic_cast<HRoomProxy*>(facade()->retrieveProxy(HRoomProxy::NAME));
+            if (!zone || !current || current->getScreenKind() != RoomScreenKind::FriendRoom || !proxy) return;
+            zone->switchToTeamRoom(proxy->getRoom());
+        },
+        root, "H2V2TeamRoomSwitch", 0.0f, 0, 0.0f, false);
 }
 
 void HPVPZoneProxy::ReqCreateRoom(CreateRoomVO* vo) {

@@ -14,6 +14,14 @@ public:
     // (14,3) with name, password, capacity flag, type and type-ex.
     void ReqCreateRoom(CreateRoomVO* vo) override;
 
+    // The friend-invite room has both players: on the next frame (out of the caller's callback) the
+    // registered PVP zone proxy replaces it by the team room of the room the room proxy holds. Asked
+    // again before it runs, it runs once; nothing when the friend room is gone by then.
+    static void requestTeamRoom();
+    // Takes down whatever room screen is open unless it is the team room already, opens the team room
+    // and seats the room's first two users in it.
+    void switchToTeamRoom(Room* room);
+
 protected:
     int roomEntryBytes() const override;
 

@@ -19,6 +19,7 @@
 #include "Game/Model/Objects/ThingTable.h"
 #include "engine/base/String.h"
 #include "Game/View/Rooms/HAbstractRoomMediator.h"
+#include "Game/View/Rooms/H2V2PVPQuickLayer.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/Array.h"

@@ -1,6 +1,7 @@
 #include "Game/View/Rooms/HPVPZoneMediator.h"
 
 #include "Game/Model/Rooms/CreateRoomVO.h"
+#include "Game/Model/Rooms/HAbstractZoneProxy.h"
 #include "engine/base/String.h"
 #include "facade/Facade.h"
 
@@ -19,6 +20,10 @@ void requestRoom(int capacityFlag, int typeEx) {
     mvc::Facade::getInstance()->sendNotification("REQ_CREATE_ROOM", vo);
 }
 
+HAbstractZoneProxy* zoneProxy() {
+    return dynamic_cast<HAbstractZoneProxy*>(mvc::Facade::getInstance()->retrieveProxy(HAbstractZoneProxy::NAME));
+}
+
 }  // namespace
 
 void HPVPZoneMediator::CreateRoom1V1() {
@@ -27,4 +32,16 @@ void HPVPZoneMediator::CreateRoom1V1() {
 
 void HPVPZoneMediator::CreateRoom2V2() {
     requestRoom(3, 2);
+}
+
+void HPVPZoneMediator::QuickStartWithVO(CreateRoomVO* vo) {
+    if (HAbstractZoneProxy* zone = zoneProxy()) zone->QuickJoinRoom(vo);
+}
+
+void HPVPZoneMediator::CreateRoomWithVO(CreateRoomVO* vo) {
+    if (vo) mvc::Facade::getInstance()->sendNotification("REQ_CREATE_ROOM", vo);
+}
+
+void HPVPZoneMediator::FindRoom(int roomId, const std::string& password) {
+    if (HAbstractZoneProxy* zone = zoneProxy()) zone->FindRoom(roomId, password);
 }

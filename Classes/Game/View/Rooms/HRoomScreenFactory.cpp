@@ -5,6 +5,7 @@
 
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/View/Rooms/HAbstractRoomMediator.h"
+#include "Game/View/Rooms/H2V2PVPQuickLayer.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Game/View/Rooms/HRoomLayer.h"
 #include "engine/base/Log.h"

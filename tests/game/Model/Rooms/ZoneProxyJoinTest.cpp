@@ -11,6 +11,7 @@
 #include "Game/Model/Rooms/HRoomProxy.h"
 #include "Game/Model/Rooms/HWorldBossZoneProxy.h"
 #include "Game/Model/Rooms/Room.h"
+#include "Game/View/Rooms/H2V2PVPQuickLayer.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopedRetain.h"

@@ -16,6 +16,7 @@
 #include "Game/View/Battle/HBattleResultMediator.h"
 #include "Game/View/Cards/HCardSprite.h"
 #include "Game/View/Rooms/HAbstractRoomMediator.h"
+#include "Game/View/Rooms/H2V2PVPQuickLayer.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Game/View/Shop/HGameOnlinePrizeLayer.h"
 #include "Net/HSocketProxy.h"
@@ -411,10 +412,13 @@ TEST_F(GameBattleResult, PlayerBattleOutRefreshesTheRoomScores) {
     H2V2PVPQuickLayer* quick = H2V2PVPQuickLayer::create();
     root()->addChild(room, 1);
     root()->addChild(quick, 1);
+    quick->showUI();
     room->setVisible(false);
     quick->setVisible(false);
     mvc::Facade::getInstance()->registerMediator(new HAbstractRoomMediator(room));
     mvc::Facade::getInstance()->registerMediator(new H2V2PVPQuickMediator(quick));
+    // The 1v1 room builds its panel when shown.
+    room->showUI();
 
     HBattleResultLayer* screen = join(2);
     send("BATTLE_RESULT", values({1}));
@@ -440,6 +444,7 @@ TEST_F(GameBattleResult, PlayerBattleOutLeavesOtherRoomScreensAlone) {
     H2V2PVPQuickLayer* quick = H2V2PVPQuickLayer::create();
     root()->addChild(room, 1);
     root()->addChild(quick, 1);
+    quick->showUI();
     mvc::Facade::getInstance()->registerMediator(new HAbstractRoomMediator(room));
     mvc::Facade::getInstance()->registerMediator(new H2V2PVPQuickMediator(quick));
 

@@ -12,6 +12,7 @@
 #include "Game/Model/Objects/ThingActionVO.h"
 #include "Game/Model/Rooms/HPVPZoneProxy.h"
 #include "Game/View/Hall/HGamePVPInviteLayer.h"
+#include "Game/View/Rooms/H2V2PVPQuickLayer.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Game/View/Rooms/HPVPZoneMediator.h"
 #include "Net/HSocketProxy.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game/Model/Rooms/Room.h"
+#include "Game/View/Rooms/H2V2PVPQuickLayer.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Game/View/Rooms/HRoomScreenFactory.h"
 #include "engine/base/Log.h"

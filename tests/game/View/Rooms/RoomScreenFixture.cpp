@@ -3,6 +3,7 @@
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Rooms/Room.h"
 #include "Game/Model/Social/HFriendVo.h"
+#include "Game/View/Rooms/H2V2PVPQuickLayer.h"
 #include "Game/View/Rooms/HPVPRoomLayer.h"
 #include "Net/HSocketProxy.h"
 #include "engine/base/String.h"
