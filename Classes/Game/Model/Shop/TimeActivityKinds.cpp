@@ -34,6 +34,19 @@ void readStepAndValue(ByteArray* body, int* step, int* value) {
     *value = body->readInt();
 }
 
+// The progress of a kind whose message is a step and one value: the step, the value through `setValue`, then
+// the update.
+template <typename Activity>
+void receiveStepAndValue(Activity* activity, int status, ByteArray* body, void (Activity::*setValue)(int)) {
+    if (!isProgress(activity, status, body)) return;
+    int step = 0;
+    int value = 0;
+    readStepAndValue(body, &step, &value);
+    activity->setBufStep(step);
+    (activity->*setValue)(value);
+    activity->updateUserData();
+}
+
 // A count read from the message that the rest of it cannot hold is read on as zeros; say so once.
 void checkRoom(const AbstractTimeActivity* activity, const ByteArray* body, int count, int bytesEach) {
     if (body->leftLength() < count * bytesEach)
@@ -85,13 +98,7 @@ ITimeActivity* OpenCardPackageAct::clone() const {
 }
 
 void OpenCardPackageAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setFinishNum(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &OpenCardPackageAct::setFinishNum);
 }
 
 bool OpenCardPackageAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -112,13 +119,7 @@ ITimeActivity* ForgetItemsAct::clone() const {
 }
 
 void ForgetItemsAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setQuality(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &ForgetItemsAct::setQuality);
 }
 
 bool ForgetItemsAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -139,13 +140,7 @@ ITimeActivity* ImprovedEuipmentAct::clone() const {
 }
 
 void ImprovedEuipmentAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setEquipLevel(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &ImprovedEuipmentAct::setEquipLevel);
 }
 
 bool ImprovedEuipmentAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -234,13 +229,7 @@ void PlayRaidsAct::onReceive(int status, ByteArray* body) {
             playerList_->addObject(eng::String::create(body->readMultiByte(32, "utf-8", "euc-jp")));
         return;
     }
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setIsFirstKill(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &PlayRaidsAct::setIsFirstKill);
 }
 
 bool PlayRaidsAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -261,13 +250,7 @@ ITimeActivity* ClearTownAct::clone() const {
 }
 
 void ClearTownAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setTownFloor(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &ClearTownAct::setTownFloor);
 }
 
 bool ClearTownAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -354,13 +337,7 @@ ITimeActivity* GoldCostAct::clone() const {
 }
 
 void GoldCostAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setCurCost(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &GoldCostAct::setCurCost);
 }
 
 bool GoldCostAct::prizeReadyWith(const ActivityInfo* row) const {
