@@ -85,6 +85,14 @@ int timedActivityParam(const eng::Dictionary* params, int key) {
     return value ? value->getValue() : 0;
 }
 
+ParamTimeActivity::~ParamTimeActivity() {
+    eng::safeRelease(paramDic_);
+}
+
+void ParamTimeActivity::setParamDic(eng::Dictionary* params) {
+    eng::safeAssign(paramDic_, params);
+}
+
 // ---- 1: packs opened
 
 OpenCardPackageAct* OpenCardPackageAct::create() {
@@ -152,14 +160,6 @@ bool ImprovedEuipmentAct::prizeReadyWith(const ActivityInfo* row) const {
 
 OpenKingCardAct* OpenKingCardAct::create() {
     return eng::autoreleased(new OpenKingCardAct());
-}
-
-OpenKingCardAct::~OpenKingCardAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void OpenKingCardAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
 }
 
 ITimeActivity* OpenKingCardAct::clone() const {
@@ -293,14 +293,6 @@ CardPackageDiscountAct* CardPackageDiscountAct::create() {
     return eng::autoreleased(new CardPackageDiscountAct());
 }
 
-CardPackageDiscountAct::~CardPackageDiscountAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void CardPackageDiscountAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
-}
-
 ITimeActivity* CardPackageDiscountAct::clone() const {
     CardPackageDiscountAct* copy = create();
     shareInto(copy);
@@ -351,14 +343,6 @@ OpenDesignatedCardPackageAct* OpenDesignatedCardPackageAct::create() {
     return eng::autoreleased(new OpenDesignatedCardPackageAct());
 }
 
-OpenDesignatedCardPackageAct::~OpenDesignatedCardPackageAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void OpenDesignatedCardPackageAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
-}
-
 ITimeActivity* OpenDesignatedCardPackageAct::clone() const {
     OpenDesignatedCardPackageAct* copy = create();
     shareInto(copy);
@@ -396,14 +380,6 @@ TearCardPackageAct* TearCardPackageAct::create() {
     return eng::autoreleased(new TearCardPackageAct());
 }
 
-TearCardPackageAct::~TearCardPackageAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void TearCardPackageAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
-}
-
 ITimeActivity* TearCardPackageAct::clone() const {
     TearCardPackageAct* copy = create();
     shareInto(copy);
@@ -428,14 +404,6 @@ void TearCardPackageAct::onReceive(int status, ByteArray* body) {
 
 LandingRewardAct* LandingRewardAct::create() {
     return eng::autoreleased(new LandingRewardAct());
-}
-
-LandingRewardAct::~LandingRewardAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void LandingRewardAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
 }
 
 ITimeActivity* LandingRewardAct::clone() const {
