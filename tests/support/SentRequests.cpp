@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "Game/Config/Settings/HConfig.h"
 #include "Net/HSocketProxy.h"
 #include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"
@@ -87,6 +88,17 @@ std::vector<std::string> beforeMarker(HSocketProxy* proxy, const FixtureGameServ
     result << before.size() << " request(s) before the marker:";
     for (const std::string& frame : before) result << "\n  " << hex(frame);
     return result;
+}
+
+bool connect(HSocketProxy* proxy, FixtureGameServer& server, std::size_t& seen, const std::function<void()>& step,
+             double seconds) {
+    server.start();
+    HConfig::getInstance()->SetServerIP("127.0.0.1", server.port());
+    proxy->setLoginTimeout(1.0e6f);
+    proxy->connect();
+    const bool connected = pumpUntil(step, [&server] { return server.frameCount() >= 1; }, seconds);
+    seen = server.frameCount();
+    return connected;
 }
 
 bool pumpUntil(const std::function<void()>& step, const std::function<bool()>& done, double seconds) {

@@ -41,6 +41,12 @@ std::vector<std::string> beforeMarker(HSocketProxy* proxy, const FixtureGameServ
 ::testing::AssertionResult nothingBeforeMarker(HSocketProxy* proxy, const FixtureGameServer& server,
                                                std::size_t& seen, double seconds = kWaitSeconds);
 
+// Starts `server`, points the settings at it and connects `proxy` with a log-in timeout no test reaches;
+// true once the client's first frame arrived, stepping with `step` for up to `seconds` of real time. `seen`
+// moves past the frames the server has by then.
+bool connect(HSocketProxy* proxy, FixtureGameServer& server, std::size_t& seen, const std::function<void()>& step,
+             double seconds = kWaitSeconds);
+
 // Calls `step` (a pump of the game loop, a frame) until `done` holds or `seconds` of real time passed,
 // with a short sleep between calls. True when `done` held.
 bool pumpUntil(const std::function<void()>& step, const std::function<bool()>& done, double seconds = kWaitSeconds);

@@ -191,7 +191,8 @@ struct Entry {
     bool hasLastLogin = false;
 };
 
-Entry readListEntry(ByteArray* body) {
+// The fields both kinds of entry begin with, from the id to the first unread count.
+Entry readEntryHead(ByteArray* body) {
     Entry entry;
     entry.id = body->readInt();
     entry.name = readText(body, 32);
@@ -200,6 +201,11 @@ Entry readListEntry(ByteArray* body) {
     entry.assist = body->readByte();
     entry.assistValid = body->readByte() != 0;
     entry.firstUnread = body->readByte();
+    return entry;
+}
+
+Entry readListEntry(ByteArray* body) {
+    Entry entry = readEntryHead(body);
     entry.combat = body->readInt();
     entry.hasCombat = true;
     entry.level = body->readByte();
@@ -213,14 +219,7 @@ Entry readListEntry(ByteArray* body) {
 }
 
 Entry readNoticeEntry(ByteArray* body) {
-    Entry entry;
-    entry.id = body->readInt();
-    entry.name = readText(body, 32);
-    entry.group = body->readInt();
-    entry.online = body->readUnsignedShort();
-    entry.assist = body->readByte();
-    entry.assistValid = body->readByte() != 0;
-    entry.firstUnread = body->readByte();
+    Entry entry = readEntryHead(body);
     entry.level = body->readInt();
     entry.secondUnread = body->readInt();
     entry.sex = body->readByte();

@@ -34,6 +34,19 @@ void readStepAndValue(ByteArray* body, int* step, int* value) {
     *value = body->readInt();
 }
 
+// The progress of a kind whose message is a step and one value: the step, the value through `setValue`, then
+// the update.
+template <typename Activity>
+void receiveStepAndValue(Activity* activity, int status, ByteArray* body, void (Activity::*setValue)(int)) {
+    if (!isProgress(activity, status, body)) return;
+    int step = 0;
+    int value = 0;
+    readStepAndValue(body, &step, &value);
+    activity->setBufStep(step);
+    (activity->*setValue)(value);
+    activity->updateUserData();
+}
+
 // A count read from the message that the rest of it cannot hold is read on as zeros; say so once.
 void checkRoom(const AbstractTimeActivity* activity, const ByteArray* body, int count, int bytesEach) {
     if (body->leftLength() < count * bytesEach)
@@ -72,6 +85,14 @@ int timedActivityParam(const eng::Dictionary* params, int key) {
     return value ? value->getValue() : 0;
 }
 
+ParamTimeActivity::~ParamTimeActivity() {
+    eng::safeRelease(paramDic_);
+}
+
+void ParamTimeActivity::setParamDic(eng::Dictionary* params) {
+    eng::safeAssign(paramDic_, params);
+}
+
 // ---- 1: packs opened
 
 OpenCardPackageAct* OpenCardPackageAct::create() {
@@ -85,13 +106,7 @@ ITimeActivity* OpenCardPackageAct::clone() const {
 }
 
 void OpenCardPackageAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setFinishNum(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &OpenCardPackageAct::setFinishNum);
 }
 
 bool OpenCardPackageAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -112,13 +127,7 @@ ITimeActivity* ForgetItemsAct::clone() const {
 }
 
 void ForgetItemsAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setQuality(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &ForgetItemsAct::setQuality);
 }
 
 bool ForgetItemsAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -139,13 +148,7 @@ ITimeActivity* ImprovedEuipmentAct::clone() const {
 }
 
 void ImprovedEuipmentAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setEquipLevel(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &ImprovedEuipmentAct::setEquipLevel);
 }
 
 bool ImprovedEuipmentAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -157,14 +160,6 @@ bool ImprovedEuipmentAct::prizeReadyWith(const ActivityInfo* row) const {
 
 OpenKingCardAct* OpenKingCardAct::create() {
     return eng::autoreleased(new OpenKingCardAct());
-}
-
-OpenKingCardAct::~OpenKingCardAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void OpenKingCardAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
 }
 
 ITimeActivity* OpenKingCardAct::clone() const {
@@ -234,13 +229,7 @@ void PlayRaidsAct::onReceive(int status, ByteArray* body) {
             playerList_->addObject(eng::String::create(body->readMultiByte(32, "utf-8", "euc-jp")));
         return;
     }
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setIsFirstKill(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &PlayRaidsAct::setIsFirstKill);
 }
 
 bool PlayRaidsAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -261,13 +250,7 @@ ITimeActivity* ClearTownAct::clone() const {
 }
 
 void ClearTownAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setTownFloor(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &ClearTownAct::setTownFloor);
 }
 
 bool ClearTownAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -310,14 +293,6 @@ CardPackageDiscountAct* CardPackageDiscountAct::create() {
     return eng::autoreleased(new CardPackageDiscountAct());
 }
 
-CardPackageDiscountAct::~CardPackageDiscountAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void CardPackageDiscountAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
-}
-
 ITimeActivity* CardPackageDiscountAct::clone() const {
     CardPackageDiscountAct* copy = create();
     shareInto(copy);
@@ -354,13 +329,7 @@ ITimeActivity* GoldCostAct::clone() const {
 }
 
 void GoldCostAct::onReceive(int status, ByteArray* body) {
-    if (!isProgress(this, status, body)) return;
-    int step = 0;
-    int value = 0;
-    readStepAndValue(body, &step, &value);
-    setBufStep(step);
-    setCurCost(value);
-    updateUserData();
+    receiveStepAndValue(this, status, body, &GoldCostAct::setCurCost);
 }
 
 bool GoldCostAct::prizeReadyWith(const ActivityInfo* row) const {
@@ -372,14 +341,6 @@ bool GoldCostAct::prizeReadyWith(const ActivityInfo* row) const {
 
 OpenDesignatedCardPackageAct* OpenDesignatedCardPackageAct::create() {
     return eng::autoreleased(new OpenDesignatedCardPackageAct());
-}
-
-OpenDesignatedCardPackageAct::~OpenDesignatedCardPackageAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void OpenDesignatedCardPackageAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
 }
 
 ITimeActivity* OpenDesignatedCardPackageAct::clone() const {
@@ -419,14 +380,6 @@ TearCardPackageAct* TearCardPackageAct::create() {
     return eng::autoreleased(new TearCardPackageAct());
 }
 
-TearCardPackageAct::~TearCardPackageAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void TearCardPackageAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
-}
-
 ITimeActivity* TearCardPackageAct::clone() const {
     TearCardPackageAct* copy = create();
     shareInto(copy);
@@ -451,14 +404,6 @@ void TearCardPackageAct::onReceive(int status, ByteArray* body) {
 
 LandingRewardAct* LandingRewardAct::create() {
     return eng::autoreleased(new LandingRewardAct());
-}
-
-LandingRewardAct::~LandingRewardAct() {
-    eng::safeRelease(paramDic_);
-}
-
-void LandingRewardAct::setParamDic(eng::Dictionary* params) {
-    eng::safeAssign(paramDic_, params);
 }
 
 ITimeActivity* LandingRewardAct::clone() const {

@@ -15,6 +15,21 @@ class Dictionary;
 // The integer under `key` of a parameter dictionary (int keys, integer objects); 0 when absent or null.
 int timedActivityParam(const eng::Dictionary* params, int key);
 
+// The base of the kinds that keep their progress in a parameter dictionary: held retained, null until the
+// first message.
+class ParamTimeActivity : public TimeActivity {
+public:
+    ~ParamTimeActivity() override;
+
+    virtual eng::Dictionary* getParamDic() const { return paramDic_; }
+    virtual void setParamDic(eng::Dictionary* params);
+
+protected:
+    ParamTimeActivity() = default;
+
+    eng::Dictionary* paramDic_ = nullptr;
+};
+
 // Client type 1: open a number of card packs.
 class OpenCardPackageAct : public TimeActivity {
 public:
@@ -80,10 +95,9 @@ private:
 
 // Client type 4: the king cards. The head word gives the total status (bits 30-31) and the finished count
 // (bits 0-29); card word k is kept under key k.
-class OpenKingCardAct : public TimeActivity {
+class OpenKingCardAct : public ParamTimeActivity {
 public:
     static OpenKingCardAct* create();
-    ~OpenKingCardAct() override;
     ITimeActivity* clone() const override;
     void onReceive(int status, ByteArray* body) override;
     bool prizeReadyWith(const ActivityInfo* row) const override;
@@ -92,8 +106,6 @@ public:
     virtual void setTotalStatus(int status) { totalStatus_ = status; }
     virtual int getFinishNum() const { return finishNum_; }
     virtual void setFinishNum(int count) { finishNum_ = count; }
-    virtual eng::Dictionary* getParamDic() const { return paramDic_; }
-    virtual void setParamDic(eng::Dictionary* params);
 
 protected:
     OpenKingCardAct() = default;
@@ -101,7 +113,6 @@ protected:
 private:
     int totalStatus_ = 0;
     int finishNum_ = 0;
-    eng::Dictionary* paramDic_ = nullptr;
 };
 
 // Client type 6: raids, with the first-kill flag and the list of players of the raid (status 12).
@@ -173,21 +184,14 @@ private:
 };
 
 // Client type 14: card-pack discounts, pack id -> percent. Sends no update.
-class CardPackageDiscountAct : public TimeActivity {
+class CardPackageDiscountAct : public ParamTimeActivity {
 public:
     static CardPackageDiscountAct* create();
-    ~CardPackageDiscountAct() override;
     ITimeActivity* clone() const override;
     void onReceive(int status, ByteArray* body) override;
 
-    virtual eng::Dictionary* getParamDic() const { return paramDic_; }
-    virtual void setParamDic(eng::Dictionary* params);
-
 protected:
     CardPackageDiscountAct() = default;
-
-private:
-    eng::Dictionary* paramDic_ = nullptr;
 };
 
 // Client type 16: spend gold.
@@ -213,64 +217,43 @@ private:
 
 // Client type 17: open designated card packs. Word k, for target k: bits 16-31 the parameter sent back when
 // claiming, bit 15 set once the prize was taken, bits 0-14 the packs opened.
-class OpenDesignatedCardPackageAct : public TimeActivity {
+class OpenDesignatedCardPackageAct : public ParamTimeActivity {
 public:
     static constexpr unsigned kTakenBit = 0x8000u;
     static constexpr unsigned kOpenedMask = 0x7fffu;
 
     static OpenDesignatedCardPackageAct* create();
-    ~OpenDesignatedCardPackageAct() override;
     ITimeActivity* clone() const override;
     void onReceive(int status, ByteArray* body) override;
     // Targets in order: a taken one is passed over, a reached one with a parameter is ready; any other
     // ends the scan when the row asks for the targets in order, and is passed over otherwise.
     bool prizeReadyWith(const ActivityInfo* row) const override;
 
-    virtual eng::Dictionary* getParamDic() const { return paramDic_; }
-    virtual void setParamDic(eng::Dictionary* params);
-
 protected:
     OpenDesignatedCardPackageAct() = default;
-
-private:
-    eng::Dictionary* paramDic_ = nullptr;
 };
 
 // Client type 19: timed card packs (sold by the shop).
-class TearCardPackageAct : public TimeActivity {
+class TearCardPackageAct : public ParamTimeActivity {
 public:
     static TearCardPackageAct* create();
-    ~TearCardPackageAct() override;
     ITimeActivity* clone() const override;
     void onReceive(int status, ByteArray* body) override;
 
-    virtual eng::Dictionary* getParamDic() const { return paramDic_; }
-    virtual void setParamDic(eng::Dictionary* params);
-
 protected:
     TearCardPackageAct() = default;
-
-private:
-    eng::Dictionary* paramDic_ = nullptr;
 };
 
 // Client type 22: the landing reward. Key 0 holds 1 while the reward is ready, key 1 the server's value.
-class LandingRewardAct : public TimeActivity {
+class LandingRewardAct : public ParamTimeActivity {
 public:
     static LandingRewardAct* create();
-    ~LandingRewardAct() override;
     ITimeActivity* clone() const override;
     void onReceive(int status, ByteArray* body) override;
     bool prizeReadyWith(const ActivityInfo* row) const override;
 
-    virtual eng::Dictionary* getParamDic() const { return paramDic_; }
-    virtual void setParamDic(eng::Dictionary* params);
-
 protected:
     LandingRewardAct() = default;
-
-private:
-    eng::Dictionary* paramDic_ = nullptr;
 };
 
 // Client type 51: a card-bag change; only the common messages.

@@ -16,6 +16,7 @@
 #include "Game/Model/Social/ChatMessageVO.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/platform/XmlText.h"
 #include "facade/Facade.h"
 
 HAnnounceInfo::~HAnnounceInfo() {
@@ -67,24 +68,13 @@ std::string HAnnounceInfo::escapeMarkup(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '\'') {
+            out += "&apos;";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += c;  // control characters pass as they are
+        } else {
+            eng::appendXmlEscaped(out, std::string(1, c));
         }
     }
     return out;

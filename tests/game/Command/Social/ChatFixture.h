@@ -2,46 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Game/Command/Objects/HMainContextCommand.h"
 #include "Game/Command/Social/HChatCommand.h"
-#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
-#include "Game/Config/Core/CDataCenter.h"
-#include "Game/Config/Settings/HConfig.h"
-#include "Game/Model/Objects/CContainerMgr.h"
 #include "Game/Model/Objects/Hero.h"
-#include "Game/Model/Objects/ThingTable.h"
-#include "Game/Model/Objects/ThingTableProxy.h"
 #include "Game/Model/Social/ChatMessageVO.h"
 #include "Game/Model/Social/HAnnounceInfo.h"
 #include "Game/Model/Social/HChatProxy.h"
-#include "Game/Teach/TeachManager.h"
-#include "Net/HSocketProxy.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
-#include "engine/platform/FileUtils.h"
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
-#include "game/Config/DataCentreFixture.h"
-#include "support/EngineFixture.h"
+#include "game/Command/Social/SocialFixture.h"
 #include "support/FixtureGameServer.h"
 #include "support/FrameStepper.h"
-#include "support/HeroReset.h"
 #include "support/MessageBuilder.h"
 #include "support/SentRequests.h"
-#include "support/TestGameApp.h"
 
 namespace chattest {
 
 using testsupport::FixtureGameServer;
 using testsupport::MessageBuilder;
-using Lines = std::vector<std::string>;
+using socialtest::Lines;
 
 constexpr int kHeroId = 7;
 constexpr uint32_t kHeroUid = 0x80000020u;
@@ -59,9 +43,9 @@ inline std::string str(const eng::String* text) {
 //   "chat:<channel> <id> <name> <53>,<54> [><receiver>] [k<kind>] |<text>|" for "ADD_CHAT",
 //   "toast:<text>", "honour", "announce:null" or "announce:<id> r<repeat> i<interval> w<wait> |<content>|",
 //   "chatAnnounce:<text>".
-class ChatRecorder : public mvc::Mediator {
+class ChatRecorder : public socialtest::LineRecorder {
 public:
-    ChatRecorder() : mvc::Mediator("ChatRecorder") {}
+    ChatRecorder() : socialtest::LineRecorder("ChatRecorder") {}
     std::vector<std::string> listNotificationInterests() override {
         return {"ADD_CHAT", "FLOAT_MESSAGE", "Update_Honor_Count", "SHOW_ANNOUNCEMENT", "ADD_CHAT_ANNOUNCE"};
     }
@@ -95,7 +79,6 @@ public:
             lines.push_back("chatAnnounce:" + str(static_cast<eng::String*>(body)));
         }
     }
-    Lines lines;
     std::vector<std::string> infos;
 };
 
@@ -120,63 +103,22 @@ inline MessageBuilder commonLine(uint8_t channel, int32_t sender, const std::str
 
 // A log-in at a loopback fixture server with the chat command bound as at start-up, the chat proxy and a
 // recorder of what the chat tells the screens. The static data holds `extraSql` too.
-class ChatFixture : public testsupport::EngineFixture {
+class ChatFixture : public socialtest::SocialFixture {
 protected:
     virtual std::string extraSql() const { return std::string(); }
 
     void SetUp() override {
         EngineFixture::SetUp();
-        mvc::Facade::destroyInstance();
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        const std::vector<std::string> paths = files->getSearchPaths();
-        centre_ = std::make_unique<gameconfig::DataCentre>(extraSql(), true);
-        // The localized texts of the build's resources.
-        for (const std::string& path : paths)
-            files->addSearchPath(path, false);
-        HLocalizedStringGetter::reset();
-        containers_ = std::make_unique<CContainerMgr>();
-        ThingTable::getInstance()->clear();
-        CDataCenter::GetInstance()->clear();
-        testsupport::resetHero();
-        app_ = std::make_unique<testsupport::TestGameApp>();
+        setUpWorld(extraSql(), new HChatProxy());
         mvc::Facade* facade = mvc::Facade::getInstance();
-        proxy_ = new HSocketProxy();
-        facade->registerProxy(proxy_);
-        facade->registerProxy(new ThingTableProxy());
-        facade->registerProxy(new HChatProxy());
-        facade->registerCommand(HMainContextCommand::PRIVATE_NAME, &contextCommand_);
-        facade->registerCommand(HMainContextCommand::PUBLIC_NAME, &contextCommand_);
         facade->registerCommand("RECV_CHAT", &chatCommand_);
         facade->registerCommand("SEND_CHAT", &chatCommand_);
         recorder_ = new ChatRecorder();
-        facade->registerMediator(recorder_);
-    }
-
-    void TearDown() override {
-        if (server_) {
-            for (const std::string& failure : server_->failures())
-                ADD_FAILURE() << "fixture server: " << failure;
-        }
-        mvc::Facade::destroyInstance();
-        server_.reset();
-        TeachManager::destroyInstance();
-        HConfig::destroyInstance();
-        ThingTable::getInstance()->clear();
-        CDataCenter::GetInstance()->clear();
-        testsupport::resetHero();
-        eng::AutoreleasePool::getInstance()->drain();
-        app_.reset();
-        containers_.reset();
-        centre_.reset();
-        HLocalizedStringGetter::reset();
-        EngineFixture::TearDown();
+        listen(recorder_);
     }
 
     static std::string heroRecord(int actorId, const std::string& name) {
-        std::string record(Hero::kPrivateRecordSize, '\0');
-        for (int i = 0; i < 4; ++i)
-            record[static_cast<std::size_t>(4 + i)] = static_cast<char>(actorId >> (8 * i));
-        record.replace(8, name.size(), name);
+        std::string record = socialtest::heroRecord(actorId, name);
         // Properties 53 and 54, the rest of the identity sent with every line.
         for (int i = 0; i < 4; ++i) {
             record[static_cast<std::size_t>(81 + i)] = static_cast<char>(kProp53 >> (8 * i));
@@ -187,22 +129,10 @@ protected:
 
     // Logs in and lets the server send `frames` once the hero arrived and the client's marker came.
     void logIn(const std::vector<std::string>& frames = {}) {
-        server_ = std::make_unique<FixtureGameServer>();
-        server_->loginHandshake({{heroName(), kHeroId, {0, 0, 0}}});
-        server_->sendFrame(MessageBuilder::message(5, 1)
-                               .u32(kHeroUid)
-                               .u16(1)
-                               .u16(0)
-                               .raw(heroRecord(kHeroId, heroName()))
-                               .bytes());
-        if (!frames.empty()) server_->expectFrame(testsupport::sent::marker()).sendFrames(frames);
-        server_->start();
-        HConfig::getInstance()->SetServerIP("127.0.0.1", server_->port());
-        proxy_->connect();
-        ASSERT_TRUE(testsupport::FrameStepper().waitFor([this] {
-            app_->pump();
-            return Hero::getInstance()->getUID() == kHeroUid;
-        })) << ::testing::PrintToString(server_->failures());
+        logInAs(heroName(), kHeroId, kHeroUid, heroRecord(kHeroId, heroName()), [&](FixtureGameServer& server) {
+            if (!frames.empty()) server.expectFrame(testsupport::sent::marker()).sendFrames(frames);
+        });
+        if (HasFatalFailure()) return;
         ASSERT_EQ(kProp53, Hero::getInstance()->getPropNum(53));
         seen_ = server_->frameCount();
         take();
@@ -215,28 +145,6 @@ protected:
         return until(last);
     }
 
-    Lines until(const std::string& last) {
-        testsupport::FrameStepper().waitFor([&] {
-            app_->pump();
-            return std::find(recorder_->lines.begin() + static_cast<long>(read_), recorder_->lines.end(),
-                             last) != recorder_->lines.end();
-        });
-        return take();
-    }
-
-    Lines take() {
-        Lines fresh(recorder_->lines.begin() + static_cast<long>(read_), recorder_->lines.end());
-        read_ = recorder_->lines.size();
-        return fresh;
-    }
-
-    std::vector<std::string> sent(std::size_t count) {
-        return testsupport::sent::since(*server_, seen_, count);
-    }
-    ::testing::AssertionResult nothingSent() {
-        return testsupport::sent::nothingBeforeMarker(proxy_, *server_, seen_);
-    }
-
     static void say(const SendChatVO& line) {
         SendChatVO copy = line;
         mvc::Facade::getInstance()->sendNotification("SEND_CHAT", &copy);
@@ -244,16 +152,8 @@ protected:
 
     static HChatProxy* chat() { return HChatProxy::current(); }
 
-    std::unique_ptr<gameconfig::DataCentre> centre_;
-    std::unique_ptr<CContainerMgr> containers_;
-    std::unique_ptr<testsupport::TestGameApp> app_;
-    std::unique_ptr<FixtureGameServer> server_;
-    HSocketProxy* proxy_ = nullptr;
-    HMainContextCommand contextCommand_;
     HChatCommand chatCommand_;
     ChatRecorder* recorder_ = nullptr;
-    std::size_t read_ = 0;
-    std::size_t seen_ = 0;
 };
 
 }  // namespace chattest

@@ -22,14 +22,6 @@ namespace {
 using GameFriendCommand = FriendFixture;
 using Bodies = std::function<eng::Ref*()>;
 
-HFriendVo* friendOf(int id, const std::string& name, int group) {
-    HFriendVo* vo = HFriendVo::create();
-    vo->setID(id);
-    vo->setSzName(eng::String::create(name));
-    vo->setGroup(group);
-    return vo;
-}
-
 eng::Dictionary* values(const std::vector<std::pair<std::string, std::string>>& entries) {
     eng::Dictionary* dictionary = eng::Dictionary::create();
     for (const auto& [key, value] : entries) dictionary->setObject(eng::String::create(value), key);

@@ -1,28 +1,17 @@
 #include "game/Command/Social/FriendFixture.h"
 
-#include <algorithm>
 #include <map>
 
-#include "Game/CommonUI/Text/HLocalizedStringGetter.h"
-#include "Game/Config/Core/CDataCenter.h"
-#include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Objects/Hero.h"
-#include "Game/Model/Objects/ThingTable.h"
-#include "Game/Model/Objects/ThingTableProxy.h"
 #include "Game/Model/Social/HFriendVo.h"
 #include "Game/Model/Social/HFriendsProxy.h"
 #include "Game/Model/Social/NoticeBoxVO.h"
-#include "Game/Teach/TeachManager.h"
 #include "engine/base/Array.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
-#include "engine/platform/FileUtils.h"
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
-#include "support/FrameStepper.h"
-#include "support/HeroReset.h"
 #include "support/SentRequests.h"
 
 namespace friendtest {
@@ -66,9 +55,9 @@ std::string noticeLine(const NoticeBoxVO* notice) {
 
 std::string resText(int id) { return "t" + std::to_string(id); }
 
-class FriendFixture::Recorder : public mvc::Mediator {
+class FriendFixture::Recorder : public socialtest::LineRecorder {
 public:
-    Recorder() : mvc::Mediator("FriendRecorder") {}
+    Recorder() : socialtest::LineRecorder("FriendRecorder") {}
     std::vector<std::string> listNotificationInterests() override {
         return {"FRIEND_SC_EVENT", "FLOAT_MESSAGE", "ADD_NOTICE_MESSAGE", "HTimedActivityUpdate_E"};
     }
@@ -99,70 +88,20 @@ public:
             lines.push_back(line);
         }
     }
-    Lines lines;
 };
 
 void FriendFixture::SetUp() {
     EngineFixture::SetUp();
-    mvc::Facade::destroyInstance();
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    const std::vector<std::string> paths = files->getSearchPaths();
-    centre_ = std::make_unique<gameconfig::DataCentre>(rows(), true);
-    // The localized texts of the build's resources.
-    for (const std::string& path : paths) files->addSearchPath(path, false);
-    HLocalizedStringGetter::reset();
-    containers_ = std::make_unique<CContainerMgr>();
-    ThingTable::getInstance()->clear();
-    CDataCenter::GetInstance()->clear();
-    testsupport::resetHero();
-    app_ = std::make_unique<testsupport::TestGameApp>();
+    setUpWorld(rows(), new HFriendsProxy());
     mvc::Facade* facade = mvc::Facade::getInstance();
-    proxy_ = new HSocketProxy();
-    facade->registerProxy(proxy_);
-    facade->registerProxy(new ThingTableProxy());
-    facade->registerProxy(new HFriendsProxy());
-    facade->registerCommand(HMainContextCommand::PRIVATE_NAME, &contextCommand_);
-    facade->registerCommand(HMainContextCommand::PUBLIC_NAME, &contextCommand_);
     facade->registerCommand("FRIEND_SC_EVENT", &friendCommand_);
     facade->registerCommand("FRIEND_CS_EVENT", &friendCommand_);
-    recorder_ = new Recorder();
-    facade->registerMediator(recorder_);
-}
-
-void FriendFixture::TearDown() {
-    if (server_) {
-        for (const std::string& failure : server_->failures()) ADD_FAILURE() << "fixture server: " << failure;
-    }
-    mvc::Facade::destroyInstance();
-    server_.reset();
-    TeachManager::destroyInstance();
-    HConfig::destroyInstance();
-    ThingTable::getInstance()->clear();
-    CDataCenter::GetInstance()->clear();
-    testsupport::resetHero();
-    eng::AutoreleasePool::getInstance()->drain();
-    app_.reset();
-    containers_.reset();
-    centre_.reset();
-    HLocalizedStringGetter::reset();
-    EngineFixture::TearDown();
+    listen(new Recorder());
 }
 
 void FriendFixture::logIn(const std::function<void(FixtureGameServer&)>& script) {
-    server_ = std::make_unique<FixtureGameServer>();
-    server_->loginHandshake({{kHeroName, kHeroId, {0, 0, 0}}});
-    std::string record(Hero::kPrivateRecordSize, '\0');
-    for (int i = 0; i < 4; ++i) record[static_cast<std::size_t>(4 + i)] = static_cast<char>(kHeroId >> (8 * i));
-    record.replace(8, std::string(kHeroName).size(), kHeroName);
-    server_->sendFrame(MessageBuilder::message(5, 1).u32(kHeroUid).u16(1).u16(0).raw(record).bytes());
-    if (script) script(*server_);
-    server_->start();
-    HConfig::getInstance()->SetServerIP("127.0.0.1", server_->port());
-    proxy_->connect();
-    ASSERT_TRUE(testsupport::FrameStepper().waitFor([this] {
-        app_->pump();
-        return Hero::getInstance()->getUID() == kHeroUid;
-    })) << ::testing::PrintToString(server_->failures());
+    logInAs(kHeroName, kHeroId, kHeroUid, socialtest::heroRecord(kHeroId, kHeroName), script);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(kHeroId, Hero::getInstance()->getActorDBID());
     ASSERT_EQ(kHeroName, str(Hero::getInstance()->getName()));
     // The handshake's messages are not the test's.
@@ -188,29 +127,6 @@ Lines FriendFixture::play() {
     return lines;
 }
 
-Lines FriendFixture::until(const std::string& last) {
-    testsupport::FrameStepper().waitFor([&] {
-        app_->pump();
-        return std::find(recorder_->lines.begin() + static_cast<long>(read_), recorder_->lines.end(), last) !=
-               recorder_->lines.end();
-    });
-    return take();
-}
-
-Lines FriendFixture::take() {
-    Lines fresh(recorder_->lines.begin() + static_cast<long>(read_), recorder_->lines.end());
-    read_ = recorder_->lines.size();
-    return fresh;
-}
-
-std::vector<std::string> FriendFixture::sent(std::size_t count) {
-    return testsupport::sent::since(*server_, seen_, count);
-}
-
-::testing::AssertionResult FriendFixture::nothingSent() {
-    return testsupport::sent::nothingBeforeMarker(proxy_, *server_, seen_);
-}
-
 void FriendFixture::send(const std::string& name, eng::Ref* body, const std::string& type) {
     mvc::Facade::getInstance()->sendNotification(name, body, type);
 }
@@ -220,6 +136,14 @@ HFriendsProxy* FriendFixture::friends() const {
 }
 
 std::string FriendFixture::filed() const { return filedText(friends()); }
+
+HFriendVo* friendOf(int id, const std::string& name, int group) {
+    HFriendVo* vo = HFriendVo::create();
+    vo->setID(id);
+    vo->setSzName(eng::String::create(name));
+    vo->setGroup(group);
+    return vo;
+}
 
 std::string filedText(const HFriendsProxy* proxy) {
     std::map<int, std::string> groups;

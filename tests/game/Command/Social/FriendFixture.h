@@ -8,23 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "Game/Command/Objects/HMainContextCommand.h"
 #include "Game/Command/Social/HFriendCommand.h"
-#include "Game/Model/Objects/CContainerMgr.h"
-#include "Net/HSocketProxy.h"
-#include "game/Config/DataCentreFixture.h"
-#include "support/EngineFixture.h"
+#include "game/Command/Social/SocialFixture.h"
 #include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"
-#include "support/TestGameApp.h"
 
+class HFriendVo;
 class HFriendsProxy;
 
 namespace friendtest {
 
 using testsupport::FixtureGameServer;
 using testsupport::MessageBuilder;
-using Lines = std::vector<std::string>;
+using socialtest::Lines;
 
 // The hero who logs in: actor database id 7, named "Kai".
 constexpr int kHeroId = 7;
@@ -43,10 +39,9 @@ inline MessageBuilder request(uint16_t operation) { return MessageBuilder::messa
 // record of what the friend messages tell the screens, one line each:
 //   "<type>:<body>" for "FRIEND_SC_EVENT" with a type (a friend "id name g<group> ..."),
 //   "toast:<text>", "notice:<type> <name>" for "ADD_NOTICE_MESSAGE", "activity:<text>".
-class FriendFixture : public testsupport::EngineFixture {
+class FriendFixture : public socialtest::SocialFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Plays the log-in and the hero's arrival, then `script`, and waits until the hero arrived.
     void logIn(const std::function<void(FixtureGameServer&)>& script = nullptr);
@@ -57,37 +52,23 @@ protected:
                      const MessageBuilder* trigger = nullptr);
     // Releases the next turn and waits for its end; the lines the turn's replies gave.
     Lines play();
-    // The lines since the last call, once `last` is among them (or after the wait's bound).
-    Lines until(const std::string& last);
-    // The lines since the last call.
-    Lines take();
-
-    // The client's messages since the last call, waiting for at least `count`.
-    std::vector<std::string> sent(std::size_t count = 0);
-    ::testing::AssertionResult nothingSent();
 
     void send(const std::string& name, eng::Ref* body, const std::string& type);
     HFriendsProxy* friends() const;
     // The friends filed, by group in ascending order: "1:[11 13] 3:[12]".
     std::string filed() const;
 
-    std::unique_ptr<gameconfig::DataCentre> centre_;
-    std::unique_ptr<CContainerMgr> containers_;
-    std::unique_ptr<testsupport::TestGameApp> app_;
-    std::unique_ptr<FixtureGameServer> server_;
-    HSocketProxy* proxy_ = nullptr;
-    HMainContextCommand contextCommand_;
     HFriendCommand friendCommand_;
     class Recorder;
-    Recorder* recorder_ = nullptr;
-    std::size_t seen_ = 0;
-    std::size_t read_ = 0;
     int turnsPlayed_ = 0;
 };
 
 // The friends the proxy files, by group in ascending order: "1:[11 13] 3:[12]"; a friend filed under
 // another group than its own shows it: "3:[12(g7)]".
 std::string filedText(const HFriendsProxy* proxy);
+
+// A friend of `id`, `name` and `group`, the rest as made.
+HFriendVo* friendOf(int id, const std::string& name, int group);
 
 // The server's record of a friend in a friend list (reply 2).
 struct ListEntry {

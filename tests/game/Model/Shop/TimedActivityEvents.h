@@ -12,9 +12,36 @@
 
 namespace timedactivitytest {
 
-// Records what the timed activities tell the hall, read during delivery: "update", "update BIND_FIENDID",
-// "remove 7" (the activity id behind the pointer), "add icon 15 GameHallUI_Online_xshd.png", "remove icon
-// 15".
+// The names the timed activities tell the hall.
+inline std::vector<std::string> eventNames() {
+    return {"HTimedActivityUpdate_E", "HTimedActivityRemove_E", "AddGameHallActivityIcon_E",
+            "RemoveGameHallActivityIcon_E"};
+}
+
+// One of those notifications as a line, read during delivery: "update", "update BIND_FIENDID", "remove 7"
+// (the activity id behind the pointer), "add icon 15 GameHallUI_Online_xshd.png", "remove icon 15".
+inline std::string eventLine(mvc::Notification* n) {
+    const std::string& name = n->getName();
+    void* body = n->getBody();
+    std::string line;
+    if (name == "HTimedActivityUpdate_E") {
+        auto* text = body ? dynamic_cast<eng::String*>(static_cast<eng::Ref*>(body)) : nullptr;
+        line = text ? "update " + text->str() : (body ? "update <object>" : "update");
+    } else if (name == "HTimedActivityRemove_E") {
+        line = body ? "remove " + std::to_string(*static_cast<int*>(body)) : "remove <null>";
+    } else if (name == "AddGameHallActivityIcon_E") {
+        auto* icon = body ? dynamic_cast<HActivityIconVO*>(static_cast<eng::Ref*>(body)) : nullptr;
+        line =
+            icon ? "add icon " + std::to_string(icon->id) + " " + icon->picture : "add icon <none>";
+    } else {
+        line =
+            body ? "remove icon " + std::to_string(*static_cast<int*>(body)) : "remove icon <null>";
+    }
+    if (!n->getType().empty()) line += " type " + n->getType();
+    return line;
+}
+
+// Records what the timed activities tell the hall, as eventLine() writes it.
 class Events {
 public:
     Events() { mvc::Facade::getInstance()->registerMediator(new Listener(&lines_)); }
@@ -31,30 +58,8 @@ private:
     class Listener : public mvc::Mediator {
     public:
         explicit Listener(std::vector<std::string>* out) : mvc::Mediator(kName), out_(out) {}
-        std::vector<std::string> listNotificationInterests() override {
-            return {"HTimedActivityUpdate_E", "HTimedActivityRemove_E", "AddGameHallActivityIcon_E",
-                    "RemoveGameHallActivityIcon_E"};
-        }
-        void handleNotification(mvc::Notification* n) override {
-            const std::string& name = n->getName();
-            void* body = n->getBody();
-            std::string line;
-            if (name == "HTimedActivityUpdate_E") {
-                auto* text = body ? dynamic_cast<eng::String*>(static_cast<eng::Ref*>(body)) : nullptr;
-                line = text ? "update " + text->str() : (body ? "update <object>" : "update");
-            } else if (name == "HTimedActivityRemove_E") {
-                line = body ? "remove " + std::to_string(*static_cast<int*>(body)) : "remove <null>";
-            } else if (name == "AddGameHallActivityIcon_E") {
-                auto* icon = body ? dynamic_cast<HActivityIconVO*>(static_cast<eng::Ref*>(body)) : nullptr;
-                line =
-                    icon ? "add icon " + std::to_string(icon->id) + " " + icon->picture : "add icon <none>";
-            } else {
-                line =
-                    body ? "remove icon " + std::to_string(*static_cast<int*>(body)) : "remove icon <null>";
-            }
-            if (!n->getType().empty()) line += " type " + n->getType();
-            out_->push_back(line);
-        }
+        std::vector<std::string> listNotificationInterests() override { return eventNames(); }
+        void handleNotification(mvc::Notification* n) override { out_->push_back(eventLine(n)); }
 
     private:
         std::vector<std::string>* out_;

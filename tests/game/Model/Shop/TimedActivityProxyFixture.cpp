@@ -14,6 +14,7 @@
 #include "facade/Facade.h"
 #include "facade/Mediator.h"
 #include "facade/Notification.h"
+#include "game/Model/Shop/TimedActivityEvents.h"
 #include "support/FrameStepper.h"
 #include "support/SentRequests.h"
 #include "support/TestDatabase.h"
@@ -52,26 +53,9 @@ constexpr const char* kListenerName = "TimedActivityProxyFixtureListener";
 class Listener : public mvc::Mediator {
 public:
     explicit Listener(std::vector<std::string>* out) : mvc::Mediator(kListenerName), out_(out) {}
-    std::vector<std::string> listNotificationInterests() override {
-        return {"HTimedActivityUpdate_E", "HTimedActivityRemove_E", "AddGameHallActivityIcon_E",
-                "RemoveGameHallActivityIcon_E"};
-    }
+    std::vector<std::string> listNotificationInterests() override { return timedactivitytest::eventNames(); }
     // The bodies live only while they are delivered.
-    void handleNotification(mvc::Notification* n) override {
-        const std::string& name = n->getName();
-        void* body = n->getBody();
-        if (name == "HTimedActivityUpdate_E") {
-            auto* text = body ? dynamic_cast<eng::String*>(static_cast<eng::Ref*>(body)) : nullptr;
-            out_->push_back(text ? "update " + text->str() : "update");
-        } else if (name == "HTimedActivityRemove_E") {
-            out_->push_back(body ? "remove " + std::to_string(*static_cast<int*>(body)) : "remove ?");
-        } else if (name == "AddGameHallActivityIcon_E") {
-            auto* icon = body ? dynamic_cast<HActivityIconVO*>(static_cast<eng::Ref*>(body)) : nullptr;
-            out_->push_back(icon ? "icon " + std::to_string(icon->id) : "icon ?");
-        } else {
-            out_->push_back(body ? "no icon " + std::to_string(*static_cast<int*>(body)) : "no icon ?");
-        }
-    }
+    void handleNotification(mvc::Notification* n) override { out_->push_back(timedactivitytest::eventLine(n)); }
 
 private:
     std::vector<std::string>* out_;

@@ -44,7 +44,7 @@ enum Templet {
 // The engine, a fixture database with the rows above (and packs 31 and 32 of their own discounts 100 and
 // 90), the application object with its data centre, the socket proxy, the timed-activity proxy and the
 // timed-activity command for its two names. Records what the activities tell the hall: "update",
-// "update BIND_FIENDID", "remove 7", "icon 15", "no icon 15".
+// "update BIND_FIENDID", "remove 7", "add icon 15 <picture>", "remove icon 15".
 class TimedActivityProxyFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override;

@@ -124,12 +124,12 @@ TEST_F(GameTimedActivityProxy, StatusTenDeletesTheActivityAndTellsTheHallTwice) 
     heard_.clear();
     recv(activity(kPacks, 4, 10));
     EXPECT_EQ(nullptr, proxy_->getActivity(4));
-    EXPECT_EQ((Lines{"remove 4", "no icon 15", "remove 4"}), heard_);
+    EXPECT_EQ((Lines{"remove 4", "remove icon 15", "remove 4"}), heard_);
     // An id never seen: made, closed and deleted again.
     heard_.clear();
     recv(activity(kRaids, 6, 10));
     EXPECT_EQ(nullptr, proxy_->getActivity(6));
-    EXPECT_EQ((Lines{"remove 6", "no icon 15", "remove 6"}), heard_);
+    EXPECT_EQ((Lines{"remove 6", "remove icon 15", "remove 6"}), heard_);
 }
 
 TEST_F(GameTimedActivityProxy, MessagesWithoutAPrototypeAreDropped) {
@@ -178,7 +178,9 @@ TEST_F(GameTimedActivityProxy, AHeaderCutShortChangesNothingAndExtraBytesAreLeft
     EXPECT_EQ(3, proxy_->getActivity(7)->getStatus());
     recv(times(kPacks, 7, 1, "2030-01-01 00:00:00").raw("trailing"));
     EXPECT_EQ(1, proxy_->getActivity(7)->getStatus());
-    EXPECT_EQ((Lines{"update", "icon 15", "update", "icon 15"}), heard_);
+    EXPECT_EQ((Lines{"update", "add icon 15 GameHallUI_Online_xshd.png", "update",
+                     "add icon 15 GameHallUI_Online_xshd.png"}),
+              heard_);
 }
 
 TEST_F(GameTimedActivityProxy, OpenMeansSomeOpenActivityOutsideTheShopsTimedPacks) {
@@ -187,13 +189,14 @@ TEST_F(GameTimedActivityProxy, OpenMeansSomeOpenActivityOutsideTheShopsTimedPack
     EXPECT_EQ(0, proxy_->isTimedActivityOpen());
     EXPECT_EQ((std::vector<int>{1}), ids(proxy_->getAllActivitys()));
     // The hall's icon follows: none while only timed packs are open.
-    EXPECT_EQ((Lines{"update", "no icon 15"}), heard_);
+    EXPECT_EQ((Lines{"update", "remove icon 15"}), heard_);
     heard_.clear();
     recv(activity(kPacks, 2, 3));
     EXPECT_EQ(1, proxy_->isTimedActivityOpen());
     recv(activity(kPacks, 2, 0));
     EXPECT_EQ(0, proxy_->isTimedActivityOpen());
-    EXPECT_EQ((Lines{"update", "icon 15", "remove 2", "no icon 15"}), heard_);
+    EXPECT_EQ((Lines{"update", "add icon 15 GameHallUI_Online_xshd.png", "remove 2", "remove icon 15"}),
+              heard_);
 }
 
 TEST_F(GameTimedActivityProxy, ThePackDiscountActivityNeedsItsCloseTimeAndAnEndAhead) {

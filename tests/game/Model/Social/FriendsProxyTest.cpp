@@ -15,14 +15,7 @@
 namespace {
 
 using friendtest::filedText;
-
-HFriendVo* friendOf(int id, const std::string& name, int group) {
-    HFriendVo* vo = HFriendVo::create();
-    vo->setID(id);
-    vo->setSzName(eng::String::create(name));
-    vo->setGroup(group);
-    return vo;
-}
+using friendtest::friendOf;
 
 class GameFriendsProxy : public ::testing::Test {
 protected:

@@ -232,6 +232,7 @@ TEST_F(GameAnnounceTicker, PlayerTextsNeverBecomeMarkup) {
     EXPECT_EQ("<font color=\"#ff0000\">Free gold</font>", custom->getString());
 
     EXPECT_EQ("a &lt;b&gt; &amp; &quot;c&quot; &apos;d&apos;", HAnnounceInfo::escapeMarkup("a <b> & \"c\" 'd'"));
+    EXPECT_EQ("a\tb\x7f", HAnnounceInfo::escapeMarkup("a\tb\x7f"));
     // Extra placeholders stay empty; extra texts are dropped; a "%s" inside a player text stays text.
     HAnnounceInfo* filled = HAnnounceInfo::create();
     filled->setMarkupFromTemplate("%s-%s-%s", {"x%s", "y"});

@@ -210,13 +210,7 @@ void RoomScreenTest::connect() {
     socket_ = new HSocketProxy();
     mvc::Facade::getInstance()->registerProxy(socket_);
     server_.accept();
-    server_.start();
-    HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
-    socket_->setLoginTimeout(1.0e6f);
-    socket_->connect();
-    ASSERT_TRUE(
-        testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
-    seen_ = server_.frameCount();
+    ASSERT_TRUE(testsupport::sent::connect(socket_, server_, seen_, [this] { app_->pump(); }));
 }
 
 Lines RoomScreenTest::sent(std::size_t atLeast) {
