@@ -43,7 +43,7 @@ public:
     }
     // True when the cell, as it is now, may stay in the table's container after it is recycled until it
     // is refilled or the scroll step ends, instead of leaving and entering the scene: nothing in it acts on
-    // leaving or entering. Plain cells always may; a cell class answers for itself.
+    // leaving or entering. A cell class answers for itself; plain cells wait in any case.
     virtual bool isReusableInPlace() const { return false; }
     unsigned int getIdx() const { return objectId_; }
     void setIdx(unsigned int idx) { objectId_ = idx; }
