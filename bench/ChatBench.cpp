@@ -10,15 +10,22 @@
 // Sizes: 250 and 1000 lines, so a cost that grows with the lines off screen shows; short, long and
 // three-row lines for the layout.
 //
-// Measured on the shared build machine (Release, null renderer, load about 4 to 7): scrolling a screen per
-// frame took 7.8 us (250 lines) and 8.5 us (1000 lines) against a static frame of 2.2 and 2.1 us: 3.5x and
-// 4.0x, above the 3x goal. The lines themselves add little there: their drawn rows are kept with them (after
-// the first pass over the table that the benchmark makes before it measures, a line scrolled back into view
-// is neither laid out nor rendered again), a row takes no touch of its own, and a recycled cell lets its row
-// go before it leaves. What is left is the table's recycling and the rows leaving and entering the scene:
-// a plain table of one sprite per row (BM_TableViewDragScreenPerFrame, 3.3 us against 0.95 us) is 3.5x its
-// own static frame on the same machine. The layout of a line took 5.4, 62 and 87 us against 17.7, 159 and
-// 251 us for its plain text: 0.3x to 0.4x.
+// The floor of the table goal is a frame of the same chat window on the same lines, its table standing
+// still on a screen of them: the same rows drawn, nothing recycled. Both run in one process after the same
+// warm pass, so what a scrolled frame adds is the table's recycling, the rows leaving and entering the scene
+// and the drawing of rows that have left the caches.
+//
+// Measured on the shared build machine (Release, null renderer, load about 3 to 8, medians of 10 repetitions,
+// randomly interleaved, two runs): scrolling a screen per frame took 4.9 to 6.3 us (250 lines) and 6.1 to 6.2
+// us (1000 lines) against a static frame of 1.6 to 1.9 us: 2.8x to 3.3x and 3.2x to 3.8x, down from 3.4x to
+// 3.6x and 3.9x to 4.4x before an emptied cell could wait in the table's container (as a plain one does)
+// instead of leaving and entering the scene; still above the 3x goal at 1000 lines. Their drawn rows are kept
+// with the lines (after the warm pass a line scrolled back into view is neither laid out nor rendered again),
+// a row takes no touch of its own, and a recycled cell lets its row go before it leaves; the rest is the rows
+// themselves leaving and entering the scene, the larger part at 1000 lines, whose rows are colder. A plain
+// table of one sprite per row (BM_TableViewDragScreenPerFrame, 2.6 us against 0.8 us) is 3.2x its own static
+// frame. The layout of a line took 5.4, 62 and 87 us against 17.7, 159 and 251 us for its plain text: 0.3x to
+// 0.4x.
 
 #include <benchmark/benchmark.h>
 

@@ -41,6 +41,10 @@ public:
         if (plain_ < 0) plain_ = typeid(*this) == typeid(HTableCell) ? 1 : 0;
         return plain_ > 0;
     }
+    // True when the cell, as it is now, may stay in the table's container after it is recycled until it
+    // is refilled or the scroll step ends, instead of leaving and entering the scene: nothing in it acts on
+    // leaving or entering. A cell class answers for itself; plain cells wait in any case.
+    virtual bool isReusableInPlace() const { return false; }
     unsigned int getIdx() const { return objectId_; }
     void setIdx(unsigned int idx) { objectId_ = idx; }
     // Id all bits set, path (-1, 0), closed.

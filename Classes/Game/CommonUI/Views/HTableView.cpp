@@ -418,7 +418,7 @@ __attribute__((always_inline)) inline void HTableView::recycleRun(unsigned int b
 
 bool HTableView::mayWaitToLeave(const HTableCell* cell) const {
     // A subclass may act on leaving or entering; timers and actions stop when a cell leaves.
-    return cell->isPlainCell() && !cell->wasTimedOrActed();
+    return (cell->isPlainCell() || cell->isReusableInPlace()) && !cell->wasTimedOrActed();
 }
 
 void HTableView::removeCellsLeft() {

@@ -283,7 +283,8 @@ private:
     void queueCell(HTableCell* cell);
     // Cells recycled during a scroll step leave the container at its end, so that one refilled meanwhile
     // only moves behind its siblings (as a removal and an add would put it) without leaving and entering.
-    // Only plain cells with no timers or actions wait: the others leave at once.
+    // Only plain cells and cells reusable in place, with no timers or actions, wait: the others leave at
+    // once.
     bool mayWaitToLeave(const HTableCell* cell) const;
     void removeCellsLeft();
     // Waiting cells refilled during a step move behind their siblings together, in the order they were

@@ -27,10 +27,10 @@ public:
     HChatTableCell* cell = nullptr;
 };
 
+// A drawn row names its relay in its user data (the row keeps the link that keeps the relay), so a row
+// shown again is not searched.
 SenderRelay* relayOf(eng::Node* row) {
-    if (!row) return nullptr;
-    auto* link = dynamic_cast<CCLinkLabel*>(row->getChildByTag(kSenderTag));
-    return link ? static_cast<SenderRelay*>(link->getTarget()) : nullptr;
+    return row ? static_cast<SenderRelay*>(row->getUserData()) : nullptr;
 }
 
 std::string channelName(int channel) {
@@ -133,7 +133,9 @@ eng::Node* HChatTableCell::buildRow(HChatModel* line) const {
         CCLinkLabel* link = CCLinkLabel::CreateLinkLabelWithNoLine("[" + name + "]" + sender->str() + ":",
                                                                    chatlayout::kFontSize);
         link->setTextColor(colour);
-        link->setBlock(SenderRelay::create(), static_cast<CCLinkLabel::Handler>(&SenderRelay::fire), nullptr);
+        SenderRelay* relay = SenderRelay::create();
+        link->setBlock(relay, static_cast<CCLinkLabel::Handler>(&SenderRelay::fire), nullptr);
+        row->setUserData(relay);
         // The table takes the touches of its rows (a drag over a name still scrolls); it hands a tap to
         // touchSender.
         link->setTouchEnabled(false);

@@ -43,6 +43,9 @@ public:
     // leave and enter the scene with an empty cell.
     void releaseRow() { letGoOfRow(); }
 
+    // Once its row is let go the cell is empty and acts on nothing when it leaves or enters.
+    bool isReusableInPlace() const override { return !row_ && getChildrenCount() == 0; }
+
     // The drawn row now in the cell, or null.
     eng::Node* getRow() const { return row_; }
     // The link of the sender in the drawn row, or null.

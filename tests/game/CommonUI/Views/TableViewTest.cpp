@@ -674,6 +674,11 @@ TEST_F(GameTableViewTest, DelegateMayReloadOrRemoveTheTableAndNullCellsAreSkippe
 // A cell of a class of its own that changes nothing: the table calls its setters through its class and
 // lets it leave the container at once instead of waiting for the step's end.
 class OwnClassCell : public HTableCell {};
+// A cell class that lets the table keep it in the container while it waits to be refilled.
+class ReusableInPlaceCell : public HTableCell {
+public:
+    bool isReusableInPlace() const override { return true; }
+};
 
 struct IgnoringRecycles : HTableViewDelegate {
     void tableCellWillRecycle(HTableView*, HTableCell*) override { ++recycled; }
@@ -687,7 +692,8 @@ struct IgnoringRecycles : HTableViewDelegate {
 class MixedRows : public HTableViewDataSource {
 public:
     enum Mode { kDequeue, kRefill, kSomeNull, kSecondOfTwo, kHandBack, kModes };
-    explicit MixedRows(bool ownClass) : ownClass_(ownClass) {}
+    enum Kind { kPlain, kOwnClass, kReusableInPlace, kKinds };
+    explicit MixedRows(Kind kind) : kind_(kind) {}
     ~MixedRows() override { setKept(nullptr); }
     eng::Size SizeForSection(const HTableView*) override { return eng::Size(kRowHeight, kRowHeight); }
     eng::Size SizeForSubSection(const HTableView*, int) override { return eng::Size(kSubHeight, kSubHeight); }
@@ -743,7 +749,12 @@ private:
                 break;
         }
         if (!cell) {
-            cell = ownClass_ ? new OwnClassCell() : new HTableCell();
+            if (kind_ == kOwnClass)
+                cell = new OwnClassCell();
+            else if (kind_ == kReusableInPlace)
+                cell = new ReusableInPlaceCell();
+            else
+                cell = new HTableCell();
             cell->init();
             cell->autorelease();
             cell->setTag(++serial_);
@@ -757,17 +768,17 @@ private:
         return cell;
     }
 
-    bool ownClass_;
+    Kind kind_;
     int calls_ = 0;
     int serial_ = 0;
     HTableCell* kept_ = nullptr;
 };
 
-// Four tables driven by the same seeded run of scrolls, reloads, sections opened, rows inserted and removed
-// and data source modes: plain cells or cells of their own class, with a delegate watching recycles or
-// none; now and then a shown cell runs an action. Whichever way the table takes to recycle and refill, each
-// shows the same cells (by serial) on the same rows and places, in the same drawing order, with the same
-// references, in both fill orders and across.
+// Six tables driven by the same seeded run of scrolls, reloads, sections opened, rows inserted and removed
+// and data source modes: plain cells, cells of their own class or of a class reusable in place, with a
+// delegate watching recycles or none; now and then a shown cell runs an action. Whichever way the table
+// takes to recycle and refill, each shows the same cells (by serial) on the same rows and places, in the
+// same drawing order, with the same references, in both fill orders and across.
 class GameTableViewPathsTest : public ViewsFixture {};
 
 TEST_F(GameTableViewPathsTest, RecycleAlikeWithOrWithoutADelegateAndPlainCells) {
@@ -818,12 +829,12 @@ TEST_F(GameTableViewPathsTest, RecycleAlikeWithOrWithoutADelegateAndPlainCells) 
     enum Way { kTopDown, kBottomUp, kAcross };
     for (Way way : {kTopDown, kBottomUp, kAcross}) {
         SCOPED_TRACE(way);
-        std::vector<Table> tables(4);
+        std::vector<Table> tables(2 * MixedRows::kKinds);
         for (std::size_t t = 0; t < tables.size(); ++t) {
             Table& table = tables[t];
-            table.rows = std::make_unique<MixedRows>(t & 1);
+            table.rows = std::make_unique<MixedRows>(static_cast<MixedRows::Kind>(t % MixedRows::kKinds));
             table.view = HTableView::create(table.rows.get(), eng::Size(200.0f, 200.0f));
-            if (t & 2) table.view->tableDelegate = &table.watcher;
+            if (t >= MixedRows::kKinds) table.view->tableDelegate = &table.watcher;
             if (way == kAcross) table.view->setDirection(kHScrollViewDirectionHorizontal);
             if (way == kBottomUp) table.view->setVerticalFillOrder(kHTableViewFillBottomUp);
             host()->addChild(table.view);
@@ -882,8 +893,10 @@ TEST_F(GameTableViewPathsTest, RecycleAlikeWithOrWithoutADelegateAndPlainCells) 
             }
             ASSERT_FALSE(first.empty()) << step;
         }
-        EXPECT_GT(tables[2].watcher.recycled, 300);
-        EXPECT_EQ(tables[3].watcher.recycled, tables[2].watcher.recycled);
+        const Table& watched = tables[MixedRows::kKinds];
+        EXPECT_GT(watched.watcher.recycled, 300);
+        for (std::size_t t = MixedRows::kKinds + 1; t < tables.size(); ++t)
+            EXPECT_EQ(tables[t].watcher.recycled, watched.watcher.recycled) << t;
         for (Table& table : tables) table.view->removeFromParentAndCleanup(true);
         frames(1);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -361,6 +362,53 @@ TEST_F(GameChatScreen, LongLinesWrapIntoTallerRows) {
         joined += labels[i]->getString();
     EXPECT_EQ(longText, joined);
     testsupport::ScreenPicture::save("wrapped");
+}
+
+// Cells recycled by a scroll of a screen or more, down and back, show the row of their own line, and the
+// name in a reused cell whispers that line's sender.
+TEST_F(GameChatScreen, ScrolledCellsShowTheirOwnLinesAndNames) {
+    open();
+    for (int i = 0; i < 60; ++i)
+        receive(i % 4 == 3 ? system("notice " + std::to_string(i))
+                           : common(4, "P" + std::to_string(i), "line " + std::to_string(i)));
+    HTableView* table = chat_->getTable();
+    ASSERT_NE(nullptr, table);
+    const float moves[] = {486.0f, 486.0f, 700.0f, -486.0f, -1200.0f, 486.0f, 30.0f};
+    for (float move : moves) {
+        SCOPED_TRACE(move);
+        eng::Point offset = table->getContentOffset();
+        offset.y = std::min(0.0f, std::max(table->minContainerOffset().y, offset.y + move));
+        table->setContentOffset(offset);
+        run(0.05f);
+        const std::vector<HChatTableCell*> shown = cells();
+        ASSERT_FALSE(shown.empty());
+        const std::vector<std::string> texts = shownLines();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            HChatModel* line = shown[i]->getcontent();
+            ASSERT_NE(nullptr, line);
+            EXPECT_EQ(line->getDrawnRow(), shown[i]->getRow());
+            ASSERT_NE(nullptr, shown[i]->getRow());
+            EXPECT_EQ(shown[i], shown[i]->getRow()->getParent());
+            const std::string sender = line->getSendName() ? line->getSendName()->str() : std::string();
+            const std::string number = sender.empty() ? std::string() : sender.substr(1);
+            if (!sender.empty()) {
+                EXPECT_NE(std::string::npos, texts[i].find("line " + number)) << texts[i];
+            }
+            if (i > 0) {
+                EXPECT_EQ(shown[i - 1]->getIdx() + 1, shown[i]->getIdx());
+            }
+        }
+        // Every cell left in the container is in use.
+        EXPECT_EQ(shown.size(), table->getContainer()->getChildrenCount());
+    }
+    HChatTableCell* named = nullptr;
+    for (HChatTableCell* cell : cells())
+        if (cell->getSenderLink() && centreOf(cell->getSenderLink()).y > 100.0f) named = cell;
+    ASSERT_NE(nullptr, named);
+    const std::string sender = named->getcontent()->getSendName()->str();
+    touch.tap(centreOf(named->getSenderLink()));
+    EXPECT_EQ("Tell[" + sender + "]:", chat_->getInput()->getText());
+    testsupport::ScreenPicture::save("scrolled");
 }
 
 TEST_F(GameChatScreen, PlayerMarkupStaysTextInTheChatAndOnTheTicker) {
