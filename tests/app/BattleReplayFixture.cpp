@@ -174,6 +174,30 @@ std::string BattleReplayFixture::terrain(uint32_t uid, int terrainId, int x, int
     return arrival::ArrivalTest::context(2, uid, 3).raw(arrival::ArrivalTest::terrainRecord(terrainId, x, y)).bytes();
 }
 
+void BattleReplayFixture::footmanWinsScript(FixtureGameServer& server) {
+    using F = BattleReplayFixture;
+    F::battleStartScript(server);
+    auto group = [&server](int index, std::vector<std::string> messages) {
+        std::vector<std::string> frames{F::groupBegin(index)};
+        frames.insert(frames.end(), messages.begin(), messages.end());
+        frames.push_back(F::groupEnd());
+        server.sendFrames(frames);
+        server.expectFrame(F::groupAnswer(index));
+    };
+    server.sendFrames({F::battle(14).i32(0).bytes(), F::battle(3).bytes()});
+    group(1, {F::monster(kFootman, 2003, 1, 0, 0), F::move(kFootman, 2, 0)});
+    server.sendFrames({F::battle(4).bytes(), F::battle(14).i32(1).bytes()});
+    group(2, {F::attack(F::kBoss, 3002, kFootman, 2, 0, 21), F::damage(kFootman, F::kBoss, 10, 21),
+              F::hp(kFootman, 20)});
+    server.sendFrames({F::battle(14).i32(0).bytes(), F::battle(3).bytes()});
+    group(3, {F::move(kFootman, 10, 0), F::attack(kFootman, 3001, F::kBoss, 11, 0, 22),
+              F::damage(F::kBoss, kFootman, 40, 22), F::hp(F::kBoss, 0), F::die(F::kBoss)});
+    MessageBuilder prize = F::battle(11);
+    for (int i = 0; i < 24; ++i)
+        prize.i32(i == 0 ? 120 : i == 1 ? 300 : 0);
+    server.sendFrames({F::battle(4).bytes(), F::battle(10).i32(1).bytes(), prize.bytes()});
+}
+
 void BattleReplayFixture::battleStartScript(FixtureGameServer& server, int drawNo) {
     server.sendFrame(resources());
     server.expectFrame(battle(32).bytes());

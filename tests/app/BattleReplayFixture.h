@@ -49,6 +49,11 @@ public:
     // Script steps of a battle's start: the resource block answered by (16, 32), the boss's record,
     // the join (the hero at side 0, the boss at side 1), a draw of card 1001 as card number 1.
     static void battleStartScript(FixtureGameServer& server, int drawNo = 1);
+    // The hero's footman of footmanWinsScript.
+    static constexpr uint32_t kFootman = 0x40000002u;
+    // A battle's start, then turn 1: the hero's footman arrives; the boss's bolt hits it. Turn 2: the footman
+    // walks up and strikes the boss down. Then the result and the prize.
+    static void footmanWinsScript(FixtureGameServer& server);
 
     // Server messages.
     static MessageBuilder battle(uint16_t sub) { return MessageBuilder::message(16, sub); }

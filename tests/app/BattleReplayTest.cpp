@@ -223,30 +223,6 @@ INSTANTIATE_TEST_SUITE_P(, AppBattleGroups, ::testing::ValuesIn(kGroups),
                              return name;
                          });
 
-// Turn 1: the hero's footman arrives; the boss's bolt hits it. Turn 2: the footman walks up and strikes
-// the boss down. Then the result, the prize, the player's exit and the battle's end.
-void battleScript(FixtureGameServer& server) {
-    using F = testsupport::BattleReplayFixture;
-    F::battleStartScript(server);
-    auto group = [&server](int index, Messages messages) {
-        Messages frames{F::groupBegin(index)};
-        frames.insert(frames.end(), messages.begin(), messages.end());
-        frames.push_back(F::groupEnd());
-        server.sendFrames(frames);
-        server.expectFrame(F::groupAnswer(index));
-    };
-    server.sendFrames({F::battle(14).i32(0).bytes(), F::battle(3).bytes()});
-    group(1, {F::monster(kFootman, 2003, 1, 0, 0), F::move(kFootman, 2, 0)});
-    server.sendFrames({F::battle(4).bytes(), F::battle(14).i32(1).bytes()});
-    group(2, {F::attack(F::kBoss, 3002, kFootman, 2, 0, 21), F::damage(kFootman, F::kBoss, 10, 21), F::hp(kFootman, 20)});
-    server.sendFrames({F::battle(14).i32(0).bytes(), F::battle(3).bytes()});
-    group(3, {F::move(kFootman, 10, 0), F::attack(kFootman, 3001, F::kBoss, 11, 0, 22),
-              F::damage(F::kBoss, kFootman, 40, 22), F::hp(F::kBoss, 0), F::die(F::kBoss)});
-    MessageBuilder prize = F::battle(11);
-    for (int i = 0; i < 24; ++i) prize.i32(i == 0 ? 120 : i == 1 ? 300 : 0);
-    server.sendFrames({F::battle(4).bytes(), F::battle(10).i32(1).bytes(), prize.bytes()});
-}
-
 // After the prize the player's exit asks to leave (16, 21) and the server ends the battle (16, 9).
 void leaveScript(FixtureGameServer& server) {
     server.expectFrame(testsupport::BattleReplayFixture::battle(21).bytes());
@@ -256,11 +232,11 @@ void leaveScript(FixtureGameServer& server) {
 TEST_F(AppBattleReplay, ABattleOfSeveralTurnsPlaysToItsResultIsLeftAndASecondOneFollows) {
     FixtureGameServer server;
     logInScript(server);
-    battleScript(server);
+    testsupport::BattleReplayFixture::footmanWinsScript(server);
     leaveScript(server);
     // The next stage's start.
     server.expectFrame(MessageBuilder::message(15, 3).i32(101).bytes());
-    battleScript(server);
+    testsupport::BattleReplayFixture::footmanWinsScript(server);
     leaveScript(server);
     server.start();
     eng::LogCapture log;

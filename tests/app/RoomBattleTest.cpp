@@ -86,29 +86,6 @@ std::string leaveZone() {
     return zone(2).bytes();
 }
 
-void battleScript(FixtureGameServer& server) {
-    F::battleStartScript(server);
-    auto group = [&server](int index, Messages messages) {
-        Messages frames{F::groupBegin(index)};
-        frames.insert(frames.end(), messages.begin(), messages.end());
-        frames.push_back(F::groupEnd());
-        server.sendFrames(frames);
-        server.expectFrame(F::groupAnswer(index));
-    };
-    server.sendFrames({F::battle(14).i32(0).bytes(), F::battle(3).bytes()});
-    group(1, {F::monster(kFootman, 2003, 1, 0, 0), F::move(kFootman, 2, 0)});
-    server.sendFrames({F::battle(4).bytes(), F::battle(14).i32(1).bytes()});
-    group(2, {F::attack(F::kBoss, 3002, kFootman, 2, 0, 21), F::damage(kFootman, F::kBoss, 10, 21),
-              F::hp(kFootman, 20)});
-    server.sendFrames({F::battle(14).i32(0).bytes(), F::battle(3).bytes()});
-    group(3, {F::move(kFootman, 10, 0), F::attack(kFootman, 3001, F::kBoss, 11, 0, 22),
-              F::damage(F::kBoss, kFootman, 40, 22), F::hp(F::kBoss, 0), F::die(F::kBoss)});
-    MessageBuilder prize = F::battle(11);
-    for (int i = 0; i < 24; ++i)
-        prize.i32(i == 0 ? 120 : i == 1 ? 300 : 0);
-    server.sendFrames({F::battle(4).bytes(), F::battle(10).i32(1).bytes(), prize.bytes()});
-}
-
 // The server's side, in order.
 void roomBattleScript(FixtureGameServer& server) {
     server.loginHandshake({{"Kai", 7, {0, 0, 0}}});
@@ -134,7 +111,7 @@ void roomBattleScript(FixtureGameServer& server) {
     roomHeader(again);
     server.sendFrames({zone(10).i32(1).u32(0x80000020u).bytes(), again.bytes()});
     server.expectFrame(roomStart());
-    battleScript(server);
+    testsupport::BattleReplayFixture::footmanWinsScript(server);
     server.expectFrame(F::battle(21).bytes());
     server.sendFrame(F::battle(9).bytes());
     server.expectFrame(leaveRoom());

@@ -15,6 +15,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "support/PictureFiles.h"
+#include "support/TextList.h"
 
 namespace cardtest {
 
@@ -106,12 +107,7 @@ void CardFixture::SetUp() {
     body += "<key>TPProficientOfCardInfo</key><string>Mastery %d</string>\n";
     body += "<key>HeroName</key><string>Name</string><key>HeroLevel</key><string>Lv</string>"
             "<key>PrizeScore</key><string>Score</string>\n";
-    std::FILE* file = std::fopen((pictures_.path() + "/LocalizedString.plist").c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" +
-                              body + "</dict>\n</plist>\n";
-    std::fwrite(plist.data(), 1, plist.size(), file);
-    std::fclose(file);
+    ASSERT_TRUE(testsupport::writeTextList(pictures_.path() + "/LocalizedString.plist", body));
 
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::vector<std::string> paths = files->getSearchPaths();

@@ -11,6 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "support/HeroReset.h"
+#include "support/TextList.h"
 
 namespace {
 
@@ -86,12 +87,7 @@ void HallFixture::SetUp() {
     body += "<key>InviteFuben</key><string>%s: %s</string>\n";
     body += "<key>FriendRequestTitle</key><string>Friend request</string>\n";
     body += "<key>FriendRequestYourFriend</key><string> wants to be your friend.</string>\n";
-    std::FILE* file = std::fopen((pictures() + "/LocalizedString.plist").c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" +
-                              body + "</dict>\n</plist>\n";
-    std::fwrite(plist.data(), 1, plist.size(), file);
-    std::fclose(file);
+    ASSERT_TRUE(testsupport::writeTextList(pictures() + "/LocalizedString.plist", body));
     eng::FileUtils::getInstance()->purgeCachedEntries();
     HLocalizedStringGetter::reset();
     testsupport::resetHero();

@@ -30,6 +30,7 @@
 #include "support/LabelQuery.h"
 #include "support/NodeQuery.h"
 #include "support/ScreenPicture.h"
+#include "support/TextList.h"
 
 using testsupport::LabelQuery;
 using testsupport::NodeQuery;
@@ -74,12 +75,7 @@ protected:
         std::string body;
         for (const char* key : {"Matching", "ScoreTime", "ScoreDoubleTime", "BattleTip", "DefaultDeckError"})
             body += std::string("<key>") + key + "</key><string>#" + key + "</string>\n";
-        std::FILE* file = std::fopen((writablePath() + "LocalizedString.plist").c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" +
-                                  body + "</dict>\n</plist>\n";
-        std::fwrite(plist.data(), 1, plist.size(), file);
-        std::fclose(file);
+        ASSERT_TRUE(testsupport::writeTextList(writablePath() + "LocalizedString.plist", body));
         eng::FileUtils::getInstance()->purgeCachedEntries();
         HLocalizedStringGetter::reset();
     }
