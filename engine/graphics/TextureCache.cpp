@@ -282,7 +282,8 @@ Texture2D* TextureCache::sizedPlaceholder(const std::string& name, int width, in
     while (sizedPlaceholders_.size() > 1 &&
            (sizedPlaceholders_.size() > kSizedPlaceholders || pixels > kSizedPlaceholderPixels)) {
         pixels -= static_cast<std::size_t>(sizedPlaceholders_.back().width) * sizedPlaceholders_.back().height;
-        sizedPlaceholders_.back().texture->release();
+        // Kept to the end of the frame: this frame's draw list may name it.
+        sizedPlaceholders_.back().texture->autorelease();
         sizedPlaceholders_.pop_back();
     }
     return texture;
