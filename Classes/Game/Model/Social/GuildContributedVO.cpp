@@ -11,6 +11,10 @@ GuildContributedVO::~GuildContributedVO() {
     eng::safeRelease(m_pPic);
 }
 
-void GuildContributedVO::setName(eng::String* name) { eng::safeAssign(m_pName, name); }
+void GuildContributedVO::setName(eng::String* name) {
+    eng::safeAssign(m_pName, name);
+}
 
-void GuildContributedVO::setPic(eng::String* pic) { eng::safeAssign(m_pPic, pic); }
+void GuildContributedVO::setPic(eng::String* pic) {
+    eng::safeAssign(m_pPic, pic);
+}

@@ -37,27 +37,31 @@ using testsupport::MessageBuilder;
 using Lines = std::vector<std::string>;
 
 const char* const kRequests[] = {
-    "GUILD_CS_SEARCH",      "GUILD_CS_CREATEGUILD",     "GUILD_CS_JOINGUILD",       "GUILD_CS_GETRANKLIST",
-    "GUILD_CS_INVITIESLIST", "GUILD_CS_CONTRIBUTE",     "GUILD_CS_HANDLEAPPLY",     "GUILD_CS_SENDINVITED",
-    "GUILD_CS_UPGRADE",     "GUILD_CS_UPGRADE_SCIENCE", "GUILD_CS_NOTICEBOX_EVENT", "GUILD_CS_QUITGUILD",
+    "GUILD_CS_SEARCH",        "GUILD_CS_CREATEGUILD",     "GUILD_CS_JOINGUILD",       "GUILD_CS_GETRANKLIST",
+    "GUILD_CS_INVITIESLIST",  "GUILD_CS_CONTRIBUTE",      "GUILD_CS_HANDLEAPPLY",     "GUILD_CS_SENDINVITED",
+    "GUILD_CS_UPGRADE",       "GUILD_CS_UPGRADE_SCIENCE", "GUILD_CS_NOTICEBOX_EVENT", "GUILD_CS_QUITGUILD",
     "GUILD_CS_MODIFYANNOUNCE"};
 
 std::string guildRows() {
     std::string sql;
     for (int id : {30147, 30347, 30353, 30485, 30499, 30500, 30501, 30502, 30504, 30505, 30506})
-        sql += "INSERT INTO StringRes VALUES ('" + std::to_string(id) + "', 't" + std::to_string(id) + "', '{0,0}');";
+        sql += "INSERT INTO StringRes VALUES ('" + std::to_string(id) + "', 't" + std::to_string(id) +
+               "', '{0,0}');";
     sql += "INSERT INTO StringRes VALUES ('30503', 'gain %1 (%1)', '{0,0}');";
     // Level 1 ships with 20 members and 500 contribution; level 9 has no row.
     sql += "INSERT INTO Guild VALUES ('2', '2', '0', '0', '700', '25', 'Second', '1', '2');";
     return sql;
 }
 
-std::string str(const eng::String* text) { return text ? text->str() : "<null>"; }
+std::string str(const eng::String* text) {
+    return text ? text->str() : "<null>";
+}
 
 std::string noticeLine(const NoticeBoxVO* notice) {
-    return std::to_string(notice->getType()) + " " + notice->getName() + " id" + std::to_string(notice->getActorID()) +
-           " lv" + std::to_string(notice->getLevel()) + " vip" + std::to_string(notice->getVip()) + "|" +
-           notice->getText() + "|" + str(dynamic_cast<eng::String*>(notice->getParam()));
+    return std::to_string(notice->getType()) + " " + notice->getName() + " id" +
+           std::to_string(notice->getActorID()) + " lv" + std::to_string(notice->getLevel()) + " vip" +
+           std::to_string(notice->getVip()) + "|" + notice->getText() + "|" +
+           str(dynamic_cast<eng::String*>(notice->getParam()));
 }
 
 // Every guild result, one line each: "<name>[:<type>][:<body>]".
@@ -65,10 +69,12 @@ class GuildRecorder : public mvc::Mediator {
 public:
     GuildRecorder() : mvc::Mediator("GuildRecorder") {}
     std::vector<std::string> listNotificationInterests() override {
-        return {"ADD_NOTICE_MESSAGE",    "GUILD_CS_SEARCH",          "GUILD_CS_SEARCH_RESULT",
-                "GUILD_UI_OPEN_JOINEDGUILDVIEW", "GUILD_SC_INVITIESLIST", "GUILD_SC_DID_GETRANKLIST",
-                "ADD_CHAT_ANNOUNCE",     "GUILD_SC_UPDATEINFO",      "GUILD_SC_UPDATEMEMBERS",
-                "GUILD_SC_UPDATEHEROINFO", "GUILD_SC_QUITGUILD"};
+        return {"ADD_NOTICE_MESSAGE",     "GUILD_CS_SEARCH",
+                "GUILD_CS_SEARCH_RESULT", "GUILD_UI_OPEN_JOINEDGUILDVIEW",
+                "GUILD_SC_INVITIESLIST",  "GUILD_SC_DID_GETRANKLIST",
+                "ADD_CHAT_ANNOUNCE",      "GUILD_SC_UPDATEINFO",
+                "GUILD_SC_UPDATEMEMBERS", "GUILD_SC_UPDATEHEROINFO",
+                "GUILD_SC_QUITGUILD"};
     }
     void handleNotification(mvc::Notification* note) override {
         std::string line = note->getName();
@@ -76,7 +82,8 @@ public:
         auto* body = static_cast<eng::Ref*>(note->getBody());
         if (auto* notice = dynamic_cast<NoticeBoxVO*>(body)) line += ":" + noticeLine(notice);
         if (auto* text = dynamic_cast<eng::String*>(body)) line += ":" + text->str();
-        if (auto* search = dynamic_cast<SearchClanVO*>(body)) line += ":page " + std::to_string(search->getPage());
+        if (auto* search = dynamic_cast<SearchClanVO*>(body))
+            line += ":page " + std::to_string(search->getPage());
         lines.push_back(line);
     }
     Lines lines;
@@ -92,17 +99,27 @@ public:
     int freeze() override { return 0; }
 };
 
-MessageBuilder reply(uint8_t operation) { return MessageBuilder::message(5, 18).u8(operation); }
-MessageBuilder request(uint8_t operation) { return MessageBuilder::message(5, 18).u8(operation); }
+MessageBuilder reply(uint8_t operation) {
+    return MessageBuilder::message(5, 18).u8(operation);
+}
+MessageBuilder request(uint8_t operation) {
+    return MessageBuilder::message(5, 18).u8(operation);
+}
 
 struct Guild {
     std::string name;
     uint8_t level;
 };
 MessageBuilder page(int32_t number, int32_t total, const std::vector<Guild>& guilds, int32_t count = -1) {
-    MessageBuilder message = reply(102).i32(number).i32(total).i32(count < 0 ? static_cast<int32_t>(guilds.size()) : count);
+    MessageBuilder message =
+        reply(102).i32(number).i32(total).i32(count < 0 ? static_cast<int32_t>(guilds.size()) : count);
     for (const Guild& guild : guilds)
-        message.eucText(guild.name, 32).eucText("Boss of " + guild.name, 32).u8(guild.level).u8(7).i32(3).u8(1);
+        message.eucText(guild.name, 32)
+            .eucText("Boss of " + guild.name, 32)
+            .u8(guild.level)
+            .u8(7)
+            .i32(3)
+            .u8(1);
     return message;
 }
 
@@ -113,23 +130,38 @@ struct Member {
     uint8_t mask;
 };
 MessageBuilder& operator<<(MessageBuilder& message, const Member& m) {
-    return message.i32(m.id).eucText(m.name, 32).i32(10).i32(20).u8(4).u8(m.post).u8(1).u32(1600000000u).u8(m.mask)
-        .u8(2).i32(900);
+    return message.i32(m.id)
+        .eucText(m.name, 32)
+        .i32(10)
+        .i32(20)
+        .u8(4)
+        .u8(m.post)
+        .u8(1)
+        .u32(1600000000u)
+        .u8(m.mask)
+        .u8(2)
+        .i32(900);
 }
 // Operation 200 (with the announcement) or 201.
-MessageBuilder info(bool withAnnouncement, const std::string& announcement, const std::vector<Member>& members,
-                    int32_t activity = 9, int count = -1) {
+MessageBuilder info(bool withAnnouncement, const std::string& announcement,
+                    const std::vector<Member>& members, int32_t activity = 9, int count = -1) {
     MessageBuilder message = reply(withAnnouncement ? 200 : 201).eucText("Lions", 32).u8(3).i32(100).i32(200);
     if (withAnnouncement) message.text(announcement, 256);
     message.u8(static_cast<uint8_t>(count < 0 ? members.size() : static_cast<std::size_t>(count)))
-        .i32(4).u8(2).u8(0).i32(activity);
-    for (const Member& m : members) message << m;
+        .i32(4)
+        .u8(2)
+        .u8(0)
+        .i32(activity);
+    for (const Member& m : members)
+        message << m;
     return message;
 }
 
-MessageBuilder logs(const std::vector<std::pair<int, int>>& entries, const std::string& name = "Aki", int count = -1) {
+MessageBuilder logs(const std::vector<std::pair<int, int>>& entries, const std::string& name = "Aki",
+                    int count = -1) {
     MessageBuilder message = reply(205).i32(count < 0 ? static_cast<int32_t>(entries.size()) : count);
-    for (const auto& [kind, value] : entries) message.u8(static_cast<uint8_t>(kind)).text(name, 32).i32(value).u32(1600000000u);
+    for (const auto& [kind, value] : entries)
+        message.u8(static_cast<uint8_t>(kind)).text(name, 32).i32(value).u32(1600000000u);
     return message;
 }
 
@@ -141,13 +173,15 @@ protected:
         centre_.reset();
         const std::vector<std::string> paths = files->getSearchPaths();
         centre_ = std::make_unique<gameconfig::DataCentre>(guildRows(), true);
-        for (const std::string& path : paths) files->addSearchPath(path, false);
+        for (const std::string& path : paths)
+            files->addSearchPath(path, false);
         HLocalizedStringGetter::reset();
         mvc::Facade* facade = mvc::Facade::getInstance();
         guild_ = new GuildProxy();
         facade->registerProxy(guild_);
         facade->registerCommand("CLAN_MSG", &command_);
-        for (const char* name : kRequests) facade->registerCommand(name, &command_);
+        for (const char* name : kRequests)
+            facade->registerCommand(name, &command_);
         recorder_ = new GuildRecorder();
         facade->registerMediator(recorder_);
     }
@@ -155,7 +189,8 @@ protected:
     // Logs in; each list of replies is one turn, released by play().
     void logInWith(const std::vector<std::vector<MessageBuilder>>& turns) {
         logIn([&](FixtureGameServer& server) {
-            for (const auto& replies : turns) turn(server, replies);
+            for (const auto& replies : turns)
+                turn(server, replies);
         });
     }
     // Plays the next turn; the guild results it gave.
@@ -171,19 +206,22 @@ protected:
         std::vector<std::string> lines;
         for (eng::Ref* object : *clan()->getMember()) {
             auto* m = static_cast<GuildMember*>(object);
-            lines.push_back(std::to_string(m->getActorID()) + " " + str(m->getName()) + " p" + std::to_string(m->getPost()) +
-                            " m" + std::to_string(m->getMask()) + " c" + std::to_string(m->getCurrentContribution()));
+            lines.push_back(std::to_string(m->getActorID()) + " " + str(m->getName()) + " p" +
+                            std::to_string(m->getPost()) + " m" + std::to_string(m->getMask()) + " c" +
+                            std::to_string(m->getCurrentContribution()));
         }
         std::sort(lines.begin(), lines.end());
         std::string text;
-        for (const std::string& line : lines) text += "[" + line + "]";
+        for (const std::string& line : lines)
+            text += "[" + line + "]";
         return text;
     }
     static std::vector<std::string> names(eng::Array* list) {
         std::vector<std::string> out;
         for (eng::Ref* object : *list) {
             if (auto* guild = dynamic_cast<GuildVO*>(object)) out.push_back(str(guild->getName()));
-            if (auto* player = dynamic_cast<GuildInvitedMemberVO*>(object)) out.push_back(str(player->getName()));
+            if (auto* player = dynamic_cast<GuildInvitedMemberVO*>(object))
+                out.push_back(str(player->getName()));
             if (auto* notice = dynamic_cast<NoticeBoxVO*>(object)) out.push_back(notice->getName());
         }
         return out;
@@ -218,39 +256,67 @@ TEST_F(GameGuildCommandTest, RequestsGoOutByteForByte) {
         std::vector<MessageBuilder> expected;
     } cases[] = {
         {"GUILD_CS_SEARCH",
-         [] { return SearchClanVO::createVoForSearchGuildName(eng::String::create("Li"), eng::String::create("Ak")); },
-         "", {request(11).i32(1).text("Li", 32).text("Ak", 32)}},
+         [] {
+             return SearchClanVO::createVoForSearchGuildName(eng::String::create("Li"),
+                                                             eng::String::create("Ak"));
+         },
+         "",
+         {request(11).i32(1).text("Li", 32).text("Ak", 32)}},
         {"GUILD_CS_CREATEGUILD", dictionary, "", {request(0).text("Wolves", 32).text("We hunt", 256)}},
-        {"GUILD_CS_JOINGUILD", [] { return eng::String::create("Wolves"); }, "",
+        {"GUILD_CS_JOINGUILD",
+         [] { return eng::String::create("Wolves"); },
+         "",
          {request(2).text("Wolves", 32).text(kHeroName, 32).i32(kHeroId).u8(0).u8(0)}},
-        {"GUILD_CS_GETRANKLIST", [] { return SearchClanVO::createVoForRankListWithType(1, 2); }, "",
+        {"GUILD_CS_GETRANKLIST",
+         [] { return SearchClanVO::createVoForRankListWithType(1, 2); },
+         "",
          {request(13).text("", 32).text("", 32).u8(1).i32(0)}},
         {"GUILD_CS_INVITIESLIST", [] { return nullptr; }, "", {request(12).text("", 32)}},
         {"GUILD_CS_INVITIESLIST", [] { return eng::String::create("Ak"); }, "", {request(12).text("Ak", 32)}},
-        {"GUILD_CS_CONTRIBUTE", [] { return eng::Integer::create(3); }, "day", {request(7).u8(3).i32(0).i32(0)}},
-        {"GUILD_CS_CONTRIBUTE", [] { return eng::Integer::create(500); }, "vip", {request(7).u8(0).i32(0).i32(500)}},
+        {"GUILD_CS_CONTRIBUTE",
+         [] { return eng::Integer::create(3); },
+         "day",
+         {request(7).u8(3).i32(0).i32(0)}},
+        {"GUILD_CS_CONTRIBUTE",
+         [] { return eng::Integer::create(500); },
+         "vip",
+         {request(7).u8(0).i32(0).i32(500)}},
         {"GUILD_CS_CONTRIBUTE", [] { return eng::Integer::create(500); }, "gold", {}},
-        {"GUILD_CS_HANDLEAPPLY", [] { return eng::String::create("Aki"); }, "1",
+        {"GUILD_CS_HANDLEAPPLY",
+         [] { return eng::String::create("Aki"); },
+         "1",
          {request(101).text("Lions", 32).text("Aki", 32).i32(0).i32(1)}},
-        {"GUILD_CS_HANDLEAPPLY", [] { return eng::String::create("Aki"); }, "0",
+        {"GUILD_CS_HANDLEAPPLY",
+         [] { return eng::String::create("Aki"); },
+         "0",
          {request(101).text("Lions", 32).text("Aki", 32).i32(0).i32(0)}},
-        {"GUILD_CS_SENDINVITED", [] { return eng::String::create("Aki"); }, "",
+        {"GUILD_CS_SENDINVITED",
+         [] { return eng::String::create("Aki"); },
+         "",
          {request(1).text(kHeroName, 32).i32(kHeroId).text("Aki", 32).text("Lions", 32)}},
         {"GUILD_CS_UPGRADE", [] { return nullptr; }, "", {request(9)}},
         {"GUILD_CS_UPGRADE_SCIENCE", [] { return eng::Integer::create(12); }, "", {request(8).i32(12)}},
-        {"GUILD_CS_NOTICEBOX_EVENT", [&] { return noticeOf(NoticeBoxVO::kGuildInvitation, 1); }, "",
+        {"GUILD_CS_NOTICEBOX_EVENT",
+         [&] { return noticeOf(NoticeBoxVO::kGuildInvitation, 1); },
+         "",
          {request(100).i32(55).text("Wolves", 32).i32(1)}},
-        {"GUILD_CS_NOTICEBOX_EVENT", [&] { return noticeOf(NoticeBoxVO::kGuildJoinRequest, 0); }, "",
+        {"GUILD_CS_NOTICEBOX_EVENT",
+         [&] { return noticeOf(NoticeBoxVO::kGuildJoinRequest, 0); },
+         "",
          {request(101).text("Lions", 32).text("Aki", 32).i32(0).i32(0)}},
         {"GUILD_CS_NOTICEBOX_EVENT", [&] { return noticeOf(NoticeBoxVO::kFriendRequest, 1); }, "", {}},
         {"GUILD_CS_QUITGUILD", [] { return nullptr; }, "", {request(3)}},
-        {"GUILD_CS_MODIFYANNOUNCE", [] { return eng::String::create("Hi all"); }, "", {request(10).text("Hi all", 256)}},
+        {"GUILD_CS_MODIFYANNOUNCE",
+         [] { return eng::String::create("Hi all"); },
+         "",
+         {request(10).text("Hi all", 256)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.type);
         send(c.name, c.body(), c.type);
         std::vector<std::string> expected;
-        for (const MessageBuilder& message : c.expected) expected.push_back(testsupport::hex(message.bytes()));
+        for (const MessageBuilder& message : c.expected)
+            expected.push_back(testsupport::hex(message.bytes()));
         std::vector<std::string> got;
         for (const std::string& frame : testsupport::sent::beforeMarker(proxy_, *server_, seen_))
             got.push_back(testsupport::hex(frame));
@@ -267,7 +333,9 @@ struct SearchCase {
     std::vector<std::string> guilds;
 };
 
-void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class GameGuildSearchTest : public GameGuildCommandTest, public ::testing::WithParamInterface<SearchCase> {};
 
@@ -281,7 +349,8 @@ TEST_P(GameGuildSearchTest, StopsOnTheTotalOnAnEmptyPageAndOnARepeatedPage) {
     std::vector<std::string> expectedRequests;
     for (int number : c.requestedPages) {
         expectedLines.push_back("GUILD_CS_SEARCH:page " + std::to_string(number));
-        expectedRequests.push_back(testsupport::hex(request(11).i32(number).text("", 32).text("", 32).bytes()));
+        expectedRequests.push_back(
+            testsupport::hex(request(11).i32(number).text("", 32).text("", 32).bytes()));
     }
     expectedLines.push_back("GUILD_CS_SEARCH_RESULT");
     // Requests only while pages add guilds short of the total, then one result.
@@ -295,12 +364,22 @@ TEST_P(GameGuildSearchTest, StopsOnTheTotalOnAnEmptyPageAndOnARepeatedPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameGuildSearch, GameGuildSearchTest,
-    ::testing::Values(
-        SearchCase{"UntilTheTotal", true, {page(1, 3, {{"A", 1}, {"B", 1}}), page(2, 3, {{"C", 1}})}, {2}, {"A", "B", "C"}},
-        SearchCase{"EmptyPageShortOfTheTotal", true, {page(1, 100, {{"A", 1}, {"B", 1}}), page(2, 100, {})}, {2}, {"A", "B"}},
-        SearchCase{"RepeatedPage", true,
-                   {page(1, 100, {{"A", 1}, {"B", 1}}), page(1, 100, {{"A", 1}, {"B", 1}})}, {2}, {"A", "B"}},
-        SearchCase{"OnePageWithoutTheFlag", false, {page(1, 100, {{"A", 1}})}, {}, {"A"}}),
+    ::testing::Values(SearchCase{"UntilTheTotal",
+                                 true,
+                                 {page(1, 3, {{"A", 1}, {"B", 1}}), page(2, 3, {{"C", 1}})},
+                                 {2},
+                                 {"A", "B", "C"}},
+                      SearchCase{"EmptyPageShortOfTheTotal",
+                                 true,
+                                 {page(1, 100, {{"A", 1}, {"B", 1}}), page(2, 100, {})},
+                                 {2},
+                                 {"A", "B"}},
+                      SearchCase{"RepeatedPage",
+                                 true,
+                                 {page(1, 100, {{"A", 1}, {"B", 1}}), page(1, 100, {{"A", 1}, {"B", 1}})},
+                                 {2},
+                                 {"A", "B"}},
+                      SearchCase{"OnePageWithoutTheFlag", false, {page(1, 100, {{"A", 1}})}, {}, {"A"}}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.label); });
 
 TEST_F(GameGuildCommandTest, NoticesAreAnnouncedOnlyWhenAddedToTheApplicationList) {
@@ -309,8 +388,20 @@ TEST_F(GameGuildCommandTest, NoticesAreAnnouncedOnlyWhenAddedToTheApplicationLis
         reply(1).text("Sho", 32).i32(55).eucText(kHeroName, 32).eucText("Bears", 32),
         reply(2).eucText("Lions", 32).eucText("Aki", 32).i32(66).u8(9).u8(2),
         reply(2).eucText("Lions", 32).eucText("Ken", 32).i32(66).u8(9).u8(2),
-        reply(204).i32(3).text("Aki", 32).u8(9).u8(2).i32(66).text("Mio", 32).u8(3).u8(1).i32(77)
-            .text("Ken", 32).u8(1).u8(0).i32(66),
+        reply(204)
+            .i32(3)
+            .text("Aki", 32)
+            .u8(9)
+            .u8(2)
+            .i32(66)
+            .text("Mio", 32)
+            .u8(3)
+            .u8(1)
+            .i32(77)
+            .text("Ken", 32)
+            .u8(1)
+            .u8(0)
+            .i32(66),
         reply(204).i32(1).text("Aki", 32).u8(9).u8(2).i32(66),
     }});
     EXPECT_EQ(results(), (Lines{"ADD_NOTICE_MESSAGE:1 Ryo id55 lv0 vip0|t30147:Wolvest30485:|Wolves",
@@ -325,8 +416,21 @@ TEST_F(GameGuildCommandTest, JoinedGuildInformationMembersLogAndLeaving) {
         {info(true, "Welcome", {})},
         {info(true, "Rally at nine", {})},
         {info(false, "", {{kHeroId, kHeroName, 2, 1}})},
-        {reply(202).i32(5).i32(6).i32(7).u8(9).u8(3).u8(1).u8(2).u8(0).u8(9).u8(4).u8(5).raw(std::string(122, '\0'))
-             .u8(5).u8(1)},
+        {reply(202)
+             .i32(5)
+             .i32(6)
+             .i32(7)
+             .u8(9)
+             .u8(3)
+             .u8(1)
+             .u8(2)
+             .u8(0)
+             .u8(9)
+             .u8(4)
+             .u8(5)
+             .raw(std::string(122, '\0'))
+             .u8(5)
+             .u8(1)},
         {logs({{0, 0}, {1, 0}, {2, 0}, {2, 4}, {3, 25}, {4, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {9, 1}}),
          logs({{6, 3}}, "50%s%d")},
         {reply(206).i32(42)},
@@ -375,8 +479,8 @@ TEST_F(GameGuildCommandTest, JoinedGuildInformationMembersLogAndLeaving) {
         texts.push_back(str(log->getLog()));
     }
     // A science entry takes the name and value as text, never as a format.
-    EXPECT_EQ(texts, (std::vector<std::string>{"t30347", "t30500", "t30501", "t30502", "gain 25 (25)", "t30353",
-                                               "t30504", "t30505", "t30506", "", "",
+    EXPECT_EQ(texts, (std::vector<std::string>{"t30347", "t30500", "t30501", "t30502", "gain 25 (25)",
+                                               "t30353", "t30504", "t30505", "t30506", "", "",
                                                "你的公會科技：50%s%d提升到了3級！"}));
 
     EXPECT_EQ(results(), Lines{});
@@ -423,7 +527,8 @@ TEST_F(GameGuildCommandTest, OwnGuildMessagesDoNothingWithoutAClanPart) {
 
 TEST_F(GameGuildCommandTest, CountsAreBoundedByTheBytesLeftAndCutMessagesChangeNothing) {
     std::vector<MessageBuilder> ranking = {reply(105).i32(60).u8(0).u32(0)};
-    for (int i = 0; i < 55; ++i) ranking[0].eucText("G" + std::to_string(i), 32).eucText("P", 32).u8(1).u8(3).i32(1).i32(2);
+    for (int i = 0; i < 55; ++i)
+        ranking[0].eucText("G" + std::to_string(i), 32).eucText("P", 32).u8(1).u8(3).i32(1).i32(2);
     logInWith({
         {reply(104).i32(1000).text("Aki", 32).u8(4).i32(77).u8(1).u8(2)},
         ranking,
@@ -461,8 +566,22 @@ TEST_F(GameGuildCommandTest, CountsAreBoundedByTheBytesLeftAndCutMessagesChangeN
 
 TEST_F(GameGuildCommandTest, RankingsInvitesAndSearchKeepListsOfTheirOwn) {
     auto ranking = [](uint8_t type) {
-        return reply(105).i32(2).u8(type).u32(0).eucText("Lions", 32).eucText("Aki", 32).u8(1).u8(5).i32(10).i32(3)
-            .eucText("Bears", 32).eucText("Ken", 32).u8(9).u8(6).i32(10).i32(4);
+        return reply(105)
+            .i32(2)
+            .u8(type)
+            .u32(0)
+            .eucText("Lions", 32)
+            .eucText("Aki", 32)
+            .u8(1)
+            .u8(5)
+            .i32(10)
+            .i32(3)
+            .eucText("Bears", 32)
+            .eucText("Ken", 32)
+            .u8(9)
+            .u8(6)
+            .i32(10)
+            .i32(4);
     };
     logInWith({{page(1, 2, {{"A", 1}, {"B", 9}}), reply(103).u8(0), reply(103).u8(1)},
                {ranking(0)},
