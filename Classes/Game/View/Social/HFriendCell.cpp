@@ -140,7 +140,7 @@ void HFriendCell::setSelectedStatus(bool on) {
     if (!on) return;
     if (eng::Scale9Sprite* frame = HCommonFun::getFrameEffectSprite(getContentSize())) {
         frame->setPosition(eng::Point(getContentSize().width / 2.0f, getContentSize().height / 2.0f));
-        addChild(frame, 5, kSelectedFrameTag);
+        addChild(frame, -1, kSelectedFrameTag);
     }
 }
 

@@ -45,6 +45,7 @@
 #include "support/LabelQuery.h"
 #include "support/MessageBuilder.h"
 #include "support/NodeQuery.h"
+#include "support/NotificationRecorder.h"
 #include "support/ScreenPicture.h"
 #include "support/SentRequests.h"
 #include "support/TestGameApp.h"
@@ -327,6 +328,22 @@ TEST_F(GameFriendScreen, TheFriendTabListsGroupOneDeletesTheSelectedFriendAndFol
     EXPECT_EQ("Eve 0Lv Offline", shown().back());
     // The command asks the new friend's status.
     EXPECT_EQ(std::vector<std::string>{request(32).i32(15).bytes()}, sent(1));
+    // A banned word is refused when the editing ends: the box is emptied and OK sends nothing.
+    ASSERT_TRUE(execSql("INSERT INTO keywords (keywords_param1) VALUES ('darn');"));
+    tapButton(HFriendLayer::kActionAdd);
+    auto* box = alert() ? NodeQuery::findFirst<eng::EditBox>(alert()) : nullptr;
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(HFriendLayer::kNickMaxLength, box->getMaxLength());
+    {
+        testsupport::NotificationRecorder toasts({"FLOAT_MESSAGE"}, "TestFriendToasts");
+        box->setText("darnit");
+        ASSERT_TRUE(box->openKeyboard());
+        box->closeKeyboard();
+        EXPECT_EQ("", box->getText());
+        ASSERT_EQ(1u, toasts.count("FLOAT_MESSAGE"));
+        EXPECT_EQ("Not allowed", toasts.entries()[0].bodyText);
+    }
+    answerAlert(true, box->getText());
     // Cancel and an empty nick send nothing.
     tapButton(HFriendLayer::kActionAdd);
     answerAlert(false, "Zed");
