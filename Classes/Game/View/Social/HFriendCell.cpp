@@ -23,7 +23,9 @@ const eng::Color3B kRed(231, 0, 0);
 const eng::Color3B kOnline(255, 255, 0);
 const eng::Color3B kWhite(255, 255, 255);
 
-std::string key(const char* name) { return HLocalizedStringGetter::getStringByKey(name); }
+std::string key(const char* name) {
+    return HLocalizedStringGetter::getStringByKey(name);
+}
 
 // The number of at most `width` characters that end just before `end`, never before `begin`.
 int numberBefore(const char* begin, const char* end, std::ptrdiff_t width) {
@@ -67,7 +69,9 @@ HFriendCell* HFriendCell::createForInvitation(const eng::Size& size) {
     return eng::autoreleased(cell);
 }
 
-HFriendCell::~HFriendCell() { eng::safeRelease(info_); }
+HFriendCell::~HFriendCell() {
+    eng::safeRelease(info_);
+}
 
 bool HFriendCell::initWithFriendVo(HFriendVo* info, const eng::Size& size) {
     if (!info) return false;
@@ -90,20 +94,21 @@ bool HFriendCell::initWithFriendVo(HFriendVo* info, const eng::Size& size) {
         }
     }
     eng::String* name = info->getSzName();
-    name_ = HCommonFun::addLabelInNodeW(this, 3, kNameTag, eng::Point(textLeft, 91.0f), name ? name->getCString() : "",
-                                        "Arial", 21.0f, 0.0f, kYellow, eng::TextHAlignment::Left);
-    level_ = HCommonFun::addLabelInNodeW(this, 3, kLevelTag, eng::Point(textLeft, 34.0f), "", "Arial", 20.0f, 0.0f,
-                                         kYellow, eng::TextHAlignment::Left);
+    name_ = HCommonFun::addLabelInNodeW(this, 3, kNameTag, eng::Point(textLeft, 91.0f),
+                                        name ? name->getCString() : "", "Arial", 21.0f, 0.0f, kYellow,
+                                        eng::TextHAlignment::Left);
+    level_ = HCommonFun::addLabelInNodeW(this, 3, kLevelTag, eng::Point(textLeft, 34.0f), "", "Arial", 20.0f,
+                                         0.0f, kYellow, eng::TextHAlignment::Left);
     updateGrade(info->getLevel());
-    status_ = HCommonFun::addLabelInNodeW(this, 3, kStatusTag, eng::Point(size.width - 20.0f, 89.0f), "", "Arial",
-                                          20.0f, 0.0f, kWhite, eng::TextHAlignment::Right);
+    status_ = HCommonFun::addLabelInNodeW(this, 3, kStatusTag, eng::Point(size.width - 20.0f, 89.0f), "",
+                                          "Arial", 20.0f, 0.0f, kWhite, eng::TextHAlignment::Right);
     updateStatus(info->isOnline());
 
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0.0f, 0.0f));
     addChild(menu, 4, kChatMenuTag);
-    if (eng::MenuItemSprite* chat = HCommonFun::getScaleMenuItemSprite("friends_icon_chat.png", nullptr, nullptr,
-                                                                       this, menu_selector(HFriendCell::onChat))) {
+    if (eng::MenuItemSprite* chat = HCommonFun::getScaleMenuItemSprite(
+            "friends_icon_chat.png", nullptr, nullptr, this, menu_selector(HFriendCell::onChat))) {
         chat->setPosition(eng::Point(413.0f, 43.0f));
         menu->addChild(chat);
     }

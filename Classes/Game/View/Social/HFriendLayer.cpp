@@ -34,14 +34,20 @@ const eng::Size kCellSize(471.0f, 122.0f);
 const eng::Color3B kWhite(255, 255, 255);
 const char* const kJobKeys[] = {"Soldier", "Ranger", "Master", "Pastor"};
 
-std::string key(const char* name) { return HLocalizedStringGetter::getStringByKey(name); }
+std::string key(const char* name) {
+    return HLocalizedStringGetter::getStringByKey(name);
+}
 
 // The list's first entry: it stands for the invitation cell.
-eng::Ref* invitationEntry() { return eng::String::create("invitation"); }
+eng::Ref* invitationEntry() {
+    return eng::String::create("invitation");
+}
 
 }  // namespace
 
-HFriendLayer::~HFriendLayer() { eng::safeRelease(list_); }
+HFriendLayer::~HFriendLayer() {
+    eng::safeRelease(list_);
+}
 
 bool HFriendLayer::init() {
     if (!HBaseLayer::init()) return false;
@@ -61,8 +67,10 @@ void HFriendLayer::showUI() {
     setContentSize(eng::Director::getInstance()->getWinSize());
 
     eng::Array* tabs = eng::Array::create();
-    tabs->addObject(HTabInfo::create("friends_tab_friend_n.png", "friends_tab_friend_s.png", nullptr, kTabFriends));
-    tabs->addObject(HTabInfo::create("friends_tab_online_n.png", "friends_tab_online_s.png", nullptr, kTabOnline));
+    tabs->addObject(
+        HTabInfo::create("friends_tab_friend_n.png", "friends_tab_friend_s.png", nullptr, kTabFriends));
+    tabs->addObject(
+        HTabInfo::create("friends_tab_online_n.png", "friends_tab_online_s.png", nullptr, kTabOnline));
     tabView_ = HTabView::createWtihTabList(tabs, this, getContentSize());
     addChild(tabView_, 0, kTabBarTag);
     addHeader();
@@ -78,9 +86,9 @@ void HFriendLayer::addHeader() {
         addChild(face, 2, kPortraitTag);
     }
     const std::string level = key("Level2") + std::to_string(hero->getPropNum(33) + 1);
-    eng::LabelTTF* levelLabel = HCommonFun::addLabelInNodeW(this, 2, kLevelTag, eng::Point(166.0f, 594.0f),
-                                                            level.c_str(), "Arial", 18.0f, 0.0f, kWhite,
-                                                            eng::TextHAlignment::Left);
+    eng::LabelTTF* levelLabel =
+        HCommonFun::addLabelInNodeW(this, 2, kLevelTag, eng::Point(166.0f, 594.0f), level.c_str(), "Arial",
+                                    18.0f, 0.0f, kWhite, eng::TextHAlignment::Left);
     const float nameX = 166.0f + (levelLabel ? levelLabel->getContentSize().width : 0.0f) + 12.0f;
     eng::String* name = hero->getName();
     HCommonFun::addLabelInNodeW(this, 2, kNameTag, eng::Point(nameX, 594.0f), name ? name->getCString() : "",
@@ -93,8 +101,9 @@ void HFriendLayer::addHeader() {
             addChild(icon, 2, kJobIconTag);
             jobX += icon->getContentSize().width + 8.0f;
         }
-        HCommonFun::addLabelInNodeW(this, 2, kJobTag, eng::Point(jobX, 534.0f), key(kJobKeys[job - 1]).c_str(),
-                                    "Arial", 18.0f, 0.0f, kWhite, eng::TextHAlignment::Left);
+        HCommonFun::addLabelInNodeW(this, 2, kJobTag, eng::Point(jobX, 534.0f),
+                                    key(kJobKeys[job - 1]).c_str(), "Arial", 18.0f, 0.0f, kWhite,
+                                    eng::TextHAlignment::Left);
     }
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(eng::Point(0.0f, 0.0f));
@@ -144,13 +153,16 @@ eng::Node* HFriendLayer::HTabViewDidClickTab(HTabView* view, int tag) {
     return createOnlineView();
 }
 
-bool HFriendLayer::isOnLineTabView() const { return tabView_ && tabView_->getSelectTab() == kTabOnline; }
+bool HFriendLayer::isOnLineTabView() const {
+    return tabView_ && tabView_->getSelectTab() == kTabOnline;
+}
 
 eng::Node* HFriendLayer::createFriendsView() {
     if (list_) {
         list_->removeAllObjects();
         list_->addObject(invitationEntry());
-        auto* proxy = dynamic_cast<HFriendsProxy*>(mvc::Facade::getInstance()->retrieveProxy(HFriendsProxy::NAME));
+        auto* proxy =
+            dynamic_cast<HFriendsProxy*>(mvc::Facade::getInstance()->retrieveProxy(HFriendsProxy::NAME));
         if (eng::Array* friends = proxy ? proxy->getFriendVosOfGroup(kFriendGroup) : nullptr) {
             for (eng::Ref* entry : *friends) {
                 auto* info = static_cast<HFriendVo*>(entry);
@@ -162,16 +174,17 @@ eng::Node* HFriendLayer::createFriendsView() {
             }
         }
     }
-    return createPageContent("friends_icon_add.png", kActionAdd, "friends_icon_delete.png", kActionDelete, 30.0f);
+    return createPageContent("friends_icon_add.png", kActionAdd, "friends_icon_delete.png", kActionDelete,
+                             30.0f);
 }
 
 eng::Node* HFriendLayer::createOnlineView() {
-    return createPageContent("friends_icon_addFriend.png", kActionAddSuggested, "friends_icon_next.png", kActionNext,
-                             26.0f);
+    return createPageContent("friends_icon_addFriend.png", kActionAddSuggested, "friends_icon_next.png",
+                             kActionNext, 26.0f);
 }
 
-eng::Node* HFriendLayer::createPageContent(const char* first, int firstAction, const char* second, int secondAction,
-                                           float y) {
+eng::Node* HFriendLayer::createPageContent(const char* first, int firstAction, const char* second,
+                                           int secondAction, float y) {
     eng::Node* content = eng::Node::create();
     pageView_ = HPageView::create(this, kRows, kColumns, kPageSize, kCellSize, eng::Array::create());
     if (pageView_) {
@@ -185,9 +198,10 @@ eng::Node* HFriendLayer::createPageContent(const char* first, int firstAction, c
     menu->setPosition(eng::Point(0.0f, 0.0f));
     content->addChild(menu, 2, kButtonMenuTag);
     float x = 690.0f;
-    for (const auto& [picture, action] : {std::make_pair(first, firstAction), std::make_pair(second, secondAction)}) {
-        eng::MenuItemSprite* button = HCommonFun::getScaleMenuItemSprite(picture, nullptr, nullptr, this,
-                                                                         menu_selector(HFriendLayer::onHandle));
+    for (const auto& [picture, action] :
+         {std::make_pair(first, firstAction), std::make_pair(second, secondAction)}) {
+        eng::MenuItemSprite* button = HCommonFun::getScaleMenuItemSprite(
+            picture, nullptr, nullptr, this, menu_selector(HFriendLayer::onHandle));
         if (!button) continue;
         const float width = button->getContentSize().width;
         button->setPosition(eng::Point(x + width / 2.0f, y));
@@ -216,7 +230,8 @@ void HFriendLayer::reloadDataForCell(HPageView* view, eng::Node* cell) {
         content = HFriendCell::createForInvitation(kCellSize);
     } else if (auto* info = dynamic_cast<HFriendVo*>(list_->objectAtIndex(static_cast<std::size_t>(index)))) {
         content = HFriendCell::createWithFriendVo(info, kCellSize);
-    } else if (auto* notice = dynamic_cast<NoticeBoxVO*>(list_->objectAtIndex(static_cast<std::size_t>(index)))) {
+    } else if (auto* notice =
+                   dynamic_cast<NoticeBoxVO*>(list_->objectAtIndex(static_cast<std::size_t>(index)))) {
         content = HFriendCell::createWithFriendVo(HFriendVo::cloneFromNoticeBoxVo(notice), kCellSize);
         if (content) content->updateGrade(notice->getLevel() + 1);
     }
@@ -237,7 +252,8 @@ void HFriendLayer::PageCellTouched(HPageView* view, eng::Node* cell, eng::Touch*
     const int index = view->getIndexAtCell(cell);
     if (index < 0) return;
     if (index == 0) {
-        auto* hall = dynamic_cast<HGameHallMediator*>(mvc::Facade::getInstance()->retrieveMediator(HGameHallMediator::NAME));
+        auto* hall = dynamic_cast<HGameHallMediator*>(
+            mvc::Facade::getInstance()->retrieveMediator(HGameHallMediator::NAME));
         if (!hall) return;
         hall->setPendingOpenFirstRow();
         hall->onShowTimedActivityUI();
@@ -277,7 +293,8 @@ void HFriendLayer::runAction(int action) {
         }
         case kActionAddSuggested: {
             if (!isOnLineTabView() || !validSelection()) return;
-            auto* notice = dynamic_cast<NoticeBoxVO*>(list_->objectAtIndex(static_cast<std::size_t>(selected_)));
+            auto* notice =
+                dynamic_cast<NoticeBoxVO*>(list_->objectAtIndex(static_cast<std::size_t>(selected_)));
             if (!notice) return;
             eng::ScopedRetain keep(notice);
             const int index = selected_;

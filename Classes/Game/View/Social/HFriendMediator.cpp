@@ -11,7 +11,9 @@ std::vector<std::string> HFriendMediator::listNotificationInterests() {
     return {"FRIEND_CS_EVENT", "FRIEND_SC_EVENT"};
 }
 
-HFriendLayer* HFriendMediator::layer() const { return static_cast<HFriendLayer*>(getViewComponent()); }
+HFriendLayer* HFriendMediator::layer() const {
+    return static_cast<HFriendLayer*>(getViewComponent());
+}
 
 void HFriendMediator::handleNotification(mvc::Notification* note) {
     HFriendLayer* screen = layer();
@@ -34,6 +36,7 @@ void HFriendMediator::handleNotification(mvc::Notification* note) {
     } else if (type == "7") {
         if (screen->isOnLineTabView()) screen->resetOnlineList(dynamic_cast<eng::Array*>(body));
     } else if (type == "11") {
-        if (auto* id = dynamic_cast<eng::String*>(body)) screen->removeFriendCell(std::atoi(id->getCString()));
+        if (auto* id = dynamic_cast<eng::String*>(body))
+            screen->removeFriendCell(std::atoi(id->getCString()));
     }
 }

@@ -66,21 +66,40 @@ struct Text {
     const char* key;
     const char* text;
 };
-const Text kTexts[] = {{"Online", "Online"},          {"Offline", "Offline"},
-                       {"Level2", "Lv"},              {"LastOnline", "Last seen"},
-                       {"DeleteFriend", "Delete this friend?"}, {"InputFriendNick", "Friend's nick"},
-                       {"InputUnlawful", "Not allowed"}, {"Soldier", "Warrior"},
-                       {"Ranger", "Ranger"},          {"Master", "Mage"},
+const Text kTexts[] = {{"Online", "Online"},
+                       {"Offline", "Offline"},
+                       {"Level2", "Lv"},
+                       {"LastOnline", "Last seen"},
+                       {"DeleteFriend", "Delete this friend?"},
+                       {"InputFriendNick", "Friend's nick"},
+                       {"InputUnlawful", "Not allowed"},
+                       {"Soldier", "Warrior"},
+                       {"Ranger", "Ranger"},
+                       {"Master", "Mage"},
                        {"Pastor", "Priest"}};
 
 // A suggestion as reply 41 carries it.
-MessageBuilder& suggestion(MessageBuilder& message, int id, const std::string& name, uint8_t level, uint8_t reason) {
+MessageBuilder& suggestion(MessageBuilder& message, int id, const std::string& name, uint8_t level,
+                           uint8_t reason) {
     return message.i32(id).eucText(name, 32).u8(level).u8(0).u8(reason).u8(1);
 }
 
 MessageBuilder status(int id, const std::string& name, uint16_t online) {
-    return reply(33).u16(200).i32(0).i32(id).eucText(name, 32).i32(0).u16(online).u8(0).u8(0).u8(0).i32(0).u8(4)
-        .u8(0).u16(0).u8(1);
+    return reply(33)
+        .u16(200)
+        .i32(0)
+        .i32(id)
+        .eucText(name, 32)
+        .i32(0)
+        .u16(online)
+        .u8(0)
+        .u8(0)
+        .u8(0)
+        .i32(0)
+        .u8(4)
+        .u8(0)
+        .u16(0)
+        .u8(1);
 }
 
 // The server's date text of a moment `days` before the test clock.
@@ -103,17 +122,19 @@ protected:
     void SetUp() override {
         HallFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(execSql(
-            "INSERT INTO StringRes VALUES ('30508', 'Added', ''), ('30509', ' is online', ''), "
-            "('30510', ' is offline', ''), ('30515', 'Refused', ''), ('30002', 'same level', ''), "
-            "('30003', 'same guild', ''), ('30004', 'nearby', ''), ('30005', 'new', ''), ('30006', 'active', ''), "
-            "('40034', 'Suggested: %1', '');"));
+        ASSERT_TRUE(
+            execSql("INSERT INTO StringRes VALUES ('30508', 'Added', ''), ('30509', ' is online', ''), "
+                    "('30510', ' is offline', ''), ('30515', 'Refused', ''), ('30002', 'same level', ''), "
+                    "('30003', 'same guild', ''), ('30004', 'nearby', ''), ('30005', 'new', ''), ('30006', "
+                    "'active', ''), "
+                    "('40034', 'Suggested: %1', '');"));
         const std::string path = pictures() + "/LocalizedString.plist";
         std::stringstream old;
         old << std::ifstream(path).rdbuf();
         std::string plist = old.str();
         std::string keys;
-        for (const Text& t : kTexts) keys += std::string("<key>") + t.key + "</key><string>" + t.text + "</string>\n";
+        for (const Text& t : kTexts)
+            keys += std::string("<key>") + t.key + "</key><string>" + t.text + "</string>\n";
         plist.insert(plist.rfind("</dict>"), keys);
         std::ofstream(path) << plist;
         eng::FileUtils::getInstance()->purgeCachedEntries();
@@ -141,7 +162,8 @@ protected:
         screen_ = addScreenWithMediator<HFriendLayer, HFriendMediator>(0);
     }
     void TearDown() override {
-        for (const std::string& failure : server_.failures()) ADD_FAILURE() << "fixture server: " << failure;
+        for (const std::string& failure : server_.failures())
+            ADD_FAILURE() << "fixture server: " << failure;
         if (socket_) socket_->doClosed();
         mvc::Facade::destroyInstance();
         HConfig::destroyInstance();
@@ -178,10 +200,13 @@ protected:
         });
     }
     std::vector<std::string> sent(std::size_t count) {
-        testsupport::sent::pumpUntil([this] { app_->pump(); }, [&] { return server_.frameCount() >= seen_ + count; });
+        testsupport::sent::pumpUntil([this] { app_->pump(); },
+                                     [&] { return server_.frameCount() >= seen_ + count; });
         return testsupport::sent::since(server_, seen_);
     }
-    ::testing::AssertionResult nothingSent() { return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_); }
+    ::testing::AssertionResult nothingSent() {
+        return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
+    }
     HFriendsProxy* friends() const {
         return dynamic_cast<HFriendsProxy*>(mvc::Facade::getInstance()->retrieveProxy(HFriendsProxy::NAME));
     }
@@ -297,6 +322,19 @@ TEST_F(GameFriendScreen, TheFriendTabListsGroupOneDeletesTheSelectedFriendAndFol
               LabelQuery::displayedColorOf(screen_->cellAt(1)->getChildByTag(HFriendCell::kLastOnlineTag)));
     EXPECT_EQ(nullptr, screen_->cellAt(2)->getChildByTag(HFriendCell::kLastOnlineTag));
 
+    // A cell's chat button opens a whisper to that friend.
+    {
+        testsupport::NotificationRecorder chats({"ShowHChatLayer_E"}, "TestFriendChats");
+        eng::Node* chatMenu = screen_->cellAt(2)->getChildByTag(HFriendCell::kChatMenuTag);
+        ASSERT_NE(nullptr, chatMenu);
+        ASSERT_GT(chatMenu->getChildrenCount(), 0u);
+        touch.tap(
+            NodeQuery::worldPosition(static_cast<eng::Node*>(chatMenu->getChildren()->objectAtIndex(0))));
+        ASSERT_EQ(1u, chats.count("ShowHChatLayer_E"));
+        EXPECT_EQ("1", chats.entries()[0].type);
+        EXPECT_EQ("Aya", chats.entries()[0].bodyText);
+        EXPECT_EQ(HFriendLayer::kNoSelection, screen_->getSelectedIndex()) << "the button does not select";
+    }
     // Delete with nothing selected does nothing.
     tapButton(HFriendLayer::kActionDelete);
     EXPECT_EQ(nullptr, alert());
@@ -314,8 +352,9 @@ TEST_F(GameFriendScreen, TheFriendTabListsGroupOneDeletesTheSelectedFriendAndFol
     EXPECT_EQ(std::vector<std::string>{deleteBo.bytes()}, sent(1));
     EXPECT_EQ(HFriendLayer::kSelectionCleared, screen_->getSelectedIndex());
     // Aya's status arrives: she goes offline but keeps her place until the tab is built again.
-    ASSERT_TRUE(waitFor([&] { return shown() == std::vector<std::string>{"Cy 29Lv Online", "Aya 9Lv Offline"}; }))
-        << ::testing::PrintToString(shown());
+    ASSERT_TRUE(waitFor([&] {
+        return shown() == std::vector<std::string>{"Cy 29Lv Online", "Aya 9Lv Offline"};
+    })) << ::testing::PrintToString(shown());
 
     // Add by nick: the alert's text goes to the server; the friend added gets a cell at the end.
     tapButton(HFriendLayer::kActionAdd);
@@ -436,7 +475,8 @@ TEST(GameFriendDates, TheDateOfTheLastLogInIsReadWithinTheText) {
         // Longer fields keep their last digits.
         {"120145-1203-2405 1", "145-3-5"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.date, ConvertTimeToString(c.text)) << "'" << c.text << "'";
+    for (const Case& c : cases)
+        EXPECT_EQ(c.date, ConvertTimeToString(c.text)) << "'" << c.text << "'";
     EXPECT_EQ("", ConvertTimeToString(nullptr));
 }
 
@@ -470,7 +510,8 @@ protected:
         CCAppConfig::shareAppConfig()->setPlatformUrl(nullptr);
     }
     HFriendRequestLayer* requests() const {
-        return dynamic_cast<HFriendRequestLayer*>(root()->getChildByTag(HGameHallMediator::kFriendRequestTag));
+        return dynamic_cast<HFriendRequestLayer*>(
+            root()->getChildByTag(HGameHallMediator::kFriendRequestTag));
     }
     HGameHallLayer* hall_ = nullptr;
     HGameHallMediator* mediator_ = nullptr;
@@ -481,12 +522,13 @@ TEST_F(GameFriendHall, TheServersFriendRequestsAreAnsweredInTheHallsWindow) {
     const MessageBuilder rejectHal = request(48).text("Hal", 32).i32(0);
     const std::string luckyDraw = MessageBuilder::message(5, 20).u8(0).bytes();
     logIn([&](FixtureGameServer& server) {
-        server.expectFrame(luckyDraw)
-            .sendFrame(reply(47).u16(0).i32(0).i32(2).eucText("Hal", 17).eucText("Ida", 17).bytes());
+        server.expectFrame(luckyDraw).sendFrame(
+            reply(47).u16(0).i32(0).i32(2).eucText("Hal", 17).eucText("Ida", 17).bytes());
     });
     mvc::Facade::getInstance()->sendNotification("ShowHGameHallLayer_E");
     EXPECT_EQ(std::vector<std::string>{luckyDraw}, sent(1));
-    ASSERT_TRUE(waitFor([&] { return mediator_->getNoticeList() && mediator_->getNoticeList()->count() == 2; }));
+    ASSERT_TRUE(
+        waitFor([&] { return mediator_->getNoticeList() && mediator_->getNoticeList()->count() == 2; }));
     // The notice icon opens the window.
     auto* bar = static_cast<HGameToolbarLayer*>(hall_->getChildByTag(HGameHallLayer::kActivityBarTag));
     ASSERT_NE(nullptr, bar);
