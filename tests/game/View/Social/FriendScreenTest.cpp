@@ -190,8 +190,12 @@ protected:
             return Hero::getInstance()->getUID() == kHeroUid;
         })) << ::testing::PrintToString(server_.failures());
         setProps({{33, 11}, {34, 1}});
+        // The log-in's own frames are not the test's.
+        ASSERT_TRUE(server_.waitForFrames(loginFrames()));
         seen_ = server_.frameCount();
     }
+    // The log-in's four frames, and what the hero's arrival makes the screens send.
+    virtual std::size_t loginFrames() const { return 4; }
     // Steps frames until `done`, pumping the connection; false after the wall-clock bound.
     bool waitFor(const std::function<bool()>& done) {
         return testsupport::FrameStepper().waitFor([&] {
@@ -509,6 +513,8 @@ protected:
         GameFriendScreen::TearDown();
         CCAppConfig::shareAppConfig()->setPlatformUrl(nullptr);
     }
+    // The hall answers the hero's arrival with the lucky-draw request.
+    std::size_t loginFrames() const override { return 5; }
     HFriendRequestLayer* requests() const {
         return dynamic_cast<HFriendRequestLayer*>(
             root()->getChildByTag(HGameHallMediator::kFriendRequestTag));
@@ -521,12 +527,12 @@ TEST_F(GameFriendHall, TheServersFriendRequestsAreAnsweredInTheHallsWindow) {
     const MessageBuilder acceptIda = request(48).text("Ida", 32).i32(1);
     const MessageBuilder rejectHal = request(48).text("Hal", 32).i32(0);
     const std::string luckyDraw = MessageBuilder::message(5, 20).u8(0).bytes();
+    // The requests come after the hall's first request.
     logIn([&](FixtureGameServer& server) {
         server.expectFrame(luckyDraw).sendFrame(
             reply(47).u16(0).i32(0).i32(2).eucText("Hal", 17).eucText("Ida", 17).bytes());
     });
-    mvc::Facade::getInstance()->sendNotification("ShowHGameHallLayer_E");
-    EXPECT_EQ(std::vector<std::string>{luckyDraw}, sent(1));
+    EXPECT_EQ(luckyDraw, server_.frames().back());
     ASSERT_TRUE(
         waitFor([&] { return mediator_->getNoticeList() && mediator_->getNoticeList()->count() == 2; }));
     // The notice icon opens the window.
