@@ -8,6 +8,7 @@
 
 namespace {
 
+// The table places a cell by its centre: the row is drawn around the cell's position.
 constexpr float kIconX = 46.0f;
 constexpr float kTextX = 96.0f;
 
@@ -34,11 +35,11 @@ void HMailTableCell::createBackgroundIfNeed() {
     const eng::Size size = getContentSize();
     background_ = eng::Sprite::create("mail_icon_cell_n.jpg");
     if (background_) {
-        background_->setPosition(size.width / 2.0f, size.height / 2.0f);
+        background_->setPosition(0.0f, 0.0f);
         addChild(background_, 0, kBackgroundTag);
     }
     if (eng::Sprite* icon = eng::Sprite::create("mail_icon_empty.png")) {
-        icon->setPosition(kIconX, size.height / 2.0f);
+        icon->setPosition(kIconX - size.width / 2.0f, 0.0f);
         addChild(icon, 1, kIconTag);
     }
 }
@@ -50,16 +51,16 @@ void HMailTableCell::showEMail() {
     if (!mail_) {
         removeChildByTag(kIconTag, true);
         if (eng::Sprite* icon = eng::Sprite::create("mail_icon_empty.png")) {
-            icon->setPosition(kIconX, size.height / 2.0f);
+            icon->setPosition(kIconX - size.width / 2.0f, 0.0f);
             addChild(icon, 1, kIconTag);
         }
         return;
     }
     const eng::Color3B yellow(255, 255, 0);
-    HCommonFun::addLabelInNodeW(this, 2, kSenderTag, eng::Point(kTextX, size.height * 0.7f),
+    HCommonFun::addLabelInNodeW(this, 2, kSenderTag, eng::Point(kTextX - size.width / 2.0f, size.height * 0.2f),
                                 mail_->getSenderName()->getCString(), "Arial", 24.0f, 0.0f, yellow,
                                 eng::TextHAlignment::Left, eng::TextVAlignment::Center);
-    HCommonFun::addLabelInNodeW(this, 2, kTitleTag, eng::Point(kTextX, size.height * 0.3f),
+    HCommonFun::addLabelInNodeW(this, 2, kTitleTag, eng::Point(kTextX - size.width / 2.0f, -size.height * 0.2f),
                                 mail_->getTitle()->getCString(), "Arial", 24.0f, 0.0f, yellow,
                                 eng::TextHAlignment::Left, eng::TextVAlignment::Center);
     updateSendTypeIcon();
@@ -81,7 +82,7 @@ const char* HMailTableCell::iconOf(const MailVO* mail) {
 void HMailTableCell::updateSendTypeIcon() {
     removeChildByTag(kIconTag, true);
     if (eng::Sprite* icon = eng::Sprite::create(iconOf(mail_))) {
-        icon->setPosition(kIconX, getContentSize().height / 2.0f);
+        icon->setPosition(kIconX - getContentSize().width / 2.0f, 0.0f);
         addChild(icon, 1, kIconTag);
     }
 }
