@@ -36,6 +36,12 @@ using testsupport::LabelQuery;
 using testsupport::MessageBuilder;
 using testsupport::NodeQuery;
 
+std::string repeatedEmpty(int count) {
+    std::string columns;
+    for (int i = 0; i < count; ++i) columns += ", ''";
+    return columns;
+}
+
 const char* const kTexts[][2] = {
     {"EmailTitle2", "Title"},          {"SendName", "From"},       {"ReceiveAttachments", "Take"},
     {"DeleteEmail", "Delete"},         {"EmailTitle", "Subject"},  {"EmailAddressee", "To"},
@@ -54,6 +60,8 @@ protected:
         rows += "INSERT INTO StringRes VALUES ('30551', 'Keeper', ''), ('30552', 'Herald', '');";
         for (int id : {30535, 30536, 30537, 30538, 30539, 30541, 30542, 30543})
             rows += "INSERT INTO StringRes VALUES ('" + std::to_string(id) + "', 't" + std::to_string(id) + "', '');";
+        // One banned word in the keyword table's first column of 21.
+        rows += "INSERT INTO keywords VALUES ('curse'" + repeatedEmpty(20) + ");";
         ASSERT_TRUE(execSql(rows));
         ASSERT_TRUE(cardtest::addLocalizedTexts(pictures(), kTexts));
         Hero::getInstance()->setName("Kai");
@@ -276,8 +284,10 @@ TEST_F(GameMailScreen, WritingChecksTheFormBeforeSending) {
         {"to oneself, however well written", "Kai", "hi", "text", "t30543"},
         {"no title", "Bo", "", "text", "t30536"},
         {"title of 33 bytes", "Bo", title32 + "t", "text", "t30537"},
+        {"a banned title", "Bo", "a curse here", "text", "t30541"},
         {"no content", "Bo", "hi", "", "t30538"},
         {"content of 257 bytes", "Bo", "hi", content256 + "c", "t30539"},
+        {"banned content", "Bo", "hi", "you curse", "t30542"},
         {"title of 32 bytes", "Bo", title32, "text", ""},
         {"content of 256 bytes", "Bo", "hi", content256, ""},
     };
