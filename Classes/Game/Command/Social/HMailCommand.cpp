@@ -118,6 +118,8 @@ void HMailCommand::onRecv(ByteArray* body) {
 void HMailCommand::onRecvMailList(ByteArray* body) {
     HMailProxy* proxy = getMailProxy();
     if (!proxy || !whole(body, kPageHeadBytes, kPage)) return;
+    // The box is being read: the mailbox need not ask for it again.
+    proxy->setFetched(true);
     proxy->setTotal(body->readInt());
     proxy->setCurrentPage(body->readInt());
     int count = body->readInt();

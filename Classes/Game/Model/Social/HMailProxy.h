@@ -28,7 +28,7 @@ public:
     void setCurrentPage(int page) { currentPage_ = page; }
     int getLastPageCount() const { return lastPageCount_; }
     void setLastPageCount(int count) { lastPageCount_ = count; }
-    // Whether the mailbox asked for its first page for this character.
+    // Whether the first page was asked for or has arrived for this character.
     bool isFetched() const { return fetched_; }
     void setFetched(bool fetched) { fetched_ = fetched; }
 

@@ -11,10 +11,14 @@
 #include "Game/Model/Social/MailVO.h"
 #include "Game/Teach/HTipTeachLayer.h"
 #include "Game/View/Cards/HCardSprite.h"
+#include "Game/View/Hall/HGameHallLayer.h"
+#include "Game/View/Hall/HGameHallMediator.h"
+#include "Game/View/Hall/HIdleTipMediator.h"
 #include "Game/View/Social/HMailLayer.h"
 #include "Game/View/Social/HMailMediator.h"
 #include "Game/View/Social/HMailTableCell.h"
 #include "Net/ByteArray.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "facade/Facade.h"
@@ -320,6 +324,42 @@ TEST_F(GameMailScreen, WritingChecksTheFormBeforeSending) {
             EXPECT_TRUE(nothingSent());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameMailScreen, ANewMailNoticeSetsTheHallsMailBadgeAndFetchesTheFirstPage) {
+    HGameHallLayer* hall = HGameHallLayer::create();
+    root()->addChild(hall, 0);
+    auto* hallMediator = new HGameHallMediator(hall);
+    hall->setDelegate(hallMediator);
+    mvc::Facade::getInstance()->registerMediator(hallMediator);
+    mvc::Facade::getInstance()->sendNotification("ShowHGameHallLayer_E");
+    run(0.05f);
+    // What the hall asks for when shown is not the mail's.
+    sentUpToMarker();
+    const auto badge = [hall] {
+        auto* value = dynamic_cast<eng::Integer*>(hall->getTaskNumDic()->objectForKey(static_cast<intptr_t>(103)));
+        return value ? value->getValue() : 0;
+    };
+    receive(reply(3).i32(1).i32(2));
+    EXPECT_EQ(2, badge());
+    EXPECT_EQ(hexes({pageRequest(0)}), hexes(sent(1)));
+    receive(page(2, 0, {kBox[0], kBox[1]}));
+    open();
+    // The box was read already: the opening shows it without asking again.
+    EXPECT_EQ((std::vector<std::string>{"prize", "hello", "-", "-", "-", "-"}), rows());
+    testsupport::ScreenPicture::save("over-hall");
+    receive(reply(3).i32(0).i32(0));
+    EXPECT_EQ(0, badge());
+    EXPECT_TRUE(nothingSent());
+    close();
+    mvc::Facade* facade = mvc::Facade::getInstance();
+    if (facade->hasMediator(HIdleTipMediator::NAME)) delete facade->removeMediator(HIdleTipMediator::NAME);
+    delete facade->removeMediator(HGameHallMediator::NAME);
+    hall->removeUI();
 }
 
 }  // namespace
