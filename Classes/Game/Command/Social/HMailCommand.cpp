@@ -20,11 +20,17 @@ enum Reply { kPage = 0, kDeleted = 1, kGoodsTaken = 2, kNewMail = 3 };
 
 constexpr int kPageHeadBytes = 3 * 4;
 
-mvc::Facade* facade() { return mvc::Facade::getInstance(); }
+mvc::Facade* facade() {
+    return mvc::Facade::getInstance();
+}
 
-HSocketProxy* socket() { return dynamic_cast<HSocketProxy*>(facade()->retrieveProxy(HSocketProxy::NAME)); }
+HSocketProxy* socket() {
+    return dynamic_cast<HSocketProxy*>(facade()->retrieveProxy(HSocketProxy::NAME));
+}
 
-std::string textOf(const eng::String* text) { return text ? text->str() : std::string(); }
+std::string textOf(const eng::String* text) {
+    return text ? text->str() : std::string();
+}
 
 // The value of an integer body; false for another kind.
 bool integerOf(void* body, int& value) {
@@ -37,8 +43,8 @@ bool integerOf(void* body, int& value) {
 // False, with a log line, when fewer than `bytes` remain.
 bool whole(ByteArray* body, int bytes, int operation) {
     if (body->leftLength() >= bytes) return true;
-    eng::log("HMailCommand: reply %d of %d bytes is cut short (%d needed); ignored", operation, body->leftLength(),
-             bytes);
+    eng::log("HMailCommand: reply %d of %d bytes is cut short (%d needed); ignored", operation,
+             body->leftLength(), bytes);
     return false;
 }
 
@@ -92,7 +98,8 @@ void HMailCommand::onRequestSendMail(SendMailVO* mail) {
         return;
     }
     if (HSocketProxy* proxy = socket())
-        proxy->sendRequestSendMail(textOf(mail->getRecvName()), textOf(mail->getTitle()), textOf(mail->getContent()));
+        proxy->sendRequestSendMail(textOf(mail->getRecvName()), textOf(mail->getTitle()),
+                                   textOf(mail->getContent()));
 }
 
 void HMailCommand::onRecv(ByteArray* body) {
@@ -171,6 +178,7 @@ void HMailCommand::onRecvMailNew(ByteArray* body) {
     const int first = body->readInt();
     const int second = body->readInt();
     // New mails come first: the box is read again from its first page.
-    if (first > 0 || second > 0) facade()->sendNotification("MAIL_CS_REQUEST_PAGE_MSG", eng::Integer::create(0));
+    if (first > 0 || second > 0)
+        facade()->sendNotification("MAIL_CS_REQUEST_PAGE_MSG", eng::Integer::create(0));
     facade()->sendNotification("MAIL_NEW_SIGN_MSG", eng::Integer::create(second));
 }

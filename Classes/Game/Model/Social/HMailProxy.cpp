@@ -17,7 +17,9 @@ void HMailProxy::setMailList(eng::Array* list) {
     eng::safeAssign(mailList_, list);
 }
 
-int HMailProxy::getPageNum() const { return (total_ + kMailsPerPage - 1) / kMailsPerPage; }
+int HMailProxy::getPageNum() const {
+    return (total_ + kMailsPerPage - 1) / kMailsPerPage;
+}
 
 MailVO* HMailProxy::mailOf(unsigned int id) const {
     if (!mailList_) return nullptr;
@@ -28,7 +30,9 @@ MailVO* HMailProxy::mailOf(unsigned int id) const {
     return nullptr;
 }
 
-bool HMailProxy::containtMail(const MailVO* mail) const { return mail && mailOf(mail->getID()) != nullptr; }
+bool HMailProxy::containtMail(const MailVO* mail) const {
+    return mail && mailOf(mail->getID()) != nullptr;
+}
 
 void HMailProxy::deleteMail(unsigned int id) {
     if (MailVO* mail = mailOf(id)) mailList_->removeObject(mail);

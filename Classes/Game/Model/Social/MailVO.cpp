@@ -18,8 +18,8 @@ eng::String* readText(ByteArray* body, int width) {
     const char* field = body->readData(width);
     if (!field) return eng::String::create("");
     const void* zero = std::memchr(field, '\0', static_cast<std::size_t>(width - 1));
-    const std::size_t size =
-        zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : static_cast<std::size_t>(width - 1);
+    const std::size_t size = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - field)
+                                  : static_cast<std::size_t>(width - 1);
     std::string text(field, size);
     TraslateToUTF8(text);
     return eng::String::create(text);
@@ -27,7 +27,9 @@ eng::String* readText(ByteArray* body, int width) {
 
 }  // namespace
 
-MailVO* MailVO::create() { return eng::initAndAutorelease(new MailVO(), &MailVO::init); }
+MailVO* MailVO::create() {
+    return eng::initAndAutorelease(new MailVO(), &MailVO::init);
+}
 
 bool MailVO::init() {
     setSenderName(eng::String::create(""));
@@ -54,7 +56,8 @@ MailVO* MailVO::createFromRecord(ByteArray* body) {
     mail->itemValue3_ = body->readByte();
     mail->itemValue4_ = body->readInt();
     short effects[5];
-    for (short& effect : effects) effect = body->readShort();
+    for (short& effect : effects)
+        effect = body->readShort();
     mail->SetEffect(effects);
     mail->itemValue5_ = body->readInt();
     mail->currency_ = body->readInt();
@@ -70,13 +73,22 @@ MailVO::~MailVO() {
     eng::safeRelease(sendTime_);
 }
 
-void MailVO::setSenderName(eng::String* name) { eng::safeAssign(senderName_, name); }
-void MailVO::setTitle(eng::String* title) { eng::safeAssign(title_, title); }
-void MailVO::setContent(eng::String* content) { eng::safeAssign(content_, content); }
-void MailVO::setSendTime(eng::String* time) { eng::safeAssign(sendTime_, time); }
+void MailVO::setSenderName(eng::String* name) {
+    eng::safeAssign(senderName_, name);
+}
+void MailVO::setTitle(eng::String* title) {
+    eng::safeAssign(title_, title);
+}
+void MailVO::setContent(eng::String* content) {
+    eng::safeAssign(content_, content);
+}
+void MailVO::setSendTime(eng::String* time) {
+    eng::safeAssign(sendTime_, time);
+}
 
 void MailVO::SetEffect(const short values[5]) {
-    for (int i = 0; i < 5; ++i) effects_[i] = values[i];
+    for (int i = 0; i < 5; ++i)
+        effects_[i] = values[i];
 }
 
 std::string MailVO::iconOfCurrency() const {
@@ -84,7 +96,7 @@ std::string MailVO::iconOfCurrency() const {
         int bit;
         const char* picture;
     } kIcons[] = {
-        {1, "MoneyIcon_jinbida.png"},   {4, "MoneyIcon_rongyuxunzhang.png"},   {8, "MoneyIcon_tpda.png"},
+        {1, "MoneyIcon_jinbida.png"},   {4, "MoneyIcon_rongyuxunzhang.png"}, {8, "MoneyIcon_tpda.png"},
         {16, "MoneyIcon_shuijing.png"}, {32, "MoneyIcon_tongtianbibig.png"},
     };
     for (const auto& icon : kIcons) {

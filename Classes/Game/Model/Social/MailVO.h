@@ -15,7 +15,8 @@ class String;
 class MailVO : public eng::Ref {
 public:
     // The bytes of one mail record on the wire.
-    static constexpr int kRecordBytes = 4 + 32 + 32 + 4 + 32 + 4 + 256 + 20 + 4 + 2 + 1 + 1 + 4 + 5 * 2 + 4 + 4 + 4;
+    static constexpr int kRecordBytes =
+        4 + 32 + 32 + 4 + 32 + 4 + 256 + 20 + 4 + 2 + 1 + 1 + 4 + 5 * 2 + 4 + 4 + 4;
 
     // An empty mail: strings empty, numbers 0.
     static MailVO* create();

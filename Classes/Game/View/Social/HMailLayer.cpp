@@ -62,14 +62,16 @@ void toast(int textId) {
     mvc::Facade::getInstance()->sendNotification("FLOAT_MESSAGE", eng::String::create(stringResText(textId)));
 }
 
-eng::MenuItemSprite* captionButton(const std::string& caption, eng::Ref* target, eng::SEL_MenuHandler handler) {
+eng::MenuItemSprite* captionButton(const std::string& caption, eng::Ref* target,
+                                   eng::SEL_MenuHandler handler) {
     eng::MenuItemSprite* item =
         HCommonFun::getScaleMenuItemSprite("tower_button_red.png", nullptr, nullptr, target, handler, true);
     if (!item) return nullptr;
     const eng::Size size = item->getContentSize();
-    HCommonFun::addStrokeLabelInNode(item, 1, 0, eng::Point(size.width / 2.0f, size.height / 2.0f), caption.c_str(),
-                                     "Arial", 22.0f, 0, eng::Color3B(255, 255, 255), eng::TextHAlignment::Center,
-                                     eng::TextVAlignment::Center, 1.0f, eng::Color3B(0, 0, 0));
+    HCommonFun::addStrokeLabelInNode(item, 1, 0, eng::Point(size.width / 2.0f, size.height / 2.0f),
+                                     caption.c_str(), "Arial", 22.0f, 0, eng::Color3B(255, 255, 255),
+                                     eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f,
+                                     eng::Color3B(0, 0, 0));
     return item;
 }
 
@@ -133,29 +135,31 @@ void HMailLayer::showUI() {
     } kTabs[] = {{"mail_alleMails_n.png", "mail_alleMails_s.png", kTabAll},
                  {"mail_notRead_n.png", "mail_notRead_s.png", kTabUnread}};
     for (const auto& tab : kTabs) {
-        eng::MenuItemSprite* item = HCommonFun::getScaleMenuItemSprite(tab.normal, tab.selected, nullptr, this,
-                                                                       menu_selector(HMailLayer::onTabChanged));
+        eng::MenuItemSprite* item = HCommonFun::getScaleMenuItemSprite(
+            tab.normal, tab.selected, nullptr, this, menu_selector(HMailLayer::onTabChanged));
         if (!item) continue;
         const eng::Size size = item->getContentSize();
         item->setPosition(x + size.width / 2.0f, tabY);
         x += size.width + 3.0f;
         tabs->addChild(item, 0, tab.tag);
     }
-    if (eng::MenuItemSprite* write = HCommonFun::getScaleMenuItemSprite(
-            "mail_alleMails_xieyoujian.png", nullptr, nullptr, this, menu_selector(HMailLayer::onWriteEmail))) {
+    if (eng::MenuItemSprite* write =
+            HCommonFun::getScaleMenuItemSprite("mail_alleMails_xieyoujian.png", nullptr, nullptr, this,
+                                               menu_selector(HMailLayer::onWriteEmail))) {
         const eng::Size size = write->getContentSize();
         write->setPosition(kTableX + kTableWidth - size.width / 2.0f, tabY);
         tabs->addChild(write, 0, kWriteButtonTag);
     }
-    if (eng::MenuItemSprite* close = HCommonFun::getScaleMenuItemSprite("task_btn_close_n.png", nullptr, nullptr, this,
-                                                                       menu_selector(HMailLayer::onExit))) {
+    if (eng::MenuItemSprite* close = HCommonFun::getScaleMenuItemSprite(
+            "task_btn_close_n.png", nullptr, nullptr, this, menu_selector(HMailLayer::onExit))) {
         const eng::Size size = close->getContentSize();
         close->setPosition(win.width - size.width / 2.0f - 5.0f, win.height - size.height / 2.0f - 5.0f);
         tabs->addChild(close, 0, kCloseTag);
     }
     addChild(tabs, 3, kTabMenuTag);
     currentTab_ = kTabUnread;
-    if (auto* unread = dynamic_cast<eng::MenuItemSprite*>(tabs->getChildByTag(kTabUnread))) unread->selected();
+    if (auto* unread = dynamic_cast<eng::MenuItemSprite*>(tabs->getChildByTag(kTabUnread)))
+        unread->selected();
 
     panel_ = eng::Node::create();
     panel_->setContentSize(eng::Size(kPanelWidth, kPanelHeight));
@@ -181,7 +185,8 @@ void HMailLayer::removeUI() {
         auto* hall = mvc::Facade::getInstance()->retrieveMediator(HGameHallMediator::NAME);
         auto* hallLayer = hall ? static_cast<HGameHallLayer*>(hall->getViewComponent()) : nullptr;
         if (hallLayer)
-            if (auto* menu = dynamic_cast<HGameHallMenuLayer*>(hallLayer->getChildByTag(HGameHallLayer::kMainMenuTag)))
+            if (auto* menu =
+                    dynamic_cast<HGameHallMenuLayer*>(hallLayer->getChildByTag(HGameHallLayer::kMainMenuTag)))
                 menu->onUpdateMenuTask(103);
     }
 }
@@ -190,7 +195,8 @@ void HMailLayer::setAllEmails(eng::Array* mails) {
     if (!isShowUI()) return;
     eng::Array* copy = eng::Array::create();
     if (mails)
-        for (eng::Ref* mail : *mails) copy->addObject(mail);
+        for (eng::Ref* mail : *mails)
+            copy->addObject(mail);
     setallEmails(copy);
     openViewOfTab(currentTab_);
 }
@@ -311,13 +317,13 @@ void HMailLayer::openNormailEmailView(MailVO* mail, bool markAsRead) {
     emptyPanel();
     const eng::Color3B white(255, 255, 255);
     const std::string title = key("EmailTitle2") + ": " + mail->getTitle()->str();
-    HCommonFun::addStrokeLabelInNode(panel_, 1, kTitleLabelTag, eng::Point(kTextX, kTitleY), title.c_str(), "Arial",
-                                     24.0f, 0, white, eng::TextHAlignment::Left, eng::TextVAlignment::Center, 1.0f,
-                                     eng::Color3B(0, 0, 0));
+    HCommonFun::addStrokeLabelInNode(panel_, 1, kTitleLabelTag, eng::Point(kTextX, kTitleY), title.c_str(),
+                                     "Arial", 24.0f, 0, white, eng::TextHAlignment::Left,
+                                     eng::TextVAlignment::Center, 1.0f, eng::Color3B(0, 0, 0));
     const std::string sender = key("SendName") + ": " + mail->getSenderName()->str();
-    HCommonFun::addStrokeLabelInNode(panel_, 1, kSenderLabelTag, eng::Point(kTextX, kTitleY - 32.0f), sender.c_str(),
-                                     "Arial", 24.0f, 0, white, eng::TextHAlignment::Left, eng::TextVAlignment::Center,
-                                     1.0f, eng::Color3B(0, 0, 0));
+    HCommonFun::addStrokeLabelInNode(panel_, 1, kSenderLabelTag, eng::Point(kTextX, kTitleY - 32.0f),
+                                     sender.c_str(), "Arial", 24.0f, 0, white, eng::TextHAlignment::Left,
+                                     eng::TextVAlignment::Center, 1.0f, eng::Color3B(0, 0, 0));
     if (mail->getContent()->length() > 0)
         HCommonFun::addLabelInNodeW(panel_, 1, kContentLabelTag, eng::Point(kTextX, kTitleY - 56.0f),
                                     mail->getContent()->getCString(), "Arial", 22.0f, 370.0f, white,
@@ -327,7 +333,8 @@ void HMailLayer::openNormailEmailView(MailVO* mail, bool markAsRead) {
     menu->setPosition(0.0f, 0.0f);
     eng::MenuItemSprite* take =
         captionButton(key("ReceiveAttachments"), this, menu_selector(HMailLayer::onGetAttachment));
-    eng::MenuItemSprite* remove = captionButton(key("DeleteEmail"), this, menu_selector(HMailLayer::onDeleteMail));
+    eng::MenuItemSprite* remove =
+        captionButton(key("DeleteEmail"), this, menu_selector(HMailLayer::onDeleteMail));
     if (take && remove) {
         const float width = take->getContentSize().width;
         take->setPosition(kPanelWidth / 2.0f - width / 2.0f - 30.0f, 40.0f);
@@ -378,8 +385,8 @@ void HMailLayer::showAttachment(MailVO* mail) {
         }
         char amount[16];
         std::snprintf(amount, sizeof amount, "%d", mail->getCurrency());
-        HCommonFun::addLabelInNodeW(panel_, 1, kAmountTag, eng::Point(at.x + 240.0f, at.y), amount, "Arial", 20.0f,
-                                    0.0f, eng::Color3B(0, 0, 0), eng::TextHAlignment::Left,
+        HCommonFun::addLabelInNodeW(panel_, 1, kAmountTag, eng::Point(at.x + 240.0f, at.y), amount, "Arial",
+                                    20.0f, 0.0f, eng::Color3B(0, 0, 0), eng::TextHAlignment::Left,
                                     eng::TextVAlignment::Center);
     }
 }
@@ -398,7 +405,8 @@ void HMailLayer::didGetAttachment(unsigned int id) {
     if (openMailId_ != static_cast<long long>(id) || !panel_) return;
     if (eng::MenuItemSprite* take = getButton(kTakeTag)) take->setEnabled(false);
     if (eng::MenuItemSprite* remove = getButton(kDeleteTag)) remove->setEnabled(true);
-    for (int tag : {kItemTag, kCurrencyTag, kAmountTag}) panel_->removeChildByTag(tag, true);
+    for (int tag : {kItemTag, kCurrencyTag, kAmountTag})
+        panel_->removeChildByTag(tag, true);
 }
 
 void HMailLayer::deleteMail(unsigned int id) {
@@ -413,8 +421,9 @@ void HMailLayer::deleteMail(unsigned int id) {
         }
     }
     if (table_) table_->reloadData();
-    MailVO* next = filterMails_ && filterMails_->count() > 0 ? static_cast<MailVO*>(filterMails_->objectAtIndex(0))
-                                                             : nullptr;
+    MailVO* next = filterMails_ && filterMails_->count() > 0
+                       ? static_cast<MailVO*>(filterMails_->objectAtIndex(0))
+                       : nullptr;
     // Shown, not read: reading it is the player's tap.
     openNormailEmailView(next, false);
 }
@@ -436,10 +445,11 @@ void HMailLayer::openWriteEmailView() {
         form->addChild(background, -1);
     }
     const eng::Color3B white(255, 255, 255);
-    HCommonFun::addLabelInNodeW(form, 1, 0, eng::Point(kTextX, kTitleY), key("EmailTitle").c_str(), "Arial", 24.0f,
-                                0.0f, white, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
-    HCommonFun::addLabelInNodeW(form, 1, 0, eng::Point(kTextX, kTitleY - 50.0f), key("EmailAddressee").c_str(),
-                                "Arial", 24.0f, 0.0f, white, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+    HCommonFun::addLabelInNodeW(form, 1, 0, eng::Point(kTextX, kTitleY), key("EmailTitle").c_str(), "Arial",
+                                24.0f, 0.0f, white, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+    HCommonFun::addLabelInNodeW(form, 1, 0, eng::Point(kTextX, kTitleY - 50.0f),
+                                key("EmailAddressee").c_str(), "Arial", 24.0f, 0.0f, white,
+                                eng::TextHAlignment::Left, eng::TextVAlignment::Center);
     titleInput_ = inputBox(eng::Size(260.0f, 40.0f), "friends_icon_cell.png", kTitleLimitBytes, 24.0f);
     recipientInput_ = inputBox(eng::Size(260.0f, 40.0f), "friends_icon_cell.png", kTitleLimitBytes, 24.0f);
     contentInput_ = inputBox(eng::Size(380.0f, 310.0f), "FrameEffect.png", kContentLimitBytes, 25.0f);
@@ -458,7 +468,8 @@ void HMailLayer::openWriteEmailView() {
     }
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0.0f, 0.0f);
-    if (eng::MenuItemSprite* sendButton = captionButton(key("SendEmail"), this, menu_selector(HMailLayer::onSendEmail))) {
+    if (eng::MenuItemSprite* sendButton =
+            captionButton(key("SendEmail"), this, menu_selector(HMailLayer::onSendEmail))) {
         sendButton->setPosition(kPanelWidth / 2.0f, 50.0f);
         menu->addChild(sendButton, 0, kSendTag);
     }

@@ -15,8 +15,12 @@ int idOf(void* body) {
 }  // namespace
 
 std::vector<std::string> HMailMediator::listNotificationInterests() {
-    return {"ShowHMailLayer_E",           "RemoveHMailLayer_E",           "MAIL_SC_RESPONSE_PAGE_MSG",
-            "MAIL_SC_RESPONSE_DELETE_MSG", "MAIL_SC_RESPONSE_GETGOODS_MSG", "LOGOUT_CLEARDATA"};
+    return {"ShowHMailLayer_E",
+            "RemoveHMailLayer_E",
+            "MAIL_SC_RESPONSE_PAGE_MSG",
+            "MAIL_SC_RESPONSE_DELETE_MSG",
+            "MAIL_SC_RESPONSE_GETGOODS_MSG",
+            "LOGOUT_CLEARDATA"};
 }
 
 void HMailMediator::handleNotification(mvc::Notification* notification) {
@@ -48,4 +52,6 @@ void HMailMediator::handleNotification(mvc::Notification* notification) {
     }
 }
 
-void HMailMediator::Exit() { sendNotification("RemoveHMailLayer_E"); }
+void HMailMediator::Exit() {
+    sendNotification("RemoveHMailLayer_E");
+}

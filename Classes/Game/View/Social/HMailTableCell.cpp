@@ -21,9 +21,13 @@ HMailTableCell* HMailTableCell::create(MailVO* mail) {
     return cell;
 }
 
-HMailTableCell::~HMailTableCell() { eng::safeRelease(mail_); }
+HMailTableCell::~HMailTableCell() {
+    eng::safeRelease(mail_);
+}
 
-void HMailTableCell::setMail(MailVO* mail) { eng::safeAssign(mail_, mail); }
+void HMailTableCell::setMail(MailVO* mail) {
+    eng::safeAssign(mail_, mail);
+}
 
 void HMailTableCell::layoutSubViews() {
     createBackgroundIfNeed();
@@ -57,10 +61,12 @@ void HMailTableCell::showEMail() {
         return;
     }
     const eng::Color3B yellow(255, 255, 0);
-    HCommonFun::addLabelInNodeW(this, 2, kSenderTag, eng::Point(kTextX - size.width / 2.0f, size.height * 0.2f),
+    HCommonFun::addLabelInNodeW(this, 2, kSenderTag,
+                                eng::Point(kTextX - size.width / 2.0f, size.height * 0.2f),
                                 mail_->getSenderName()->getCString(), "Arial", 24.0f, 0.0f, yellow,
                                 eng::TextHAlignment::Left, eng::TextVAlignment::Center);
-    HCommonFun::addLabelInNodeW(this, 2, kTitleTag, eng::Point(kTextX - size.width / 2.0f, -size.height * 0.2f),
+    HCommonFun::addLabelInNodeW(this, 2, kTitleTag,
+                                eng::Point(kTextX - size.width / 2.0f, -size.height * 0.2f),
                                 mail_->getTitle()->getCString(), "Arial", 24.0f, 0.0f, yellow,
                                 eng::TextHAlignment::Left, eng::TextVAlignment::Center);
     updateSendTypeIcon();
@@ -89,5 +95,6 @@ void HMailTableCell::updateSendTypeIcon() {
 
 void HMailTableCell::setSelected(bool selected, bool animated) {
     (void)animated;
-    if (background_) background_->setColor(selected ? eng::Color3B(155, 155, 155) : eng::Color3B(255, 255, 255));
+    if (background_)
+        background_->setColor(selected ? eng::Color3B(155, 155, 155) : eng::Color3B(255, 255, 255));
 }

@@ -20,20 +20,23 @@ using GameMailCommand = MailFixture;
 
 std::vector<Record> mailsOf(uint32_t first, uint32_t last) {
     std::vector<Record> mails;
-    for (uint32_t id = first; id <= last; ++id) mails.push_back({id, "Bo", "title " + std::to_string(id)});
+    for (uint32_t id = first; id <= last; ++id)
+        mails.push_back({id, "Bo", "title " + std::to_string(id)});
     return mails;
 }
 
 std::vector<std::string> hexes(const std::vector<std::string>& messages) {
     std::vector<std::string> shown;
-    for (const std::string& message : messages) shown.push_back(testsupport::hex(message));
+    for (const std::string& message : messages)
+        shown.push_back(testsupport::hex(message));
     return shown;
 }
 
 // A first page that counts `count` mails but carries only `mails`.
 MessageBuilder countingMore(int32_t count, const std::vector<Record>& mails) {
     MessageBuilder message = reply(0).i32(count).i32(0).i32(count);
-    for (const Record& record : mails) message << record;
+    for (const Record& record : mails)
+        message << record;
     return message;
 }
 
@@ -47,12 +50,15 @@ struct PageCase {
 TEST_F(GameMailCommand, PagesAreFetchedUntilTheBoxIsFullOrAPageBringsNothing) {
     const std::vector<PageCase> cases = {
         {"one page holds all", {page(3, 0, mailsOf(1, 3))}, "1 2 3"},
-        {"total 7 asks for the second page at once", {page(7, 0, mailsOf(1, 6)), page(7, 1, mailsOf(7, 7))},
+        {"total 7 asks for the second page at once",
+         {page(7, 0, mailsOf(1, 6)), page(7, 1, mailsOf(7, 7))},
          "1 2 3 4 5 6 7"},
-        {"a page of mails already held stops the requests", {page(18, 0, mailsOf(1, 6)), page(18, 1, mailsOf(1, 6))},
+        {"a page of mails already held stops the requests",
+         {page(18, 0, mailsOf(1, 6)), page(18, 1, mailsOf(1, 6))},
          "1 2 3 4 5 6"},
         {"the last page stops the requests though mails are missing",
-         {page(8, 0, mailsOf(1, 6)), page(8, 1, mailsOf(7, 7))}, "1 2 3 4 5 6 7"},
+         {page(8, 0, mailsOf(1, 6)), page(8, 1, mailsOf(7, 7))},
+         "1 2 3 4 5 6 7"},
         {"a count above the records sent reads the records there", {countingMore(6, mailsOf(1, 2))}, "1 2"},
         {"an empty box", {page(0, 0, {})}, ""},
     };
@@ -120,7 +126,8 @@ TEST_F(GameMailCommand, ANewMailNoticeFetchesFromTheFirstPageAndKeepsHeldMails) 
     fresh.insert(fresh.begin(), Record{9, "Bo", "new"});
     logIn([&](FixtureGameServer& server) {
         server.expectFrame(pageRequest(0)).sendFrame(page(7, 0, mailsOf(1, 6)).bytes());
-        server.expectFrame(pageRequest(1)).sendFrames({page(7, 1, mailsOf(7, 7)).bytes(), reply(3).i32(1).i32(4).bytes()});
+        server.expectFrame(pageRequest(1))
+            .sendFrames({page(7, 1, mailsOf(7, 7)).bytes(), reply(3).i32(1).i32(4).bytes()});
         server.expectFrame(pageRequest(0)).sendFrame(page(8, 0, fresh).bytes());
         server.expectFrame(testsupport::sent::marker()).sendFrame(reply(3).i32(0).i32(0).bytes());
     });
@@ -138,7 +145,8 @@ TEST_F(GameMailCommand, ANewMailNoticeFetchesFromTheFirstPageAndKeepsHeldMails) 
 
 TEST_F(GameMailCommand, TakingAndDeletingActOnTheProxy) {
     logIn([](FixtureGameServer& server) {
-        server.expectFrame(pageRequest(0)).sendFrame(page(2, 0, {{21, "System", "a", 0, "", 305, 40}, {22, "Bo", "b"}}).bytes());
+        server.expectFrame(pageRequest(0))
+            .sendFrame(page(2, 0, {{21, "System", "a", 0, "", 305, 40}, {22, "Bo", "b"}}).bytes());
         server.expectFrame(request(2, 21)).sendFrame(reply(2).i32(21).bytes());
         server.expectFrame(request(1, 22)).sendFrame(reply(1).i32(22).bytes());
         server.expectFrame(request(1, 21)).sendFrame(reply(1).i32(21).bytes());

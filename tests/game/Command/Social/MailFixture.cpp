@@ -48,19 +48,23 @@ int valueOf(void* body) {
 
 }  // namespace
 
-std::string resText(int id) { return "t" + std::to_string(id); }
+std::string resText(int id) {
+    return "t" + std::to_string(id);
+}
 
 MessageBuilder& operator<<(MessageBuilder& message, const Record& record) {
     message.u32(record.id).eucText(record.sender, 32).text("ignored", 32).i32(77).eucText(record.title, 32);
     message.i32(record.flags).eucText(record.content, 256).text("2026-12-30 01:02:03", 20).i32(record.itemId);
     message.i16(5).u8(6).u8(7).i32(8);
-    for (int16_t effect = 1; effect <= 5; ++effect) message.i16(effect);
+    for (int16_t effect = 1; effect <= 5; ++effect)
+        message.i16(effect);
     return message.i32(9).i32(record.currency).i32(record.read);
 }
 
 MessageBuilder page(int32_t total, int32_t number, const std::vector<Record>& mails) {
     MessageBuilder message = reply(0).i32(total).i32(number).i32(static_cast<int32_t>(mails.size()));
-    for (const Record& record : mails) message << record;
+    for (const Record& record : mails)
+        message << record;
     return message;
 }
 
@@ -74,8 +78,10 @@ public:
     void handleNotification(mvc::Notification* note) override {
         const std::string& name = note->getName();
         if (name == "MAIL_SC_RESPONSE_PAGE_MSG") lines.push_back("page");
-        if (name == "MAIL_SC_RESPONSE_DELETE_MSG") lines.push_back("deleted:" + std::to_string(valueOf(note->getBody())));
-        if (name == "MAIL_SC_RESPONSE_GETGOODS_MSG") lines.push_back("taken:" + std::to_string(valueOf(note->getBody())));
+        if (name == "MAIL_SC_RESPONSE_DELETE_MSG")
+            lines.push_back("deleted:" + std::to_string(valueOf(note->getBody())));
+        if (name == "MAIL_SC_RESPONSE_GETGOODS_MSG")
+            lines.push_back("taken:" + std::to_string(valueOf(note->getBody())));
         if (name == "MAIL_NEW_SIGN_MSG") lines.push_back("sign:" + std::to_string(valueOf(note->getBody())));
     }
     Lines lines;
@@ -87,7 +93,8 @@ void MailFixture::SetUp() {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     const std::vector<std::string> paths = files->getSearchPaths();
     centre_ = std::make_unique<gameconfig::DataCentre>(rows(), true);
-    for (const std::string& path : paths) files->addSearchPath(path, false);
+    for (const std::string& path : paths)
+        files->addSearchPath(path, false);
     HLocalizedStringGetter::reset();
     containers_ = std::make_unique<CContainerMgr>();
     ThingTable::getInstance()->clear();
@@ -101,8 +108,9 @@ void MailFixture::SetUp() {
     facade->registerProxy(new HMailProxy());
     facade->registerCommand(HMainContextCommand::PRIVATE_NAME, &contextCommand_);
     facade->registerCommand(HMainContextCommand::PUBLIC_NAME, &contextCommand_);
-    for (const char* name : {"MAIL_MSG", "MAIL_CS_REQUEST_PAGE_MSG", "MAIL_CS_REQUEST_DELETE_MSG",
-                             "MAIL_CS_REQUEST_GETGOODS_MSG", "MAIL_CS_REQUEST_READ_MSG", "MAIL_CS_REQUEST_SEND_MAIL"})
+    for (const char* name :
+         {"MAIL_MSG", "MAIL_CS_REQUEST_PAGE_MSG", "MAIL_CS_REQUEST_DELETE_MSG",
+          "MAIL_CS_REQUEST_GETGOODS_MSG", "MAIL_CS_REQUEST_READ_MSG", "MAIL_CS_REQUEST_SEND_MAIL"})
         facade->registerCommand(name, &mailCommand_);
     recorder_ = new Recorder();
     facade->registerMediator(recorder_);
@@ -113,7 +121,8 @@ void MailFixture::SetUp() {
 
 void MailFixture::TearDown() {
     if (server_) {
-        for (const std::string& failure : server_->failures()) ADD_FAILURE() << "fixture server: " << failure;
+        for (const std::string& failure : server_->failures())
+            ADD_FAILURE() << "fixture server: " << failure;
     }
     mvc::Facade::destroyInstance();
     server_.reset();
@@ -134,7 +143,8 @@ void MailFixture::logIn(const std::function<void(FixtureGameServer&)>& script) {
     server_ = std::make_unique<FixtureGameServer>();
     server_->loginHandshake({{kHeroName, kHeroId, {0, 0, 0}}});
     std::string record(Hero::kPrivateRecordSize, '\0');
-    for (int i = 0; i < 4; ++i) record[static_cast<std::size_t>(4 + i)] = static_cast<char>(kHeroId >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        record[static_cast<std::size_t>(4 + i)] = static_cast<char>(kHeroId >> (8 * i));
     record.replace(8, std::string(kHeroName).size(), kHeroName);
     server_->sendFrame(MessageBuilder::message(5, 1).u32(kHeroUid).u16(1).u16(0).raw(record).bytes());
     if (script) script(*server_);

@@ -47,13 +47,17 @@ struct Record {
 MessageBuilder& operator<<(MessageBuilder& message, const Record& record);
 
 // Replies (5, 13), the operation first.
-inline MessageBuilder reply(int32_t operation) { return MessageBuilder::message(5, 13).i32(operation); }
+inline MessageBuilder reply(int32_t operation) {
+    return MessageBuilder::message(5, 13).i32(operation);
+}
 MessageBuilder page(int32_t total, int32_t number, const std::vector<Record>& mails);
 // Requests as the client builds them.
 inline std::string request(int32_t operation, int32_t value) {
     return MessageBuilder::message(5, 13).i32(operation).i32(value).bytes();
 }
-inline std::string pageRequest(int32_t number) { return request(0, number); }
+inline std::string pageRequest(int32_t number) {
+    return request(0, number);
+}
 
 // A log-in at a loopback fixture server with the mail command bound as at start-up, the mail proxy, and
 // a record of what the mail messages tell the screens and the hall, one line each: "page" for

@@ -42,13 +42,14 @@ using testsupport::NodeQuery;
 
 std::string repeatedEmpty(int count) {
     std::string columns;
-    for (int i = 0; i < count; ++i) columns += ", ''";
+    for (int i = 0; i < count; ++i)
+        columns += ", ''";
     return columns;
 }
 
 const char* const kTexts[][2] = {
-    {"EmailTitle2", "Title"},          {"SendName", "From"},       {"ReceiveAttachments", "Take"},
-    {"DeleteEmail", "Delete"},         {"EmailTitle", "Subject"},  {"EmailAddressee", "To"},
+    {"EmailTitle2", "Title"},  {"SendName", "From"},      {"ReceiveAttachments", "Take"},
+    {"DeleteEmail", "Delete"}, {"EmailTitle", "Subject"}, {"EmailAddressee", "To"},
     {"SendEmail", "Send"},
 };
 
@@ -63,7 +64,8 @@ protected:
         std::string rows;
         rows += "INSERT INTO StringRes VALUES ('30551', 'Keeper', ''), ('30552', 'Herald', '');";
         for (int id : {30535, 30536, 30537, 30538, 30539, 30541, 30542, 30543})
-            rows += "INSERT INTO StringRes VALUES ('" + std::to_string(id) + "', 't" + std::to_string(id) + "', '');";
+            rows += "INSERT INTO StringRes VALUES ('" + std::to_string(id) + "', 't" + std::to_string(id) +
+                    "', '');";
         // One banned word in the keyword table's first column of 21.
         rows += "INSERT INTO keywords VALUES ('curse'" + repeatedEmpty(20) + ");";
         ASSERT_TRUE(execSql(rows));
@@ -71,8 +73,9 @@ protected:
         Hero::getInstance()->setName("Kai");
         mvc::Facade* facade = mvc::Facade::getInstance();
         facade->registerProxy(new HMailProxy());
-        for (const char* name : {"MAIL_MSG", "MAIL_CS_REQUEST_PAGE_MSG", "MAIL_CS_REQUEST_DELETE_MSG",
-                                 "MAIL_CS_REQUEST_GETGOODS_MSG", "MAIL_CS_REQUEST_READ_MSG", "MAIL_CS_REQUEST_SEND_MAIL"})
+        for (const char* name :
+             {"MAIL_MSG", "MAIL_CS_REQUEST_PAGE_MSG", "MAIL_CS_REQUEST_DELETE_MSG",
+              "MAIL_CS_REQUEST_GETGOODS_MSG", "MAIL_CS_REQUEST_READ_MSG", "MAIL_CS_REQUEST_SEND_MAIL"})
             facade->registerCommand(name, &command_);
         mail_ = addScreenWithMediator<HMailLayer, HMailMediator>(2);
     }
@@ -95,7 +98,8 @@ protected:
         std::vector<eng::Node*> tips;
         for (eng::Ref* child : *mail_->getChildren())
             if (auto* tip = dynamic_cast<HTipTeachLayer*>(child)) tips.push_back(tip);
-        for (eng::Node* tip : tips) tip->removeFromParentAndCleanup(true);
+        for (eng::Node* tip : tips)
+            tip->removeFromParentAndCleanup(true);
     }
     void open() {
         mvc::Facade::getInstance()->sendNotification("ShowHMailLayer_E");
@@ -137,7 +141,8 @@ protected:
     }
     std::vector<std::string> hexes(const std::vector<std::string>& messages) {
         std::vector<std::string> shown;
-        for (const std::string& message : messages) shown.push_back(testsupport::hex(message));
+        for (const std::string& message : messages)
+            shown.push_back(testsupport::hex(message));
         return shown;
     }
     HMailProxy* proxy() const { return HMailCommand::getMailProxy(); }
@@ -186,9 +191,8 @@ TEST_F(GameMailScreen, ACharacterSwitchOrALogOutFetchesAgainAndShowsNoOldMail) {
     } cases[] = {
         {"character switch",
          [this] {
-             PerCharacterProxies::registerFresh(mvc::Facade::getInstance(), [this](mvc::Proxy* old) {
-                 retired_.emplace_back(old);
-             });
+             PerCharacterProxies::registerFresh(mvc::Facade::getInstance(),
+                                                [this](mvc::Proxy* old) { retired_.emplace_back(old); });
          }},
         {"log-out", [] { mvc::Facade::getInstance()->sendNotification("LOGOUT_CLEARDATA"); }},
     };
@@ -210,7 +214,9 @@ TEST_F(GameMailScreen, OpeningAMailReadsItOnceAndShowsItsAttachment) {
     open();
     sent(1);
     receive(page(4, 0,
-                 {kBox[0], kBox[1], {44, "System", "lost card", 2, "", 9999, 0, 0},
+                 {kBox[0],
+                  kBox[1],
+                  {44, "System", "lost card", 2, "", 9999, 0, 0},
                   {45, "Herald", "goods", 16, "", 0, 300, 0}}));
     tap(HMailLayer::kTabAll);
     tapRow(0);
@@ -341,7 +347,8 @@ TEST_F(GameMailScreen, ANewMailNoticeSetsTheHallsMailBadgeAndFetchesTheFirstPage
     // What the hall asks for when shown is not the mail's.
     sentUpToMarker();
     const auto badge = [hall] {
-        auto* value = dynamic_cast<eng::Integer*>(hall->getTaskNumDic()->objectForKey(static_cast<intptr_t>(103)));
+        auto* value =
+            dynamic_cast<eng::Integer*>(hall->getTaskNumDic()->objectForKey(static_cast<intptr_t>(103)));
         return value ? value->getValue() : 0;
     };
     receive(reply(3).i32(1).i32(2));
