@@ -22,6 +22,7 @@
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -110,6 +111,8 @@ void HMailLayer::showUI() {
     openMailId_ = -1;
 
     const eng::Size win = eng::Director::getInstance()->getWinSize();
+    // Under the background picture: what lies behind stays hidden whatever the picture's size.
+    addChild(eng::LayerColor::create(eng::Color4B(20, 24, 36, 255), win.width, win.height), -2);
     if (eng::Sprite* background = eng::Sprite::create("mail_background.jpg")) {
         background->setAnchorPoint(eng::Point(0.5f, 1.0f));
         background->setPosition(win.width / 2.0f, win.height);
