@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 namespace eng {
@@ -42,7 +43,7 @@ eng::MenuItemSprite* button(eng::Node* parent, const char* picture, eng::Ref* ta
                             const eng::Point& at, int tag, int zOrder = 2);
 // The top-right corner of a node of that size, a close button of the picture's size placed inside it.
 eng::Point topRight(const eng::Size& area, const eng::Size& button);
-// The layer's "GuildHall_*" close button, sound effect 28 played on top of the callback.
+// Sound effect 28, played when a window is closed with its close button.
 void playClose();
 
 }  // namespace guildui

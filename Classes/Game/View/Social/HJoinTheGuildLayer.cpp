@@ -223,8 +223,9 @@ void HJoinTheGuildLayer::onSearch(eng::Ref* sender) {
         proxy->setIsRequstList(false);
     }
     send("GUILD_CS_SEARCH",
-         SearchClanVO::createVoForSearchGuildName(guildField_ ? guildField_->getText() : std::string(),
-                                                  chairmanField_ ? chairmanField_->getText() : std::string()));
+         SearchClanVO::createVoForSearchGuildName(
+             eng::String::create(guildField_ ? guildField_->getText() : std::string()),
+             eng::String::create(chairmanField_ ? chairmanField_->getText() : std::string())));
 }
 
 void HJoinTheGuildLayer::onJoinGuild(eng::Ref* sender) {
