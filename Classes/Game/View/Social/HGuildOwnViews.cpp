@@ -95,6 +95,7 @@ void HGuildLogView::showUI() {
     table_->tableDelegate = this;
     table_->setPosition(eng::Point(0.0f, 120.0f));
     addChild(table_, 2, kTableTag);
+    table_->resetTouchOrder();
     closeButton(this, "task_btn_close_n.png", this, menu_selector(HGuildLogView::onClose), window,
                 eng::Point(0.0f, 0.0f), kCloseTag);
 }

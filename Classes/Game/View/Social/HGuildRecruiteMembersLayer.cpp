@@ -68,6 +68,7 @@ void HGuildRecruiteMembersLayer::showUI() {
         pageView_->setPageNuberLabelColor(eng::Color3B(255, 255, 255));
         pageView_->setPosition(eng::Point(0.0f, 100.0f));
         addChild(pageView_, 3, kPageViewTag);
+        pageView_->resetTouchOrder();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/CommonUI/Helpers/HSoundHelper.h"
 #include "Game/CommonUI/Text/HLocalizedStringGetter.h"
+#include "Game/CommonUI/Views/HTableView.h"
 #include "Game/Config/Battle/StringResInfo.h"
 #include "Game/Config/Core/ConfigDataCenter.h"
 #include "Game/Config/Guild/GuildInfo.h"
@@ -10,7 +11,9 @@
 #include "Game/Model/Objects/Hero.h"
 #include "Game/Model/Social/GuildProxy.h"
 #include "Net/StrCode.h"
+#include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "engine/scene/Touch.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -74,6 +77,19 @@ eng::MenuItemSprite* button(eng::Node* parent, const char* picture, eng::Ref* ta
 
 eng::Point topRight(const eng::Size& area, const eng::Size& button) {
     return eng::Point(area.width - button.width / 2.0f, area.height - button.height / 2.0f);
+}
+
+HTableCell* rowUnderTouch(HTableView* table, HTableCell* picked, eng::Touch* touch) {
+    if (!table || !touch || !table->getContainer()) return picked;
+    const eng::Point at = touch->getLocation();
+    for (eng::Ref* child : *table->getContainer()->getChildren()) {
+        auto* cell = dynamic_cast<HTableCell*>(child);
+        if (!cell || !cell->isVisible()) continue;
+        const eng::Point local = cell->convertToNodeSpace(at);
+        const eng::Size size = cell->getContentSize();
+        if (local.x >= 0.0f && local.y >= 0.0f && local.x < size.width && local.y < size.height) return cell;
+    }
+    return picked;
 }
 
 void playClose() { HSoundHelper::playSoundEffect(kCloseSound); }

@@ -11,9 +11,12 @@ class MenuItemSprite;
 class Node;
 class Ref;
 class String;
+class Touch;
 }  // namespace eng
 class ClanPart;
 class GuildProxy;
+class HTableCell;
+class HTableView;
 
 // Small helpers shared by the guild screens.
 namespace guildui {
@@ -43,6 +46,8 @@ eng::MenuItemSprite* button(eng::Node* parent, const char* picture, eng::Ref* ta
                             const eng::Point& at, int tag, int zOrder = 2);
 // The top-right corner of a node of that size, a close button of the picture's size placed inside it.
 eng::Point topRight(const eng::Size& area, const eng::Size& button);
+// The table's shown row under the touch; the table's own pick otherwise.
+HTableCell* rowUnderTouch(HTableView* table, HTableCell* picked, eng::Touch* touch);
 // Sound effect 28, played when a window is closed with its close button.
 void playClose();
 

@@ -1,5 +1,7 @@
 #include "Game/View/Social/HJoinTheGuildLayer.h"
 
+#include <algorithm>
+
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/Model/Objects/Hero.h"
@@ -127,7 +129,8 @@ void HJoinTheGuildLayer::showUI() {
     if (eng::Sprite* background = eng::Sprite::create("GuildHall_joinGuild_bg.jpg")) {
         background->setPosition(eng::Point(window.width / 2.0f, window.height / 2.0f));
         addChild(background, 0, kBackgroundTag);
-        area = background->getContentSize();
+        // A missing picture's stand-in is smaller than the window: the list keeps the window's width.
+        area.width = std::max(area.width, background->getContentSize().width);
     }
     guildField_ = field("GuildLabel", eng::Point(200.0f, 600.0f), kGuildFieldTag);
     chairmanField_ = field("Chairman", eng::Point(550.0f, 600.0f), kChairmanFieldTag);
@@ -167,6 +170,8 @@ void HJoinTheGuildLayer::showUI() {
     table_->tableDelegate = this;
     table_->setPosition(eng::Point(0.0f, 105.0f));
     addChild(table_, 2, kTableTag);
+    // Ahead of the window, which claims every touch it sees.
+    table_->resetTouchOrder();
 
     if (GuildProxy* proxy = guildui::guildProxy()) {
         proxy->clearSearchList();
@@ -318,7 +323,8 @@ HTableCell* HJoinTheGuildLayer::CellForSection(const HTableView* table, int sect
     return cell;
 }
 
-void HJoinTheGuildLayer::tableCellTouched(HTableView* table, HTableCell* cell) {
+void HJoinTheGuildLayer::tableCellTouched(HTableView* table, HTableCell* picked, eng::Touch* touch) {
+    HTableCell* cell = guildui::rowUnderTouch(table, picked, touch);
     auto* row = dynamic_cast<HJoinTheGuildCell*>(cell);
     if (!row || !row->getInfo()) return;
     eng::safeAssign(selected_, row->getInfo());

@@ -82,7 +82,7 @@ public:
     eng::Size SizeForSection(const HTableView* table) override;
     int NubSectionForTableView(const HTableView* table) override;
     HTableCell* CellForSection(const HTableView* table, int section) override;
-    void tableCellTouched(HTableView* table, HTableCell* cell) override;
+    void tableCellTouched(HTableView* table, HTableCell* cell, eng::Touch* touch) override;
 
     void editBoxEditingDidEnd(eng::EditBox* box) override;
 

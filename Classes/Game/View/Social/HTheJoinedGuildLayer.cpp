@@ -1,5 +1,7 @@
 #include "Game/View/Social/HTheJoinedGuildLayer.h"
 
+#include <algorithm>
+
 #include "Game/CommonUI/Helpers/HCommonFun.h"
 #include "Game/Model/Objects/ClanPart.h"
 #include "Game/Model/Objects/Hero.h"
@@ -136,7 +138,9 @@ void HTheJoinedGuildLayer::showUI() {
     const eng::Size window = winSize();
     size_ = window;
     if (eng::Sprite* background = eng::Sprite::create("GuildHall_theJoinedGuild_bg.jpg")) {
-        size_ = background->getContentSize();
+        // A missing picture's stand-in is smaller than the window: the view keeps the window's size.
+        const eng::Size picture = background->getContentSize();
+        size_ = eng::Size(std::max(window.width, picture.width), std::max(window.height, picture.height));
         background->setPosition(eng::Point(size_.width / 2.0f, size_.height / 2.0f));
         addChild(background, 0, kBackgroundTag);
     }
@@ -151,6 +155,8 @@ void HTheJoinedGuildLayer::showUI() {
     table_->tableDelegate = this;
     table_->setPosition(eng::Point(0.0f, 130.0f));
     addChild(table_, 1, kTableTag);
+    // Ahead of the window, which claims every touch it sees.
+    table_->resetTouchOrder();
     table_->reloadData();
     eng::NotificationCenter* centre = eng::NotificationCenter::getInstance();
     centre->addObserver(this, callfuncO_selector(HTheJoinedGuildLayer::onUpdateMemebers), "GUILD_SC_UPDATEMEMBERS",
@@ -374,7 +380,8 @@ HTableCell* HTheJoinedGuildLayer::CellForSection(const HTableView* table, int se
     return cell;
 }
 
-void HTheJoinedGuildLayer::tableCellTouched(HTableView* table, HTableCell* cell) {
+void HTheJoinedGuildLayer::tableCellTouched(HTableView* table, HTableCell* picked, eng::Touch* touch) {
+    HTableCell* cell = guildui::rowUnderTouch(table, picked, touch);
     (void)table;
     auto* row = dynamic_cast<HTheJoinedGuildCell*>(cell);
     Hero* hero = Hero::getInstance();

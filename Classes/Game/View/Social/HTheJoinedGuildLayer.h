@@ -96,7 +96,7 @@ public:
     eng::Size SizeForSection(const HTableView* table) override;
     int NubSectionForTableView(const HTableView* table) override;
     HTableCell* CellForSection(const HTableView* table, int section) override;
-    void tableCellTouched(HTableView* table, HTableCell* cell) override;
+    void tableCellTouched(HTableView* table, HTableCell* cell, eng::Touch* touch) override;
 
     void willShowQivAlertView(QivAlertView* view, const eng::Size& size, int ownerTag) override;
     void didClickQivAlertViewButton(QivAlertView* view, int buttonTag, int ownerTag) override;
