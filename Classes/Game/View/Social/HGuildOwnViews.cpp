@@ -53,15 +53,16 @@ void HGuildLogCell::show(GuildLogVO* log, const eng::Size& size) {
     removeAllChildrenWithCleanup(true);
     setContentSize(size);
     if (!log) return;
-    const float mid = size.width / 2.0f;
-    const float y = size.height / 2.0f;
+    // The table places a row by its centre.
+    const float mid = 0.0f;
+    const float y = 0.0f;
     guildui::label(this, kNameTag, eng::Point(mid - 300.0f, y), guildui::textOf(log->getNameOfMember()), 24.0f,
                    kRowColour);
     guildui::label(this, kTextTag, eng::Point(mid, y), log->getLog() ? log->getLog()->str() : std::string(), 24.0f,
                    kRowColour);
     guildui::label(this, kTimeTag, eng::Point(mid + 300.0f, y), log->timeDesc(), 24.0f, kRowColour);
     if (eng::Sprite* separator = eng::Sprite::create("GuildHall_cell_separate1.png")) {
-        separator->setPosition(eng::Point(mid, 0.0f));
+        separator->setPosition(eng::Point(0.0f, -size.height / 2.0f));
         addChild(separator, 1);
     }
 }

@@ -48,21 +48,23 @@ void HJoinTheGuildCell::show(GuildVO* guild, const eng::Size& size, bool selecte
     removeAllChildrenWithCleanup(true);
     setContentSize(size);
     if (!guild) return;
-    const float y = size.height / 2.0f;
+    // The table places a row by its centre: columns under the titles, measured from the window's middle.
+    const float mid = 480.0f;
     const eng::Color3B colour(255, 255, 255);
-    guildui::label(this, kRankTag, eng::Point(80.0f, y), std::to_string(guild->getRank()), 24.0f, colour);
-    guildui::label(this, kNameTag, eng::Point(270.0f, y), guildui::textOf(guild->getName()), 24.0f, colour);
-    guildui::label(this, kChairmanTag, eng::Point(420.0f, y), guildui::textOf(guild->getChairMan()), 24.0f, colour);
-    guildui::label(this, kLevelTag, eng::Point(580.0f, y), std::to_string(guild->getLevel()), 24.0f, colour);
-    guildui::label(this, kMembersTag, eng::Point(770.0f, y),
+    guildui::label(this, kRankTag, eng::Point(80.0f - mid, 0.0f), std::to_string(guild->getRank()), 24.0f, colour);
+    guildui::label(this, kNameTag, eng::Point(270.0f - mid, 0.0f), guildui::textOf(guild->getName()), 24.0f, colour);
+    guildui::label(this, kChairmanTag, eng::Point(420.0f - mid, 0.0f), guildui::textOf(guild->getChairMan()), 24.0f,
+                   colour);
+    guildui::label(this, kLevelTag, eng::Point(580.0f - mid, 0.0f), std::to_string(guild->getLevel()), 24.0f, colour);
+    guildui::label(this, kMembersTag, eng::Point(770.0f - mid, 0.0f),
                    std::to_string(guild->getTotalMember()) + "/" + std::to_string(guild->getMaxCapacity()), 24.0f,
                    colour);
     if (eng::Sprite* separator = eng::Sprite::create("GuildHall_cell_separate1.png")) {
-        separator->setPosition(eng::Point(size.width / 2.0f, 0.0f));
+        separator->setPosition(eng::Point(0.0f, -size.height / 2.0f));
         addChild(separator, 1);
     }
     if (eng::Sprite* frame = eng::Sprite::create("GuildHall_cell_s.png")) {
-        frame->setPosition(eng::Point(size.width / 2.0f, y));
+        frame->setPosition(eng::Point(0.0f, 0.0f));
         addChild(frame, 0, kSelectionTag);
     }
     setSelected(selected, false);

@@ -50,8 +50,9 @@ void HTheJoinedGuildCell::show(GuildMember* member, const eng::Size& size) {
     removeAllChildrenWithCleanup(true);
     setContentSize(size);
     if (!member) return;
-    const float mid = size.width / 2.0f;
-    const float y = size.height / 2.0f;
+    // The table places a row by its centre.
+    const float mid = 0.0f;
+    const float y = 0.0f;
     guildui::label(this, kNameTag, eng::Point(mid - 390.0f, y), guildui::textOf(member->getName()), 24.0f,
                    kRowColour);
     guildui::label(this, kLevelTag, eng::Point(mid - 200.0f, y), std::to_string(member->getLevel()), 24.0f,
@@ -64,7 +65,7 @@ void HTheJoinedGuildCell::show(GuildMember* member, const eng::Size& size) {
                    24.0f, kRowColour);
     guildui::label(this, kTimeTag, eng::Point(mid + 390.0f, y), member->timeDesc(), 24.0f, kRowColour);
     if (eng::Sprite* separator = eng::Sprite::create("GuildHall_cell_separate1.png")) {
-        separator->setPosition(eng::Point(mid, 0.0f));
+        separator->setPosition(eng::Point(0.0f, -size.height / 2.0f));
         addChild(separator, 1);
     }
 }
