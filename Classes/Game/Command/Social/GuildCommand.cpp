@@ -70,7 +70,9 @@ constexpr int kTextApplication = 30499;
 
 const char* const kScienceRaised = "你的公會科技：%s提升到了%d級！";
 
-mvc::Facade* facade() { return mvc::Facade::getInstance(); }
+mvc::Facade* facade() {
+    return mvc::Facade::getInstance();
+}
 
 void notify(const char* name, eng::Ref* body = nullptr, const std::string& type = std::string()) {
     facade()->sendNotification(name, body, type);
@@ -81,7 +83,9 @@ T* bodyAs(void* body) {
     return dynamic_cast<T*>(static_cast<eng::Ref*>(body));
 }
 
-std::string textOf(const eng::String* text) { return text ? text->str() : std::string(); }
+std::string textOf(const eng::String* text) {
+    return text ? text->str() : std::string();
+}
 
 // A text field up to its first zero; EUC-JP made UTF-8 unless it is UTF-8 already when `convert` is set.
 // "" when the field is not all there.
@@ -89,8 +93,8 @@ std::string readText(ByteArray* body, int width, bool convert) {
     const char* field = body->readData(width);
     if (!field) return std::string();
     const void* zero = std::memchr(field, '\0', static_cast<std::size_t>(width));
-    const std::size_t size =
-        zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : static_cast<std::size_t>(width);
+    const std::size_t size = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - field)
+                                  : static_cast<std::size_t>(width);
     std::string text(field, size);
     if (convert) TraslateToUTF8(text);
     return text;
@@ -103,8 +107,8 @@ eng::String* readString(ByteArray* body, int width, bool convert) {
 // False, with a log line, when fewer than `bytes` are left.
 bool whole(ByteArray* body, int bytes, int operation) {
     if (body->leftLength() >= bytes) return true;
-    eng::log("GuildCommand: reply %d of %d bytes is cut short (%d needed); ignored", operation, body->leftLength(),
-             bytes);
+    eng::log("GuildCommand: reply %d of %d bytes is cut short (%d needed); ignored", operation,
+             body->leftLength(), bytes);
     return false;
 }
 
@@ -113,7 +117,8 @@ int bounded(int count, ByteArray* body, int recordBytes, int operation) {
     if (count <= 0) return 0;
     const int held = body->leftLength() / recordBytes;
     if (count <= held) return count;
-    eng::log("GuildCommand: reply %d counts %d records but holds %d; only those are read", operation, count, held);
+    eng::log("GuildCommand: reply %d counts %d records but holds %d; only those are read", operation, count,
+             held);
     return held;
 }
 
@@ -122,16 +127,22 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
         text.replace(at, what.size(), with);
 }
 
-Hero* hero() { return Hero::getInstance(); }
+Hero* hero() {
+    return Hero::getInstance();
+}
 
 ClanPart* clanPart() {
     Hero* h = hero();
     return h ? dynamic_cast<ClanPart*>(h->getPart(PART_ID_CLAN)) : nullptr;
 }
 
-std::string heroName() { return hero() ? textOf(hero()->getName()) : std::string(); }
+std::string heroName() {
+    return hero() ? textOf(hero()->getName()) : std::string();
+}
 
-int heroId() { return hero() ? hero()->getActorDBID() : 0; }
+int heroId() {
+    return hero() ? hero()->getActorDBID() : 0;
+}
 
 std::string clanName() {
     ClanPart* clan = clanPart();
@@ -143,11 +154,15 @@ GuildInfo* guildRow(int level) {
     return centre ? centre->getGuildInfoByLevel(level) : nullptr;
 }
 
-HSocketProxy* socket() { return dynamic_cast<HSocketProxy*>(facade()->retrieveProxy(HSocketProxy::NAME)); }
+HSocketProxy* socket() {
+    return dynamic_cast<HSocketProxy*>(facade()->retrieveProxy(HSocketProxy::NAME));
+}
 
 }  // namespace
 
-GuildProxy* GuildCommand::proxy() const { return dynamic_cast<GuildProxy*>(facade()->retrieveProxy(GuildProxy::NAME)); }
+GuildProxy* GuildCommand::proxy() const {
+    return dynamic_cast<GuildProxy*>(facade()->retrieveProxy(GuildProxy::NAME));
+}
 
 void GuildCommand::execute(mvc::Notification* notification) {
     if (!notification) return;
@@ -175,11 +190,12 @@ void GuildCommand::onRequest(const std::string& name, mvc::Notification* notific
         if (auto* values = bodyAs<eng::Dictionary>(body))
             out->sendCreateGuild(textOf(values->valueForKey("name")), textOf(values->valueForKey("desc")));
     } else if (name == "GUILD_CS_JOINGUILD") {
-        if (auto* guild = bodyAs<eng::String>(body)) out->sendJoinGuildRequest(guild->str(), heroName(), heroId());
+        if (auto* guild = bodyAs<eng::String>(body))
+            out->sendJoinGuildRequest(guild->str(), heroName(), heroId());
     } else if (name == "GUILD_CS_GETRANKLIST") {
         if (auto* search = bodyAs<SearchClanVO>(body))
-            out->sendGetGuildRankListRequest(textOf(search->getGuildName()), textOf(search->getChairmanName()),
-                                             search->getType());
+            out->sendGetGuildRankListRequest(textOf(search->getGuildName()),
+                                             textOf(search->getChairmanName()), search->getType());
     } else if (name == "GUILD_CS_INVITIESLIST") {
         auto* filter = bodyAs<eng::String>(body);
         out->sendGetInvitiesListWith(filter ? filter->getCString() : nullptr);
@@ -192,14 +208,16 @@ void GuildCommand::onRequest(const std::string& name, mvc::Notification* notific
             out->sendGuildContributedRequset(0, 0, value->getValue());
     } else if (name == "GUILD_CS_HANDLEAPPLY") {
         if (auto* applicant = bodyAs<eng::String>(body))
-            out->sendHandleGuildApplyForJoined(applicant->str(), clanName(), std::atoi(type.c_str()) != 0 ? 1 : 0);
+            out->sendHandleGuildApplyForJoined(applicant->str(), clanName(),
+                                               std::atoi(type.c_str()) != 0 ? 1 : 0);
     } else if (name == "GUILD_CS_SENDINVITED") {
         if (auto* invitee = bodyAs<eng::String>(body))
             out->sendGuildInvitedTo(invitee->str(), heroName(), heroId(), clanName());
     } else if (name == "GUILD_CS_UPGRADE") {
         out->sendGuildUpgrade();
     } else if (name == "GUILD_CS_UPGRADE_SCIENCE") {
-        if (auto* science = bodyAs<eng::Integer>(body)) out->sendUpgradeGuildScienceSkillReq(science->getValue());
+        if (auto* science = bodyAs<eng::Integer>(body))
+            out->sendUpgradeGuildScienceSkillReq(science->getValue());
     } else if (name == "GUILD_CS_NOTICEBOX_EVENT") {
         auto* notice = bodyAs<NoticeBoxVO>(body);
         if (!notice) return;
@@ -207,8 +225,8 @@ void GuildCommand::onRequest(const std::string& name, mvc::Notification* notific
         if (notice->getType() == NoticeBoxVO::kGuildJoinRequest)
             out->sendHandleGuildApplyForJoined(notice->getName(), clanName(), accept);
         else if (notice->getType() == NoticeBoxVO::kGuildInvitation)
-            out->sendInviteClanAck(notice->getActorID(), textOf(dynamic_cast<eng::String*>(notice->getParam())),
-                                   accept);
+            out->sendInviteClanAck(notice->getActorID(),
+                                   textOf(dynamic_cast<eng::String*>(notice->getParam())), accept);
     } else if (name == "GUILD_CS_QUITGUILD") {
         out->sendGuildLevelRequest();
     } else if (name == "GUILD_CS_MODIFYANNOUNCE") {
@@ -223,20 +241,47 @@ void GuildCommand::_onGetClanMsg(ByteArray* body) {
     }
     const int operation = body->readByte();
     switch (operation) {
-        case kInvited: _onInvitedToGuild(body); break;
-        case kApplication: _onGetApplyForJoinedGuildRequest(body); break;
-        case kGuildPage: _onGetPageInfoOfGuild(body); break;
-        case kCreated: _onCreateGuildResult(body); break;
-        case kInvitable: _onGetInvitedList(body); break;
-        case kRanking: _onGetRankList(body); break;
-        case kGuildInfo: _onUpdateJoinedGuildInfo(body, true); break;
-        case kGuildMembers: _onUpdateJoinedGuildInfo(body, false); break;
-        case kOwnRecord: _onUpdateActor(body); break;
-        case kMemberLeft: _onQuitGuild(body); break;
-        case kApplications: _onUpdateApplyList(body); break;
-        case kLog: _onUpdateLog(body); break;
-        case kActivityScore: onActivityScore(body); break;
-        default: break;
+        case kInvited:
+            _onInvitedToGuild(body);
+            break;
+        case kApplication:
+            _onGetApplyForJoinedGuildRequest(body);
+            break;
+        case kGuildPage:
+            _onGetPageInfoOfGuild(body);
+            break;
+        case kCreated:
+            _onCreateGuildResult(body);
+            break;
+        case kInvitable:
+            _onGetInvitedList(body);
+            break;
+        case kRanking:
+            _onGetRankList(body);
+            break;
+        case kGuildInfo:
+            _onUpdateJoinedGuildInfo(body, true);
+            break;
+        case kGuildMembers:
+            _onUpdateJoinedGuildInfo(body, false);
+            break;
+        case kOwnRecord:
+            _onUpdateActor(body);
+            break;
+        case kMemberLeft:
+            _onQuitGuild(body);
+            break;
+        case kApplications:
+            _onUpdateApplyList(body);
+            break;
+        case kLog:
+            _onUpdateLog(body);
+            break;
+        case kActivityScore:
+            onActivityScore(body);
+            break;
+        default:
+            break;
     }
 }
 
@@ -249,7 +294,8 @@ void GuildCommand::_onInvitedToGuild(ByteArray* body) {
     const std::string guildName = readText(body, 32, true);
     NoticeBoxVO* notice = NoticeBoxVO::create(NoticeBoxVO::kGuildInvitation, inviter);
     notice->setActorID(id);
-    notice->setText(stringResText(kTextInvitation) + ":" + guildName + stringResText(kTextInvitationEnd) + ":");
+    notice->setText(stringResText(kTextInvitation) + ":" + guildName + stringResText(kTextInvitationEnd) +
+                    ":");
     notice->setParam(eng::String::create(guildName));
     if (guild->addApplyForGuild(notice)) notify("ADD_NOTICE_MESSAGE", notice);
 }
@@ -288,7 +334,8 @@ void GuildCommand::_onGetPageInfoOfGuild(ByteArray* body) {
     guild->setCurrentPage(page);
     int added = 0;
     if (guild->markSearchPage(page)) {
-        for (int i = 0; i < count; ++i) guild->addGuildToSearchList(_createGuildInfoFromBuffer(body));
+        for (int i = 0; i < count; ++i)
+            guild->addGuildToSearchList(_createGuildInfoFromBuffer(body));
         added = count;
     } else {
         eng::log("GuildCommand: guild page %d came again; not added", page);
@@ -386,7 +433,8 @@ void GuildCommand::_onUpdateJoinedGuildInfo(ByteArray* body, bool withAnnounceme
     const int level = body->readByte();
     const int wealth = body->readInt();
     const int exp = body->readInt();
-    const std::string announcement = withAnnouncement ? readText(body, kAnnouncementBytes, true) : std::string();
+    const std::string announcement =
+        withAnnouncement ? readText(body, kAnnouncementBytes, true) : std::string();
     const int counted = body->readByte();
     const int rank = body->readInt();
     const int weekRank = body->readByte();
@@ -482,15 +530,19 @@ void GuildCommand::_onUpdateApplyList(ByteArray* body) {
 
 std::string GuildCommand::_getLogByType(int kind, int value, const std::string& name) {
     switch (kind) {
-        case 0: return stringResText(30347);
-        case 1: return stringResText(30500);
-        case 2: return stringResText(value == 0 ? 30501 : 30502);
+        case 0:
+            return stringResText(30347);
+        case 1:
+            return stringResText(30500);
+        case 2:
+            return stringResText(value == 0 ? 30501 : 30502);
         case 3: {
             std::string text = stringResText(30503);
             replaceAll(text, "%1", std::to_string(value));
             return text;
         }
-        case 4: return stringResText(30353);
+        case 4:
+            return stringResText(30353);
         case 5:
             if (value >= 1 && value <= 3) return stringResText(30503 + value);
             return std::string();
@@ -503,7 +555,8 @@ std::string GuildCommand::_getLogByType(int kind, int value, const std::string& 
             if (level != std::string::npos) text.replace(level, 2, std::to_string(value));
             return text;
         }
-        default: return std::string();
+        default:
+            return std::string();
     }
 }
 

@@ -6,6 +6,10 @@ GuildInvitedMemberVO* GuildInvitedMemberVO::create() {
     return eng::initAndAutorelease(new GuildInvitedMemberVO(), &GuildInvitedMemberVO::init);
 }
 
-GuildInvitedMemberVO::~GuildInvitedMemberVO() { eng::safeRelease(m_pName); }
+GuildInvitedMemberVO::~GuildInvitedMemberVO() {
+    eng::safeRelease(m_pName);
+}
 
-void GuildInvitedMemberVO::setName(eng::String* name) { eng::safeAssign(m_pName, name); }
+void GuildInvitedMemberVO::setName(eng::String* name) {
+    eng::safeAssign(m_pName, name);
+}

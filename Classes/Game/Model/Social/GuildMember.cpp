@@ -13,7 +13,9 @@ constexpr int kTextDay = 30548;
 constexpr int kTextHour = 30549;
 constexpr int kMemberDayCap = 30;
 
-std::string amount(long number, int unitText) { return std::to_string(number) + stringResText(unitText); }
+std::string amount(long number, int unitText) {
+    return std::to_string(number) + stringResText(unitText);
+}
 
 }  // namespace
 
@@ -29,25 +31,39 @@ std::string guildTimeSince(long then, long now, int dayCap) {
     return amount(1, kTextMinute);
 }
 
-GuildMember* GuildMember::create() { return eng::initAndAutorelease(new GuildMember(), &GuildMember::init); }
+GuildMember* GuildMember::create() {
+    return eng::initAndAutorelease(new GuildMember(), &GuildMember::init);
+}
 
-GuildMember::~GuildMember() { eng::safeRelease(m_pName); }
+GuildMember::~GuildMember() {
+    eng::safeRelease(m_pName);
+}
 
-void GuildMember::setName(eng::String* name) { eng::safeAssign(m_pName, name); }
+void GuildMember::setName(eng::String* name) {
+    eng::safeAssign(m_pName, name);
+}
 
 std::string GuildMember::postOfMember() const {
     switch (m_iPost) {
-        case 0: return stringResText(30556);
-        case 1: return stringResText(30557);
-        case 2: return stringResText(30559);
-        case 3: return stringResText(30558);
-        default: return std::string();
+        case 0:
+            return stringResText(30556);
+        case 1:
+            return stringResText(30557);
+        case 2:
+            return stringResText(30559);
+        case 3:
+            return stringResText(30558);
+        default:
+            return std::string();
     }
 }
 
-std::string GuildMember::timeDesc() { return timeDescAt(static_cast<long>(std::time(nullptr))); }
+std::string GuildMember::timeDesc() {
+    return timeDescAt(static_cast<long>(std::time(nullptr)));
+}
 
 std::string GuildMember::timeDescAt(long now) {
-    m_lastTimeDesc = isOnLine() ? stringResText(kTextOnline) : guildTimeSince(m_lLastLoginTime, now, kMemberDayCap);
+    m_lastTimeDesc =
+        isOnLine() ? stringResText(kTextOnline) : guildTimeSince(m_lLastLoginTime, now, kMemberDayCap);
     return m_lastTimeDesc;
 }

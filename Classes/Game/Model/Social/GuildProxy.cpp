@@ -19,13 +19,21 @@ GuildProxy::~GuildProxy() {
     eng::safeRelease(applications_);
 }
 
-void GuildProxy::setSearchResultList(eng::Array* list) { eng::safeAssign(searchResults_, list); }
+void GuildProxy::setSearchResultList(eng::Array* list) {
+    eng::safeAssign(searchResults_, list);
+}
 
-void GuildProxy::setRankList(eng::Array* list) { eng::safeAssign(rankList_, list); }
+void GuildProxy::setRankList(eng::Array* list) {
+    eng::safeAssign(rankList_, list);
+}
 
-void GuildProxy::setInvitiesList(eng::Array* list) { eng::safeAssign(invitiesList_, list); }
+void GuildProxy::setInvitiesList(eng::Array* list) {
+    eng::safeAssign(invitiesList_, list);
+}
 
-void GuildProxy::setListForApplyFor(eng::Array* applications) { eng::safeAssign(applications_, applications); }
+void GuildProxy::setListForApplyFor(eng::Array* applications) {
+    eng::safeAssign(applications_, applications);
+}
 
 void GuildProxy::clearSearchList() {
     if (searchResults_) searchResults_->removeAllObjects();
@@ -38,7 +46,9 @@ void GuildProxy::addGuildToSearchList(eng::Ref* guild) {
     searchResults_->addObject(guild);
 }
 
-bool GuildProxy::markSearchPage(int page) { return searchPages_.insert(page).second; }
+bool GuildProxy::markSearchPage(int page) {
+    return searchPages_.insert(page).second;
+}
 
 bool GuildProxy::addApplyForGuild(NoticeBoxVO* notice) {
     if (!notice) return false;

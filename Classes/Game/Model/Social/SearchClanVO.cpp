@@ -2,7 +2,9 @@
 
 #include "engine/base/String.h"
 
-SearchClanVO* SearchClanVO::create() { return eng::initAndAutorelease(new SearchClanVO(), &SearchClanVO::init); }
+SearchClanVO* SearchClanVO::create() {
+    return eng::initAndAutorelease(new SearchClanVO(), &SearchClanVO::init);
+}
 
 SearchClanVO* SearchClanVO::createVoForSearchPage(int page) {
     SearchClanVO* vo = create();
@@ -31,6 +33,10 @@ SearchClanVO::~SearchClanVO() {
     eng::safeRelease(m_pChairmanName);
 }
 
-void SearchClanVO::setGuildName(eng::String* name) { eng::safeAssign(m_pGuildName, name); }
+void SearchClanVO::setGuildName(eng::String* name) {
+    eng::safeAssign(m_pGuildName, name);
+}
 
-void SearchClanVO::setChairmanName(eng::String* name) { eng::safeAssign(m_pChairmanName, name); }
+void SearchClanVO::setChairmanName(eng::String* name) {
+    eng::safeAssign(m_pChairmanName, name);
+}

@@ -19,11 +19,14 @@ namespace {
 std::string rows() {
     std::string sql;
     for (int id : {30343, 30547, 30548, 30549, 30556, 30557, 30558, 30559})
-        sql += "INSERT INTO StringRes VALUES ('" + std::to_string(id) + "', 't" + std::to_string(id) + "', '{0,0}');";
+        sql += "INSERT INTO StringRes VALUES ('" + std::to_string(id) + "', 't" + std::to_string(id) +
+               "', '{0,0}');";
     return sql;
 }
 
-std::string str(const eng::String* text) { return text ? text->str() : "<null>"; }
+std::string str(const eng::String* text) {
+    return text ? text->str() : "<null>";
+}
 
 constexpr long kNow = 1700000000L;
 constexpr long kDay = 86400L;
@@ -93,8 +96,8 @@ TEST_F(GameGuildRecordsTest, SearchRecordsCarryTheirFiltersPageAndType) {
     } cases[] = {
         {SearchClanVO::create(), "<null>", "<null>", 0, 0},
         {SearchClanVO::createVoForSearchPage(4), "", "", 4, 0},
-        {SearchClanVO::createVoForSearchGuildName(eng::String::create("Lions"), eng::String::create("Aki")), "Lions",
-         "Aki", 1, 0},
+        {SearchClanVO::createVoForSearchGuildName(eng::String::create("Lions"), eng::String::create("Aki")),
+         "Lions", "Aki", 1, 0},
         {SearchClanVO::createVoForRankListWithType(1, 3), "", "", 3, 1},
     };
     for (const auto& c : cases) {

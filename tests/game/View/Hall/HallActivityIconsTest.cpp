@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game/Command/Shop/HTimedActivityCommand.h"
+#include "Game/Command/Social/GuildCommand.h"
 #include "Game/CommonUI/Base/HBaseLayer.h"
 #include "Game/Config/Settings/HConfig.h"
 #include "Game/Model/Hall/HActivityIconVO.h"
@@ -1441,3 +1442,61 @@ TEST_F(GameHallWindows, EachEntryOpensTheTimedWindowOnItsOwnRowOnce) {
         timedWindow()->onExitMenu(nullptr);
     }
 }
+
+// ---- Guild notices as the server sends them ----
+
+// After the hall's entry, the server invites the hero into a guild twice with one id, then an applicant
+// asks to join, once it sees the marker.
+class GameHallGuildNotices : public GameHallIcons {
+protected:
+    void script(FixtureGameServer& server) override {
+        GameHallIcons::script(server);
+        auto invitation = [](const char* inviter) {
+            return MessageBuilder::message(5, 18)
+                .u8(1)
+                .text(inviter, 32)
+                .i32(55)
+                .text("Kai", 32)
+                .text("Wolves", 32);
+        };
+        server.expectFrame(MessageBuilder::message(5, 20).u8(0).bytes())
+            .expectFrame(testsupport::sent::marker())
+            .sendFrames({invitation("Ryo").bytes(), invitation("Sho").bytes(),
+                         MessageBuilder::message(5, 18)
+                             .u8(2)
+                             .text("Lions", 32)
+                             .text("Aki", 32)
+                             .i32(66)
+                             .u8(9)
+                             .u8(2)
+                             .bytes()});
+    }
+    GuildCommand command_;
+};
+
+TEST_F(GameHallGuildNotices, TheGuildsNoticesShowTheIconAndItsTapOpensTheProxysList) {
+    mvc::Facade::getInstance()->registerCommand("CLAN_MSG", &command_);
+    setLevel(20);
+    enter();
+    EXPECT_EQ(nullptr, cell(17));
+    testsupport::sent::sendMarker(socket_);
+    ++seen_;
+    ASSERT_TRUE(testsupport::FrameStepper().waitFor([this] {
+        app_->pump();
+        return guild_->getListForApplyFor()->count() == 2;
+    })) << ::testing::PrintToString(server_.failures());
+    run(0.2f);
+    ASSERT_NE(nullptr, cell(17));
+    // The repeated invitation was neither listed nor announced.
+    EXPECT_EQ((std::vector<int>{1, 2}), noticeTypes());
+    testsupport::ScreenPicture::save("hall-guild-notice-icon");
+    NotificationRecorder opened({"GUILD_SC_SHOWNOTICEBOX"}, "TestGuildNotices");
+    tapIcon(17);
+    ASSERT_EQ(1u, opened.count("GUILD_SC_SHOWNOTICEBOX"));
+    auto* list = static_cast<const eng::Array*>(opened.entries()[0].body);
+    ASSERT_EQ(guild_->getListForApplyFor(), list);
+    ASSERT_EQ(2u, list->count());
+    EXPECT_EQ("Ryo", static_cast<NoticeBoxVO*>(list->objectAtIndex(0))->getName());
+    EXPECT_EQ("Aki", static_cast<NoticeBoxVO*>(list->objectAtIndex(1))->getName());
+}
+
