@@ -51,8 +51,8 @@ void HCreateGuildView::showUI() {
     const float mid = size.width / 2.0f;
     stroked(panel, eng::Point(mid, size.height - 30.0f), guildui::resText(30347), 28.0f);
     guildui::label(panel, 0, eng::Point(mid, 300.0f), guildui::resText(30348), 22.0f);
-    nameField_ =
-        eng::EditBox::create(eng::Size(240.0f, 45.0f), eng::Scale9Sprite::create("GuildHall_input_frame.png"));
+    nameField_ = eng::EditBox::create(eng::Size(240.0f, 45.0f),
+                                      eng::Scale9Sprite::create("GuildHall_input_frame.png"));
     if (nameField_) {
         nameField_->setMaxLength(10);
         nameField_->setFont("Arial", 22.0f);
@@ -72,22 +72,23 @@ void HCreateGuildView::showUI() {
 
     ok_ = guildui::button(panel, "tower_button_red.png", this, menu_selector(HCreateGuildView::onClick),
                           eng::Point(mid, 60.0f), kOkTag, 4);
-    eng::MenuItemSprite* cancel = guildui::button(panel, "tower_button_red.png", this,
-                                                  menu_selector(HCreateGuildView::onClick),
-                                                  eng::Point(mid, 60.0f), kCancelTag, 4);
+    eng::MenuItemSprite* cancel =
+        guildui::button(panel, "tower_button_red.png", this, menu_selector(HCreateGuildView::onClick),
+                        eng::Point(mid, 60.0f), kCancelTag, 4);
     if (ok_ && cancel) {
         const float w = ok_->getContentSize().width;
         ok_->setPosition(eng::Point(mid - w / 2.0f - 15.0f, 60.0f));
         cancel->setPosition(eng::Point(mid + w / 2.0f + 15.0f, 60.0f));
-        for (auto [item, key] : {std::pair<eng::MenuItemSprite*, const char*>{ok_, "OK"}, {cancel, "Cancel"}}) {
+        for (auto [item, key] :
+             {std::pair<eng::MenuItemSprite*, const char*>{ok_, "OK"}, {cancel, "Cancel"}}) {
             const eng::Size s = item->getContentSize();
             stroked(item, eng::Point(s.width / 2.0f, s.height / 2.0f), guildui::localized(key), 24.0f);
         }
         ok_->setEnabled(silver && level);
     }
-    if (eng::MenuItemSprite* close = guildui::button(panel, "tower_button_close.png", this,
-                                                     menu_selector(HCreateGuildView::OnExit),
-                                                     eng::Point(0.0f, 0.0f), kCloseTag, 5))
+    if (eng::MenuItemSprite* close =
+            guildui::button(panel, "tower_button_close.png", this, menu_selector(HCreateGuildView::OnExit),
+                            eng::Point(0.0f, 0.0f), kCloseTag, 5))
         close->setPosition(guildui::topRight(size, close->getContentSize()));
 }
 

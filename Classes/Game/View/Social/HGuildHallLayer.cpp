@@ -29,9 +29,9 @@ void HGuildHallLayer::showUI() {
             joinLayer_->showUI();
         }
     }
-    if (eng::MenuItemSprite* close = guildui::button(this, "task_btn_close_n.png", this,
-                                                     menu_selector(HGuildHallLayer::onExitMenu),
-                                                     eng::Point(0.0f, 0.0f), kCloseTag, 21))
+    if (eng::MenuItemSprite* close =
+            guildui::button(this, "task_btn_close_n.png", this, menu_selector(HGuildHallLayer::onExitMenu),
+                            eng::Point(0.0f, 0.0f), kCloseTag, 21))
         close->setPosition(guildui::topRight(window, close->getContentSize()));
 }
 

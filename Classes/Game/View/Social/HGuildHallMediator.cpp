@@ -10,10 +10,18 @@
 #include "facade/Notification.h"
 
 std::vector<std::string> HGuildHallMediator::listNotificationInterests() {
-    return {"ShowHGuildHall_E",        "RemoveHGuildHall_E",     "GUILD_CS_SEARCH_RESULT",
-            "GUILD_CS_OPENGUILD",      "GUILD_SC_DID_GETRANKLIST", "GUILD_SC_INVITIESLIST",
-            "GUILD_UI_OPEN_JOINEDGUILDVIEW", "GUILD_SC_UPDATEMEMBERS", "GUILD_SC_UPDATEHEROINFO",
-            "GUILD_SC_UPDATEINFO",     "GUILD_SC_SHOWNOTICEBOX", "GUILD_SC_QUITGUILD",
+    return {"ShowHGuildHall_E",
+            "RemoveHGuildHall_E",
+            "GUILD_CS_SEARCH_RESULT",
+            "GUILD_CS_OPENGUILD",
+            "GUILD_SC_DID_GETRANKLIST",
+            "GUILD_SC_INVITIESLIST",
+            "GUILD_UI_OPEN_JOINEDGUILDVIEW",
+            "GUILD_SC_UPDATEMEMBERS",
+            "GUILD_SC_UPDATEHEROINFO",
+            "GUILD_SC_UPDATEINFO",
+            "GUILD_SC_SHOWNOTICEBOX",
+            "GUILD_SC_QUITGUILD",
             "THING_PROP_CHANGE"};
 }
 
@@ -61,7 +69,9 @@ void HGuildHallMediator::handleNotification(mvc::Notification* notification) {
     }
 }
 
-void HGuildHallMediator::Exit() { sendNotification("RemoveHGuildHall_E"); }
+void HGuildHallMediator::Exit() {
+    sendNotification("RemoveHGuildHall_E");
+}
 
 void HGuildHallMediator::showNoticeBoxViewWithList(eng::Array* notices) {
     eng::Node* root = HBaseLayer::getRootNode();
@@ -80,7 +90,8 @@ void HGuildHallMediator::showNoticeBoxViewWithList(eng::Array* notices) {
 void HGuildHallMediator::closeRootGuildScreens() {
     eng::Node* root = HBaseLayer::getRootNode();
     if (!root) return;
-    if (auto* box = dynamic_cast<HGuildRecruiteMembersLayer*>(root->getChildByTag(guildui::kRootTagNoticeList)))
+    if (auto* box =
+            dynamic_cast<HGuildRecruiteMembersLayer*>(root->getChildByTag(guildui::kRootTagNoticeList)))
         box->removeUI();
     if (root->getChildByTag(guildui::kRootTagCreatePanel))
         root->removeChildByTag(guildui::kRootTagCreatePanel, true);

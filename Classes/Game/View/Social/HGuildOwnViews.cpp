@@ -23,7 +23,9 @@ namespace {
 const eng::Color3B kRowColour(227, 193, 142);
 const eng::Color3B kWhite(255, 255, 255);
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+eng::Size winSize() {
+    return eng::Director::getInstance()->getWinSize();
+}
 
 // Removes a screen that may be running one of its own callbacks: it lives until the frame ends.
 void leave(eng::Node* node) {
@@ -35,8 +37,8 @@ void leave(eng::Node* node) {
 // A close button at the top-right corner of an area of the layer.
 void closeButton(eng::Node* parent, const char* picture, eng::Ref* target, eng::SEL_MenuHandler callback,
                  const eng::Size& area, const eng::Point& origin, int tag) {
-    if (eng::MenuItemSprite* close = guildui::button(parent, picture, target, callback, eng::Point(0.0f, 0.0f), tag,
-                                                     12))
+    if (eng::MenuItemSprite* close =
+            guildui::button(parent, picture, target, callback, eng::Point(0.0f, 0.0f), tag, 12))
         close->setPosition(origin + guildui::topRight(area, close->getContentSize()));
 }
 
@@ -44,9 +46,13 @@ void closeButton(eng::Node* parent, const char* picture, eng::Ref* target, eng::
 
 // ---- Log ----
 
-HGuildLogCell* HGuildLogCell::create() { return eng::autoreleased(new HGuildLogCell()); }
+HGuildLogCell* HGuildLogCell::create() {
+    return eng::autoreleased(new HGuildLogCell());
+}
 
-HGuildLogCell::~HGuildLogCell() { eng::safeRelease(info_); }
+HGuildLogCell::~HGuildLogCell() {
+    eng::safeRelease(info_);
+}
 
 void HGuildLogCell::show(GuildLogVO* log, const eng::Size& size) {
     eng::safeAssign(info_, log);
@@ -56,10 +62,10 @@ void HGuildLogCell::show(GuildLogVO* log, const eng::Size& size) {
     // The table places a row by its centre.
     const float mid = 0.0f;
     const float y = 0.0f;
-    guildui::label(this, kNameTag, eng::Point(mid - 300.0f, y), guildui::textOf(log->getNameOfMember()), 24.0f,
-                   kRowColour);
-    guildui::label(this, kTextTag, eng::Point(mid, y), log->getLog() ? log->getLog()->str() : std::string(), 24.0f,
-                   kRowColour);
+    guildui::label(this, kNameTag, eng::Point(mid - 300.0f, y), guildui::textOf(log->getNameOfMember()),
+                   24.0f, kRowColour);
+    guildui::label(this, kTextTag, eng::Point(mid, y), log->getLog() ? log->getLog()->str() : std::string(),
+                   24.0f, kRowColour);
     guildui::label(this, kTimeTag, eng::Point(mid + 300.0f, y), log->timeDesc(), 24.0f, kRowColour);
     if (eng::Sprite* separator = eng::Sprite::create("GuildHall_cell_separate1.png")) {
         separator->setPosition(eng::Point(0.0f, -size.height / 2.0f));
@@ -67,9 +73,13 @@ void HGuildLogCell::show(GuildLogVO* log, const eng::Size& size) {
     }
 }
 
-HGuildLogView* HGuildLogView::create() { return eng::initAndAutorelease(new HGuildLogView(), &HGuildLogView::init); }
+HGuildLogView* HGuildLogView::create() {
+    return eng::initAndAutorelease(new HGuildLogView(), &HGuildLogView::init);
+}
 
-HGuildLogView::~HGuildLogView() { eng::safeRelease(logs_); }
+HGuildLogView::~HGuildLogView() {
+    eng::safeRelease(logs_);
+}
 
 void HGuildLogView::showUI() {
     if (isShowUI()) return;
@@ -119,7 +129,8 @@ void HGuildLogView::setLogList(eng::Array* logs) {
         for (eng::Ref* entry : *logs)
             if (dynamic_cast<GuildLogVO*>(entry)) copy->addObject(entry);
     logs_->removeAllObjects();
-    for (eng::Ref* entry : *copy) logs_->addObject(entry);
+    for (eng::Ref* entry : *copy)
+        logs_->addObject(entry);
     if (table_) table_->reloadData();
 }
 
@@ -193,9 +204,9 @@ void HGuildAnnounce::showUI() {
     if (modify_) {
         const eng::Size s = modify_->getContentSize();
         HCommonFun::addStrokeLabelInNodeW(modify_, 1, 0, eng::Point(s.width / 2.0f, s.height / 2.0f),
-                                          guildui::localized("confirmModify").c_str(), "Arial", 22.0f, 0.0f, kWhite,
-                                          eng::TextHAlignment::Center, eng::TextVAlignment::Center, 1.0f,
-                                          eng::Color3B(0, 0, 0));
+                                          guildui::localized("confirmModify").c_str(), "Arial", 22.0f, 0.0f,
+                                          kWhite, eng::TextHAlignment::Center, eng::TextVAlignment::Center,
+                                          1.0f, eng::Color3B(0, 0, 0));
         modify_->setEnabled(president_);
     }
 }
@@ -219,7 +230,8 @@ void HGuildAnnounce::onModify(eng::Ref* sender) {
     if (!president_) return;
     if (field_) textInput_ = field_->getText();
     if (!textInput_.empty() && textInput_.size() <= kMaxBytes)
-        mvc::Facade::getInstance()->sendNotification("GUILD_CS_MODIFYANNOUNCE", eng::String::create(textInput_));
+        mvc::Facade::getInstance()->sendNotification("GUILD_CS_MODIFYANNOUNCE",
+                                                     eng::String::create(textInput_));
     else
         guildui::toast(guildui::resText(40415));
 }
@@ -256,8 +268,8 @@ void HGuildActivityLayer::showUI() {
         panel = background->getContentSize();
         origin = eng::Point((window.width - panel.width) / 2.0f, (window.height - panel.height) / 2.0f);
     }
-    closeButton(this, "tower_button_close.png", this, menu_selector(HGuildActivityLayer::onExitMenu), panel, origin,
-                kCloseTag);
+    closeButton(this, "tower_button_close.png", this, menu_selector(HGuildActivityLayer::onExitMenu), panel,
+                origin, kCloseTag);
     if (eng::Sprite* divider = eng::Sprite::create("GuildHall_fengexian.png")) {
         divider->setPosition(eng::Point(window.width / 2.0f, window.height * 0.52f));
         addChild(divider, 2);
@@ -303,17 +315,17 @@ void HGuildActivityLayer::updateActiveUI(int score) {
         bar->setPercentage(static_cast<float>(std::min(100, std::max(0, score) * 100 / kFullScore)));
         node->addChild(bar, 2, kBarTag);
     }
-    HCommonFun::addStrokeLabelInNodeW(node, 3, kScoreTag, eng::Point(x + 22.0f, y), std::to_string(score).c_str(),
-                                      "Arial", 22.0f, 0.0f, kWhite, eng::TextHAlignment::Left,
-                                      eng::TextVAlignment::Center, 1.0f, eng::Color3B(0, 0, 0));
+    HCommonFun::addStrokeLabelInNodeW(
+        node, 3, kScoreTag, eng::Point(x + 22.0f, y), std::to_string(score).c_str(), "Arial", 22.0f, 0.0f,
+        kWhite, eng::TextHAlignment::Left, eng::TextVAlignment::Center, 1.0f, eng::Color3B(0, 0, 0));
     const float centre = x + frameSize.width / 2.0f;
     for (int i = 0; i < 3; ++i) {
         const int threshold = getWeekPrizeActive(i);
         const float bx = centre - frameSize.width / 2.0f + frameSize.width * threshold / kFullScore;
         const std::string picture = "GameHallUI_Activity_Box" + std::to_string(i) + ".png";
-        if (eng::MenuItemSprite* box = guildui::button(node, picture.c_str(), this,
-                                                       menu_selector(HGuildActivityLayer::onBox),
-                                                       eng::Point(bx, y), kFirstBoxTag + i, 4)) {
+        if (eng::MenuItemSprite* box =
+                guildui::button(node, picture.c_str(), this, menu_selector(HGuildActivityLayer::onBox),
+                                eng::Point(bx, y), kFirstBoxTag + i, 4)) {
             box->setAnchorPoint(eng::Point(0.0f, 0.5f));
             box->setEnabled(score >= threshold);
         }
@@ -330,4 +342,6 @@ void HGuildActivityLayer::onExitMenu(eng::Ref* sender) {
     removeUI();
 }
 
-void HGuildActivityLayer::onBox(eng::Ref* sender) { (void)sender; }
+void HGuildActivityLayer::onBox(eng::Ref* sender) {
+    (void)sender;
+}

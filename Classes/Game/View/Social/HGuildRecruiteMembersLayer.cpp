@@ -19,13 +19,17 @@ HMembersCell* HMembersCell::create(eng::Ref* entry, const eng::Size& size) {
     return eng::autoreleased(cell);
 }
 
-HMembersCell::~HMembersCell() { eng::safeRelease(model_); }
+HMembersCell::~HMembersCell() {
+    eng::safeRelease(model_);
+}
 
 HGuildRecruiteMembersLayer* HGuildRecruiteMembersLayer::create() {
     return eng::initAndAutorelease(new HGuildRecruiteMembersLayer(), &HGuildRecruiteMembersLayer::init);
 }
 
-HGuildRecruiteMembersLayer::~HGuildRecruiteMembersLayer() { eng::safeRelease(entries_); }
+HGuildRecruiteMembersLayer::~HGuildRecruiteMembersLayer() {
+    eng::safeRelease(entries_);
+}
 
 void HGuildRecruiteMembersLayer::showUI() {
     if (isShowUI()) return;
@@ -45,8 +49,9 @@ void HGuildRecruiteMembersLayer::showUI() {
                                                      menu_selector(HGuildRecruiteMembersLayer::OnExit),
                                                      eng::Point(0.0f, 0.0f), kCloseTag, 21))
         close->setPosition(guildui::topRight(window, close->getContentSize()));
-    sure_ = guildui::button(this, "deck_btn_sure.png", this, menu_selector(HGuildRecruiteMembersLayer::onSure),
-                            eng::Point(0.0f, 30.0f), kSureTag, 5);
+    sure_ =
+        guildui::button(this, "deck_btn_sure.png", this, menu_selector(HGuildRecruiteMembersLayer::onSure),
+                        eng::Point(0.0f, 30.0f), kSureTag, 5);
     cancel_ = guildui::button(this, "deck_btn_cancel.png", this,
                               menu_selector(HGuildRecruiteMembersLayer::onCancel), eng::Point(0.0f, 30.0f),
                               kCancelTag, 5);
@@ -61,7 +66,8 @@ void HGuildRecruiteMembersLayer::showUI() {
         cancel_->setEnabled(false);
     }
     cellSize_ = eng::Size(window.width / 2.0f, 130.0f);
-    pageView_ = HPageView::create(this, 3, 2, eng::Size(window.width, 390.0f), cellSize_, eng::Array::create());
+    pageView_ =
+        HPageView::create(this, 3, 2, eng::Size(window.width, 390.0f), cellSize_, eng::Array::create());
     if (pageView_) {
         pageView_->setVerticalFillOrder(kHPageViewFillTopDown);
         pageView_->setShowPage(true);
@@ -105,11 +111,13 @@ void HGuildRecruiteMembersLayer::resetToNoticeList(eng::Array* notices) {
         for (eng::Ref* entry : *notices)
             if (dynamic_cast<NoticeBoxVO*>(entry)) copy->addObject(entry);
     entries_->removeAllObjects();
-    for (eng::Ref* entry : *copy) entries_->addObject(entry);
+    for (eng::Ref* entry : *copy)
+        entries_->addObject(entry);
     selected_ = nullptr;
     if (!pageView_) return;
     pageView_->removeAllCell();
-    for (eng::Ref* entry : *entries_) pageView_->addCellToPage(HMembersCell::create(entry, cellSize_));
+    for (eng::Ref* entry : *entries_)
+        pageView_->addCellToPage(HMembersCell::create(entry, cellSize_));
     const bool any = entries_->count() > 0;
     if (sure_) sure_->setEnabled(any);
     if (cancel_) cancel_->setEnabled(any);
@@ -132,10 +140,11 @@ void HGuildRecruiteMembersLayer::reloadDataForCell(HPageView* view, eng::Node* c
     }
     std::string name = notice->getName();
     TraslateToUTF8(name);
-    const std::string line = notice->getType() == NoticeBoxVO::kGuildInvitation ? notice->getText() + " " + name
-                                                                                 : name + " " + notice->getText();
-    HCommonFun::addLabelInNode(content, 3, kCellTextTag, eng::Point(-97.0f, 20.0f), line.c_str(), "Arial", 20.0f,
-                               15, eng::Color3B(255, 255, 255), eng::TextHAlignment::Left);
+    const std::string line = notice->getType() == NoticeBoxVO::kGuildInvitation
+                                 ? notice->getText() + " " + name
+                                 : name + " " + notice->getText();
+    HCommonFun::addLabelInNode(content, 3, kCellTextTag, eng::Point(-97.0f, 20.0f), line.c_str(), "Arial",
+                               20.0f, 15, eng::Color3B(255, 255, 255), eng::TextHAlignment::Left);
     if (row == selected_) select(row);
 }
 

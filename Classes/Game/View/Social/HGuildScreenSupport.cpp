@@ -64,8 +64,10 @@ eng::LabelTTF* label(eng::Node* parent, int tag, const eng::Point& at, const std
 }
 
 eng::MenuItemSprite* button(eng::Node* parent, const char* picture, eng::Ref* target,
-                            void (eng::Ref::*callback)(eng::Ref*), const eng::Point& at, int tag, int zOrder) {
-    eng::MenuItemSprite* item = HCommonFun::getScaleMenuItemSprite(picture, nullptr, nullptr, target, callback);
+                            void (eng::Ref::*callback)(eng::Ref*), const eng::Point& at, int tag,
+                            int zOrder) {
+    eng::MenuItemSprite* item =
+        HCommonFun::getScaleMenuItemSprite(picture, nullptr, nullptr, target, callback);
     if (!item) return nullptr;
     item->setPosition(at);
     item->setTag(tag);
@@ -92,6 +94,8 @@ HTableCell* rowUnderTouch(HTableView* table, HTableCell* picked, eng::Touch* tou
     return picked;
 }
 
-void playClose() { HSoundHelper::playSoundEffect(kCloseSound); }
+void playClose() {
+    HSoundHelper::playSoundEffect(kCloseSound);
+}
 
 }  // namespace guildui

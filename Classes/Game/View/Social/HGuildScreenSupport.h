@@ -42,8 +42,9 @@ int capacityOfLevel(int level);
 eng::LabelTTF* label(eng::Node* parent, int tag, const eng::Point& at, const std::string& text, float size,
                      const eng::Color3B& colour = eng::Color3B(255, 255, 255), int zOrder = 2);
 // A picture button alone in a menu added to the parent; the button has the tag.
-eng::MenuItemSprite* button(eng::Node* parent, const char* picture, eng::Ref* target, void (eng::Ref::*callback)(eng::Ref*),
-                            const eng::Point& at, int tag, int zOrder = 2);
+eng::MenuItemSprite* button(eng::Node* parent, const char* picture, eng::Ref* target,
+                            void (eng::Ref::*callback)(eng::Ref*), const eng::Point& at, int tag,
+                            int zOrder = 2);
 // The top-right corner of a node of that size, a close button of the picture's size placed inside it.
 eng::Point topRight(const eng::Size& area, const eng::Size& button);
 // The table's shown row under the touch; the table's own pick otherwise.

@@ -24,9 +24,13 @@
 
 namespace {
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+eng::Size winSize() {
+    return eng::Director::getInstance()->getWinSize();
+}
 
-void send(const char* name, void* body = nullptr) { mvc::Facade::getInstance()->sendNotification(name, body); }
+void send(const char* name, void* body = nullptr) {
+    mvc::Facade::getInstance()->sendNotification(name, body);
+}
 
 // The static text with every "%1" replaced.
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -39,9 +43,13 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 // ---- Row ----
 
-HJoinTheGuildCell* HJoinTheGuildCell::create() { return eng::autoreleased(new HJoinTheGuildCell()); }
+HJoinTheGuildCell* HJoinTheGuildCell::create() {
+    return eng::autoreleased(new HJoinTheGuildCell());
+}
 
-HJoinTheGuildCell::~HJoinTheGuildCell() { eng::safeRelease(info_); }
+HJoinTheGuildCell::~HJoinTheGuildCell() {
+    eng::safeRelease(info_);
+}
 
 void HJoinTheGuildCell::show(GuildVO* guild, const eng::Size& size, bool selected) {
     eng::safeAssign(info_, guild);
@@ -51,14 +59,17 @@ void HJoinTheGuildCell::show(GuildVO* guild, const eng::Size& size, bool selecte
     // The table places a row by its centre: columns under the titles, measured from the window's middle.
     const float mid = 480.0f;
     const eng::Color3B colour(255, 255, 255);
-    guildui::label(this, kRankTag, eng::Point(80.0f - mid, 0.0f), std::to_string(guild->getRank()), 24.0f, colour);
-    guildui::label(this, kNameTag, eng::Point(270.0f - mid, 0.0f), guildui::textOf(guild->getName()), 24.0f, colour);
-    guildui::label(this, kChairmanTag, eng::Point(420.0f - mid, 0.0f), guildui::textOf(guild->getChairMan()), 24.0f,
+    guildui::label(this, kRankTag, eng::Point(80.0f - mid, 0.0f), std::to_string(guild->getRank()), 24.0f,
                    colour);
-    guildui::label(this, kLevelTag, eng::Point(580.0f - mid, 0.0f), std::to_string(guild->getLevel()), 24.0f, colour);
+    guildui::label(this, kNameTag, eng::Point(270.0f - mid, 0.0f), guildui::textOf(guild->getName()), 24.0f,
+                   colour);
+    guildui::label(this, kChairmanTag, eng::Point(420.0f - mid, 0.0f), guildui::textOf(guild->getChairMan()),
+                   24.0f, colour);
+    guildui::label(this, kLevelTag, eng::Point(580.0f - mid, 0.0f), std::to_string(guild->getLevel()), 24.0f,
+                   colour);
     guildui::label(this, kMembersTag, eng::Point(770.0f - mid, 0.0f),
-                   std::to_string(guild->getTotalMember()) + "/" + std::to_string(guild->getMaxCapacity()), 24.0f,
-                   colour);
+                   std::to_string(guild->getTotalMember()) + "/" + std::to_string(guild->getMaxCapacity()),
+                   24.0f, colour);
     if (eng::Sprite* separator = eng::Sprite::create("GuildHall_cell_separate1.png")) {
         separator->setPosition(eng::Point(0.0f, -size.height / 2.0f));
         addChild(separator, 1);
@@ -107,12 +118,12 @@ void HJoinTheGuildLayer::closeCreatePanel() {
 }
 
 eng::EditBox* HJoinTheGuildLayer::field(const char* key, const eng::Point& at, int tag) {
-    eng::LabelTTF* title = HCommonFun::addLabelInNodeW(this, 2, 0, at, guildui::localized(key).c_str(), "Arial",
-                                                       20.0f, 0.0f, eng::Color3B(255, 255, 255),
-                                                       eng::TextHAlignment::Right);
+    eng::LabelTTF* title =
+        HCommonFun::addLabelInNodeW(this, 2, 0, at, guildui::localized(key).c_str(), "Arial", 20.0f, 0.0f,
+                                    eng::Color3B(255, 255, 255), eng::TextHAlignment::Right);
     const float left = at.x + 5.0f + (title ? 0.0f : 0.0f);
-    eng::EditBox* box =
-        eng::EditBox::create(eng::Size(240.0f, 45.0f), eng::Scale9Sprite::create("GuildHall_input_frame.png"));
+    eng::EditBox* box = eng::EditBox::create(eng::Size(240.0f, 45.0f),
+                                             eng::Scale9Sprite::create("GuildHall_input_frame.png"));
     if (!box) return nullptr;
     box->setMaxLength(10);
     box->setFont("Arial", 22.0f);
@@ -136,9 +147,9 @@ void HJoinTheGuildLayer::showUI() {
     }
     guildField_ = field("GuildLabel", eng::Point(200.0f, 600.0f), kGuildFieldTag);
     chairmanField_ = field("Chairman", eng::Point(550.0f, 600.0f), kChairmanFieldTag);
-    if (eng::MenuItemSprite* search = guildui::button(
-            this, "tower_button_red.png", this, menu_selector(HJoinTheGuildLayer::onSearch),
-            eng::Point(820.0f, 600.0f), kSearchTag, 3)) {
+    if (eng::MenuItemSprite* search =
+            guildui::button(this, "tower_button_red.png", this, menu_selector(HJoinTheGuildLayer::onSearch),
+                            eng::Point(820.0f, 600.0f), kSearchTag, 3)) {
         const eng::Size s = search->getContentSize();
         HCommonFun::addStrokeLabelInNodeW(search, 1, 0, eng::Point(s.width / 2.0f, s.height / 2.0f),
                                           guildui::localized("search").c_str(), "Arial", 22.0f, 0.0f,
@@ -153,9 +164,9 @@ void HJoinTheGuildLayer::showUI() {
     eng::MenuItemSprite* create = guildui::button(this, "GuildHall_createGuild_btn.png", this,
                                                   menu_selector(HJoinTheGuildLayer::onCreateGuild),
                                                   eng::Point(0.0f, 30.0f), kCreateTag, 3);
-    joinButton_ = guildui::button(this, "GuildHall_joinGuild_btn.png", this,
-                                  menu_selector(HJoinTheGuildLayer::onJoinGuild), eng::Point(0.0f, 30.0f), kJoinTag,
-                                  3);
+    joinButton_ =
+        guildui::button(this, "GuildHall_joinGuild_btn.png", this,
+                        menu_selector(HJoinTheGuildLayer::onJoinGuild), eng::Point(0.0f, 30.0f), kJoinTag, 3);
     if (create && joinButton_) {
         const float a = create->getContentSize().width;
         const float b = joinButton_->getContentSize().width;
@@ -215,7 +226,8 @@ void HJoinTheGuildLayer::resetGuildList(eng::Array* guilds) {
         for (eng::Ref* entry : *guilds)
             if (dynamic_cast<GuildVO*>(entry)) copy->addObject(entry);
     guilds_->removeAllObjects();
-    for (eng::Ref* entry : *copy) guilds_->addObject(entry);
+    for (eng::Ref* entry : *copy)
+        guilds_->addObject(entry);
     if (selected_ && !guilds_->containsObject(selected_)) {
         eng::safeRelease(selected_);
         if (joinButton_) joinButton_->setEnabled(false);

@@ -10,8 +10,8 @@
 #include "Game/View/Social/HGuildOwnViews.h"
 #include "Game/View/Social/HGuildScreenSupport.h"
 #include "engine/base/Array.h"
-#include "engine/base/ScopedRetain.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopedRetain.h"
 #include "engine/base/String.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
@@ -26,9 +26,13 @@ namespace {
 const eng::Color3B kRowColour(227, 193, 142);
 const eng::Color3B kPresidentColour(255, 246, 0);
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+eng::Size winSize() {
+    return eng::Director::getInstance()->getWinSize();
+}
 
-int heroPost() { return Hero::getInstance() ? Hero::getInstance()->getClanPost() : 0; }
+int heroPost() {
+    return Hero::getInstance() ? Hero::getInstance()->getClanPost() : 0;
+}
 
 // Removes a screen that may be running one of its own callbacks: it lives until the frame ends.
 void leave(eng::Node* node) {
@@ -41,9 +45,13 @@ void leave(eng::Node* node) {
 
 // ---- Member row ----
 
-HTheJoinedGuildCell* HTheJoinedGuildCell::create() { return eng::autoreleased(new HTheJoinedGuildCell()); }
+HTheJoinedGuildCell* HTheJoinedGuildCell::create() {
+    return eng::autoreleased(new HTheJoinedGuildCell());
+}
 
-HTheJoinedGuildCell::~HTheJoinedGuildCell() { eng::safeRelease(info_); }
+HTheJoinedGuildCell::~HTheJoinedGuildCell() {
+    eng::safeRelease(info_);
+}
 
 void HTheJoinedGuildCell::show(GuildMember* member, const eng::Size& size) {
     eng::safeAssign(info_, member);
@@ -61,8 +69,8 @@ void HTheJoinedGuildCell::show(GuildMember* member, const eng::Size& size) {
                    member->isChairman() ? kPresidentColour : kRowColour);
     guildui::label(this, kWeekTag, eng::Point(mid + 78.0f, y), std::to_string(member->getWeekContribution()),
                    24.0f, kRowColour);
-    guildui::label(this, kTotalTag, eng::Point(mid + 240.0f, y), std::to_string(member->getTotalContribution()),
-                   24.0f, kRowColour);
+    guildui::label(this, kTotalTag, eng::Point(mid + 240.0f, y),
+                   std::to_string(member->getTotalContribution()), 24.0f, kRowColour);
     guildui::label(this, kTimeTag, eng::Point(mid + 390.0f, y), member->timeDesc(), 24.0f, kRowColour);
     if (eng::Sprite* separator = eng::Sprite::create("GuildHall_cell_separate1.png")) {
         separator->setPosition(eng::Point(0.0f, -size.height / 2.0f));
@@ -76,18 +84,22 @@ HChatMenuLayer* HChatMenuLayer::create() {
     return eng::initAndAutorelease(new HChatMenuLayer(), &HChatMenuLayer::init);
 }
 
-HChatMenuLayer::~HChatMenuLayer() { eng::safeRelease(info_); }
+HChatMenuLayer::~HChatMenuLayer() {
+    eng::safeRelease(info_);
+}
 
-void HChatMenuLayer::setInfo(GuildMember* member) { eng::safeAssign(info_, member); }
+void HChatMenuLayer::setInfo(GuildMember* member) {
+    eng::safeAssign(info_, member);
+}
 
 void HChatMenuLayer::showUI() {
     if (isShowUI()) return;
     HBaseLayer::showUI();
     // A touch anywhere reaches it; one outside the button closes it.
     setModeDialog(true, eng::Rect(-4096.0f, -4096.0f, 8192.0f, 8192.0f));
-    if (eng::MenuItemSprite* chat = guildui::button(this, "friends_icon_chat.png", this,
-                                                    menu_selector(HChatMenuLayer::onChat), eng::Point(0.0f, 0.0f),
-                                                    kChatTag, 1))
+    if (eng::MenuItemSprite* chat =
+            guildui::button(this, "friends_icon_chat.png", this, menu_selector(HChatMenuLayer::onChat),
+                            eng::Point(0.0f, 0.0f), kChatTag, 1))
         setContentSize(chat->getContentSize());
 }
 
@@ -131,7 +143,9 @@ HTheJoinedGuildLayer::~HTheJoinedGuildLayer() {
     eng::safeRelease(members_);
 }
 
-void HTheJoinedGuildLayer::stopObserving() { eng::NotificationCenter::getInstance()->removeAllObservers(this); }
+void HTheJoinedGuildLayer::stopObserving() {
+    eng::NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 void HTheJoinedGuildLayer::showUI() {
     if (shown_) return;
@@ -160,8 +174,8 @@ void HTheJoinedGuildLayer::showUI() {
     table_->resetTouchOrder();
     table_->reloadData();
     eng::NotificationCenter* centre = eng::NotificationCenter::getInstance();
-    centre->addObserver(this, callfuncO_selector(HTheJoinedGuildLayer::onUpdateMemebers), "GUILD_SC_UPDATEMEMBERS",
-                        nullptr);
+    centre->addObserver(this, callfuncO_selector(HTheJoinedGuildLayer::onUpdateMemebers),
+                        "GUILD_SC_UPDATEMEMBERS", nullptr);
     centre->addObserver(this, callfuncO_selector(HTheJoinedGuildLayer::_updateGuildInfoPanel),
                         "GUILD_SC_UPDATEINFO", nullptr);
 }
@@ -186,7 +200,8 @@ void HTheJoinedGuildLayer::refillMembers() {
     members_->removeAllObjects();
     if (ClanPart* clan = guildui::clanPart())
         if (eng::Array* all = clan->getMember())
-            for (eng::Ref* member : *all) members_->addObject(member);
+            for (eng::Ref* member : *all)
+                members_->addObject(member);
 }
 
 void HTheJoinedGuildLayer::onUpdateMemebers(eng::Ref* object) {
@@ -208,7 +223,8 @@ void HTheJoinedGuildLayer::_updateGuildInfoPanel(eng::Ref* object) {
         std::to_string(level),
         std::to_string(clan ? clan->getRank() : 0),
         std::to_string(clan ? clan->getExp() : 0),
-        std::to_string(members_ ? members_->count() : 0) + "/" + std::to_string(guildui::capacityOfLevel(level)),
+        std::to_string(members_ ? members_->count() : 0) + "/" +
+            std::to_string(guildui::capacityOfLevel(level)),
     };
     const eng::Point places[] = {{245.0f, 585.0f}, {740.0f, 560.0f}, {180.0f, 523.0f},
                                  {372.0f, 523.0f}, {750.0f, 515.0f}, {740.0f, 605.0f}};
@@ -217,8 +233,8 @@ void HTheJoinedGuildLayer::_updateGuildInfoPanel(eng::Ref* object) {
             shown->setString(texts[i].c_str());
             continue;
         }
-        HCommonFun::addLabelInNodeW(this, 2, kInfoFirstTag + i, places[i], texts[i].c_str(), "Arial", 26.0f, 0.0f,
-                                    eng::Color3B(255, 255, 255), eng::TextHAlignment::Left);
+        HCommonFun::addLabelInNodeW(this, 2, kInfoFirstTag + i, places[i], texts[i].c_str(), "Arial", 26.0f,
+                                    0.0f, eng::Color3B(255, 255, 255), eng::TextHAlignment::Left);
     }
 }
 
@@ -247,8 +263,8 @@ void HTheJoinedGuildLayer::onHanle(eng::Ref* sender) {
     const int tag = node ? node->getTag() : -1;
     switch (tag) {
         case 2: {
-            QivAlertView* box =
-                QivAlertView::createAlertView("Energy_goumaijinglikuang.png", this, kOtherBoxTag, ALERTVIEW_TYPE_CLOSE);
+            QivAlertView* box = QivAlertView::createAlertView("Energy_goumaijinglikuang.png", this,
+                                                              kOtherBoxTag, ALERTVIEW_TYPE_CLOSE);
             if (!box) return;
             addChild(box, 21, kOtherBoxTag);
             box->showView();
@@ -280,7 +296,8 @@ void HTheJoinedGuildLayer::willShowQivAlertView(QivAlertView* view, const eng::S
                                            menu_selector(QivAlertView::onExit), eng::Point(0.0f, 0.0f), 30))
             close->setPosition(guildui::topRight(size, close->getContentSize()));
     } else if (ownerTag == kLeaveBoxTag) {
-        guildui::label(view, 0, eng::Point(size.width / 2.0f, size.height * 0.55f), guildui::resText(30344), 26.0f);
+        guildui::label(view, 0, eng::Point(size.width / 2.0f, size.height * 0.55f), guildui::resText(30344),
+                       26.0f);
     }
 }
 
@@ -331,8 +348,10 @@ void HTheJoinedGuildLayer::onOtherMenuHandle(eng::Ref* sender) {
             break;
         }
         case 4:
-            if (heroPost() != 3) showLeaveConfirmation();
-            else eng::log("HTheJoinedGuildLayer: the president functions are a screen of their own");
+            if (heroPost() != 3)
+                showLeaveConfirmation();
+            else
+                eng::log("HTheJoinedGuildLayer: the president functions are a screen of their own");
             break;
         default:
             eng::log("HTheJoinedGuildLayer: no screen for other button %d", tag);

@@ -22,8 +22,8 @@
 #include "support/MessageBuilder.h"
 #include "support/NodeQuery.h"
 #include "support/NotificationRecorder.h"
-#include "support/SentRequests.h"
 #include "support/ScreenPicture.h"
+#include "support/SentRequests.h"
 
 using testsupport::MessageBuilder;
 using testsupport::NodeQuery;
@@ -45,8 +45,12 @@ protected:
         MessageBuilder m = clan(102);
         m.i32(number).i32(total).i32(static_cast<int>(guilds.size()));
         for (const Guild& g : guilds)
-            m.eucText(g.name, 32).eucText(g.chairman, 32).u8(static_cast<uint8_t>(g.level))
-                .u8(static_cast<uint8_t>(g.members)).i32(g.rank).u8(0);
+            m.eucText(g.name, 32)
+                .eucText(g.chairman, 32)
+                .u8(static_cast<uint8_t>(g.level))
+                .u8(static_cast<uint8_t>(g.members))
+                .i32(g.rank)
+                .u8(0);
         return m;
     }
 
@@ -86,7 +90,14 @@ protected:
     }
 
     static std::string joinRequest(const std::string& guild) {
-        return MessageBuilder::message(5, 18).u8(2).text(guild, 32).text("Kai", 32).i32(kHeroId).u8(0).u8(0).bytes();
+        return MessageBuilder::message(5, 18)
+            .u8(2)
+            .text(guild, 32)
+            .text("Kai", 32)
+            .i32(kHeroId)
+            .u8(0)
+            .u8(0)
+            .bytes();
     }
 };
 
@@ -114,7 +125,8 @@ TEST_F(GameGuildJoin, TheListIsFetchedPageAfterPageUntilAPageAddsNothingOrTheTot
 }
 
 TEST_F(GameGuildJoin, JoiningNeedsARowAndLevelNine) {
-    openWithTwoGuilds([](testsupport::FixtureGameServer& server) { server.expectFrame(joinRequest("Hawks")); });
+    openWithTwoGuilds(
+        [](testsupport::FixtureGameServer& server) { server.expectFrame(joinRequest("Hawks")); });
     ASSERT_NE(nullptr, join()->getJoinButton());
     EXPECT_FALSE(join()->getJoinButton()->isEnabled());
 
@@ -148,7 +160,8 @@ TEST_F(GameGuildJoin, JoiningNeedsARowAndLevelNine) {
 TEST_F(GameGuildJoin, ASearchAsksForItsFirstPageOnlyAndListsThatPage) {
     // Page 1 of a larger total: listed alone, no further page asked for.
     openWithTwoGuilds([](testsupport::FixtureGameServer& server) {
-        server.expectFrame(searchRequest(1, "Hawk", "")).sendFrame(page(1, 9, {{"Hawks", "Bob", 7, 3, 2}}).bytes());
+        server.expectFrame(searchRequest(1, "Hawk", ""))
+            .sendFrame(page(1, 9, {{"Hawks", "Bob", 7, 3, 2}}).bytes());
     });
     join()->getGuildField()->setText("Hawk");
     tapOn(NodeQuery::findByTag(join(), HJoinTheGuildLayer::kSearchTag));
@@ -161,7 +174,9 @@ TEST_F(GameGuildJoin, ASearchAsksForItsFirstPageOnlyAndListsThatPage) {
 TEST_F(GameGuildJoin, TheCreatePanelChecksTheNameAndSendsOrStaysOpen) {
     // Only the good name reaches the server; its yes swaps in the joined-guild view.
     openWithTwoGuilds([](testsupport::FixtureGameServer& server) {
-        server.expectFrame(MessageBuilder::message(5, 18).u8(0).text("Foxes", 32).text("We welcome all", 256).bytes())
+        server
+            .expectFrame(
+                MessageBuilder::message(5, 18).u8(0).text("Foxes", 32).text("We welcome all", 256).bytes())
             .sendFrame(clan(103).u8(1).bytes());
     });
     join()->onCreateGuild(nullptr);

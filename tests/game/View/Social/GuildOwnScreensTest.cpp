@@ -74,7 +74,8 @@ protected:
 
     std::vector<std::string> infoTexts() const {
         std::vector<std::string> texts;
-        for (int tag = HTheJoinedGuildLayer::kInfoFirstTag; tag < HTheJoinedGuildLayer::kInfoFirstTag + 6; ++tag) {
+        for (int tag = HTheJoinedGuildLayer::kInfoFirstTag; tag < HTheJoinedGuildLayer::kInfoFirstTag + 6;
+             ++tag) {
             auto* label = dynamic_cast<eng::LabelTTF*>(joined()->getChildByTag(tag));
             texts.push_back(label ? label->getString() : "(none)");
         }
@@ -96,9 +97,8 @@ protected:
     }
     static eng::MenuItemSprite* otherButton(QivAlertView* box, int tag) {
         return dynamic_cast<eng::MenuItemSprite*>(NodeQuery::find(box, [tag](eng::Node* n) {
-            return dynamic_cast<eng::MenuItemSprite*>(n) && n->getTag() == tag &&
-                   n->getParent() && n->getParent()->getParent() &&
-                   !dynamic_cast<QivAlertView*>(n->getParent()->getParent());
+            return dynamic_cast<eng::MenuItemSprite*>(n) && n->getTag() == tag && n->getParent() &&
+                   n->getParent()->getParent() && !dynamic_cast<QivAlertView*>(n->getParent()->getParent());
         }));
     }
 };
@@ -156,7 +156,8 @@ TEST_F(GameGuildOwnScreens, TheOtherBoxFollowsTheHerosPost) {
         bool presidentButtons;
         const char* picture;
     };
-    const Case cases[] = {{1, false, "other-box-officer"}, {2, false, nullptr}, {3, true, "other-box-president"}};
+    const Case cases[] = {
+        {1, false, "other-box-officer"}, {2, false, nullptr}, {3, true, "other-box-president"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.post);
         enterGuild(1, c.post);
@@ -195,8 +196,9 @@ TEST_F(GameGuildOwnScreens, TheLogListsTheEntriesInTheirOrder) {
         if (text) texts.push_back(text->getString());
     }
     EXPECT_EQ((std::vector<std::string>{"Ann gave silver", "Kai gave silver"}), texts);
-    EXPECT_EQ("14d", view->getLogList() ? static_cast<GuildLogVO*>(view->getLogList()->objectAtIndex(0))->timeDesc()
-                                        : std::string());
+    EXPECT_EQ("14d", view->getLogList()
+                         ? static_cast<GuildLogVO*>(view->getLogList()->objectAtIndex(0))->timeDesc()
+                         : std::string());
     testsupport::ScreenPicture::save("log");
 }
 
@@ -222,7 +224,8 @@ TEST_F(GameGuildOwnScreens, OnlyThePresidentSendsAnAnnouncementOfOneTo256Bytes) 
         enterGuild(1, c.post);
         openHall();
         tapOn(otherButton(openOtherBox(), 0));
-        auto* view = dynamic_cast<HGuildAnnounce*>(joined()->getChildByTag(HTheJoinedGuildLayer::kAnnounceTag));
+        auto* view =
+            dynamic_cast<HGuildAnnounce*>(joined()->getChildByTag(HTheJoinedGuildLayer::kAnnounceTag));
         ASSERT_NE(nullptr, view);
         ASSERT_NE(nullptr, view->getField());
         EXPECT_EQ("Raid at nine", view->getField()->getText());
@@ -232,7 +235,8 @@ TEST_F(GameGuildOwnScreens, OnlyThePresidentSendsAnAnnouncementOfOneTo256Bytes) 
         view->getField()->setText(c.text.c_str());
         toasts.clear();
         view->onModify(nullptr);
-        EXPECT_EQ(c.refused ? std::vector<std::string>{"Announcement refused"} : std::vector<std::string>{}, toasts);
+        EXPECT_EQ(c.refused ? std::vector<std::string>{"Announcement refused"} : std::vector<std::string>{},
+                  toasts);
         mvc::Facade::getInstance()->sendNotification("RemoveHGuildHall_E");
         run(0.05f);
     }
@@ -248,7 +252,8 @@ TEST_F(GameGuildOwnScreens, TheActivityBarAndBoxesFollowTheScore) {
         float percent;
         std::vector<bool> boxes;
     };
-    const Case cases[] = {{0, 0.0f, {false, false, false}}, {300, 50.0f, {true, true, false}},
+    const Case cases[] = {{0, 0.0f, {false, false, false}},
+                          {300, 50.0f, {true, true, false}},
                           {650, 100.0f, {true, true, true}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
@@ -257,7 +262,8 @@ TEST_F(GameGuildOwnScreens, TheActivityBarAndBoxesFollowTheScore) {
         tapOn(NodeQuery::find(joined(), [](eng::Node* n) {
             return dynamic_cast<eng::MenuItemSprite*>(n) && n->getTag() == 3;
         }));
-        auto* view = dynamic_cast<HGuildActivityLayer*>(joined()->getChildByTag(HTheJoinedGuildLayer::kActivityTag));
+        auto* view =
+            dynamic_cast<HGuildActivityLayer*>(joined()->getChildByTag(HTheJoinedGuildLayer::kActivityTag));
         ASSERT_NE(nullptr, view);
         eng::Node* score = view->getChildByTag(HGuildActivityLayer::kScoreNodeTag);
         ASSERT_NE(nullptr, score);
@@ -265,10 +271,10 @@ TEST_F(GameGuildOwnScreens, TheActivityBarAndBoxesFollowTheScore) {
         ASSERT_NE(nullptr, bar);
         EXPECT_FLOAT_EQ(c.percent, bar->getPercentage());
         for (int i = 0; i < 3; ++i) {
-            auto* box = dynamic_cast<eng::MenuItemSprite*>(
-                NodeQuery::find(score, [i](eng::Node* n) {
-                    return dynamic_cast<eng::MenuItemSprite*>(n) && n->getTag() == HGuildActivityLayer::kFirstBoxTag + i;
-                }));
+            auto* box = dynamic_cast<eng::MenuItemSprite*>(NodeQuery::find(score, [i](eng::Node* n) {
+                return dynamic_cast<eng::MenuItemSprite*>(n) &&
+                       n->getTag() == HGuildActivityLayer::kFirstBoxTag + i;
+            }));
             ASSERT_NE(nullptr, box);
             EXPECT_EQ(c.boxes[static_cast<std::size_t>(i)], box->isEnabled()) << i;
         }

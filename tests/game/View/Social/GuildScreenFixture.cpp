@@ -31,15 +31,15 @@ namespace {
 
 constexpr const char* kToastRecorder = "GuildScreenToasts";
 
-const char* const kRequests[] = {"GUILD_CS_SEARCH",         "GUILD_CS_CREATEGUILD",   "GUILD_CS_JOINGUILD",
-                                 "GUILD_CS_GETRANKLIST",    "GUILD_CS_INVITIESLIST",  "GUILD_CS_CONTRIBUTE",
-                                 "GUILD_CS_HANDLEAPPLY",    "GUILD_CS_SENDINVITED",   "GUILD_CS_UPGRADE",
-                                 "GUILD_CS_UPGRADE_SCIENCE", "GUILD_CS_NOTICEBOX_EVENT", "GUILD_CS_QUITGUILD",
-                                 "GUILD_CS_MODIFYANNOUNCE"};
+const char* const kRequests[] = {
+    "GUILD_CS_SEARCH",        "GUILD_CS_CREATEGUILD",     "GUILD_CS_JOINGUILD",       "GUILD_CS_GETRANKLIST",
+    "GUILD_CS_INVITIESLIST",  "GUILD_CS_CONTRIBUTE",      "GUILD_CS_HANDLEAPPLY",     "GUILD_CS_SENDINVITED",
+    "GUILD_CS_UPGRADE",       "GUILD_CS_UPGRADE_SCIENCE", "GUILD_CS_NOTICEBOX_EVENT", "GUILD_CS_QUITGUILD",
+    "GUILD_CS_MODIFYANNOUNCE"};
 
-const char* const kKeys[] = {"GuildLabel", "Chairman",  "search", "guildRank",          "guildName",
-                             "guildGrade", "guildNumberPeople", "OK", "Cancel",        "JoinGuildRequenset",
-                             "InputUnlawful", "confirmModify"};
+const char* const kKeys[] = {
+    "GuildLabel",        "Chairman", "search", "guildRank",          "guildName",     "guildGrade",
+    "guildNumberPeople", "OK",       "Cancel", "JoinGuildRequenset", "InputUnlawful", "confirmModify"};
 
 class ToastRecorder : public mvc::Mediator {
 public:
@@ -74,11 +74,15 @@ void GuildScreenFixture::SetUp() {
     HallFixture::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(execSql(
-        "INSERT INTO StringRes VALUES ('30025', 'Reach level %1 first (%1)', ''), ('30408', 'Name too long', ''), "
+        "INSERT INTO StringRes VALUES ('30025', 'Reach level %1 first (%1)', ''), ('30408', 'Name too long', "
+        "''), "
         "('30409', 'Name refused', ''), ('30410', 'We welcome all', ''), ('30347', 'Create a guild', ''), "
-        "('30348', 'Guild name', ''), ('30350', 'Needs', ''), ('30351', 'Level 9', ''), ('30100', ' silver', ''), "
-        "('30344', 'Leave the guild?', ''), ('40415', 'Announcement refused', ''), ('90198', 'Weekly activity', ''), "
-        "('30556', 'Member', ''), ('30557', 'Officer', ''), ('30559', 'Vice', ''), ('30558', 'President', ''), "
+        "('30348', 'Guild name', ''), ('30350', 'Needs', ''), ('30351', 'Level 9', ''), ('30100', ' silver', "
+        "''), "
+        "('30344', 'Leave the guild?', ''), ('40415', 'Announcement refused', ''), ('90198', 'Weekly "
+        "activity', ''), "
+        "('30556', 'Member', ''), ('30557', 'Officer', ''), ('30559', 'Vice', ''), ('30558', 'President', "
+        "''), "
         "('30547', 'min', ''), ('30548', 'd', ''), ('30549', 'h', ''), ('30343', 'Online', ''), "
         "('30499', 'asks to join', ''), ('30147', 'Guild', ''), ('30485', 'invites you', '');"));
     ASSERT_TRUE(execSql("INSERT INTO Guild (Guild_level, Guild_menbers) VALUES ('1', '20'), ('2', '25');"));
@@ -87,7 +91,8 @@ void GuildScreenFixture::SetUp() {
     old << std::ifstream(path).rdbuf();
     std::string plist = old.str();
     std::string keys;
-    for (const char* key : kKeys) keys += std::string("<key>") + key + "</key><string>#" + key + "</string>\n";
+    for (const char* key : kKeys)
+        keys += std::string("<key>") + key + "</key><string>#" + key + "</string>\n";
     plist.insert(plist.rfind("</dict>"), keys);
     std::ofstream(path) << plist;
     eng::FileUtils::getInstance()->purgeCachedEntries();
@@ -109,7 +114,8 @@ void GuildScreenFixture::SetUp() {
     facade->registerProxy(guilds_);
     command_ = new GuildCommand();
     facade->registerCommand("CLAN_MSG", command_);
-    for (const char* name : kRequests) facade->registerCommand(name, command_);
+    for (const char* name : kRequests)
+        facade->registerCommand(name, command_);
     facade->registerMediator(new ToastRecorder(&toasts));
     hall_ = addScreenWithMediator<HGuildHallLayer, HGuildHallMediator>(0);
     hall_->setVisible(false);
@@ -123,7 +129,8 @@ void GuildScreenFixture::TearDown() {
     delete facade->removeMediator(HGuildHallMediator::NAME);
     delete facade->removeMediator(kToastRecorder);
     facade->removeCommand("CLAN_MSG");
-    for (const char* name : kRequests) facade->removeCommand(name);
+    for (const char* name : kRequests)
+        facade->removeCommand(name);
     delete command_;
     delete facade->removeProxy(GuildProxy::NAME);
     ThingTable::getInstance()->clear();
@@ -155,7 +162,8 @@ void GuildScreenFixture::connect(const Script& script) {
     HConfig::getInstance()->SetServerIP("127.0.0.1", server_.port());
     socket_->setLoginTimeout(1.0e6f);
     socket_->connect();
-    ASSERT_TRUE(testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
+    ASSERT_TRUE(
+        testsupport::sent::pumpUntil([this] { app_->pump(); }, [this] { return server_.frameCount() >= 1; }));
     seen_ = 1;
 }
 
@@ -193,8 +201,14 @@ std::vector<std::string> GuildScreenFixture::sentUpToMarker() {
     return testsupport::sent::nothingBeforeMarker(socket_, server_, seen_);
 }
 
-std::string GuildScreenFixture::searchRequest(int page, const std::string& guild, const std::string& chairman) {
-    return testsupport::MessageBuilder::message(5, 18).u8(11).i32(page).text(guild, 32).text(chairman, 32).bytes();
+std::string GuildScreenFixture::searchRequest(int page, const std::string& guild,
+                                              const std::string& chairman) {
+    return testsupport::MessageBuilder::message(5, 18)
+        .u8(11)
+        .i32(page)
+        .text(guild, 32)
+        .text(chairman, 32)
+        .bytes();
 }
 
 void GuildScreenFixture::setLevelRecord(int level) {
@@ -206,6 +220,8 @@ void GuildScreenFixture::setLevelRecord(int level) {
     setProps({{84, 6000}});
 }
 
-void GuildScreenFixture::joinGuild(const std::string& name) { Hero::getInstance()->setClanName(name); }
+void GuildScreenFixture::joinGuild(const std::string& name) {
+    Hero::getInstance()->setClanName(name);
+}
 
 }  // namespace guildtest

@@ -21,9 +21,9 @@ namespace guildtest {
 
 // The hall fixture plus the guild feature as start-up wires it: the guild proxy, the guild command for
 // "CLAN_MSG" and the requests, the guild hall window with its mediator, and a socket proxy connected to the
-// fixture game server (started by connect with the test's script). The hero "Kai" (actor id 900, level 20, 6000 silver) has a clan part and no guild.
-// Static texts are "T<id>" unless listed in the source; localized keys are their key with a leading '#'.
-// Toasts are recorded.
+// fixture game server (started by connect with the test's script). The hero "Kai" (actor id 900, level 20,
+// 6000 silver) has a clan part and no guild. Static texts are "T<id>" unless listed in the source; localized
+// keys are their key with a leading '#'. Toasts are recorded.
 class GuildScreenFixture : public HallFixture {
 protected:
     static constexpr int kHeroId = 900;
@@ -54,7 +54,8 @@ protected:
     ::testing::AssertionResult nothingSent();
 
     // Request bytes as the server sees them.
-    static std::string searchRequest(int page, const std::string& guild = "", const std::string& chairman = "");
+    static std::string searchRequest(int page, const std::string& guild = "",
+                                     const std::string& chairman = "");
 
     void setLevelRecord(int level);
     void joinGuild(const std::string& name);
