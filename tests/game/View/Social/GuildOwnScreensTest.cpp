@@ -149,6 +149,40 @@ TEST_F(GameGuildOwnScreens, TheJoinedViewShowsTheGuildItsMembersAndAChatMenuForO
     EXPECT_EQ(nullptr, joined()->getChildByTag(HTheJoinedGuildLayer::kChatMenuTag));
 }
 
+TEST_F(GameGuildOwnScreens, TheOpenViewFollowsTheGuildResultsTheMediatorPassesOn) {
+    // The server's new figures, then a property change of the hero, each refresh the info panel.
+    connect([](testsupport::FixtureGameServer& server) {
+        server.expectFrame(testsupport::sent::marker())
+            .sendFrame(clan(201)
+                           .eucText("Hawks", 32)
+                           .u8(2)
+                           .i32(3000)
+                           .i32(88)
+                           .u8(0)
+                           .i32(2)
+                           .u8(0)
+                           .u8(0)
+                           .i32(0)
+                           .bytes());
+    });
+    enterGuild(1, 0);
+    openHall();
+    ASSERT_NE(nullptr, joined());
+    trigger();
+    ASSERT_TRUE(waitFor([this] { return infoTexts()[1] == "3000"; }));
+    finishScript();
+    EXPECT_EQ((std::vector<std::string>{"Hawks", "3000", "2", "2", "88", "2/25"}), infoTexts());
+    guildui::clanPart()->setWealth(3100);
+    mvc::Facade::getInstance()->sendNotification("THING_PROP_CHANGE");
+    EXPECT_EQ("3100", infoTexts()[1]);
+    // Closed, the window passes nothing on.
+    mvc::Facade::getInstance()->sendNotification("RemoveHGuildHall_E");
+    run(0.05f);
+    guildui::clanPart()->setWealth(3200);
+    mvc::Facade::getInstance()->sendNotification("THING_PROP_CHANGE");
+    EXPECT_EQ(nullptr, joined());
+}
+
 TEST_F(GameGuildOwnScreens, TheOtherBoxFollowsTheHerosPost) {
     connect();
     struct Case {
