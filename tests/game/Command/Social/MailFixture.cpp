@@ -68,9 +68,9 @@ MessageBuilder page(int32_t total, int32_t number, const std::vector<Record>& ma
     return message;
 }
 
-class MailFixture::Recorder : public mvc::Mediator {
+class MailFixture::Recorder : public socialtest::LineRecorder {
 public:
-    Recorder() : mvc::Mediator("MailRecorder") {}
+    Recorder() : socialtest::LineRecorder("MailRecorder") {}
     std::vector<std::string> listNotificationInterests() override {
         return {"MAIL_SC_RESPONSE_PAGE_MSG", "MAIL_SC_RESPONSE_DELETE_MSG", "MAIL_SC_RESPONSE_GETGOODS_MSG",
                 "MAIL_NEW_SIGN_MSG"};
@@ -84,112 +84,27 @@ public:
             lines.push_back("taken:" + std::to_string(valueOf(note->getBody())));
         if (name == "MAIL_NEW_SIGN_MSG") lines.push_back("sign:" + std::to_string(valueOf(note->getBody())));
     }
-    Lines lines;
 };
 
 void MailFixture::SetUp() {
-    EngineFixture::SetUp();
-    mvc::Facade::destroyInstance();
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    const std::vector<std::string> paths = files->getSearchPaths();
-    centre_ = std::make_unique<gameconfig::DataCentre>(rows(), true);
-    for (const std::string& path : paths)
-        files->addSearchPath(path, false);
-    HLocalizedStringGetter::reset();
-    containers_ = std::make_unique<CContainerMgr>();
-    ThingTable::getInstance()->clear();
-    CDataCenter::GetInstance()->clear();
-    testsupport::resetHero();
-    app_ = std::make_unique<testsupport::TestGameApp>();
+    SocialFixture::SetUp();
+    setUpWorld(rows(), new HMailProxy());
     mvc::Facade* facade = mvc::Facade::getInstance();
-    proxy_ = new HSocketProxy();
-    facade->registerProxy(proxy_);
-    facade->registerProxy(new ThingTableProxy());
-    facade->registerProxy(new HMailProxy());
-    facade->registerCommand(HMainContextCommand::PRIVATE_NAME, &contextCommand_);
-    facade->registerCommand(HMainContextCommand::PUBLIC_NAME, &contextCommand_);
     for (const char* name :
          {"MAIL_MSG", "MAIL_CS_REQUEST_PAGE_MSG", "MAIL_CS_REQUEST_DELETE_MSG",
           "MAIL_CS_REQUEST_GETGOODS_MSG", "MAIL_CS_REQUEST_READ_MSG", "MAIL_CS_REQUEST_SEND_MAIL"})
         facade->registerCommand(name, &mailCommand_);
-    recorder_ = new Recorder();
-    facade->registerMediator(recorder_);
+    listen(new Recorder());
     seen_ = 0;
-    read_ = 0;
     registerMore();
 }
 
-void MailFixture::TearDown() {
-    if (server_) {
-        for (const std::string& failure : server_->failures())
-            ADD_FAILURE() << "fixture server: " << failure;
-    }
-    mvc::Facade::destroyInstance();
-    server_.reset();
-    TeachManager::destroyInstance();
-    HConfig::destroyInstance();
-    ThingTable::getInstance()->clear();
-    CDataCenter::GetInstance()->clear();
-    testsupport::resetHero();
-    eng::AutoreleasePool::getInstance()->drain();
-    app_.reset();
-    containers_.reset();
-    centre_.reset();
-    HLocalizedStringGetter::reset();
-    EngineFixture::TearDown();
-}
-
 void MailFixture::logIn(const std::function<void(FixtureGameServer&)>& script) {
-    server_ = std::make_unique<FixtureGameServer>();
-    server_->loginHandshake({{kHeroName, kHeroId, {0, 0, 0}}});
-    std::string record(Hero::kPrivateRecordSize, '\0');
-    for (int i = 0; i < 4; ++i)
-        record[static_cast<std::size_t>(4 + i)] = static_cast<char>(kHeroId >> (8 * i));
-    record.replace(8, std::string(kHeroName).size(), kHeroName);
-    server_->sendFrame(MessageBuilder::message(5, 1).u32(kHeroUid).u16(1).u16(0).raw(record).bytes());
-    if (script) script(*server_);
-    server_->start();
-    HConfig::getInstance()->SetServerIP("127.0.0.1", server_->port());
-    proxy_->connect();
-    ASSERT_TRUE(waitFor([] { return Hero::getInstance()->getUID() == kHeroUid; }))
-        << ::testing::PrintToString(server_->failures());
+    logInAs(kHeroName, kHeroId, kHeroUid, socialtest::heroRecord(kHeroId, kHeroName), script);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(kHeroName, Hero::getInstance()->getName()->str());
     seen_ = server_->frameCount();
     take();
-}
-
-bool MailFixture::waitFor(const std::function<bool()>& done) {
-    return testsupport::FrameStepper().waitFor([&] {
-        app_->pump();
-        return done();
-    });
-}
-
-Lines MailFixture::until(const std::string& last) {
-    waitFor([&] {
-        return std::find(recorder_->lines.begin() + static_cast<long>(read_), recorder_->lines.end(), last) !=
-               recorder_->lines.end();
-    });
-    return take();
-}
-
-Lines MailFixture::lines(std::size_t count) {
-    waitFor([&] { return recorder_->lines.size() - read_ >= count; });
-    return take();
-}
-
-Lines MailFixture::take() {
-    Lines fresh(recorder_->lines.begin() + static_cast<long>(read_), recorder_->lines.end());
-    read_ = recorder_->lines.size();
-    return fresh;
-}
-
-std::vector<std::string> MailFixture::sent(std::size_t count) {
-    return testsupport::sent::since(*server_, seen_, count);
-}
-
-::testing::AssertionResult MailFixture::nothingSent() {
-    return testsupport::sent::nothingBeforeMarker(proxy_, *server_, seen_);
 }
 
 void MailFixture::send(const std::string& name, eng::Ref* body) {

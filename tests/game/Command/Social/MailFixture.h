@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Game/Command/Objects/HMainContextCommand.h"
 #include "Game/Command/Social/HMailCommand.h"
-#include "Game/Model/Objects/CContainerMgr.h"
-#include "Net/HSocketProxy.h"
-#include "game/Config/DataCentreFixture.h"
-#include "support/EngineFixture.h"
+#include "game/Command/Social/SocialFixture.h"
 #include "support/FixtureGameServer.h"
 #include "support/MessageBuilder.h"
-#include "support/TestGameApp.h"
 
 class HMailProxy;
 
@@ -24,7 +19,7 @@ namespace mailtest {
 
 using testsupport::FixtureGameServer;
 using testsupport::MessageBuilder;
-using Lines = std::vector<std::string>;
+using socialtest::Lines;
 
 // The hero who logs in: actor database id 7, named "Kai".
 constexpr int kHeroId = 7;
@@ -62,24 +57,12 @@ inline std::string pageRequest(int32_t number) {
 // A log-in at a loopback fixture server with the mail command bound as at start-up, the mail proxy, and
 // a record of what the mail messages tell the screens and the hall, one line each: "page" for
 // "MAIL_SC_RESPONSE_PAGE_MSG", "deleted:<id>", "taken:<id>", "sign:<count>".
-class MailFixture : public testsupport::EngineFixture {
+class MailFixture : public socialtest::SocialFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Plays the log-in and the hero's arrival, then `script`.
     void logIn(const std::function<void(FixtureGameServer&)>& script = nullptr);
-    // Waits until the script is played and `last` is among the lines since the last call; those lines.
-    Lines until(const std::string& last);
-    Lines take();
-    // The lines since the last call, once there are `count` of them (or after the wait's bound).
-    Lines lines(std::size_t count);
-    // Steps frames until `done` holds (10 s of real time at most).
-    bool waitFor(const std::function<bool()>& done);
-
-    // The client's messages since the last call, waiting for at least `count`.
-    std::vector<std::string> sent(std::size_t count = 0);
-    ::testing::AssertionResult nothingSent();
 
     void send(const std::string& name, eng::Ref* body = nullptr);
     HMailProxy* mails() const;
@@ -88,17 +71,8 @@ protected:
 
     virtual void registerMore() {}
 
-    std::unique_ptr<gameconfig::DataCentre> centre_;
-    std::unique_ptr<CContainerMgr> containers_;
-    std::unique_ptr<testsupport::TestGameApp> app_;
-    std::unique_ptr<FixtureGameServer> server_;
-    HSocketProxy* proxy_ = nullptr;
-    HMainContextCommand contextCommand_;
     HMailCommand mailCommand_;
     class Recorder;
-    Recorder* recorder_ = nullptr;
-    std::size_t seen_ = 0;
-    std::size_t read_ = 0;
 };
 
 }  // namespace mailtest

@@ -50,6 +50,7 @@ void SocialFixture::setUpWorld(const std::string& sql, mvc::Proxy* own) {
 
 void SocialFixture::listen(LineRecorder* recorder) {
     lineRecorder_ = recorder;
+    read_ = 0;
     mvc::Facade::getInstance()->registerMediator(recorder);
 }
 
@@ -94,6 +95,18 @@ Lines SocialFixture::until(const std::string& last) {
                          last) != lineRecorder_->lines.end();
     });
     return take();
+}
+
+Lines SocialFixture::lines(std::size_t count) {
+    waitFor([&] { return lineRecorder_->lines.size() - read_ >= count; });
+    return take();
+}
+
+bool SocialFixture::waitFor(const std::function<bool()>& done) {
+    return testsupport::FrameStepper().waitFor([&] {
+        app_->pump();
+        return done();
+    });
 }
 
 Lines SocialFixture::take() {

@@ -53,6 +53,10 @@ protected:
     Lines until(const std::string& last);
     // The lines since the last call.
     Lines take();
+    // The lines since the last call, once there are `count` of them (or after the wait's bound).
+    Lines lines(std::size_t count);
+    // Steps frames until `done` holds (10 s of real time at most).
+    bool waitFor(const std::function<bool()>& done);
 
     // The client's messages since the last call, waiting for at least `count`.
     std::vector<std::string> sent(std::size_t count = 0);
